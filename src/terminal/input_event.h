@@ -1,0 +1,29 @@
+#pragma once
+// What the terminal layer delivers: decoded keys, mouse actions and size changes.
+#include <cstdint>
+
+namespace term {
+
+enum MouseButtons : uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
+
+enum class InputKind : uint8_t {
+    None,
+    Key,        // keyCode, shiftState
+    MouseDown,  // x, y, buttons, doubleClick
+    MouseUp,
+    MouseMove,  // while a button is held
+    MouseAuto,  // a button held still: repeated at the auto-repeat rate
+    Resize,     // the terminal changed size; redraw everything
+};
+
+struct InputEvent {
+    InputKind kind = InputKind::None;
+    uint16_t keyCode = 0;   // scan code x 256 + CP437 character
+    uint8_t shiftState = 0; // ShiftFlags
+    int x = 0;              // mouse column, 0-based
+    int y = 0;              // mouse row, 0-based
+    uint8_t buttons = 0;    // MouseButtons held (for MouseUp: the ones released)
+    bool doubleClick = false;
+};
+
+}  // namespace term

@@ -1,0 +1,34 @@
+#pragma once
+// The one interface the framework talks to: the real terminal or its headless twin.
+#include "terminal/input_event.h"
+#include "terminal/screen_buffer.h"
+
+namespace term {
+
+class TerminalDevice {
+public:
+    virtual ~TerminalDevice() = default;
+
+    virtual int columns() const = 0;
+    virtual int rows() const = 0;
+
+    // Shows the buffer; only cells that differ from what is on the terminal are sent.
+    virtual void present(const ScreenBuffer& screen) = 0;
+    // The next present() sends every cell.
+    virtual void invalidate() = 0;
+
+    // Waits up to timeoutMs (0 = just look) for the next event; false when none came.
+    virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;
+
+    // Mouse settings the framework owns: double-click interval in ticks of 1/18.2 s.
+    virtual void setDoubleClickTicks(int ticks) = 0;
+    virtual void setButtonsSwapped(bool swapped) = 0;
+
+    // Hand the terminal back (child process, Ctrl-Z) and take it again.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+
+    virtual void bell() = 0;
+};
+
+}  // namespace term
