@@ -1,0 +1,39 @@
+#include "host/clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace host {
+namespace {
+
+class SystemClock : public Clock {
+public:
+    int64_t monotonicMs() override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    LocalTime now() override {
+        using namespace std::chrono;
+        auto t = system_clock::now();
+        std::time_t secs = system_clock::to_time_t(t);
+        std::tm tm{};
+        localtime_r(&secs, &tm);
+        auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count() % 1000;
+        return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec,         static_cast<int>(ms / 10), tm.tm_wday};
+    }
+    void sleepMs(int ms) override {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+
+SystemClock systemClock;
+Clock* current = &systemClock;
+
+}  // namespace
+
+Clock& clock() { return *current; }
+void setClock(Clock* replacement) { current = replacement ? replacement : &systemClock; }
+
+}  // namespace host
