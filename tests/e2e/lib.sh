@@ -1,0 +1,291 @@
+# Real-terminal test harness: runs a program in a private tmux server at 80x25,
+# sends keys, reads the screen back. Source it, then call e2e_start PROGRAM.
+#
+# The program runs from a small rc file of an interactive bash, so that after it ends
+# the shell prints "EXIT:<code>" and its prompt, exactly as a user would see it.
+
+export LC_ALL=C.UTF-8
+
+E2E_COLS=80
+E2E_ROWS=25
+E2E_DATE=${E2E_DATE:-'2026-12-22 10:00:00'}
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+E2E_PROMPT='e2e$ '
+E2E_BEFORE_MARK='e2e: printed before start'
+E2E_SOCKET=""
+E2E_DIR=""
+
+# Skip (CTest code 77) when the tools the harness needs are missing.
+e2e_require_tools() {
+    local tool
+    for tool in tmux faketime; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+e2e_tmux() {
+    tmux -L "$E2E_SOCKET" -f /dev/null "$@"
+}
+
+e2e_cleanup() {
+    if [ -n "$E2E_SOCKET" ]; then
+        e2e_tmux kill-server >/dev/null 2>&1
+    fi
+    if [ -n "$E2E_DIR" ] && [ -d "$E2E_DIR" ]; then
+        rm -rf "$E2E_DIR"
+    fi
+}
+
+# e2e_start PROGRAM [ARGS...]
+# Fresh temp dir as HOME and working directory, printer port into a file there,
+# fixed date, TERM=xterm-256color, 80x25. Returns once the session exists.
+e2e_start() {
+    local prog=$1
+    shift
+    if [ ! -x "$prog" ]; then
+        echo "FAIL: program not found or not executable: $prog"
+        exit 1
+    fi
+    e2e_require_tools
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+    E2E_SOCKET="e2e-$$-$RANDOM"
+    E2E_PRINTER="$E2E_DIR/printer.out"
+    E2E_PIDFILE="$E2E_DIR/.e2e-shell.pid"
+    E2E_STARTFILE="$E2E_DIR/.e2e-start.ns"
+    trap e2e_cleanup EXIT
+
+    local args="" a
+    for a in "$@"; do args+=" $(printf '%q' "$a")"; done
+    # The rc file is the pane's whole script; the marker line shows later whether
+    # the program gave the normal screen back.
+    cat >"$E2E_DIR/.e2e-rc" <<EOF
+PS1='$E2E_PROMPT'
+echo \$\$ >$(printf '%q' "$E2E_PIDFILE")
+printf '%s\n' '$E2E_BEFORE_MARK'
+date +%s%N >$(printf '%q' "$E2E_STARTFILE")
+faketime $(printf '%q' "$E2E_DATE") $(printf '%q' "$prog")$args
+printf 'EXIT:%s\n' "\$?"
+EOF
+    e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" -c "$E2E_DIR" \
+        env -i HOME="$E2E_DIR" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
+        ZAK_PRINTER="$E2E_PRINTER" ${E2E_EXTRA_ENV:-} \
+        bash --noprofile --rcfile "$E2E_DIR/.e2e-rc" -i
+    e2e_tmux set-option -g remain-on-exit on >/dev/null
+}
+
+# The whole screen as text, one line per row.
+e2e_screen() {
+    e2e_tmux capture-pane -p
+}
+
+# Row N (0-based) as text.
+e2e_row() {
+    e2e_tmux capture-pane -p -S "$1" -E "$1"
+}
+
+e2e_fail() {
+    echo "FAIL: $*"
+    echo "---- screen (80x25) ----"
+    e2e_screen | nl -ba -v0 -w2 -s'|'
+    echo "------------------------"
+    exit 1
+}
+
+e2e_pass() {
+    echo "PASS: $*"
+    exit 0
+}
+
+# e2e_poll DESCRIPTION COMMAND...: run COMMAND every 50 ms until it succeeds,
+# fail after E2E_TIMEOUT seconds.
+e2e_poll() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while ! "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
+        fi
+        sleep 0.05
+    done
+}
+
+e2e_screen_has() {
+    e2e_screen | grep -qF -- "$1"
+}
+
+e2e_screen_lacks() {
+    ! e2e_screen_has "$1"
+}
+
+e2e_wait_for() {
+    e2e_poll "\"$1\" on the screen" e2e_screen_has "$1"
+}
+
+e2e_wait_gone() {
+    e2e_poll "\"$1\" to leave the screen" e2e_screen_lacks "$1"
+}
+
+# Literal text, and named keys (F10, M-x, Escape, Enter, Right ...).
+e2e_type() {
+    e2e_tmux send-keys -l -- "$1"
+}
+
+e2e_keys() {
+    e2e_tmux send-keys -- "$@"
+}
+
+e2e_pane_flag() {
+    e2e_tmux display-message -p "#{$1}"
+}
+
+# Waits for the program to end and echoes its exit code.
+e2e_wait_exit() {
+    e2e_poll "the program to end (EXIT: line)" e2e_screen_has_exit
+    e2e_screen | sed -n 's/^EXIT:\([0-9]*\)$/\1/p' | tail -n1
+}
+
+e2e_screen_has_exit() {
+    e2e_screen | grep -q '^EXIT:[0-9]*$'
+}
+
+# Pid of the program itself: the deepest process below the pane's shell
+# (the shell runs the faketime wrapper, which runs the program).
+e2e_program_pid() {
+    local pid child
+    pid=$(cat "$E2E_PIDFILE")
+    while child=$(pgrep -P "$pid" | head -n1) && [ -n "$child" ]; do
+        pid=$child
+    done
+    [ "$pid" != "$(cat "$E2E_PIDFILE")" ] && echo "$pid"
+}
+
+# e2e_assert_in_order TEXT ITEM...: every ITEM occurs in TEXT, each after the one before.
+e2e_assert_in_order() {
+    local text=$1 rest=$1 item
+    shift
+    for item in "$@"; do
+        case $rest in
+            *"$item"*) rest=${rest#*"$item"} ;;
+            *) e2e_fail "\"$item\" missing or out of order in: $text" ;;
+        esac
+    done
+}
+
+# After the program ended: normal screen back, cursor shown, earlier text visible,
+# the shell prompt waiting.
+e2e_assert_terminal_restored() {
+    [ "$(e2e_pane_flag alternate_on)" = 0 ] || e2e_fail "the alternate screen is still on"
+    [ "$(e2e_pane_flag cursor_flag)" = 1 ] || e2e_fail "the cursor is still hidden"
+    e2e_screen_has "$E2E_BEFORE_MARK" || e2e_fail "text printed before the start is gone"
+    e2e_poll "the shell prompt" e2e_prompt_is_last
+}
+
+e2e_prompt_is_last() {
+    [ "$(e2e_screen | grep -v '^ *$' | tail -n1 | sed 's/ *$//')" = "${E2E_PROMPT% }" ]
+}
+
+# ---- colours ---------------------------------------------------------------
+# e2e_row_attrs N: the text-mode attribute byte (background*16 + foreground,
+# VGA colour numbers) of every cell of row N, as two hex digits, space separated.
+# Accepts the colour forms a program may send: 16-colour SGR, 256-colour indexes
+# below 16 and 24-bit values of the VGA palette.
+
+# SGR colour numbers 0-15 count black, red, green, yellow, blue ...; VGA numbers count
+# black, blue, green, cyan, red ...
+E2E_ANSI_TO_VGA=(0 4 2 6 1 5 3 7 8 12 10 14 9 13 11 15)
+E2E_VGA_RGB=(000000 0000aa 00aa00 00aaaa aa0000 aa00aa aa5500 aaaaaa
+             555555 5555ff 55ff55 55ffff ff5555 ff55ff ffff55 ffffff)
+
+e2e_rgb_colour() {
+    local hex i
+    hex=$(printf '%02x%02x%02x' "$1" "$2" "$3")
+    for i in "${!E2E_VGA_RGB[@]}"; do
+        if [ "${E2E_VGA_RGB[$i]}" = "$hex" ]; then
+            echo "$i"
+            return
+        fi
+    done
+    echo "rgb$hex"
+}
+
+# Applies one SGR parameter list to the globals fg, bg, bold, reverse.
+e2e_apply_sgr() {
+    local -a p
+    IFS=';:' read -r -a p <<<"${1:-0}"
+    [ ${#p[@]} -eq 0 ] && p=(0)
+    local i=0 n
+    while [ $i -lt ${#p[@]} ]; do
+        n=$((10#${p[$i]:-0}))
+        case $n in
+            0) fg=def bg=def bold=0 reverse=0 ;;
+            1) bold=1 ;;
+            22) bold=0 ;;
+            7) reverse=1 ;;
+            27) reverse=0 ;;
+            3[0-7]) fg=${E2E_ANSI_TO_VGA[n - 30]} ;;
+            39) fg=def ;;
+            4[0-7]) bg=${E2E_ANSI_TO_VGA[n - 40]} ;;
+            49) bg=def ;;
+            9[0-7]) fg=${E2E_ANSI_TO_VGA[n - 90 + 8]} ;;
+            10[0-7]) bg=${E2E_ANSI_TO_VGA[n - 100 + 8]} ;;
+            38 | 48)
+                local c
+                if [ "${p[$((i + 1))]}" = 5 ]; then
+                    c=${p[$((i + 2))]}
+                    if [ "$c" -ge 16 ]; then c="idx$c"; else c=${E2E_ANSI_TO_VGA[c]}; fi
+                    i=$((i + 2))
+                elif [ "${p[$((i + 1))]}" = 2 ]; then
+                    c=$(e2e_rgb_colour "${p[$((i + 2))]}" "${p[$((i + 3))]}" "${p[$((i + 4))]}")
+                    i=$((i + 4))
+                fi
+                if [ $n = 38 ]; then fg=$c; else bg=$c; fi
+                ;;
+        esac
+        i=$((i + 1))
+    done
+}
+
+e2e_cell_attr() {
+    local f=$fg b=$bg t
+    [ "$reverse" = 1 ] && { t=$f; f=$b; b=$t; }
+    # A 16-colour terminal shows bright foregrounds as bold.
+    if [ "$bold" = 1 ] && [[ $f =~ ^[0-7]$ ]]; then f=$((f + 8)); fi
+    # Default colours are not VGA colours; keep them visible in a failure message.
+    if [[ $f =~ ^[0-9]+$ ]] && [[ $b =~ ^[0-9]+$ ]]; then
+        printf '%x%x' "$b" "$f"
+    else
+        printf '%s/%s' "$b" "$f"
+    fi
+}
+
+e2e_row_attrs() {
+    local line rest out=() fg=def bg=def bold=0 reverse=0
+    line=$(e2e_tmux capture-pane -p -e -N -S "$1" -E "$1")
+    rest=$line
+    local esc=$'\e'
+    while [ -n "$rest" ]; do
+        if [[ $rest =~ ^$esc\[([0-9\;:]*)m ]]; then
+            e2e_apply_sgr "${BASH_REMATCH[1]}"
+            rest=${rest:${#BASH_REMATCH[0]}}
+        elif [[ $rest =~ ^$esc ]]; then
+            # Any other escape (none expected from capture-pane): skip ESC and go on.
+            rest=${rest:1}
+        else
+            out+=("$(e2e_cell_attr)")
+            rest=${rest:1}
+        fi
+    done
+    echo "${out[*]}"
+}
+
+# e2e_assert_attr ROW COL HEX WHAT: the cell's attribute must be HEX (e.g. 70).
+e2e_assert_attr() {
+    local -a attrs
+    read -r -a attrs <<<"$(e2e_row_attrs "$1")"
+    local got=${attrs[$2]:-none}
+    [ "$got" = "$3" ] || e2e_fail "$4: cell ($2,$1) has attribute $got, expected $3 (row attrs: ${attrs[*]})"
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Colours of the top and bottom rows in the start palette (blue): menu text black on
+# light gray (0x70), hot-key letters red on light gray (0x74), the clock in the hot-key
+# colour, the product label in the selected-item colour (0x4F).
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+e2e_start "$prog"
+e2e_wait_for "F10 Menue"
+
+# column of a text on a row (first occurrence), 0-based
+col_of() {
+    local row=$1 text=$2 line
+    line=$(e2e_row "$row")
+    local before=${line%%"$text"*}
+    [ "$before" = "$line" ] && e2e_fail "\"$text\" not found on row $row"
+    echo "${#before}"
+}
+
+opt=$(col_of 0 Option)
+dat=$(col_of 0 Datei)
+clock=61
+label=$(col_of 0 "ZAK V7.0")
+status_alt=$(col_of 24 "Alt-X")
+status_beenden=$(col_of 24 "Beenden")
+
+# row | column | attribute | what
+cases=(
+    "0|$opt|74|hot key O of Option"
+    "0|$((opt + 1))|70|plain letter p of Option"
+    "0|$((opt + 5))|70|last letter of Option"
+    "0|$dat|74|hot key D of Datei"
+    "0|$((dat + 1))|70|plain letter a of Datei"
+    "0|$((opt + 6))|70|gap between two titles"
+    "0|$clock|74|clock digits"
+    "0|$label|4f|product label"
+    "24|$status_alt|74|status key text Alt-X"
+    "24|$((status_alt + 4))|74|last character of Alt-X"
+    "24|$status_beenden|70|status key label Beenden"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r row col attr what <<<"$c"
+    e2e_assert_attr "$row" "$col" "$attr" "$what"
+done
+
+e2e_pass "menu bar and status line colours"
