@@ -1,0 +1,73 @@
+#include "shell/help_file_location.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace shell {
+
+std::string helpFileName;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path startedAs;
+
+bool sameIgnoringCase(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+// The file name in dir, exactly or in other letter case; empty when absent.
+fs::path findIn(const fs::path& dir, std::string_view name) {
+    if (dir.empty()) return {};
+    std::error_code ec;
+    const fs::path exact = dir / fs::path(name);
+    if (isFile(exact)) return fs::absolute(exact, ec);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (sameIgnoringCase(it->path().filename().string(), name) && isFile(it->path()))
+            return fs::absolute(it->path(), ec);
+    }
+    return {};
+}
+
+}  // namespace
+
+void setProgramPath(const fs::path& path) { startedAs = path; }
+
+fs::path programPath() {
+    if (!startedAs.empty()) return startedAs;
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path{} : self;
+}
+
+std::string locateHelpFile(std::string_view name, const fs::path& currentDir, const fs::path& programDir) {
+    if (name.empty()) return {};
+    // A name with a directory part is looked up as given.
+    if (fs::path(name).has_parent_path()) {
+        std::error_code ec;
+        return isFile(fs::path(name)) ? fs::absolute(fs::path(name), ec).string() : std::string{};
+    }
+    for (const fs::path& dir : {currentDir, programDir}) {
+        fs::path found = findIn(dir, name);
+        if (!found.empty()) return found.string();
+    }
+    return {};
+}
+
+void setHelpFileName(std::string_view name) {
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    // Kept absolute, so the help still opens after the user changes directory.
+    helpFileName = locateHelpFile(name, cwd, programPath().parent_path());
+}
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+#pragma once
+// Where the help file is: the current directory first, then the program's own directory.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+extern std::string helpFileName;  // empty = found in neither place
+
+// The program's own path as started; defaults to what the system reports for the process.
+void setProgramPath(const std::filesystem::path& path);
+std::filesystem::path programPath();
+
+// Looks for name in currentDir, then in programDir, ignoring letter case as on DOS.
+// Returns the absolute path found, or the empty text.
+std::string locateHelpFile(std::string_view name, const std::filesystem::path& currentDir,
+                           const std::filesystem::path& programDir);
+
+// helpFileName := the help file located from the current directory and programPath().
+void setHelpFileName(std::string_view name);
+
+}  // namespace shell

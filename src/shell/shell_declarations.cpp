@@ -1,0 +1,97 @@
+#include "shell/shell_declarations.h"
+
+#include "shell/help_file_location.h"
+#include "shell/shell_hooks.h"
+#include "shell/standard_commands.h"
+
+namespace shell {
+
+uint16_t declarationCount = 0;
+std::string startupInfoText;
+
+namespace {
+
+constexpr size_t startupInfoMax = 255;
+
+ui::Menu menuBar;
+std::vector<ui::StatusItem> statusKeys;
+
+// Serial number of the declaration being made.
+uint16_t nextSerial() { return ++declarationCount; }
+
+// Command for a procedure: a placeholder's standard number, else serial + 100 with a binding.
+uint16_t commandFor(Procedure procedure, uint16_t serial) {
+    if (auto standard = standardCommandOf(procedure)) return *standard;
+    const uint16_t command = static_cast<uint16_t>(serial + commandOffset);
+    commandRegistry.insert({procedure, command});
+    return command;
+}
+
+// Items before the first title have nowhere to go; they still use up their serial.
+ui::Menu* currentSubmenu() {
+    if (menuBar.items.empty()) return nullptr;
+    return menuBar.items.back().subMenu.get();
+}
+
+}  // namespace
+
+void addSubmenu(std::string_view title) {
+    ui::MenuItem entry;
+    entry.name = std::string(title);
+    entry.helpCtx = nextSerial();
+    entry.subMenu = std::make_unique<ui::Menu>();
+    menuBar.items.push_back(std::move(entry));
+}
+
+void addMenuItem(std::string_view name, std::string_view keyText, uint16_t keyCode, Procedure procedure) {
+    ui::MenuItem entry;
+    const uint16_t serial = nextSerial();
+    entry.name = std::string(name);
+    entry.keyCode = keyCode;
+    entry.helpCtx = serial;
+    entry.keyText = std::string(keyText);
+    entry.command = commandFor(procedure, serial);
+    if (ui::Menu* menu = currentSubmenu()) menu->items.push_back(std::move(entry));
+}
+
+void addMenuSeparator() {
+    nextSerial();
+    if (ui::Menu* menu = currentSubmenu()) menu->items.push_back(ui::MenuItem{});
+}
+
+void addStatusKey(std::string_view text, uint16_t keyCode, Procedure procedure) {
+    const uint16_t serial = nextSerial();
+    statusKeys.push_back({std::string(text), keyCode, commandFor(procedure, serial)});
+}
+
+void setStartupInfo(std::string_view text) { startupInfoText = std::string(text.substr(0, startupInfoMax)); }
+
+const ui::Menu& declaredMenuBar() { return menuBar; }
+const std::vector<ui::StatusItem>& declaredStatusKeys() { return statusKeys; }
+
+std::unique_ptr<ui::Menu> takeMenuBar() {
+    auto out = std::make_unique<ui::Menu>(std::move(menuBar));
+    menuBar = ui::Menu{};
+    return out;
+}
+
+ui::StatusDef takeStatusDef() {
+    ui::StatusDef def;
+    def.minCtx = 0;
+    def.maxCtx = 65000;
+    def.items = std::move(statusKeys);
+    statusKeys.clear();
+    return def;
+}
+
+void resetShell() {
+    commandRegistry.clear();
+    declarationCount = 0;
+    helpFileName.clear();
+    startupInfoText.clear();
+    menuBar = ui::Menu{};
+    statusKeys.clear();
+    resetHooks();
+}
+
+}  // namespace shell
