@@ -57,6 +57,15 @@ enum KeyCode : uint16_t {
 
     // Clipboard keys as the framework reports them.
     kbCtrlIns = 0x0400, kbShiftIns = 0x0500, kbCtrlDel = 0x0600, kbShiftDel = 0x0700,
+
+    // Enhanced-keyboard codes.
+    kbF11 = 0x8500, kbF12 = 0x8600, kbShiftF11 = 0x8700, kbShiftF12 = 0x8800,
+    kbCtrlF11 = 0x8900, kbCtrlF12 = 0x8A00, kbAltF11 = 0x8B00, kbAltF12 = 0x8C00,
+    kbAltHome = 0x9700, kbAltUp = 0x9800, kbAltPgUp = 0x9900, kbAltLeft = 0x9B00,
+    kbAltRight = 0x9D00, kbAltEnd = 0x9F00, kbAltDown = 0xA000, kbAltPgDn = 0xA100,
+    kbAltIns = 0xA200, kbAltDel = 0xA300, kbCtrlTab = 0x9400, kbAltTab = 0xA500,
+    kbAltEnter = 0x1C00, kbAltEsc = 0x0100,
+    kbCenter = 0x4C00, kbCtrlSpace = 0x0300,
 };
 
 inline constexpr uint8_t scanCode(uint16_t key) { return static_cast<uint8_t>(key >> 8); }
