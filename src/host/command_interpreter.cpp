@@ -1,0 +1,126 @@
+#include "host/command_interpreter.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/dos_path.h"
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+ChildProcessHooks& hooks() {
+    static ChildProcessHooks h;
+    return h;
+}
+
+std::string nonEmptyVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// Ignores SIGINT and SIGQUIT for the lifetime of the object.
+class SignalsIgnored {
+public:
+    SignalsIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGINT, &ignore, &oldInt_);
+        sigaction(SIGQUIT, &ignore, &oldQuit_);
+    }
+    ~SignalsIgnored() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGQUIT, &oldQuit_, nullptr);
+    }
+    SignalsIgnored(const SignalsIgnored&) = delete;
+    SignalsIgnored& operator=(const SignalsIgnored&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldQuit_ {};
+};
+
+int spawnAndWait(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid = 0;
+    int failed = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (failed != 0) return -1;
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+void setChildProcessHooks(ChildProcessHooks h) { hooks() = std::move(h); }
+
+std::string commandInterpreter() {
+    for (const char* name : {"COMSPEC", "SHELL"}) {
+        std::string value = nonEmptyVariable(name);
+        if (!value.empty()) return value;
+    }
+    return "/bin/sh";
+}
+
+std::vector<std::string> interpreterArguments(const std::string& command) {
+    std::vector<std::string> args{commandInterpreter()};
+    std::string rest = command;
+    if (rest.size() >= 2 && rest[0] == '/' && upperAscii(rest[1]) == 'C' &&
+        (rest.size() == 2 || rest[2] == ' '))
+        rest = rest.substr(rest.size() > 2 ? 3 : 2);
+    if (rest.find_first_not_of(' ') == std::string::npos) return args;
+    args.push_back("-c");
+    args.push_back(rest);
+    return args;
+}
+
+int runCommandInterpreter(const std::string& command, const std::string& banner) {
+    ChildProcessHooks& h = hooks();
+    if (h.suspend) h.suspend();
+    if (!banner.empty()) {
+        if (h.writeText) {
+            h.writeText(banner);
+        } else {
+            std::fwrite(banner.data(), 1, banner.size(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    int result;
+    {
+        SignalsIgnored quiet;
+        result = spawnAndWait(interpreterArguments(command));
+    }
+    if (h.resume) h.resume();
+    return result;
+}
+
+}  // namespace host

@@ -1,0 +1,131 @@
+#include "host/drive_state.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <optional>
+
+#include "host/location.h"
+
+namespace host {
+namespace {
+
+struct DriveState {
+    bool loaded = false;
+    DriveMap map;
+    char current = 'C';
+    std::array<std::vector<std::string>, 26> remembered{};
+    // Our own view of the working directory keeps the names the user went through (a symbolic
+    // link stays a name on the drive); it is dropped when someone else changed directory.
+    std::optional<Location> cached;
+    dev_t cachedDevice = 0;
+    ino_t cachedInode = 0;
+};
+
+DriveState& state() {
+    static DriveState s;
+    if (!s.loaded) {
+        s.loaded = true;
+        useDriveMap(DriveMap::fromEnvironment());
+    }
+    return s;
+}
+
+std::optional<std::string> workingDirectory() {
+    char buffer[PATH_MAX];
+    if (!getcwd(buffer, sizeof buffer)) return std::nullopt;
+    return std::string(buffer);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void useDriveMap(const DriveMap& map) {
+    DriveState& s = state();
+    s.map = map;
+    s.remembered = {};
+    s.cached.reset();
+    s.current = 'C';
+    if (auto cwd = workingDirectory())
+        if (auto drive = s.map.driveOf(*cwd)) s.current = *drive;
+}
+
+void loadDrives() { useDriveMap(DriveMap::fromEnvironment()); }
+
+const DriveMap& driveMap() { return state().map; }
+
+Location currentLocation() {
+    DriveState& s = state();
+    struct stat here {};
+    bool hereKnown = ::stat(".", &here) == 0;
+    if (s.cached && hereKnown && here.st_dev == s.cachedDevice && here.st_ino == s.cachedInode)
+        return *s.cached;
+    Location location;
+    if (auto cwd = workingDirectory()) {
+        location = locationOfHost(*cwd);
+    } else {
+        location.drive = s.current;  // the directory was removed under us
+    }
+    s.cached = location;
+    s.cachedDevice = hereKnown ? here.st_dev : 0;
+    s.cachedInode = hereKnown ? here.st_ino : 0;
+    return location;
+}
+
+std::vector<std::string> rememberedDirectory(char drive) {
+    Location here = currentLocation();
+    if (here.drive == drive) return here.parts;
+    return state().remembered[drive - 'A'];
+}
+
+char currentDrive() {
+    Location here = currentLocation();
+    return here.drive ? here.drive : state().current;
+}
+
+bool driveExists(char letter) {
+    auto root = state().map.root(letter);
+    return root && isDirectory(*root) && ::access(root->c_str(), X_OK) == 0;
+}
+
+bool changeDirectory(const std::string& name) {
+    DriveState& s = state();
+    auto target = locate(name);
+    if (!target) return false;
+    target->trailingSeparator = false;
+    auto path = hostOf(*target);
+    if (!path) return false;
+    bool driveOnly = name.size() == 2 && target->drive != 0;
+    if (driveOnly && !isDirectory(*path)) {
+        target->parts.clear();  // the remembered directory is gone: the drive's root then
+        path = hostOf(*target);
+    }
+    Location leaving = currentLocation();
+    if (!isDirectory(*path) || ::chdir(path->c_str()) != 0) return false;
+    if (leaving.drive) s.remembered[leaving.drive - 'A'] = leaving.parts;
+    if (target->drive) {
+        s.current = target->drive;
+        s.remembered[target->drive - 'A'] = target->parts;
+    }
+    struct stat here {};
+    ::stat(".", &here);
+    s.cached = *target;
+    s.cachedDevice = here.st_dev;
+    s.cachedInode = here.st_ino;
+    return true;
+}
+
+bool setCurrentDrive(char letter) {
+    std::string spec{letter, ':'};
+    return changeDirectory(spec);
+}
+
+std::string currentDirectory() { return textOf(currentLocation()); }
+
+}  // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+// The program-wide current drive and the current directory of every drive.
+// The process's own working directory always follows the current directory, so relative host
+// names opened anywhere in the program mean the same file.
+#include <string>
+
+#include "host/drive_map.h"
+
+namespace host {
+
+// Installs a drive map; the current drive becomes the one whose root holds the process's
+// directory, else C:. Every drive's remembered directory starts at its root.
+void useDriveMap(const DriveMap& map);
+// useDriveMap(DriveMap::fromEnvironment()); happens by itself on first use.
+void loadDrives();
+const DriveMap& driveMap();
+
+char currentDrive();
+// A drive exists when it is mapped and its root is a directory we may enter.
+bool driveExists(char letter);
+// Makes the drive current in its remembered directory (its root if that has gone).
+bool setCurrentDrive(char letter);
+
+// Full name of the current directory: "C:\TEXT" on a drive, a host path elsewhere.
+std::string currentDirectory();
+// Accepts every form expandPath does; "A:" makes A: current. False leaves everything as it was.
+bool changeDirectory(const std::string& name);
+
+}  // namespace host

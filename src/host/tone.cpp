@@ -1,0 +1,24 @@
+#include "host/tone.h"
+
+#include "host/clock.h"
+
+namespace host {
+namespace {
+BellHook& bell() {
+    static BellHook hook;
+    return hook;
+}
+}  // namespace
+
+void setBellHook(BellHook hook) { bell() = std::move(hook); }
+
+void tone(int hz, int ms) {
+    if (bell()) bell()(hz, ms);
+    delayMs(ms);
+}
+
+void delayMs(int ms) {
+    if (ms > 0) clock().sleepMs(ms);
+}
+
+}  // namespace host
