@@ -43,7 +43,9 @@ e2e_cleanup() {
 # Fresh temp dir as HOME and working directory, printer port into a file there,
 # fixed date, TERM=xterm-256color, 80x25. Returns once the session exists.
 e2e_start() {
-    local prog=$1
+    # absolute: the program runs in the temp dir
+    local prog
+    prog=$(readlink -f -- "$1")
     shift
     if [ ! -x "$prog" ]; then
         echo "FAIL: program not found or not executable: $prog"
@@ -65,9 +67,12 @@ e2e_start() {
 PS1='$E2E_PROMPT'
 echo \$\$ >$(printf '%q' "$E2E_PIDFILE")
 printf '%s\n' '$E2E_BEFORE_MARK'
+stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-before")
 date +%s%N >$(printf '%q' "$E2E_STARTFILE")
 faketime $(printf '%q' "$E2E_DATE") $(printf '%q' "$prog")$args
-printf 'EXIT:%s\n' "\$?"
+e2e_code=\$?
+stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-after")
+printf 'EXIT:%s\n' "\$e2e_code"
 EOF
     e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" -c "$E2E_DIR" \
         env -i HOME="$E2E_DIR" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
@@ -86,11 +91,14 @@ e2e_row() {
     e2e_tmux capture-pane -p -S "$1" -E "$1"
 }
 
+# To stderr, so that a failure inside $(...) is still seen; callers add "|| exit 1".
 e2e_fail() {
-    echo "FAIL: $*"
-    echo "---- screen (80x25) ----"
-    e2e_screen | nl -ba -v0 -w2 -s'|'
-    echo "------------------------"
+    {
+        echo "FAIL: $*"
+        echo "---- screen (80x25) ----"
+        e2e_screen | nl -ba -v0 -w2 -s'|'
+        echo "------------------------"
+    } >&2
     exit 1
 }
 
@@ -175,9 +183,11 @@ e2e_assert_in_order() {
     done
 }
 
-# After the program ended: normal screen back, cursor shown, earlier text visible,
-# the shell prompt waiting.
+# After the program ended: the terminal modes as before the start, normal screen back,
+# cursor shown, earlier text visible, the shell prompt waiting.
 e2e_assert_terminal_restored() {
+    cmp -s "$E2E_DIR/.e2e-tty-before" "$E2E_DIR/.e2e-tty-after" ||
+        e2e_fail "terminal modes not restored: before $(cat "$E2E_DIR/.e2e-tty-before"), after $(cat "$E2E_DIR/.e2e-tty-after" 2>/dev/null)"
     [ "$(e2e_pane_flag alternate_on)" = 0 ] || e2e_fail "the alternate screen is still on"
     [ "$(e2e_pane_flag cursor_flag)" = 1 ] || e2e_fail "the cursor is still hidden"
     e2e_screen_has "$E2E_BEFORE_MARK" || e2e_fail "text printed before the start is gone"

@@ -7,7 +7,12 @@ prog=${1:?usage: $0 PROGRAM}
 
 quit_alt_x()      { e2e_keys M-x; }
 quit_menu_ende()  { e2e_keys M-o; e2e_wait_for "Dos Shell"; e2e_keys e; }
-quit_bar_walk()   { e2e_keys F10 Right Enter; e2e_wait_for "Dos Shell"; e2e_keys Up Enter; }
+quit_bar_walk()   {
+    e2e_keys F10 Right Enter
+    e2e_wait_for "Dos Shell"
+    # seven items, separators are skipped: six steps down reach "Ende"
+    e2e_keys Down Down Down Down Down Down Enter
+}
 quit_status_click() {
     # SGR mouse press and release on "Alt-X Beenden" (column 4, bottom row; 1-based).
     e2e_type $'\e[<0;4;25M'
@@ -23,7 +28,7 @@ quit_sigterm() {
 cases=(
     "quit_alt_x|0|Alt-X"
     "quit_menu_ende|0|Ende chosen by its hot key in the Option menu"
-    "quit_bar_walk|0|Ende reached with F10, Right, Up (last item) and Enter"
+    "quit_bar_walk|0|Ende reached with F10, Right, Enter, Down to the last item, Enter"
     "quit_status_click|0|a mouse click on the Alt-X status key"
     "quit_sigterm|0 143|SIGTERM"
 )
@@ -33,7 +38,7 @@ run_case() {
     e2e_start "$prog"
     e2e_wait_for "F10 Menue"
     "$action"
-    code=$(e2e_wait_exit)
+    code=$(e2e_wait_exit) || exit 1
     [[ " $codes " == *" $code "* ]] || e2e_fail "$what: exit code $code, expected one of: $codes"
     e2e_assert_terminal_restored
     echo "ok: $what (exit $code)"
