@@ -153,11 +153,11 @@ e2e_pane_flag() {
 # Waits for the program to end and echoes its exit code.
 e2e_wait_exit() {
     e2e_poll "the program to end (EXIT: line)" e2e_screen_has_exit
-    e2e_screen | sed -n 's/^EXIT:\([0-9]*\)$/\1/p' | tail -n1
+    e2e_screen | sed -n 's/^.*EXIT:\([0-9]*\)$/\1/p' | tail -n1
 }
 
 e2e_screen_has_exit() {
-    e2e_screen | grep -q '^EXIT:[0-9]*$'
+    e2e_screen | grep -q 'EXIT:[0-9]*$'
 }
 
 # Pid of the program itself: the deepest process below the pane's shell
