@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "host/program_path.h"
+
 namespace shell {
 
 std::string helpFileName;
@@ -42,12 +44,7 @@ fs::path findIn(const fs::path& dir, std::string_view name) {
 
 void setProgramPath(const fs::path& path) { startedAs = path; }
 
-fs::path programPath() {
-    if (!startedAs.empty()) return startedAs;
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path{} : self;
-}
+fs::path programPath() { return startedAs.empty() ? fs::path(host::programPath()) : startedAs; }
 
 std::string locateHelpFile(std::string_view name, const fs::path& currentDir, const fs::path& programDir) {
     if (name.empty()) return {};

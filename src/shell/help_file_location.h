@@ -8,7 +8,7 @@ namespace shell {
 
 extern std::string helpFileName;  // empty = found in neither place
 
-// The program's own path as started; defaults to what the system reports for the process.
+// The program's own path; the host's answer unless a test sets another.
 void setProgramPath(const std::filesystem::path& path);
 std::filesystem::path programPath();
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/commands.h"
+
 namespace shell {
 
 // Empty on purpose: only their addresses matter.
@@ -22,14 +24,14 @@ struct Placeholder {
 };
 
 constexpr std::array<Placeholder, 8> placeholders{{
-    {stdQuit, 1},
-    {stdMenu, 3},
-    {stdClose, 4},
-    {stdZoom, 5},
-    {stdResize, 6},
-    {stdNext, 7},
-    {stdPrev, 8},
-    {stdHelp, 9},
+    {stdQuit, ui::cmQuit},
+    {stdMenu, ui::cmMenu},
+    {stdClose, ui::cmClose},
+    {stdZoom, ui::cmZoom},
+    {stdResize, ui::cmResize},
+    {stdNext, ui::cmNext},
+    {stdPrev, ui::cmPrev},
+    {stdHelp, ui::cmHelp},
 }};
 
 }  // namespace
