@@ -1,0 +1,62 @@
+#pragma once
+// Turns the bytes a terminal sends into PC key codes and raw mouse reports.
+// Pure: no I/O, no clock of its own; the caller passes the time with the bytes and
+// asks how long it may wait before an unfinished sequence counts as typed keys
+// (a lone Esc, Alt-[ ...).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal/input_event.h"
+
+namespace term {
+
+// Terminals that disagree about a few sequences (F13-F20, shifted arrows).
+enum class TerminalFamily : uint8_t { Xterm, Rxvt, Linux };
+
+// A mouse report as the terminal sent it, before clicks and drags are worked out.
+struct MouseReport {
+    int button = 0;       // 0 left, 1 middle, 2 right, 3 none (release), 64/65 wheel
+    bool press = true;    // false: released
+    bool motion = false;  // moved with the button held
+    int x = 0;            // 0-based
+    int y = 0;
+    uint8_t shiftState = 0;
+};
+
+struct DecodedInput {
+    enum class Kind : uint8_t { Key, Mouse };
+    Kind kind = Kind::Key;
+    InputEvent key;     // kind Key: InputKind::Key with keyCode and shiftState
+    MouseReport mouse;  // kind Mouse
+};
+
+class InputDecoder {
+public:
+    // How long an Esc may wait for the rest of a sequence.
+    static constexpr int escapeWaitMs = 50;
+
+    explicit InputDecoder(TerminalFamily family = TerminalFamily::Xterm) : family_(family) {}
+
+    // Decodes what it can; an unfinished tail is kept for the next call.
+    void feed(std::string_view bytes, int64_t nowMs, std::vector<DecodedInput>& out);
+    // Milliseconds until expire() should run; -1 when nothing waits.
+    int msUntilTimeout(int64_t nowMs) const;
+    // Once the wait is over, takes what waits as complete (a lone Esc becomes kbEsc).
+    void expire(int64_t nowMs, std::vector<DecodedInput>& out);
+
+    bool pasting() const { return pasting_; }
+    bool pending() const { return !buffer_.empty(); }
+
+private:
+    void decode(bool final, std::vector<DecodedInput>& out);
+
+    TerminalFamily family_;
+    std::string buffer_;
+    int64_t pendingSinceMs_ = 0;
+    bool pasting_ = false;
+    bool pasteAfterCr_ = false;  // CR LF in a paste is one Enter
+};
+
+}  // namespace term

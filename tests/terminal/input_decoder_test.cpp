@@ -1,0 +1,226 @@
+#include "terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "terminal/key_codes.h"
+
+namespace term {
+namespace {
+
+struct Seq {
+    const char* bytes;
+    uint16_t code;
+    uint8_t shift;
+};
+
+// Decodes bytes arriving at once; anything still waiting afterwards is a fault.
+std::vector<InputEvent> keysOf(std::string_view bytes, TerminalFamily family = TerminalFamily::Xterm) {
+    InputDecoder d(family);
+    std::vector<DecodedInput> out;
+    d.feed(bytes, 0, out);
+    EXPECT_FALSE(d.pending()) << "still waiting after: " << ::testing::PrintToString(std::string(bytes));
+    std::vector<InputEvent> keys;
+    for (const auto& item : out) {
+        EXPECT_EQ(item.kind, DecodedInput::Kind::Key);
+        keys.push_back(item.key);
+    }
+    return keys;
+}
+
+void expectTable(const std::vector<Seq>& table, TerminalFamily family) {
+    for (const Seq& s : table) {
+        const auto keys = keysOf(s.bytes, family);
+        ASSERT_EQ(keys.size(), 1u) << ::testing::PrintToString(std::string(s.bytes));
+        EXPECT_EQ(keys[0].keyCode, s.code) << std::hex << ::testing::PrintToString(std::string(s.bytes));
+        EXPECT_EQ(keys[0].shiftState, s.shift) << ::testing::PrintToString(std::string(s.bytes));
+    }
+}
+
+constexpr uint8_t S = kbLeftShift, C = kbCtrlShift, A = kbAltShift;
+
+TEST(InputDecoder, XtermSequences) {
+    expectTable({
+        {"\x1b[A", kbUp, 0}, {"\x1bOB", kbDown, 0}, {"\x1b[C", kbRight, 0}, {"\x1bOD", kbLeft, 0},
+        {"\x1b[H", kbHome, 0}, {"\x1bOF", kbEnd, 0}, {"\x1b[5~", kbPgUp, 0}, {"\x1b[6~", kbPgDn, 0},
+        {"\x1b[2~", kbIns, 0}, {"\x1b[3~", kbDel, 0},
+        {"\x1bOP", kbF1, 0}, {"\x1bOS", kbF4, 0}, {"\x1b[15~", kbF5, 0}, {"\x1b[17~", kbF6, 0},
+        {"\x1b[21~", kbF10, 0}, {"\x1b[23~", kbF11, 0}, {"\x1b[24~", kbF12, 0},
+        {"\x1b[1;2P", kbShiftF1, S}, {"\x1b[17;5~", kbCtrlF6, C}, {"\x1b[1;3R", kbAltF3, A},
+        {"\x1b[21;2~", kbShiftF10, S}, {"\x1b[1;5D", kbCtrlLeft, C}, {"\x1b[1;5C", kbCtrlRight, C},
+        {"\x1b[1;2A", kbUp, S}, {"\x1b[1;6D", kbCtrlLeft, S | C}, {"\x1b[1;3B", kbAltDown, A},
+        {"\x1b[1;5H", kbCtrlHome, C}, {"\x1b[1;5F", kbCtrlEnd, C}, {"\x1b[5;5~", kbCtrlPgUp, C},
+        {"\x1b[6;5~", kbCtrlPgDn, C}, {"\x1b[2;2~", kbShiftIns, S}, {"\x1b[2;5~", kbCtrlIns, C},
+        {"\x1b[3;2~", kbShiftDel, S}, {"\x1b[3;5~", kbCtrlDel, C}, {"\x1b[1;9A", kbAltUp, A},
+        {"\x1b[Z", kbShiftTab, S}, {"\x1b[27;5;9~", kbCtrlTab, C}, {"\x1b[97;5u", kbCtrlA, C},
+        {"\x1b[25~", kbShiftF1, S}, {"\x1b[34~", kbShiftF8, S},
+    }, TerminalFamily::Xterm);
+}
+
+TEST(InputDecoder, RxvtSequences) {
+    expectTable({
+        {"\x1b[2$", kbShiftIns, S}, {"\x1b[3^", kbCtrlDel, C}, {"\x1b[11^", kbCtrlF1, C},
+        {"\x1b[15$", kbShiftF5, S}, {"\x1b[7~", kbHome, 0}, {"\x1b[8~", kbEnd, 0},
+        {"\x1b[a", kbUp, S}, {"\x1b[d", kbLeft, S}, {"\x1bOd", kbCtrlLeft, C}, {"\x1bOc", kbCtrlRight, C},
+        {"\x1b[25~", kbShiftF3, S}, {"\x1b[34~", kbShiftF10, S}, {"\x1b[2@", kbCtrlIns, C | S},
+        {"\x1b\x1b[A", kbAltUp, A}, {"\x1b\x1b[11~", kbAltF1, A},
+    }, TerminalFamily::Rxvt);
+}
+
+TEST(InputDecoder, LinuxConsoleSequences) {
+    expectTable({
+        {"\x1b[[A", kbF1, 0}, {"\x1b[[C", kbF3, 0}, {"\x1b[[E", kbF5, 0}, {"\x1b[17~", kbF6, 0},
+        {"\x1b[1~", kbHome, 0}, {"\x1b[4~", kbEnd, 0}, {"\x1b[25~", kbShiftF1, S},
+        {"\x1b[G", kbCenter, 0},
+    }, TerminalFamily::Linux);
+}
+
+TEST(InputDecoder, TypedCharactersControlBytesAndAltPrefix) {
+    expectTable({
+        {"a", 0x1E61, 0}, {"Z", 0x2C5A, 0}, {" ", kbSpace, 0}, {"5", 0x0635, 0},
+        {"\xc3\xa4", 0x2884, 0}, {"\xc3\xb6", 0x2794, 0}, {"\xc3\xbc", 0x1A81, 0},
+        {"\xc3\x9f", 0x0CE1, 0}, {"\xc3\x84", 0x288E, 0}, {"\xc2\xa7", 0x0015, 0},
+        {"\xe2\x95\x94", 0x00C9, 0}, {"\xc2\xb5", 0x00E6, 0},
+        {"\x01", kbCtrlA, C}, {"\x03", kbCtrlC, C}, {"\x11", kbCtrlQ, C}, {"\x13", kbCtrlS, C},
+        {"\x1a", kbCtrlZ, C}, {"\x0a", kbCtrlJ, C}, {"\x09", kbTab, 0}, {"\x0d", kbEnter, 0},
+        {"\x7f", kbBack, 0}, {"\x08", kbBack, 0},
+        {"\x1bx", kbAltX, A}, {"\x1bX", kbAltX, A}, {"\x1b" "1", kbAlt1, A}, {"\x1b" "0", kbAlt0, A},
+        {"\x1b-", kbAltMinus, A}, {"\x1b\x7f", kbAltBack, A}, {"\x1b\x0d", kbAltEnter, A},
+        {"\x1b\x01", kbAltA, A | C},
+    }, TerminalFamily::Xterm);
+}
+
+TEST(InputDecoder, LoneEscapeWaitsThenCountsAsEsc) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b", 1000, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(d.msUntilTimeout(1000), InputDecoder::escapeWaitMs);
+    EXPECT_EQ(d.msUntilTimeout(1030), 20);
+    d.expire(1030, out);  // too early
+    EXPECT_TRUE(out.empty());
+    d.feed("[", 1040, out);  // the rest arrives late but within the wait
+    d.feed("1;5", 1045, out);
+    EXPECT_TRUE(out.empty());
+    d.feed("A", 1046, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].key.keyCode, kbCtrlUp);
+    EXPECT_EQ(d.msUntilTimeout(1046), -1);
+
+    out.clear();
+    d.feed("\x1b\x1b", 2000, out);
+    EXPECT_TRUE(out.empty());
+    d.expire(2050, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key.keyCode, kbEsc);
+    EXPECT_EQ(out[1].key.keyCode, kbEsc);
+
+    // An Alt-[ typed alone and a sequence cut off for good.
+    out.clear();
+    d.feed("\x1b[", 3000, out);
+    d.expire(3100, out);
+    d.feed("\x1b[1;", 4000, out);
+    d.expire(4100, out);
+    d.feed("q", 4101, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key.keyCode, 0x1A00);
+    EXPECT_EQ(out[1].key.keyCode, 0x1071);
+}
+
+TEST(InputDecoder, SplitUtf8WaitsForItsLastByte) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("x\xe2\x95", 0, out);
+    ASSERT_EQ(out.size(), 1u);
+    d.feed("\x90", 5, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].key.keyCode, 0x00CD);
+}
+
+TEST(InputDecoder, MalformedAndUnknownInputIsDroppedWithoutLosingWhatFollows) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"unknown CSI final", "\x1b[99z"},
+        {"unknown tilde number", "\x1b[99~"},
+        {"query reply", "\x1b[?1;2c"},
+        {"focus report", "\x1b[I"},
+        {"CSI cut by ESC", "\x1b[1;"},
+        {"CSI cut by control byte", std::string("\x1b[12\x00", 5)},
+        {"stray continuation byte", "\x80"},
+        {"overlong UTF-8", "\xc0\xaf"},
+        {"surrogate", "\xed\xa0\x80"},
+        {"lead byte without continuation", "\xe2" "b"},
+        {"character without CP437 form", "\xe2\x82\xac"},
+        {"endless parameters", "\x1b[" + std::string(200, '1')},
+        {"SGR mouse short of numbers", "\x1b[<0;5M"},
+        {"Linux console odd key", "\x1b[[Z"},
+    };
+    for (const Case& c : cases) {
+        InputDecoder d;
+        std::vector<DecodedInput> out;
+        d.feed(c.bytes, 0, out);
+        d.feed("\x1b[B", 1, out);  // a real key right behind it
+        d.expire(1000, out);
+        ASSERT_FALSE(out.empty()) << c.name;
+        EXPECT_EQ(out.back().key.keyCode, kbDown) << c.name;
+        for (size_t i = 0; i + 1 < out.size(); ++i)
+            EXPECT_TRUE(out[i].kind == DecodedInput::Kind::Key && out[i].key.keyCode != kbNoKey &&
+                        charCode(out[i].key.keyCode) != 0x1B && out[i].key.keyCode != kbEsc)
+                << c.name << " left " << std::hex << out[i].key.keyCode;
+        EXPECT_FALSE(d.pending()) << c.name;
+    }
+}
+
+TEST(InputDecoder, BracketedPasteArrivesAsTypedCharacters) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[200~Gr\xc3\xbc\xc3\x9f\r\nx\tA\x1b[A\x03", 0, out);
+    EXPECT_TRUE(d.pasting());
+    d.feed("\x1b[201", 1, out);
+    d.feed("~\x1b[A", 2, out);
+    EXPECT_FALSE(d.pasting());
+    const uint16_t expected[] = {0x2247, 0x1372, 0x1A81, 0x0CE1, kbEnter, 0x2D78, kbTab,
+                                 0x1E41, 0x1A5B, 0x1E41, kbUp};  // ESC inside the paste is dropped
+    ASSERT_EQ(out.size(), std::size(expected));
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].key.keyCode, expected[i]) << i;
+}
+
+TEST(InputDecoder, MouseReports) {
+    struct Case {
+        const char* bytes;
+        int button;
+        bool press, motion;
+        int x, y;
+        uint8_t shift;
+    };
+    const Case cases[] = {
+        {"\x1b[<0;1;1M", 0, true, false, 0, 0, 0},
+        {"\x1b[<2;80;25M", 2, true, false, 79, 24, 0},
+        {"\x1b[<0;10;5m", 0, false, false, 9, 4, 0},
+        {"\x1b[<32;11;5M", 0, true, true, 10, 4, 0},
+        {"\x1b[<20;3;4M", 0, true, false, 2, 3, kbLeftShift | kbCtrlShift},
+        {"\x1b[<64;3;4M", 64, true, false, 2, 3, 0},
+        {"\x1b[<0;300;120M", 0, true, false, 299, 119, 0},
+        {"\x1b[M !!", 0, true, false, 0, 0, 0},   // old form: button 0 at 1,1
+        {"\x1b[M#*%", 3, false, false, 9, 4, 0},  // old form release
+    };
+    for (const Case& c : cases) {
+        InputDecoder d;
+        std::vector<DecodedInput> out;
+        d.feed(c.bytes, 0, out);
+        ASSERT_EQ(out.size(), 1u) << c.bytes;
+        ASSERT_EQ(out[0].kind, DecodedInput::Kind::Mouse) << c.bytes;
+        const MouseReport& m = out[0].mouse;
+        EXPECT_EQ(m.button, c.button) << c.bytes;
+        EXPECT_EQ(m.press, c.press) << c.bytes;
+        EXPECT_EQ(m.motion, c.motion) << c.bytes;
+        EXPECT_EQ(m.x, c.x) << c.bytes;
+        EXPECT_EQ(m.y, c.y) << c.bytes;
+        EXPECT_EQ(m.shiftState, c.shift) << c.bytes;
+    }
+}
+
+}  // namespace
+}  // namespace term
