@@ -1,0 +1,23 @@
+#include "kit/kit_beep.h"
+
+#include "kit/kit_hooks.h"
+
+namespace kit {
+
+namespace {
+constexpr int kDefaultHz = 500;
+constexpr int kDefaultMs = 200;
+int beepHz = kDefaultHz;
+int beepMs = kDefaultMs;
+}  // namespace
+
+void kitBeep() { playTone(beepHz, beepMs); }
+
+void setKitBeep(int hz, int ms) {
+    beepHz = hz;
+    beepMs = ms;
+}
+
+void resetKitBeep() { setKitBeep(kDefaultHz, kDefaultMs); }
+
+}  // namespace kit

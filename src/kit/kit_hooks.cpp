@@ -1,0 +1,90 @@
+#include "kit/kit_hooks.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "host/clock.h"
+#if __has_include("host/tone.h")
+#include "host/tone.h"
+#define KIT_HAS_HOST_TONE 1
+#endif
+
+namespace kit {
+
+namespace {
+
+std::function<uint16_t()> keySource;
+std::function<void(int, int)> toneHandler;
+std::function<void(int)> exitHandler;
+std::function<void()> refreshHook;
+std::function<uint64_t()> heapMeasure;
+
+void defaultTone(int hz, int ms) {
+#ifdef KIT_HAS_HOST_TONE
+    host::tone(hz, ms);
+#else
+    (void)hz;
+    host::clock().sleepMs(ms);
+#endif
+}
+
+}  // namespace
+
+void setKeySource(std::function<uint16_t()> source) { keySource = std::move(source); }
+bool hasKeySource() { return static_cast<bool>(keySource); }
+uint16_t nextKey() { return keySource ? keySource() : 0x011B; }
+
+void setToneHandler(std::function<void(int, int)> handler) { toneHandler = std::move(handler); }
+void playTone(int hz, int ms) {
+    if (toneHandler)
+        toneHandler(hz, ms);
+    else
+        defaultTone(hz, ms);
+}
+
+void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
+void endProgram(int exitCode) {
+    if (exitHandler)
+        exitHandler(exitCode);
+    else
+        std::exit(exitCode);
+}
+
+void setRefresh(std::function<void()> refresh) { refreshHook = std::move(refresh); }
+void refreshScreen() {
+    if (refreshHook) refreshHook();
+}
+
+void setHeapMeasure(std::function<uint64_t()> measure) { heapMeasure = std::move(measure); }
+uint64_t largestFreeBlock() { return heapMeasure ? heapMeasure() : systemAvailableMemory(); }
+
+uint64_t systemAvailableMemory() {
+    std::ifstream info("/proc/meminfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        uint64_t kilobytes = 0;
+        if (fields >> key >> kilobytes && key == "MemAvailable:") return kilobytes * 1024;
+    }
+    long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0) return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+    // No way to tell: do not stop the program for want of a number.
+    return std::numeric_limits<uint64_t>::max();
+}
+
+void resetHooks() {
+    keySource = nullptr;
+    toneHandler = nullptr;
+    exitHandler = nullptr;
+    refreshHook = nullptr;
+    heapMeasure = nullptr;
+}
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+#pragma once
+// Number conversions for typed-in values (decimal comma accepted); they report through kitError.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// Blanks removed, "," read as "."; 0 and kitError 21 when that is not a number.
+double parseReal(std::string_view text);
+// Blanks removed; "." or "," or a value outside -32768..32767 fails with 0 and kitError 20.
+// A value given with an exponent is cut to its whole part.
+int16_t parseInteger(std::string_view text);
+
+bool inRange(long lo, long hi, long value);
+bool inRange(double lo, double hi, double value);
+
+// Right-aligned in at least width characters, with the given number of decimals.
+std::string formatReal(double value, int width, int decimals);
+
+}  // namespace kit

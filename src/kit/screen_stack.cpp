@@ -1,0 +1,81 @@
+#include "kit/screen_stack.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "kit/error_box.h"
+#include "kit/kit_hooks.h"
+#include "kit/text_screen.h"
+#include "terminal/screen_buffer.h"
+
+namespace kit {
+
+namespace {
+
+struct SavedScreen {
+    term::ScreenBuffer copy;
+    int cursorX = 0, cursorY = 0;
+};
+
+std::vector<SavedScreen> savedScreens;
+uint8_t startAttribute = 0x07;
+
+}  // namespace
+
+// Cp437 0x81 is the u with dots.
+const char* const kHeapExhaustedMessage =
+    " Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!";
+
+std::string screenStackFullMessage() {
+    char count[8];
+    std::snprintf(count, sizeof count, "%3d", kMaxSavedScreens);
+    return std::string("Mehr als ") + count + " Bild(er) auf dem Heap. Programm wird abgebrochen!";
+}
+
+void pushScreen() {
+    if (screenDepth() >= kMaxSavedScreens) {
+        abortWithGuardMessage(screenStackFullMessage());
+        return;
+    }
+    if (!ensureHeap(kScreenCopyBytes)) return;
+    const term::ScreenBuffer& current = screen();
+    SavedScreen saved{term::ScreenBuffer(current.width(), current.height()), current.cursor.x, current.cursor.y};
+    copyScreenCells(current, saved.copy);
+    savedScreens.push_back(std::move(saved));
+}
+
+void popScreen() {
+    if (savedScreens.empty()) return;
+    SavedScreen& saved = savedScreens.back();
+    term::ScreenBuffer& current = screen();
+    copyScreenCells(saved.copy, current);
+    current.cursor.x = saved.cursorX;
+    current.cursor.y = saved.cursorY;
+    savedScreens.pop_back();
+}
+
+int screenDepth() { return static_cast<int>(savedScreens.size()); }
+
+bool ensureHeap(uint64_t bytes) {
+    if (largestFreeBlock() >= bytes) return true;
+    abortWithGuardMessage(kHeapExhaustedMessage);
+    return false;
+}
+
+void abortWithGuardMessage(const std::string& message) {
+    showErrorBox(message, ErrorBoxSave::noSave);
+    setTextAttribute(startAttribute);
+    setFullWindow();
+    clearWindow();
+    refreshScreen();
+    endProgram(0);
+}
+
+void rememberStartAttribute(uint8_t attribute) { startAttribute = attribute; }
+
+void resetScreenStack() {
+    savedScreens.clear();
+    startAttribute = 0x07;
+}
+
+}  // namespace kit
