@@ -1,6 +1,11 @@
 #include "ui/input_line.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "terminal/key_codes.h"
+#include "ui/draw_buffer.h"
 
 namespace ui {
 
@@ -95,6 +100,201 @@ void InputText::scrollToCursor(int columns) {
 void InputText::scrollTo(int pos, int columns) {
     const int len = static_cast<int>(text_.size());
     firstPos_ = std::clamp(pos, 0, std::max(0, len - std::max(1, columns)));
+}
+
+}  // namespace ui
+
+// ---- word steps ----
+
+namespace ui {
+
+namespace {
+
+bool isWordChar(char c) { return c != ' '; }
+
+}  // namespace
+
+int InputText::prevWord() const {
+    int p = cursor_;
+    while (p > 0 && !isWordChar(text_[static_cast<size_t>(p - 1)])) --p;
+    while (p > 0 && isWordChar(text_[static_cast<size_t>(p - 1)])) --p;
+    return p;
+}
+
+int InputText::nextWord() const {
+    const int len = static_cast<int>(text_.size());
+    int p = cursor_;
+    while (p < len && isWordChar(text_[static_cast<size_t>(p)])) ++p;
+    while (p < len && !isWordChar(text_[static_cast<size_t>(p)])) ++p;
+    return p;
+}
+
+// ---- the view ----
+
+namespace {
+
+const std::array<uint8_t, 3> inputLinePalette{dcInputNormal, dcInputSelected, dcInputArrows};
+
+constexpr uint8_t leftArrow = 0x11;
+constexpr uint8_t rightArrow = 0x10;
+
+enum class EditKey { Left, Right, Home, End, WordLeft, WordRight, Back, Del, Ins, Clear };
+
+struct EditKeyBinding {
+    uint16_t keyCode;
+    EditKey action;
+};
+
+constexpr EditKeyBinding editKeys[] = {
+    {term::kbLeft, EditKey::Left},          {term::kbRight, EditKey::Right},
+    {term::kbHome, EditKey::Home},          {term::kbEnd, EditKey::End},
+    {term::kbCtrlLeft, EditKey::WordLeft},  {term::kbCtrlRight, EditKey::WordRight},
+    {term::kbBack, EditKey::Back},          {term::kbDel, EditKey::Del},
+    {term::kbIns, EditKey::Ins},            {term::kbCtrlY, EditKey::Clear},
+};
+
+bool shifted(uint8_t shiftState) { return shiftState & (term::kbLeftShift | term::kbRightShift); }
+
+}  // namespace
+
+InputLine::InputLine(const Rect& bounds, int maxLen) : View(bounds), edit_(maxLen) {
+    state |= sfCursorVis;
+    options |= ofSelectable | ofFirstClick;
+    eventMask |= evMouseMove | evMouseAuto;
+}
+
+Palette InputLine::getPalette() const { return inputLinePalette; }
+
+void InputLine::update() {
+    edit_.scrollToCursor(columns());
+    setCursor(1 + edit_.cursor() - edit_.firstPos(), 0);
+    drawView();
+}
+
+void InputLine::setText(const std::string& s) {
+    edit_.setText(s);
+    if (state & sfSelected) edit_.selectAll();
+    update();
+}
+
+void InputLine::selectAll() {
+    edit_.selectAll();
+    update();
+}
+
+void InputLine::draw() {
+    const int w = width();
+    const int cols = columns();
+    const uint8_t normal = mapColor(1);
+    DrawBuffer b(w);
+    b.moveChar(0, ' ', normal, w);
+    const int first = edit_.firstPos();
+    const std::string& t = edit_.text();
+    const int len = static_cast<int>(t.size());
+    if (first < len) b.moveStr(1, t.substr(static_cast<size_t>(first), static_cast<size_t>(cols)), normal);
+    if ((state & sfFocused) && edit_.hasSelection()) {
+        const int from = std::max(edit_.selStart(), first);
+        const int to = std::min(edit_.selEnd(), first + cols);
+        if (from < to) b.putAttribute(1 + from - first, mapColor(2), to - from);
+    }
+    if (first > 0) b.moveChar(0, leftArrow, mapColor(3), 1);
+    if (len - first > cols && w > 1) b.moveChar(w - 1, rightArrow, mapColor(3), 1);
+    writeLine(0, 0, w, height(), b);
+}
+
+void InputLine::setState(uint16_t flag, bool enable) {
+    View::setState(flag, enable);
+    // Reached by Tab or a click: everything selected, so typing replaces the old text; a click
+    // then puts the cursor where it landed.
+    if ((flag & sfSelected) && enable) edit_.selectAll();
+    if (flag & (sfSelected | sfFocused | sfActive)) update();
+}
+
+bool InputLine::handleKey(const KeyDownEvent& key) {
+    const bool extend = shifted(key.shiftState);
+    for (const EditKeyBinding& k : editKeys) {
+        if (k.keyCode != key.keyCode) continue;
+        switch (k.action) {
+            case EditKey::Left: edit_.left(extend); break;
+            case EditKey::Right: edit_.right(extend); break;
+            case EditKey::Home: edit_.home(extend); break;
+            case EditKey::End: edit_.end(extend); break;
+            case EditKey::WordLeft: edit_.moveTo(edit_.prevWord(), extend); break;
+            case EditKey::WordRight: edit_.moveTo(edit_.nextWord(), extend); break;
+            case EditKey::Back: edit_.backspace(); break;
+            case EditKey::Del: edit_.deleteChar(); break;
+            case EditKey::Ins:
+                edit_.toggleOverwrite();
+                setState(sfCursorIns, edit_.overwrite());
+                break;
+            case EditKey::Clear: edit_.setText(""); break;
+        }
+        return true;
+    }
+    // Typed CP437 characters; Ctrl-Backspace (0x7F with the Backspace scan code) is not one.
+    if (key.charCode >= 0x20 && key.scanCode != term::scanCode(term::kbBack)) {
+        edit_.typeChar(static_cast<char>(key.charCode));
+        return true;
+    }
+    return false;
+}
+
+int InputLine::positionAt(Point global) const {
+    return edit_.firstPos() + makeLocal(global).x - 1;
+}
+
+void InputLine::trackMouse(Event& event) {
+    if (event.mouse.doubleClick) {
+        edit_.selectAll();
+        update();
+        return;
+    }
+    const int cols = columns();
+    edit_.moveTo(positionAt(event.mouse.where), false);
+    update();
+    // Dragging selects; held beyond an edge, the text scrolls that way.
+    do {
+        const int x = makeLocal(event.mouse.where).x;
+        if (event.what == evMouseAuto || event.what == evMouseMove) {
+            if (x < 1 && event.what == evMouseAuto) edit_.scrollTo(edit_.firstPos() - 1, cols);
+            if (x > cols && event.what == evMouseAuto) edit_.scrollTo(edit_.firstPos() + 1, cols);
+            edit_.moveTo(positionAt(event.mouse.where), true);
+            setCursor(1 + edit_.cursor() - edit_.firstPos(), 0);
+            drawView();
+        }
+    } while (mouseEvent(event, evMouseMove | evMouseAuto));
+}
+
+void InputLine::handleEvent(Event& event) {
+    View::handleEvent(event);
+    if (!(state & sfSelected)) return;
+    switch (event.what) {
+        case evMouseDown:
+            trackMouse(event);
+            clearEvent(event);
+            break;
+        case evKeyDown:
+            if (handleKey(event.keyDown)) {
+                update();
+                clearEvent(event);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+size_t InputLine::dataSize() const { return static_cast<size_t>(edit_.maxLen()) + 1; }
+
+void InputLine::getData(void* rec) const {
+    auto* out = static_cast<char*>(rec);
+    std::memset(out, 0, dataSize());
+    std::memcpy(out, edit_.text().data(), edit_.text().size());
+}
+
+void InputLine::setData(const void* rec) {
+    const auto* in = static_cast<const char*>(rec);
+    setText(std::string(in, strnlen(in, static_cast<size_t>(edit_.maxLen()))));
 }
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/view.h"
+
 namespace ui {
 
 // The editing state of an input line, apart from any drawing: the text, the cursor, the first
@@ -33,6 +35,9 @@ public:
     void end(bool extend) { moveTo(static_cast<int>(text_.size()), extend); }
     void left(bool extend) { moveTo(cursor_ - 1, extend); }
     void right(bool extend) { moveTo(cursor_ + 1, extend); }
+    // Start of the word before the cursor, start of the word after it.
+    int prevWord() const;
+    int nextWord() const;
 
     // Typing replaces the selection; at the limit nothing is inserted. False when refused.
     bool typeChar(char c);
@@ -57,6 +62,42 @@ private:
     int selEnd_ = 0;
     int anchor_ = 0;
     bool overwrite_ = false;
+};
+
+// The view: text between column 1 and width - 2, a left arrow in column 0 while text is
+// hidden on the left, a right arrow in the last column while text is hidden on the right.
+// Colour numbers: 1 text, 2 selected text, 3 arrows (a dialog's entries 19, 20, 21).
+// Dialog data: maxLen + 1 bytes, the text followed by zero bytes.
+class InputLine : public View {
+public:
+    InputLine(const Rect& bounds, int maxLen);
+
+    const std::string& text() const { return edit_.text(); }
+    int maxLen() const { return edit_.maxLen(); }
+    const InputText& editState() const { return edit_; }
+    // New text, all of it selected while the line has the focus (typing then replaces it).
+    void setText(const std::string& s);
+    void selectAll();
+
+    void draw() override;
+    void handleEvent(Event& event) override;
+    void setState(uint16_t flag, bool enable) override;
+    Palette getPalette() const override;
+
+    size_t dataSize() const override;
+    void getData(void* rec) const override;
+    void setData(const void* rec) override;
+
+    // Characters shown between the arrows.
+    int columns() const { return width() > 2 ? width() - 2 : 1; }
+
+private:
+    bool handleKey(const KeyDownEvent& key);
+    void trackMouse(Event& event);
+    int positionAt(Point global) const;
+    void update();
+
+    InputText edit_;
 };
 
 }  // namespace ui

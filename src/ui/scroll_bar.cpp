@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+#include "ui/draw_buffer.h"
+#include "ui/group.h"
+
 namespace ui {
 
 void ScrollRange::setParams(int value, int min, int max, int pageStep, int arrowStep) {
@@ -45,6 +50,139 @@ int ScrollRange::stepFor(ScrollPart part) const {
         case ScrollPart::PageBack: return value_ - pageStep_;
         case ScrollPart::PageForward: return value_ + pageStep_;
         default: return value_;
+    }
+}
+
+}  // namespace ui
+
+// ---- the view ----
+
+namespace ui {
+
+namespace {
+
+const std::array<uint8_t, 3> scrollBarPalette{dcScrollBarPage, dcScrollBarControls,
+                                              dcScrollBarControls};
+
+enum class KeyAction { Part, Min, Max };
+
+struct ScrollKey {
+    uint16_t keyCode;
+    bool vertical;
+    KeyAction action;
+    ScrollPart part;
+};
+
+constexpr ScrollKey scrollKeys[] = {
+    {term::kbUp, true, KeyAction::Part, ScrollPart::ArrowBack},
+    {term::kbDown, true, KeyAction::Part, ScrollPart::ArrowForward},
+    {term::kbPgUp, true, KeyAction::Part, ScrollPart::PageBack},
+    {term::kbPgDn, true, KeyAction::Part, ScrollPart::PageForward},
+    {term::kbCtrlPgUp, true, KeyAction::Min, ScrollPart::Outside},
+    {term::kbCtrlPgDn, true, KeyAction::Max, ScrollPart::Outside},
+    {term::kbLeft, false, KeyAction::Part, ScrollPart::ArrowBack},
+    {term::kbRight, false, KeyAction::Part, ScrollPart::ArrowForward},
+    {term::kbCtrlLeft, false, KeyAction::Part, ScrollPart::PageBack},
+    {term::kbCtrlRight, false, KeyAction::Part, ScrollPart::PageForward},
+    {term::kbHome, false, KeyAction::Min, ScrollPart::Outside},
+    {term::kbEnd, false, KeyAction::Max, ScrollPart::Outside},
+};
+
+}  // namespace
+
+ScrollBar::ScrollBar(const Rect& bounds) : View(bounds), vertical_(bounds.width() == 1) {
+    growMode = vertical_ ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
+    eventMask |= evMouseAuto | evMouseMove;
+    options |= ofFirstClick;  // a selectable bar acts on the click that focuses it
+}
+
+Palette ScrollBar::getPalette() const { return scrollBarPalette; }
+
+void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowStep) {
+    const ScrollRange before = range_;
+    range_.setParams(value, min, max, pageStep, arrowStep);
+    const bool moved = before.value() != range_.value();
+    if (moved || before.minValue() != range_.minValue() || before.maxValue() != range_.maxValue())
+        drawView();
+    if (moved) scrollDraw();
+}
+
+void ScrollBar::setValue(int value) {
+    setParams(value, range_.minValue(), range_.maxValue(), range_.pageStep(), range_.arrowStep());
+}
+
+void ScrollBar::setRange(int min, int max) {
+    setParams(range_.value(), min, max, range_.pageStep(), range_.arrowStep());
+}
+
+void ScrollBar::setStep(int pageStep, int arrowStep) {
+    setParams(range_.value(), range_.minValue(), range_.maxValue(), pageStep, arrowStep);
+}
+
+void ScrollBar::scrollDraw() { message(owner(), evBroadcast, cmScrollBarChanged, this); }
+
+void ScrollBar::draw() {
+    const auto& chars = vertical_ ? verticalChars : horizontalChars;
+    const int len = length();
+    const int thumb = range_.thumbPos(len);
+    DrawBuffer b(len);
+    b.moveChar(0, chars[2], mapColor(1), len);
+    b.moveChar(0, chars[0], mapColor(2), 1);
+    if (len > 1) b.moveChar(len - 1, chars[1], mapColor(2), 1);
+    if (len > 2) b.moveChar(thumb, chars[3], mapColor(3), 1);
+    if (vertical_) {
+        for (int y = 0; y < len; ++y) writeBuf(0, y, 1, 1, &b[y]);
+    } else {
+        writeLine(0, 0, len, height(), b);
+    }
+}
+
+bool ScrollBar::handleKey(uint16_t keyCode) {
+    for (const ScrollKey& k : scrollKeys) {
+        if (k.keyCode != keyCode || k.vertical != vertical_) continue;
+        switch (k.action) {
+            case KeyAction::Part: setValue(range_.stepFor(k.part)); break;
+            case KeyAction::Min: setValue(range_.minValue()); break;
+            case KeyAction::Max: setValue(range_.maxValue()); break;
+        }
+        return true;
+    }
+    return false;
+}
+
+void ScrollBar::trackMouse(Event& event) {
+    const int len = length();
+    const ScrollPart part = range_.partAt(posOf(makeLocal(event.mouse.where)), len);
+    if (part == ScrollPart::Outside) return;
+    if (part == ScrollPart::Thumb) {
+        while (mouseEvent(event, evMouseMove | evMouseAuto))
+            setValue(range_.valueAt(posOf(makeLocal(event.mouse.where)), len));
+        return;
+    }
+    setValue(range_.stepFor(part));
+    // Held down, the part repeats; a page area stops once the thumb has reached the pointer.
+    while (mouseEvent(event, evMouseMove | evMouseAuto)) {
+        if (event.what != evMouseAuto) continue;
+        if (range_.partAt(posOf(makeLocal(event.mouse.where)), len) == part)
+            setValue(range_.stepFor(part));
+    }
+}
+
+void ScrollBar::handleEvent(Event& event) {
+    View::handleEvent(event);
+    switch (event.what) {
+        case evMouseDown:
+            message(owner(), evBroadcast, cmScrollBarClicked, this);
+            trackMouse(event);
+            clearEvent(event);
+            break;
+        case evKeyDown:
+            if ((state & sfVisible) && (handlesKeyboard || (state & sfSelected)) &&
+                handleKey(event.keyDown.keyCode))
+                clearEvent(event);
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // A vertical or horizontal scroll bar: two arrows, page areas and a thumb showing a value.
+#include <array>
 #include <cstdint>
+
+#include "ui/view.h"
 
 namespace ui {
 
@@ -36,6 +39,46 @@ private:
     int max_ = 0;
     int pageStep_ = 1;
     int arrowStep_ = 1;
+};
+
+// Colour numbers: 1 page area, 2 arrows, 3 thumb; a window's or dialog's entries 4 and 5.
+// Every change of the value is broadcast to the owner (cmScrollBarChanged, infoPtr = the bar);
+// a mouse press on it is announced first (cmScrollBarClicked).
+class ScrollBar : public View {
+public:
+    // One column wide: vertical; otherwise horizontal.
+    explicit ScrollBar(const Rect& bounds);
+
+    bool vertical() const { return vertical_; }
+    int value() const { return range_.value(); }
+    const ScrollRange& range() const { return range_; }
+
+    void setParams(int value, int min, int max, int pageStep, int arrowStep);
+    void setValue(int value);
+    void setRange(int min, int max);
+    void setStep(int pageStep, int arrowStep);
+
+    // Keys are taken while the bar has the focus, or always when a window hands them over.
+    bool handlesKeyboard = false;
+
+    void draw() override;
+    void handleEvent(Event& event) override;
+    Palette getPalette() const override;
+    // Called after every change of the value; tells the owner.
+    virtual void scrollDraw();
+
+    // The arrow, page and thumb characters along the bar.
+    static constexpr std::array<uint8_t, 4> verticalChars{0x1E, 0x1F, 0xB1, 0xFE};
+    static constexpr std::array<uint8_t, 4> horizontalChars{0x11, 0x10, 0xB1, 0xFE};
+
+private:
+    int length() const { return vertical_ ? height() : width(); }
+    int posOf(Point local) const { return vertical_ ? local.y : local.x; }
+    bool handleKey(uint16_t keyCode);
+    void trackMouse(Event& event);
+
+    ScrollRange range_;
+    bool vertical_;
 };
 
 }  // namespace ui
