@@ -16,6 +16,8 @@ TEST(MatchesPattern, FollowsDosRulesWithoutRegardToCase) {
         {"BEISPIEL.ZAK", "*.zak", true},
         {"Beispiel.Zak", "BEISPIEL.ZAK", true},
         {"beispiel.zak", "*.FOR", false},
+        {"x.zakk", "*.ZAK", false},
+        {"x.zak.bak", "*.ZAK", false},
         {"beispiel.zak", "*.*", true},
         {"README", "*.*", true},
         {"README", "*.", true},
