@@ -1,0 +1,48 @@
+#pragma once
+// Writes a screen of CP437 cells as terminal bytes, sending only what changed since
+// the last screen it wrote, with short cursor moves and colour changes.
+#include <cstdint>
+#include <string>
+
+#include "terminal/screen_buffer.h"
+
+namespace term {
+
+enum class ColourMode : uint8_t {
+    Ansi16,      // SGR 30-37/90-97 and 40-47/100-107
+    Palette256,  // the nearest entries of the 256-colour palette
+    TrueColour,  // the exact VGA colours as 24-bit values
+};
+
+class ScreenEncoder {
+public:
+    explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
+
+    void setColourMode(ColourMode mode) { mode_ = mode; invalidate(); }
+    ColourMode colourMode() const { return mode_; }
+    // Attribute bit 7: bright background (the default) or blinking text.
+    void setBlinkAttribute(bool blink) { blink_ = blink; invalidate(); }
+
+    // Nothing on the terminal is known any more; the next encode() clears and sends all.
+    void invalidate() { valid_ = false; }
+
+    // Appends the bytes that turn the terminal's picture into `screen`.
+    void encode(const ScreenBuffer& screen, std::string& out);
+
+private:
+    void moveTo(int x, int y, const ScreenBuffer& screen, std::string& out);
+    void setAttr(uint8_t attr, std::string& out);
+    void appendColour(int vga, bool background, std::string& out) const;
+    void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
+
+    ColourMode mode_;
+    bool blink_ = false;
+    bool valid_ = false;
+    ScreenBuffer shown_{1, 1};
+    int curX_ = -1;  // -1: column unknown (after the last column)
+    int curY_ = -1;
+    int attr_ = -1;  // -1: unknown
+    CursorState cursor_;
+};
+
+}  // namespace term

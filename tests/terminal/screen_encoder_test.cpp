@@ -1,0 +1,120 @@
+#include "terminal/screen_encoder.h"
+
+#include <gtest/gtest.h>
+
+namespace term {
+namespace {
+
+std::string encode(ScreenEncoder& e, const ScreenBuffer& s) {
+    std::string out;
+    e.encode(s, out);
+    return out;
+}
+
+void put(ScreenBuffer& s, int x, int y, std::string_view text, uint8_t attr) {
+    for (char c : text) s.at(x++, y) = Cell{static_cast<uint8_t>(c), attr};
+}
+
+TEST(ScreenEncoder, FirstScreenThenOnlyChangesAndCursor) {
+    ScreenBuffer s(4, 2);
+    put(s, 0, 0, "Hi", 0x1E);
+    put(s, 3, 1, "\x01", 0x4F);
+    ScreenEncoder e;
+    EXPECT_EQ(encode(e, s),
+              "\x1b[0m\x1b[2J"
+              "\x1b[H\x1b[93;44mHi\x1b[37;40m  "
+              "\r\n   \x1b[97;41m\xe2\x98\xba"
+              "\x1b[?25l");
+
+    put(s, 1, 0, "o", 0x1E);
+    s.cursor = {2, 1, true, false};
+    EXPECT_EQ(encode(e, s), "\x1b[1;2H\x1b[93;44mo\x1b[2;3H\x1b[3 q\x1b[?25h");
+    EXPECT_EQ(encode(e, s), "");
+
+    s.cursor.block = true;
+    EXPECT_EQ(encode(e, s), "\x1b[1 q");
+    s.cursor.visible = false;
+    EXPECT_EQ(encode(e, s), "\x1b[?25l");
+
+    e.invalidate();
+    EXPECT_EQ(encode(e, s).substr(0, 13), "\x1b[0m\x1b[2J\x1b[H\x1b[");
+}
+
+TEST(ScreenEncoder, GapsAreRewrittenWhenShorterThanACursorMove) {
+    ScreenBuffer s(12, 1);
+    ScreenEncoder e;
+    encode(e, s);
+    put(s, 2, 0, "a", 0x07);
+    put(s, 4, 0, "b", 0x07);
+    put(s, 10, 0, "c", 0x07);
+    EXPECT_EQ(encode(e, s), "\x1b[1;3Ha b\x1b[5Cc");
+
+    // A gap in another colour is jumped over, never repainted in the wrong one.
+    ScreenBuffer t(6, 1);
+    put(t, 1, 0, "x", 0x70);
+    ScreenEncoder f;
+    encode(f, t);
+    put(t, 0, 0, "1", 0x07);
+    put(t, 2, 0, "2", 0x07);
+    EXPECT_EQ(encode(f, t), "\r1\x1b[C2");
+}
+
+TEST(ScreenEncoder, ColourModesAndAttributeBitSeven) {
+    struct Case {
+        ColourMode mode;
+        bool blink;
+        uint8_t attr;
+        const char* sgr;
+    };
+    const Case cases[] = {
+        {ColourMode::Ansi16, false, 0x1E, "\x1b[93;44m"},
+        {ColourMode::Ansi16, false, 0xC7, "\x1b[37;101m"},
+        {ColourMode::Ansi16, true, 0xC7, "\x1b[37;41;5m"},
+        {ColourMode::Ansi16, false, 0x68, "\x1b[90;43m"},
+        {ColourMode::Palette256, false, 0x1E, "\x1b[38;5;227;48;5;19m"},
+        {ColourMode::Palette256, false, 0x78, "\x1b[38;5;240;48;5;248m"},
+        {ColourMode::TrueColour, false, 0x1E, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
+        {ColourMode::TrueColour, false, 0x06, "\x1b[38;2;170;85;0;48;2;0;0;0m"},
+    };
+    for (const Case& c : cases) {
+        ScreenBuffer s(1, 1);
+        s.at(0, 0) = Cell{'A', c.attr};
+        ScreenEncoder e(c.mode);
+        e.setBlinkAttribute(c.blink);
+        EXPECT_EQ(encode(e, s), std::string("\x1b[0m\x1b[2J\x1b[H") + c.sgr + "A\x1b[?25l")
+            << int(c.attr);
+    }
+    // Blink switched off again when the next cell has bit 7 clear.
+    ScreenBuffer s(2, 1);
+    s.at(0, 0) = Cell{'A', 0x87};
+    s.at(1, 0) = Cell{'B', 0x07};
+    ScreenEncoder e;
+    e.setBlinkAttribute(true);
+    EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40;5mA\x1b[25mB\x1b[?25l");
+}
+
+TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
+    // Control codes must never reach the terminal as control bytes.
+    ScreenBuffer s(256, 1);
+    for (int i = 0; i < 256; ++i) s.at(i, 0) = Cell{static_cast<uint8_t>(i), 0x07};
+    ScreenEncoder e;
+    std::string out = encode(e, s);
+    const std::string head = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m";
+    ASSERT_EQ(out.substr(0, head.size()), head);
+    out = out.substr(head.size(), out.size() - head.size() - 6);  // the cells only
+    for (unsigned char b : out) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << int(b);
+    EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");  // blank, smileys
+    EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);    // house after tilde
+    EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
+}
+
+TEST(ScreenEncoder, SizeChangeRedrawsEverything) {
+    ScreenBuffer a(2, 1);
+    ScreenEncoder e;
+    encode(e, a);
+    ScreenBuffer b(3, 1);
+    EXPECT_EQ(encode(e, b), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m   \x1b[?25l");
+}
+
+}  // namespace
+}  // namespace term
