@@ -8,11 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/clock.h"
-#if __has_include("host/tone.h")
 #include "host/tone.h"
-#define KIT_HAS_HOST_TONE 1
-#endif
 
 namespace kit {
 
@@ -23,15 +19,6 @@ std::function<void(int, int)> toneHandler;
 std::function<void(int)> exitHandler;
 std::function<void()> refreshHook;
 std::function<uint64_t()> heapMeasure;
-
-void defaultTone(int hz, int ms) {
-#ifdef KIT_HAS_HOST_TONE
-    host::tone(hz, ms);
-#else
-    (void)hz;
-    host::clock().sleepMs(ms);
-#endif
-}
 
 }  // namespace
 
@@ -44,7 +31,7 @@ void playTone(int hz, int ms) {
     if (toneHandler)
         toneHandler(hz, ms);
     else
-        defaultTone(hz, ms);
+        host::tone(hz, ms);
 }
 
 void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }

@@ -49,6 +49,7 @@ TEST_F(TextScreen, WriteCentredUsesTheHalvesBeforeCutting) {
         {1, 80, "Hallo", 38},  // 39.5 - 2.5 = 37
         {1, 79, "abc", 38},    // 39 - 1.5 = 37.5 -> 37; whole-number halves would give 39
         {4, 76, "12345678901234567890123456789012345678901234567890123456789012345678901", 4},
+        {10, 21, "abcdefghijkl", 10},  // 5.5 - 6 = -0.5 -> 0, not -1
     };
     for (const auto& c : cases) {
         buffer.fill(term::Cell{});
