@@ -1,0 +1,201 @@
+#include "ui/application.h"
+
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/menu_bar.h"
+#include "ui/status_line.h"
+
+namespace ui {
+
+Application* Application::current_ = nullptr;
+
+Application::Application(term::TerminalDevice& terminal)
+    : Group(Rect(0, 0, terminal.columns(), terminal.rows())),
+      terminal_(terminal),
+      screen_(terminal.columns(), terminal.rows()) {
+    current_ = this;
+    commands() = CommandSet();
+    setScreen(&screen_);
+    state = sfVisible | sfSelected | sfFocused | sfActive | sfModal;
+    options = 0;
+    topView_ = this;
+}
+
+Application::~Application() {
+    {
+        DrawLock lock;
+        while (!children().empty()) destroy(children().back());
+    }
+    if (topView_ == this) topView_ = nullptr;
+    if (current_ == this) current_ = nullptr;
+}
+
+void Application::init() {
+    Rect r = getExtent();
+    desktop_ = initDesktop(r);
+    if (desktop_) insert(desktop_);
+    menuBar_ = initMenuBar(r);
+    if (menuBar_) insert(menuBar_);
+    statusLine_ = initStatusLine(r);
+    if (statusLine_) insert(statusLine_);
+    // the desktop is where the work happens
+    if (desktop_) setCurrent(desktop_);
+    drawView();
+}
+
+Desktop* Application::initDesktop(Rect r) {
+    r.top += 1;
+    r.bottom -= 1;
+    return new Desktop(r);
+}
+
+MenuBar* Application::initMenuBar(Rect r) {
+    r.bottom = r.top + 1;
+    return new MenuBar(r, Menu{});
+}
+
+StatusLine* Application::initStatusLine(Rect r) {
+    r.top = r.bottom - 1;
+    StatusDef def;
+    def.items = {
+        {"", term::kbAltX, cmQuit},   {"", term::kbF10, cmMenu},    {"", term::kbAltF3, cmClose},
+        {"", term::kbF5, cmZoom},     {"", term::kbCtrlF5, cmResize}, {"", term::kbF6, cmNext},
+        {"", term::kbShiftF6, cmPrev},
+    };
+    return new StatusLine(r, {def});
+}
+
+uint16_t Application::run() {
+    Application* saved = current_;
+    current_ = this;
+    uint16_t r = execute();
+    current_ = saved ? saved : this;
+    return r;
+}
+
+Palette Application::getPalette() const { return defaultApplicationPalette; }
+
+uint16_t Application::getHelpCtx() const {
+    if (menuBar_ && menuBar_->active()) return menuBar_->activeHelpCtx();
+    // the innermost modal view decides, so a dialog's context shows while it runs
+    View* top = topView();
+    if (top && top != this) return top->getHelpCtx();
+    return Group::getHelpCtx();
+}
+
+void Application::enableCommands(std::initializer_list<uint16_t> list) {
+    CommandSet before = commands();
+    commands().enable(list);
+    if (!(before == commands())) commandsChanged_ = true;
+}
+
+void Application::disableCommands(std::initializer_list<uint16_t> list) {
+    CommandSet before = commands();
+    commands().disable(list);
+    if (!(before == commands())) commandsChanged_ = true;
+}
+
+void Application::putEvent(const Event& event) { pending_.push_back(event); }
+
+void Application::convert(const term::InputEvent& in, Event& out) {
+    out = Event();
+    switch (in.kind) {
+    case term::InputKind::Key:
+        out = Event::key(in.keyCode, in.shiftState);
+        break;
+    case term::InputKind::MouseDown:
+        out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick);
+        break;
+    case term::InputKind::MouseUp:
+        out = Event::mouseEvent(evMouseUp, {in.x, in.y}, in.buttons);
+        break;
+    case term::InputKind::MouseMove:
+        out = Event::mouseEvent(evMouseMove, {in.x, in.y}, in.buttons);
+        break;
+    case term::InputKind::MouseAuto:
+        out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons);
+        break;
+    case term::InputKind::Resize:
+        resizeScreen(terminal_.columns(), terminal_.rows());
+        break;
+    case term::InputKind::None:
+        break;
+    }
+}
+
+void Application::getEvent(Event& event) {
+    if (!pending_.empty()) {
+        event = pending_.front();
+        pending_.pop_front();
+    } else {
+        flushScreen();
+        term::InputEvent in;
+        if (terminal_.waitEvent(in, idleTimeoutMs)) convert(in, event);
+        else event = Event();
+    }
+    if (event.what == evNothing) {
+        idle();
+        return;
+    }
+    // status keys work in every modal loop, so they are looked at before anyone else
+    if (statusLine_ &&
+        (event.what == evKeyDown || (event.what == evMouseDown && statusLine_->mouseInView(event.mouse.where))))
+        statusLine_->handleEvent(event);
+}
+
+void Application::handleEvent(Event& event) {
+    Group::handleEvent(event);
+    if (event.what == evCommand && event.message.command == cmQuit) {
+        endModal(cmQuit);
+        clearEvent(event);
+    }
+}
+
+void Application::idle() {
+    if (statusLine_) statusLine_->update();
+    if (commandsChanged_) {
+        commandsChanged_ = false;
+        message(this, evBroadcast, cmCommandSetChanged);
+    }
+}
+
+void Application::resizeScreen(int columns, int rows) {
+    screen_.resize(columns, rows);
+    changeBounds(Rect(0, 0, columns, rows));
+    redrawAll();
+}
+
+void Application::redrawAll() {
+    drawView();
+    terminal_.invalidate();
+}
+
+void Application::placeCursor() {
+    View* v = this;
+    while (auto* g = dynamic_cast<Group*>(v)) {
+        if (!g->current()) break;
+        v = g->current();
+    }
+    term::CursorState c;
+    if (v != this && (v->state & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
+        v->getExtent().contains(v->cursor)) {
+        Point g = v->makeGlobal(v->cursor);
+        c = {g.x, g.y, true, (v->state & sfCursorIns) != 0};
+    }
+    screen_.cursor = c;
+}
+
+void Application::flushScreen() {
+    placeCursor();
+    terminal_.present(screen_);
+}
+
+void Application::suspend() { terminal_.suspend(); }
+
+void Application::resume() {
+    terminal_.resume();
+    redrawAll();
+}
+
+}  // namespace ui

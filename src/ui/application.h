@@ -1,0 +1,88 @@
+#pragma once
+// The application: owns the screen and the terminal, the desktop, the menu bar and the
+// status line; fetches events, runs idle passes, keeps the enabled commands.
+//
+// Construction has two phases because a constructor cannot reach derived virtuals:
+//
+//   MyApp app(terminal);   // screen and event source only
+//   app.init();            // calls initDesktop, initMenuBar, initStatusLine (virtual)
+//   app.run();             // until cmQuit
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+#include "terminal/terminal_device.h"
+#include "ui/group.h"
+
+namespace ui {
+
+class Desktop;
+class MenuBar;
+class StatusLine;
+
+class Application : public Group {
+public:
+    explicit Application(term::TerminalDevice& terminal);
+    ~Application() override;
+
+    // Builds desktop, menu bar and status line through the virtual init functions, in
+    // that order, each given the whole screen; a null result leaves that part out.
+    void init();
+    virtual Desktop* initDesktop(Rect r);   // default: between the top and the bottom row
+    virtual MenuBar* initMenuBar(Rect r);   // default: an empty bar on the top row
+    virtual StatusLine* initStatusLine(Rect r);  // default: invisible window keys
+
+    // Runs until cmQuit; returns the command that ended the loop.
+    uint16_t run();
+
+    void getEvent(Event& event) override;
+    void putEvent(const Event& event) override;
+    void handleEvent(Event& event) override;
+    // Called whenever no event is waiting; the default updates the status line and
+    // tells the views when the enabled commands changed.
+    virtual void idle();
+    Palette getPalette() const override;
+    // The focused view's help context, or the highlighted menu item's while a menu is open.
+    uint16_t getHelpCtx() const override;
+
+    Desktop* desktop() const { return desktop_; }
+    MenuBar* menuBar() const { return menuBar_; }
+    StatusLine* statusLine() const { return statusLine_; }
+    term::ScreenBuffer& screen() { return screen_; }
+    term::TerminalDevice& terminal() { return terminal_; }
+
+    void enableCommands(std::initializer_list<uint16_t> commands);
+    void disableCommands(std::initializer_list<uint16_t> commands);
+    void enableCommand(uint16_t command) { enableCommands({command}); }
+    void disableCommand(uint16_t command) { disableCommands({command}); }
+
+    // Draws every view again and has the terminal send every cell.
+    void redrawAll();
+    // Shows the screen now (getEvent does this before it waits).
+    void flushScreen();
+    // Hands the terminal back (a child process runs) and takes it again.
+    void suspend();
+    void resume();
+
+    // Milliseconds getEvent waits for input before it runs an idle pass.
+    int idleTimeoutMs = 50;
+
+    // The running application, for helpers that open boxes on its desktop.
+    static Application* current() { return current_; }
+
+private:
+    void convert(const term::InputEvent& in, Event& out);
+    void resizeScreen(int columns, int rows);
+    void placeCursor();
+
+    term::TerminalDevice& terminal_;
+    term::ScreenBuffer screen_;
+    std::deque<Event> pending_;
+    Desktop* desktop_ = nullptr;
+    MenuBar* menuBar_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
+    bool commandsChanged_ = false;
+    static Application* current_;
+};
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+#include "ui/desktop.h"
+
+#include <cmath>
+#include <vector>
+
+#include "ui/commands.h"
+
+namespace ui {
+
+Background::Background(const Rect& bounds, uint8_t p) : View(bounds), pattern(p) {
+    growMode = gfGrowHiX | gfGrowHiY;
+    eventMask = 0;
+}
+
+void Background::draw() {
+    DrawBuffer b(width());
+    b.moveChar(0, pattern, mapColor(1), width());
+    writeLine(0, 0, width(), height(), b);
+}
+
+Palette Background::getPalette() const { return desktopPalette; }
+
+Desktop::Desktop(const Rect& bounds) : Group(bounds) {
+    growMode = gfGrowHiX | gfGrowHiY;
+    background_ = new Background(getExtent(), defaultPattern);
+    insert(background_);
+}
+
+void Desktop::handleEvent(Event& event) {
+    Group::handleEvent(event);
+    if (event.what != evCommand) return;
+    switch (event.message.command) {
+    case cmNext: nextWindow(); break;
+    case cmPrev: previousWindow(); break;
+    case cmTile: tile(getExtent()); break;
+    case cmCascade: cascade(getExtent()); break;
+    default: return;
+    }
+    clearEvent(event);
+}
+
+void Desktop::nextWindow() {
+    if (valid(cmReleasedFocus)) selectNext(false);
+}
+
+void Desktop::previousWindow() {
+    View* c = current();
+    if (!c || !valid(cmReleasedFocus)) return;
+    c->putInFrontOf(background_);
+    resetCurrent();
+}
+
+namespace {
+
+std::vector<View*> tileable(const Group& g) {
+    std::vector<View*> v;
+    for (View* p : g.children())
+        if ((p->options & ofTileable) && (p->state & sfVisible)) v.push_back(p);
+    return v;
+}
+
+}  // namespace
+
+void Desktop::tile(const Rect& area) {
+    auto wins = tileable(*this);
+    int n = static_cast<int>(wins.size());
+    if (n == 0) return;
+    int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    int rows = (n + cols - 1) / cols;
+    {
+        DrawLock lock;
+        for (int i = 0; i < n; ++i) {
+        int c = i % cols, r = i / cols;
+        // the last row may hold fewer windows; they share its width
+        int inRow = (r == rows - 1) ? n - r * cols : cols;
+        int left = area.left + area.width() * c / inRow;
+        int right = area.left + area.width() * (c + 1) / inRow;
+        int top = area.top + area.height() * r / rows;
+        int bottom = area.top + area.height() * (r + 1) / rows;
+        wins[static_cast<size_t>(n - 1 - i)]->locate(Rect(left, top, right, bottom));
+        }
+    }
+    drawView();
+}
+
+void Desktop::cascade(const Rect& area) {
+    auto wins = tileable(*this);
+    int n = static_cast<int>(wins.size());
+    if (n == 0) return;
+    {
+        DrawLock lock;
+        for (int i = 0; i < n; ++i)
+            wins[static_cast<size_t>(i)]->locate(Rect(area.left + i, area.top + i, area.right, area.bottom));
+    }
+    drawView();
+}
+
+}  // namespace ui

@@ -1,0 +1,274 @@
+#include "ui/group.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+
+namespace ui {
+
+Group::Group(const Rect& bounds) : View(bounds) {
+    options |= ofSelectable;
+    eventMask = evAll;
+}
+
+Group::~Group() {
+    current_ = nullptr;
+    while (!children_.empty()) {
+        View* v = children_.back();
+        children_.pop_back();
+        v->owner_ = nullptr;
+        delete v;
+    }
+}
+
+int Group::indexOf(const View* p) const {
+    auto it = std::find(children_.begin(), children_.end(), p);
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+void Group::insert(View* p) { insertBefore(p, nullptr); }
+
+void Group::insertBefore(View* p, View* target) {
+    if (!p) return;
+    if (p->owner_) p->owner_->remove(p);
+    int at = target ? indexOf(target) : -1;
+    if (at < 0) children_.push_back(p);
+    else children_.insert(children_.begin() + at, p);
+    p->owner_ = this;
+    if (p->options & ofCenterX) p->bounds_.move((width() - p->width()) / 2 - p->bounds_.left, 0);
+    if (p->options & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
+    bool selectable = (p->options & ofSelectable) && (p->state & sfVisible);
+    if (selectable && (!current_ || (p->options & ofTopSelect))) setCurrent(p);
+    p->drawView();
+}
+
+void Group::remove(View* p) {
+    int i = indexOf(p);
+    if (i < 0) return;
+    if (current_ == p) {
+        p->setState(sfSelected, false);
+        current_ = nullptr;
+    }
+    children_.erase(children_.begin() + i);
+    p->owner_ = nullptr;
+    if (!current_) resetCurrent();
+    drawView();
+}
+
+void Group::destroy(View* p) {
+    if (indexOf(p) < 0) return;
+    remove(p);
+    delete p;
+}
+
+void Group::placeAt(View* p, int index, View* target) {
+    int me = indexOf(p);
+    if (me < 0) return;
+    children_.erase(children_.begin() + me);
+    int n = static_cast<int>(children_.size());
+    int at = index;
+    if (index == -1) at = n;
+    else if (index == -2) at = indexOf(target) + 1;
+    at = std::clamp(at, 0, n);
+    children_.insert(children_.begin() + at, p);
+    if (at != me) drawView();
+}
+
+void Group::resetCurrent() {
+    // the front-most selectable child takes over
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        View* v = *it;
+        if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
+            setCurrent(v);
+            return;
+        }
+    }
+    setCurrent(nullptr);
+}
+
+void Group::setCurrent(View* p) {
+    if (current_ == p) return;
+    View* old = current_;
+    current_ = p;
+    if (old) old->setState(sfSelected, false);
+    if (p) p->setState(sfSelected, true);
+}
+
+void Group::selectNext(bool backwards) {
+    int n = static_cast<int>(children_.size());
+    if (n == 0) return;
+    int start = current_ ? indexOf(current_) : (backwards ? 0 : n - 1);
+    for (int step = 1; step <= n; ++step) {
+        int i = ((start + (backwards ? -step : step)) % n + n) % n;
+        View* v = children_[static_cast<size_t>(i)];
+        if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
+            v->focus();
+            return;
+        }
+    }
+}
+
+View* Group::firstThat(const std::function<bool(View*)>& pred) const {
+    for (View* v : children_)
+        if (pred(v)) return v;
+    return nullptr;
+}
+
+// ---- modal loops ----
+
+uint16_t Group::execView(View* p) {
+    if (!p) return cmCancel;
+    Group* saveOwner = p->owner_;
+    View* saveCurrent = current_;
+    View* saveTop = topView_;
+    if (!saveOwner) insert(p);
+    Group* o = p->owner_;
+    p->setState(sfModal, true);
+    if (o) o->setCurrent(p);
+    topView_ = p;
+    uint16_t result = p->execute();
+    topView_ = saveTop;
+    p->setState(sfModal, false);
+    if (!saveOwner && p->owner_) p->owner_->remove(p);
+    if (saveCurrent && indexOf(saveCurrent) >= 0 && (saveCurrent->options & ofSelectable))
+        setCurrent(saveCurrent);
+    return result;
+}
+
+uint16_t Group::execute() {
+    do {
+        endState = 0;
+        do {
+            Event e;
+            getEvent(e);
+            handleEvent(e);
+        } while (endState == 0);
+    } while (!valid(endState));
+    return endState;
+}
+
+void Group::endModal(uint16_t command) {
+    if (state & sfModal) endState = command;
+    else View::endModal(command);
+}
+
+bool Group::valid(uint16_t command) {
+    if (command == cmReleasedFocus) return !current_ || !(current_->options & ofValidate) || current_->valid(command);
+    std::vector<View*> copy = children_;
+    for (View* v : copy)
+        if (indexOf(v) >= 0 && !v->valid(command)) return false;
+    return true;
+}
+
+// ---- events ----
+
+void Group::handleChild(View* p, Event& event) {
+    if (!p || indexOf(p) < 0) return;
+    if ((p->state & sfDisabled) && (event.what & (evMouse | evKeyboard))) return;
+    if (!(event.what & p->eventMask)) return;
+    p->handleEvent(event);
+}
+
+void Group::handleEvent(Event& event) {
+    View::handleEvent(event);
+    if (event.what == evNothing) return;
+
+    if (event.what & (evKeyboard | evCommand)) {
+        std::vector<View*> copy(children_.rbegin(), children_.rend());
+        phase_ = phPreProcess;
+        for (View* v : copy) {
+            if (event.what == evNothing) break;
+            if (v->options & ofPreProcess) handleChild(v, event);
+        }
+        phase_ = phFocused;
+        if (event.what != evNothing) handleChild(current_, event);
+        phase_ = phPostProcess;
+        for (View* v : copy) {
+            if (event.what == evNothing) break;
+            if (v->options & ofPostProcess) handleChild(v, event);
+        }
+        phase_ = phFocused;
+    } else if (event.what & evMouse) {
+        phase_ = phFocused;
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            View* v = *it;
+            if ((v->state & sfVisible) && v->mouseInView(event.mouse.where)) {
+                handleChild(v, event);
+                break;
+            }
+        }
+    } else if (event.what & evBroadcast) {
+        phase_ = phFocused;
+        std::vector<View*> copy(children_.rbegin(), children_.rend());
+        for (View* v : copy) {
+            if (event.what == evNothing) break;
+            handleChild(v, event);
+        }
+    }
+}
+
+// ---- drawing and geometry ----
+
+void Group::draw() {
+    for (View* v : children_) v->drawView();
+}
+
+void Group::changeBounds(const Rect& r) {
+    Point delta = r.size() - size();
+    if (delta == Point{0, 0}) {
+        View::changeBounds(r);
+        return;
+    }
+    {
+        DrawLock lock;
+        setBounds(r);
+        for (View* v : std::vector<View*>(children_)) v->changeBounds(v->calcBounds(delta));
+    }
+    if (owner()) owner()->drawView();
+    else drawView();
+}
+
+void Group::setState(uint16_t flag, bool enable) {
+    View::setState(flag, enable);
+    if (flag & (sfActive | sfDragging))
+        for (View* v : children_) v->setState(flag & (sfActive | sfDragging), enable);
+    if ((flag & sfFocused) && current_) current_->setState(sfFocused, enable);
+}
+
+uint16_t Group::getHelpCtx() const {
+    uint16_t h = current_ ? current_->getHelpCtx() : 0;
+    return h ? h : helpCtx;
+}
+
+// ---- data ----
+
+size_t Group::dataSize() const {
+    size_t n = 0;
+    for (View* v : children_) n += v->dataSize();
+    return n;
+}
+
+void Group::getData(void* rec) const {
+    auto* p = static_cast<unsigned char*>(rec);
+    for (View* v : children_) {
+        v->getData(p);
+        p += v->dataSize();
+    }
+}
+
+void Group::setData(const void* rec) {
+    auto* p = static_cast<const unsigned char*>(rec);
+    for (View* v : children_) {
+        v->setData(p);
+        p += v->dataSize();
+    }
+}
+
+term::ScreenBuffer* Group::screenBuffer() const {
+    if (owner()) return owner()->screenBuffer();
+    return screen_;
+}
+
+}  // namespace ui

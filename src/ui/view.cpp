@@ -1,0 +1,395 @@
+#include "ui/view.h"
+
+#include <algorithm>
+
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+#include "ui/group.h"
+#include "ui/hot_key.h"
+
+namespace ui {
+
+View* View::topView_ = nullptr;
+int View::drawLock_ = 0;
+
+View::View(const Rect& bounds) : bounds_(bounds) {}
+
+View::~View() {
+    if (owner_) owner_->remove(this);
+    if (topView_ == this) topView_ = nullptr;
+}
+
+CommandSet& View::commands() {
+    static CommandSet set;
+    return set;
+}
+
+View* View::topView() { return topView_; }
+
+// ---- geometry ----
+
+void View::changeBounds(const Rect& r) {
+    if (r == bounds_) return;
+    bounds_ = r;
+    if (owner_) owner_->drawView();
+    else drawView();
+}
+
+void View::sizeLimits(Point& minSize, Point& maxSize) const {
+    minSize = {0, 0};
+    if (owner_) maxSize = owner_->size();
+    else maxSize = {0x7FFF, 0x7FFF};
+}
+
+void View::locate(Rect r) {
+    Point minSize, maxSize;
+    sizeLimits(minSize, maxSize);
+    r.right = r.left + std::clamp(r.width(), minSize.x, std::max(minSize.x, maxSize.x));
+    r.bottom = r.top + std::clamp(r.height(), minSize.y, std::max(minSize.y, maxSize.y));
+    changeBounds(r);
+}
+
+void View::moveTo(int x, int y) {
+    Rect r = bounds_;
+    r.move(x - r.left, y - r.top);
+    locate(r);
+}
+
+void View::growTo(int w, int h) { locate(Rect(bounds_.left, bounds_.top, bounds_.left + w, bounds_.top + h)); }
+
+Rect View::calcBounds(Point delta) const {
+    Rect r = bounds_;
+    if (growMode & gfGrowLoX) r.left += delta.x;
+    if (growMode & gfGrowHiX) r.right += delta.x;
+    if (growMode & gfGrowLoY) r.top += delta.y;
+    if (growMode & gfGrowHiY) r.bottom += delta.y;
+    Point minSize, maxSize;
+    sizeLimits(minSize, maxSize);
+    r.right = r.left + std::max(r.width(), minSize.x);
+    r.bottom = r.top + std::max(r.height(), minSize.y);
+    return r;
+}
+
+Point View::makeGlobal(Point p) const {
+    for (const View* v = this; v; v = v->owner_) p = p + v->bounds_.topLeft();
+    return p;
+}
+
+Point View::makeLocal(Point p) const {
+    for (const View* v = this; v; v = v->owner_) p = p - v->bounds_.topLeft();
+    return p;
+}
+
+Rect View::globalBounds() const {
+    Point o = makeGlobal({0, 0});
+    return Rect(o.x, o.y, o.x + width(), o.y + height());
+}
+
+bool View::mouseInView(Point global) const { return getExtent().contains(makeLocal(global)); }
+
+// ---- state ----
+
+void View::setState(uint16_t flag, bool enable) {
+    uint16_t old = state;
+    if (enable) state |= flag;
+    else state &= static_cast<uint16_t>(~flag);
+    if (old == state) return;
+
+    if (flag & sfVisible) {
+        if (owner_) {
+            if (!enable && owner_->current_ == this) owner_->resetCurrent();
+            else if (enable && !owner_->current_ && (options & ofSelectable)) owner_->resetCurrent();
+            owner_->drawView();
+        }
+    }
+    if (flag & sfSelected) {
+        if (owner_ && (owner_->state & sfFocused)) setState(sfFocused, enable);
+    }
+    if (flag & sfFocused) {
+        if (owner_)
+            message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+    }
+    if (flag & (sfCursorVis | sfCursorIns)) {
+        // the application places the cursor when it shows the screen
+    }
+}
+
+void View::select() {
+    if (!(options & ofSelectable) || !owner_) return;
+    if (options & ofTopSelect) makeFirst();
+    owner_->setCurrent(this);
+}
+
+bool View::focus() {
+    if (state & (sfSelected | sfModal)) {
+        if (owner_ && !(state & sfModal) && !(owner_->state & sfFocused)) return owner_->focus();
+        return true;
+    }
+    if (owner_ && !owner_->focus()) return false;
+    if (owner_ && owner_->current_ && owner_->current_ != this && (owner_->current_->options & ofValidate) &&
+        !owner_->current_->valid(cmReleasedFocus))
+        return false;
+    select();
+    return true;
+}
+
+void View::makeFirst() {
+    if (owner_) owner_->placeAt(this, -1);
+}
+
+void View::putInFrontOf(View* target) {
+    if (!owner_ || target == this) return;
+    if (!target) {
+        owner_->placeAt(this, 0);
+        return;
+    }
+    if (owner_->indexOf(target) < 0) return;
+    owner_->placeAt(this, -2, target);
+}
+
+View* View::nextView() const {
+    if (!owner_) return nullptr;
+    int i = owner_->indexOf(this);
+    if (i < 0 || i + 1 >= static_cast<int>(owner_->children_.size())) return nullptr;
+    return owner_->children_[static_cast<size_t>(i + 1)];
+}
+
+View* View::prevView() const {
+    if (!owner_) return nullptr;
+    int i = owner_->indexOf(this);
+    if (i <= 0) return nullptr;
+    return owner_->children_[static_cast<size_t>(i - 1)];
+}
+
+// ---- events ----
+
+void View::handleEvent(Event& event) {
+    if (event.what == evMouseDown && (options & ofSelectable) && !(state & (sfSelected | sfDisabled))) {
+        if (!focus() || !(options & ofFirstClick)) clearEvent(event);
+    }
+}
+
+void View::clearEvent(Event& event) {
+    event.what = evNothing;
+    event.message.infoPtr = this;
+}
+
+void View::getEvent(Event& event) {
+    if (owner_) owner_->getEvent(event);
+    else event.what = evNothing;
+}
+
+void View::putEvent(const Event& event) {
+    if (owner_) owner_->putEvent(event);
+}
+
+bool View::mouseEvent(Event& event, uint16_t mask) {
+    do {
+        getEvent(event);
+    } while (!(event.what & (mask | evMouseUp)));
+    return event.what != evMouseUp;
+}
+
+uint16_t View::execute() { return cmCancel; }
+
+void View::endModal(uint16_t command) {
+    if (topView_ && topView_ != this) topView_->endModal(command);
+}
+
+bool View::valid(uint16_t) { return true; }
+
+uint16_t View::getHelpCtx() const { return helpCtx; }
+
+View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr, long infoLong) {
+    if (!receiver) return nullptr;
+    Event e = Event::makeMessage(what, command, infoPtr, infoLong);
+    receiver->handleEvent(e);
+    if (e.what == evNothing) return static_cast<View*>(e.message.infoPtr);
+    return nullptr;
+}
+
+// ---- drawing ----
+
+void View::draw() {
+    DrawBuffer b(width());
+    b.moveChar(0, ' ', mapColor(1), width());
+    writeLine(0, 0, width(), height(), b);
+}
+
+void View::drawView() {
+    if ((state & sfVisible) && drawLock_ == 0) draw();
+}
+
+Palette View::getPalette() const { return {}; }
+
+uint8_t View::mapColor(uint8_t color) const {
+    for (const View* v = this; v; v = v->owner_) {
+        Palette p = v->getPalette();
+        if (p.empty()) continue;
+        if (color == 0 || color > p.size()) return errorAttribute;
+        color = p[color - 1];
+    }
+    return color;
+}
+
+uint16_t View::getColor(uint16_t colors) const {
+    uint16_t lo = mapColor(static_cast<uint8_t>(colors & 0xFF));
+    uint16_t hi = (colors >> 8) ? mapColor(static_cast<uint8_t>(colors >> 8)) : 0;
+    return static_cast<uint16_t>((hi << 8) | lo);
+}
+
+term::ScreenBuffer* View::screenBuffer() const { return owner_ ? owner_->screenBuffer() : nullptr; }
+
+View::Exposure View::exposureAt(Point g) const {
+    bool shadowed = false;
+    const View* v = this;
+    while (true) {
+        if (!(v->state & sfVisible)) return Exposure::hidden;
+        if (!v->globalBounds().contains(g)) return Exposure::hidden;
+        Group* o = v->owner_;
+        if (!o) break;
+        int i = o->indexOf(v);
+        for (size_t k = static_cast<size_t>(i + 1); k < o->children_.size(); ++k) {
+            const View* s = o->children_[k];
+            if (!(s->state & sfVisible)) continue;
+            Rect sb = s->globalBounds();
+            if (sb.contains(g)) return Exposure::hidden;
+            if (s->state & sfShadow) {
+                Rect sh = sb;
+                sh.move(2, 1);
+                if (sh.contains(g)) shadowed = true;
+            }
+        }
+        v = o;
+    }
+    return shadowed ? Exposure::shadowed : Exposure::visible;
+}
+
+bool View::exposed() const {
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s) return false;
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+            Point g = makeGlobal({x, y});
+            if (s->contains(g.x, g.y) && exposureAt(g) != Exposure::hidden) return true;
+        }
+    return false;
+}
+
+void View::putCell(int x, int y, term::Cell cell) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s) return;
+    Point g = makeGlobal({x, y});
+    if (!s->contains(g.x, g.y)) return;
+    switch (exposureAt(g)) {
+    case Exposure::hidden:
+        return;
+    case Exposure::shadowed:
+        cell.attr = shadowAttribute;
+        break;
+    case Exposure::visible:
+        break;
+    }
+    s->at(g.x, g.y) = cell;
+}
+
+void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
+    uint8_t attr = mapColor(color);
+    for (int i = 0; i < count; ++i) putCell(x + i, y, term::Cell{ch, attr});
+}
+
+void View::writeStr(int x, int y, const std::string& text, uint8_t color) {
+    uint8_t attr = mapColor(color);
+    for (size_t i = 0; i < text.size(); ++i)
+        putCell(x + static_cast<int>(i), y, term::Cell{static_cast<uint8_t>(text[i]), attr});
+}
+
+void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
+    DrawBuffer b(cstrLength(text) + 1);
+    b.moveCStr(0, text, getColor(colors));
+    writeLine(x, y, b.size() - 1, 1, b);
+}
+
+void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w && c < buf.size(); ++c) putCell(x + c, y + r, buf[c]);
+}
+
+void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) putCell(x + c, y + r, cells[static_cast<size_t>(r * w + c)]);
+}
+
+// ---- data ----
+
+size_t View::dataSize() const { return 0; }
+void View::getData(void*) const {}
+void View::setData(const void*) {}
+
+// ---- dragging ----
+
+namespace {
+
+Rect dragged(Rect r, uint8_t mode, Point delta, Rect limits, Point minSize, Point maxSize) {
+    if (mode & dmDragMove) {
+        r.move(delta.x, delta.y);
+        // keep at least the top row and part of the width reachable
+        int dx = 0, dy = 0;
+        if (r.right <= limits.left) dx = limits.left - r.right + 1;
+        if (r.left >= limits.right) dx = limits.right - 1 - r.left;
+        if (r.top < limits.top) dy = limits.top - r.top;
+        if (r.top >= limits.bottom) dy = limits.bottom - 1 - r.top;
+        r.move(dx, dy);
+    } else {
+        int w = std::clamp(r.width() + delta.x, minSize.x, std::max(minSize.x, maxSize.x));
+        int h = std::clamp(r.height() + delta.y, minSize.y, std::max(minSize.y, maxSize.y));
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+    }
+    return r;
+}
+
+}  // namespace
+
+void View::dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Point maxSize) {
+    setState(sfDragging, true);
+    if (event.what == evMouseDown) {
+        Point last = event.mouse.where;
+        while (mouseEvent(event, evMouseMove | evMouseAuto)) {
+            Point d = event.mouse.where - last;
+            if (d == Point{0, 0}) continue;
+            Rect r = dragged(getBounds(), mode, d, limits, minSize, maxSize);
+            // a position the limits refuse does not move the anchor either
+            Rect prev = getBounds();
+            changeBounds(r);
+            if (mode & dmDragMove) last = last + (r.topLeft() - prev.topLeft());
+            else last = last + (r.size() - prev.size());
+        }
+    } else {
+        Rect saved = getBounds();
+        while (true) {
+            Event e;
+            getEvent(e);
+            if (e.what != evKeyDown) continue;
+            bool shift = (e.keyDown.shiftState & (term::kbLeftShift | term::kbRightShift)) != 0;
+            Point d{0, 0};
+            switch (e.keyDown.keyCode) {
+            case term::kbLeft: d = {-1, 0}; break;
+            case term::kbRight: d = {1, 0}; break;
+            case term::kbUp: d = {0, -1}; break;
+            case term::kbDown: d = {0, 1}; break;
+            case term::kbCtrlLeft: d = {-8, 0}; break;
+            case term::kbCtrlRight: d = {8, 0}; break;
+            case term::kbEnter: setState(sfDragging, false); return;
+            case term::kbEsc: changeBounds(saved); setState(sfDragging, false); return;
+            default: continue;
+            }
+            uint8_t m = (shift && (mode & dmDragGrow)) ? dmDragGrow : (mode & dmDragMove ? dmDragMove : dmDragGrow);
+            changeBounds(dragged(getBounds(), m, d, limits, minSize, maxSize));
+        }
+    }
+    setState(sfDragging, false);
+}
+
+}  // namespace ui

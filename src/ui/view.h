@@ -1,0 +1,188 @@
+#pragma once
+// The base of everything on the screen: a rectangle with state, options, a palette,
+// event handling and clipped drawing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "terminal/screen_buffer.h"
+#include "ui/command_set.h"
+#include "ui/draw_buffer.h"
+#include "ui/event.h"
+#include "ui/geometry.h"
+#include "ui/palette.h"
+
+namespace ui {
+
+class Group;
+
+enum StateFlag : uint16_t {
+    sfVisible = 0x0001,
+    sfCursorVis = 0x0002,
+    sfCursorIns = 0x0004,  // block cursor (overwrite)
+    sfShadow = 0x0008,
+    sfActive = 0x0010,
+    sfSelected = 0x0020,
+    sfFocused = 0x0040,
+    sfDragging = 0x0080,
+    sfDisabled = 0x0100,
+    sfModal = 0x0200,
+};
+
+enum OptionFlag : uint16_t {
+    ofSelectable = 0x0001,
+    ofTopSelect = 0x0002,   // comes to the front when selected (windows)
+    ofFirstClick = 0x0004,  // the click that selects it is handled too
+    ofFramed = 0x0008,
+    ofPreProcess = 0x0010,
+    ofPostProcess = 0x0020,
+    ofCenterX = 0x0100,
+    ofCenterY = 0x0200,
+    ofCentered = 0x0300,    // centred in its owner on insertion
+    ofValidate = 0x0400,
+    ofTileable = 0x0800,
+};
+
+enum GrowFlag : uint8_t {
+    gfGrowLoX = 0x01,
+    gfGrowLoY = 0x02,
+    gfGrowHiX = 0x04,
+    gfGrowHiY = 0x08,
+    gfGrowAll = 0x0F,
+};
+
+enum DragMode : uint8_t {
+    dmDragMove = 0x01,
+    dmDragGrow = 0x02,
+};
+
+class View {
+public:
+    explicit View(const Rect& bounds);
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Geometry; bounds are relative to the owner.
+    Rect getBounds() const { return bounds_; }
+    Rect getExtent() const { return Rect(0, 0, bounds_.width(), bounds_.height()); }
+    Point origin() const { return bounds_.topLeft(); }
+    Point size() const { return bounds_.size(); }
+    int width() const { return bounds_.width(); }
+    int height() const { return bounds_.height(); }
+    void setBounds(const Rect& r) { bounds_ = r; }
+    // Moves or resizes and redraws what changed.
+    virtual void changeBounds(const Rect& r);
+    // Like changeBounds, within sizeLimits.
+    void locate(Rect r);
+    void moveTo(int x, int y);
+    void growTo(int w, int h);
+    virtual void sizeLimits(Point& minSize, Point& maxSize) const;
+    // The bounds after the owner changed size by delta, following growMode.
+    Rect calcBounds(Point delta) const;
+
+    Point makeGlobal(Point local) const;
+    Point makeLocal(Point global) const;
+    Rect globalBounds() const;
+    bool mouseInView(Point global) const;
+
+    // State and selection.
+    uint16_t state = sfVisible;
+    uint16_t options = 0;
+    uint16_t eventMask = evMouseDown | evKeyDown | evCommand;
+    uint8_t growMode = 0;
+    uint16_t helpCtx = 0;
+    Point cursor;
+
+    Group* owner() const { return owner_; }
+    bool getState(uint16_t flags) const { return (state & flags) == flags; }
+    virtual void setState(uint16_t flag, bool enable);
+    void show() { if (!(state & sfVisible)) setState(sfVisible, true); }
+    void hide() { if (state & sfVisible) setState(sfVisible, false); }
+    void select();
+    bool focus();   // selects this view and all its owners
+    void makeFirst();  // to the front of the owner's views
+    void putInFrontOf(View* target);  // nullptr: to the back
+    View* nextView() const;  // next in insertion order, nullptr at the end
+    View* prevView() const;
+
+    void setCursor(int x, int y) { cursor = {x, y}; }
+    void showCursor() { setState(sfCursorVis, true); }
+    void hideCursor() { setState(sfCursorVis, false); }
+    void blockCursor() { setState(sfCursorIns, true); }
+    void normalCursor() { setState(sfCursorIns, false); }
+
+    // Events.
+    virtual void handleEvent(Event& event);
+    void clearEvent(Event& event);
+    virtual void getEvent(Event& event);
+    virtual void putEvent(const Event& event);
+    // Waits for the next mouse event of mask (or a button release); false on release.
+    bool mouseEvent(Event& event, uint16_t mask);
+    virtual uint16_t execute();
+    virtual void endModal(uint16_t command);
+    virtual bool valid(uint16_t command);
+    virtual uint16_t getHelpCtx() const;
+
+    // The enabled commands, shared by all views; the application resets them.
+    static CommandSet& commands();
+    static bool commandEnabled(uint16_t command) { return commands().has(command); }
+    // The view running modally at the moment (the application itself at the outermost level).
+    static View* topView();
+
+    // Drawing.
+    virtual void draw();
+    void drawView();
+    virtual Palette getPalette() const;
+    uint8_t mapColor(uint8_t color) const;
+    // Two colour numbers (low and high byte) mapped to two attributes.
+    uint16_t getColor(uint16_t colors) const;
+    bool exposed() const;
+    void writeChar(int x, int y, uint8_t ch, uint8_t color, int count);
+    void writeStr(int x, int y, const std::string& text, uint8_t color);
+    // ~Marked~ parts in the high colour number of colors, the rest in the low one.
+    void writeCStr(int x, int y, const std::string& text, uint16_t colors);
+    // The first w cells of buf on each of h rows.
+    void writeLine(int x, int y, int w, int h, const DrawBuffer& buf);
+    // h rows of w cells each, one after another in cells.
+    void writeBuf(int x, int y, int w, int h, const term::Cell* cells);
+    virtual term::ScreenBuffer* screenBuffer() const;
+    // While one of these lives, drawView draws nothing (a group re-laying out its children).
+    struct DrawLock {
+        DrawLock() { ++drawLock_; }
+        ~DrawLock() { --drawLock_; }
+        DrawLock(const DrawLock&) = delete;
+        DrawLock& operator=(const DrawLock&) = delete;
+    };
+
+    // Transfer of dialog data, in the order the views were inserted.
+    virtual size_t dataSize() const;
+    virtual void getData(void* rec) const;
+    virtual void setData(const void* rec);
+
+    // Moves (dmDragMove) or resizes (dmDragGrow) by the mouse held down in event, or by
+    // keys when event is a command: arrows move, Shift-arrows resize, Enter keeps, Esc undoes.
+    void dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Point maxSize);
+
+protected:
+    void putCell(int x, int y, term::Cell cell);
+    static View* topView_;
+
+private:
+    friend class Group;
+    enum class Exposure { hidden, visible, shadowed };
+    Exposure exposureAt(Point global) const;
+
+    Group* owner_ = nullptr;
+    Rect bounds_;
+    static int drawLock_;
+};
+
+// Sends an event to receiver; returns the view that cleared it, nullptr if none did.
+View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr = nullptr,
+              long infoLong = 0);
+
+// Attribute a shadow gives the cells it falls on.
+inline constexpr uint8_t shadowAttribute = 0x08;
+
+}  // namespace ui
