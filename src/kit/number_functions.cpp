@@ -43,6 +43,8 @@ int16_t parseInteger(std::string_view text) {
     return static_cast<int16_t>(std::trunc(value));
 }
 
+bool inRange(int lo, int hi, int value) { return lo <= value && value <= hi; }
+
 bool inRange(long lo, long hi, long value) { return lo <= value && value <= hi; }
 
 bool inRange(double lo, double hi, double value) { return lo <= value && value <= hi; }

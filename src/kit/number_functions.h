@@ -12,6 +12,7 @@ double parseReal(std::string_view text);
 // A value given with an exponent is cut to its whole part.
 int16_t parseInteger(std::string_view text);
 
+bool inRange(int lo, int hi, int value);
 bool inRange(long lo, long hi, long value);
 bool inRange(double lo, double hi, double value);
 

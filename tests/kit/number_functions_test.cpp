@@ -99,11 +99,13 @@ TEST(FormatReal, RightAlignedWithDecimals) {
 }
 
 TEST(InRange, BoundsAreInclusive) {
-    EXPECT_TRUE(kit::inRange(1L, 5L, 1L));
-    EXPECT_TRUE(kit::inRange(1L, 5L, 5L));
-    EXPECT_FALSE(kit::inRange(1L, 5L, 0L));
-    EXPECT_FALSE(kit::inRange(1L, 5L, 6L));
-    EXPECT_FALSE(kit::inRange(5L, 1L, 3L));
+    EXPECT_TRUE(kit::inRange(1, 5, 1));
+    EXPECT_TRUE(kit::inRange(1, 5, 5));
+    EXPECT_FALSE(kit::inRange(1, 5, 0));
+    EXPECT_FALSE(kit::inRange(1, 5, 6));
+    EXPECT_FALSE(kit::inRange(5, 1, 3));
+    EXPECT_TRUE(kit::inRange(-32768L, 32767L, -32768L));
+    EXPECT_FALSE(kit::inRange(-32768L, 32767L, 32768L));
     EXPECT_TRUE(kit::inRange(0.5, 1.5, 1.5));
     EXPECT_FALSE(kit::inRange(0.5, 1.5, 1.5000001));
     EXPECT_FALSE(kit::inRange(0.5, 1.5, 0.4999999));
