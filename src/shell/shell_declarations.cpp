@@ -69,8 +69,8 @@ void setStartupInfo(std::string_view text) { startupInfoText = std::string(text.
 const ui::Menu& declaredMenuBar() { return menuBar; }
 const std::vector<ui::StatusItem>& declaredStatusKeys() { return statusKeys; }
 
-std::unique_ptr<ui::Menu> takeMenuBar() {
-    auto out = std::make_unique<ui::Menu>(std::move(menuBar));
+ui::Menu takeMenuBar() {
+    ui::Menu out = std::move(menuBar);
     menuBar = ui::Menu{};
     return out;
 }

@@ -29,7 +29,7 @@ const ui::Menu& declaredMenuBar();
 const std::vector<ui::StatusItem>& declaredStatusKeys();
 
 // Hand the declarations over to the application; the declared lists are left empty.
-std::unique_ptr<ui::Menu> takeMenuBar();
+ui::Menu takeMenuBar();
 // One definition for every help context, so the status line never changes.
 ui::StatusDef takeStatusDef();
 
