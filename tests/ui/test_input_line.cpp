@@ -1,9 +1,12 @@
 // Input line: the editing model first, then the view on the headless terminal.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "app_fixture.h"
 #include "ui/input_line.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -136,6 +139,143 @@ TEST(InputTextTest, DeletingWhileScrolledPullsTextBackIntoView) {
     // "0123456" is left; the window shows "3456" rather than blanks after "6".
     EXPECT_EQ(t.text(), "0123456");
     EXPECT_EQ(t.firstPos(), 3);
+}
+
+// ---- the view ----
+
+// A panel in dialog colours on the desktop (screen row 1), handing Tab on like a dialog.
+class Panel : public ui::Group {
+public:
+    Panel() : Group(ui::Rect(0, 0, 40, 10)) { options |= ui::ofSelectable; }
+    ui::Palette getPalette() const override { return ui::dialogPalette; }
+    void handleEvent(ui::Event& e) override {
+        Group::handleEvent(e);
+        if (e.what == ui::evKeyDown && (e.keyDown.keyCode == term::kbTab || e.keyDown.keyCode == term::kbShiftTab)) {
+            selectNext(e.keyDown.keyCode == term::kbShiftTab);
+            clearEvent(e);
+        }
+    }
+};
+
+uint8_t dialogAttr(uint8_t role) {
+    return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
+}
+
+class InputLineView : public uitest::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        panel = new Panel;
+        // Ten cells: arrows in columns 0 and 9, eight characters between them.
+        line = new ui::InputLine(ui::Rect(2, 2, 12, 3), 12);
+        other = new ui::InputLine(ui::Rect(2, 4, 12, 5), 12);
+        panel->insert(line);
+        panel->insert(other);
+        app->desktop()->insert(panel);
+        line->focus();
+    }
+    // The ten cells of the line as drawn, at screen row 3.
+    std::string cells() { return row(3).substr(2, 10); }
+    void typeAndQuit(std::string_view text) {
+        script().typeText(text);
+        script().key(term::kbAltX);
+    }
+
+    Panel* panel = nullptr;
+    ui::InputLine* line = nullptr;
+    ui::InputLine* other = nullptr;
+};
+
+TEST_F(InputLineView, TypingPastTheLimitScrollsAndShowsTheLeftArrow) {
+    script().typeText("abcdefghijklmno").call([&] {
+        EXPECT_EQ(line->text(), "abcdefghijkl");
+        EXPECT_EQ(cells(), "\x11" "efghijkl ");
+        EXPECT_EQ(terminal.cursor().x, 11);
+        EXPECT_EQ(terminal.cursor().y, 3);
+        EXPECT_TRUE(terminal.cursor().visible);
+    });
+    script().key(term::kbHome).call([&] {
+        EXPECT_EQ(cells(), " abcdefgh\x10");
+        EXPECT_EQ(terminal.cursor().x, 3);
+    });
+    script().key(term::kbAltX);
+    app->run();
+}
+
+TEST_F(InputLineView, ColoursOfTextSelectionAndArrows) {
+    line->setText("abcdefghijk");  // focused: all selected, scrolled to the end
+    script().key(term::kbAltX);
+    app->run();
+    EXPECT_EQ(screen().at(2, 3).attr, dialogAttr(ui::dcInputArrows));
+    EXPECT_EQ(screen().at(3, 3).attr, dialogAttr(ui::dcInputSelected));
+    EXPECT_EQ(screen().at(11, 3).attr, dialogAttr(ui::dcInputNormal));  // blank after the text
+    // The line without the focus shows no selection.
+    other->setText("xy");
+    EXPECT_EQ(screen().at(3, 5).attr, dialogAttr(ui::dcInputNormal));
+}
+
+TEST_F(InputLineView, FocusByTabSelectsAllAndTypingReplacesIt) {
+    other->setText("old text");
+    script().key(term::kbTab).call([&] {
+        EXPECT_EQ(other->editState().selStart(), 0);
+        EXPECT_EQ(other->editState().selEnd(), 8);
+    });
+    typeAndQuit("new");
+    app->run();
+    EXPECT_EQ(other->text(), "new");
+}
+
+TEST_F(InputLineView, ShiftArrowsSelectAndBackspaceRemovesTheSelection) {
+    line->setText("abcdef");
+    script().key(term::kbEnd).key(term::kbLeft, term::kbLeftShift).key(term::kbLeft, term::kbLeftShift);
+    script().key(term::kbBack);
+    typeAndQuit("Z");
+    app->run();
+    EXPECT_EQ(line->text(), "abcdZ");
+}
+
+TEST_F(InputLineView, InsertKeyTogglesOverwriteWithABlockCursor) {
+    line->setText("abcd");
+    script().key(term::kbHome).key(term::kbIns).call([&] { EXPECT_TRUE(terminal.cursor().block); });
+    script().typeText("XY").key(term::kbIns).call([&] { EXPECT_FALSE(terminal.cursor().block); });
+    typeAndQuit("-");
+    app->run();
+    EXPECT_EQ(line->text(), "XY-cd");
+}
+
+TEST_F(InputLineView, MouseClickPlacesTheCursorAndDragSelects) {
+    line->setText("abcdefgh");
+    // Screen column 2 is the line's column 0; the text starts in column 3.
+    script().mouseClick(5, 3).call([&] {
+        EXPECT_EQ(line->editState().cursor(), 2);
+        EXPECT_FALSE(line->editState().hasSelection());
+    });
+    script().mouseDrag(4, 3, 7, 3).call([&] {
+        EXPECT_EQ(line->editState().selStart(), 1);
+        EXPECT_EQ(line->editState().selEnd(), 4);
+    });
+    script().mouseDoubleClick(5, 3).call([&] { EXPECT_EQ(line->editState().selEnd(), 8); });
+    // A click on the last column, past the text, puts the cursor at its end.
+    script().mouseClick(11, 3).call([&] { EXPECT_EQ(line->editState().cursor(), 8); });
+    script().key(term::kbAltX);
+    app->run();
+}
+
+TEST_F(InputLineView, DataIsAFixedSizeTextRoundTrip) {
+    ASSERT_EQ(line->dataSize(), 13u);
+    char rec[13];
+    std::memcpy(rec, "abcdefghijkl", 12);
+    rec[12] = 'Z';  // a full text needs no terminator; the byte after it is not read
+    line->setData(rec);
+    EXPECT_EQ(line->text(), "abcdefghijkl");
+
+    char out[14];
+    std::memset(out, '#', sizeof out);
+    line->setText("hi");
+    line->getData(out);
+    EXPECT_EQ(std::string(out, 3), std::string("hi\0", 3));
+    EXPECT_EQ(out[12], '\0');   // the rest is zero-filled
+    EXPECT_EQ(out[13], '#');    // and nothing past the data size is written
 }
 
 }  // namespace
