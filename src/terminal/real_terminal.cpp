@@ -1,0 +1,333 @@
+#include "terminal/real_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/clock.h"
+
+namespace term {
+namespace {
+
+constexpr char enterBytes[] =
+    "\x1b[?1049h"  // alternate screen
+    "\x1b[?7l"     // no autowrap: the last column never scrolls
+    "\x1b[?25l"
+    "\x1b[?1002h\x1b[?1006h"  // button-event mouse tracking, SGR reports
+    "\x1b[?2004h";            // bracketed paste
+constexpr char leaveBytes[] =
+    "\x1b[0m\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// Everything the signal handlers touch: plain data, set up before they are installed.
+struct SignalState {
+    int pipeRead = -1;
+    int pipeWrite = -1;
+    int fd = -1;                     // the terminal's output side; termios set on it
+    int inFd = -1;
+    termios saved{};
+    termios raw{};
+    volatile sig_atomic_t wanted = 0;  // the program holds the terminal (not suspended)
+    volatile sig_atomic_t active = 0;  // our modes are on the terminal now
+};
+SignalState sig;
+
+constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+struct sigaction previous[32];
+
+void rawWrite(int fd, const char* bytes, size_t len) {
+    while (len > 0) {
+        const ssize_t n = ::write(fd, bytes, len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        len -= static_cast<size_t>(n);
+    }
+}
+
+// Async-signal-safe: write() and tcsetattr() only.
+void giveBack() {
+    if (!sig.active) return;
+    sig.active = 0;
+    rawWrite(sig.fd, leaveBytes, sizeof leaveBytes - 1);
+    ::tcsetattr(sig.inFd, TCSADRAIN, &sig.saved);
+}
+
+void takeAgain() {
+    if (sig.active || !sig.wanted) return;
+    ::tcsetattr(sig.inFd, TCSADRAIN, &sig.raw);
+    rawWrite(sig.fd, enterBytes, sizeof enterBytes - 1);
+    sig.active = 1;
+}
+
+void notify(char what) {
+    if (sig.pipeWrite >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] ssize_t n = ::write(sig.pipeWrite, &what, 1);
+        errno = saved;
+    }
+}
+
+void onFatal(int s) {
+    giveBack();
+    ::signal(s, SIG_DFL);
+    ::raise(s);  // delivered with the default action once the handler returns
+}
+
+void onStop(int) {
+    const int savedErrno = errno;
+    giveBack();
+    ::signal(SIGTSTP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(SIGTSTP);  // stops here until SIGCONT
+    struct sigaction sa{};
+    sa.sa_handler = onStop;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGTSTP, &sa, nullptr);
+    takeAgain();
+    notify('C');
+    errno = savedErrno;
+}
+
+void onContinue(int) {
+    const int savedErrno = errno;
+    takeAgain();
+    notify('C');
+    errno = savedErrno;
+}
+
+void onResize(int) { notify('W'); }
+
+void installHandlers() {
+    struct sigaction sa{};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onFatal;
+    for (int s : fatalSignals) ::sigaction(s, &sa, &previous[s]);
+    sa.sa_handler = onStop;
+    ::sigaction(SIGTSTP, &sa, &previous[SIGTSTP]);
+    sa.sa_handler = onContinue;
+    ::sigaction(SIGCONT, &sa, &previous[SIGCONT]);
+    sa.sa_handler = onResize;
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGWINCH, &sa, &previous[SIGWINCH]);
+}
+
+void removeHandlers() {
+    for (int s : fatalSignals) ::sigaction(s, &previous[s], nullptr);
+    for (int s : otherSignals) ::sigaction(s, &previous[s], nullptr);
+}
+
+void atExitRestore() { giveBack(); }
+
+termios makeRaw(termios t) {
+    // Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z reach the program as keys.
+    t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    t.c_cflag |= CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+}  // namespace
+
+RealTerminal::RealTerminal() : caps_(detectCaps()), decoder_(caps_.family), encoder_(caps_.colourMode) {
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        inFd_ = outFd_ = fd;
+        ownsFd_ = true;
+    } else if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+        inFd_ = STDIN_FILENO;
+        outFd_ = STDOUT_FILENO;
+    }
+    start();
+}
+
+RealTerminal::RealTerminal(int inFd, int outFd, const TerminalCaps& caps)
+    : inFd_(inFd), outFd_(outFd), caps_(caps), decoder_(caps.family), encoder_(caps.colourMode) {
+    start();
+}
+
+void RealTerminal::start() {
+    if (inFd_ < 0 || ::tcgetattr(inFd_, &sig.saved) != 0) {
+        if (ownsFd_) ::close(inFd_);
+        inFd_ = outFd_ = -1;
+        return;
+    }
+    int fds[2];
+    if (::pipe(fds) == 0) {
+        for (int f : fds) {
+            ::fcntl(f, F_SETFL, ::fcntl(f, F_GETFL) | O_NONBLOCK);
+            ::fcntl(f, F_SETFD, FD_CLOEXEC);
+        }
+        sig.pipeRead = fds[0];
+        sig.pipeWrite = fds[1];
+    }
+    sig.fd = outFd_;
+    sig.inFd = inFd_;
+    sig.raw = makeRaw(sig.saved);
+    static bool atExitSet = false;
+    if (!atExitSet) {
+        std::atexit(atExitRestore);
+        atExitSet = true;
+    }
+    installHandlers();
+    sig.wanted = 1;
+    takeAgain();
+    updateSize();
+}
+
+RealTerminal::~RealTerminal() {
+    if (inFd_ < 0) return;
+    sig.wanted = 0;
+    giveBack();
+    removeHandlers();
+    for (int* f : {&sig.pipeRead, &sig.pipeWrite}) {
+        if (*f >= 0) ::close(*f);
+        *f = -1;
+    }
+    if (ownsFd_) ::close(inFd_);
+    sig.fd = sig.inFd = -1;
+}
+
+bool RealTerminal::updateSize() {
+    winsize ws{};
+    int c = 80, r = 25;
+    if (::ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        c = ws.ws_col;
+        r = ws.ws_row;
+    }
+    const bool changed = c != columns_ || r != rows_;
+    columns_ = c;
+    rows_ = r;
+    return changed;
+}
+
+void RealTerminal::writeAll(std::string_view bytes) {
+    if (outFd_ >= 0 && sig.active) rawWrite(outFd_, bytes.data(), bytes.size());
+}
+
+void RealTerminal::present(const ScreenBuffer& screen) {
+    if (!sig.active) return;
+    std::string out;
+    encoder_.encode(screen, out);
+    writeAll(out);
+}
+
+void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) {
+    std::vector<InputEvent> events;
+    for (const DecodedInput& d : items) {
+        if (d.kind == DecodedInput::Kind::Key) events.push_back(d.key);
+        else mouse_.report(d.mouse, nowMs, events);
+    }
+    queue_.insert(queue_.end(), events.begin(), events.end());
+}
+
+void RealTerminal::readInput(int64_t nowMs) {
+    char buf[4096];
+    const ssize_t n = ::read(inFd_, buf, sizeof buf);
+    if (n < 0) return;  // EINTR, EAGAIN: look again later
+    if (n == 0) {
+        // The terminal is gone: end as a hangup would, with the terminal given back.
+        giveBack();
+        ::signal(SIGHUP, SIG_DFL);
+        ::raise(SIGHUP);
+        return;
+    }
+    std::vector<DecodedInput> items;
+    decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), nowMs, items);
+    route(items, nowMs);
+}
+
+void RealTerminal::handleSignalBytes() {
+    char buf[64];
+    bool resized = false, continued = false;
+    for (;;) {
+        const ssize_t n = ::read(sig.pipeRead, buf, sizeof buf);
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buf[i] == 'W') resized = true;
+            if (buf[i] == 'C') continued = true;
+        }
+    }
+    if (continued) encoder_.invalidate();  // whatever the shell drew is on the screen now
+    if ((updateSize() || resized || continued)) {
+        InputEvent e;
+        e.kind = InputKind::Resize;
+        e.x = columns_;
+        e.y = rows_;
+        queue_.push_back(e);
+    }
+}
+
+bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
+    host::Clock& clock = host::clock();
+    const int64_t start = clock.monotonicMs();
+    bool looked = false;
+    for (;;) {
+        const int64_t now = clock.monotonicMs();
+        std::vector<DecodedInput> items;
+        decoder_.expire(now, items);
+        route(items, now);
+        std::vector<InputEvent> autos;
+        mouse_.tick(now, autos);
+        queue_.insert(queue_.end(), autos.begin(), autos.end());
+        if (!queue_.empty()) {
+            out = queue_.front();
+            queue_.pop_front();
+            return true;
+        }
+        int wait = timeoutMs < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, start + timeoutMs - now));
+        if (looked && wait == 0) return false;
+        for (int t : {decoder_.msUntilTimeout(now), mouse_.msUntilAuto(now)})
+            if (t >= 0 && (wait < 0 || t < wait)) wait = t;
+        if (inFd_ < 0) {
+            if (wait > 0) clock.sleepMs(wait);
+            if (timeoutMs < 0 && wait < 0) clock.sleepMs(1000);
+            looked = true;
+            continue;
+        }
+        pollfd fds[2] = {{inFd_, POLLIN, 0}, {sig.pipeRead, POLLIN, 0}};
+        const int ready = ::poll(fds, sig.pipeRead >= 0 ? 2 : 1, wait);
+        looked = true;
+        if (ready <= 0) continue;  // timed out or interrupted: timers and deadline above
+        const int64_t after = clock.monotonicMs();
+        if (sig.pipeRead >= 0 && (fds[1].revents & POLLIN)) handleSignalBytes();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) readInput(after);
+    }
+}
+
+void RealTerminal::suspend() {
+    sig.wanted = 0;
+    giveBack();
+}
+
+void RealTerminal::resume() {
+    sig.wanted = 1;
+    takeAgain();
+    encoder_.invalidate();
+    if (updateSize()) {
+        InputEvent e;
+        e.kind = InputKind::Resize;
+        e.x = columns_;
+        e.y = rows_;
+        queue_.push_back(e);
+    }
+}
+
+void RealTerminal::bell() { writeAll("\a"); }
+
+}  // namespace term

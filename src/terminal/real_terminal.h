@@ -1,0 +1,66 @@
+#pragma once
+// The terminal the program runs in: raw keyboard, alternate screen, mouse reports,
+// bracketed paste; given back in its old state on every way out (normal end, exit(),
+// SIGTERM/SIGHUP/SIGINT, crash signals) and around a stop (SIGTSTP/SIGCONT).
+// One RealTerminal at a time: signal handlers share its state.
+#include <deque>
+#include <string_view>
+
+#include "terminal/input_decoder.h"
+#include "terminal/mouse_tracker.h"
+#include "terminal/screen_encoder.h"
+#include "terminal/terminal_caps.h"
+#include "terminal/terminal_device.h"
+
+namespace term {
+
+class RealTerminal : public TerminalDevice {
+public:
+    // Takes /dev/tty, or standard input and output when there is none.
+    RealTerminal();
+    // Takes the given descriptors (a pseudo terminal in tests); caps from the environment.
+    RealTerminal(int inFd, int outFd, const TerminalCaps& caps);
+    ~RealTerminal() override;
+    RealTerminal(const RealTerminal&) = delete;
+    RealTerminal& operator=(const RealTerminal&) = delete;
+
+    // False when no terminal could be opened; the device then shows and reads nothing.
+    bool ok() const { return inFd_ >= 0; }
+    // Whether colours are wanted (TERM, NO_COLOR): the framework's monochrome palette otherwise.
+    bool isColour() const { return caps_.colour; }
+    const TerminalCaps& caps() const { return caps_; }
+    void setBlinkAttribute(bool blink) { encoder_.setBlinkAttribute(blink); }
+
+    int columns() const override { return columns_; }
+    int rows() const override { return rows_; }
+    void present(const ScreenBuffer& screen) override;
+    void invalidate() override { encoder_.invalidate(); }
+    // timeoutMs < 0 waits until an event comes.
+    bool waitEvent(InputEvent& out, int timeoutMs) override;
+    void setDoubleClickTicks(int ticks) override { mouse_.setDoubleClickTicks(ticks); }
+    void setButtonsSwapped(bool swapped) override { mouse_.setButtonsSwapped(swapped); }
+    void suspend() override;
+    void resume() override;
+    void bell() override;
+
+private:
+    void start();
+    bool updateSize();
+    void writeAll(std::string_view bytes);
+    void readInput(int64_t nowMs);
+    void handleSignalBytes();
+    void route(const std::vector<DecodedInput>& items, int64_t nowMs);
+
+    int inFd_ = -1;
+    int outFd_ = -1;
+    bool ownsFd_ = false;
+    TerminalCaps caps_;
+    int columns_ = 80;
+    int rows_ = 25;
+    InputDecoder decoder_;
+    MouseTracker mouse_;
+    ScreenEncoder encoder_;
+    std::deque<InputEvent> queue_;
+};
+
+}  // namespace term

@@ -1,0 +1,31 @@
+#include "terminal/terminal_caps.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace term {
+
+TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
+    const auto get = [&](const char* name) -> std::string_view {
+        const char* v = getEnv(name);
+        return v ? std::string_view(v) : std::string_view();
+    };
+    const std::string_view termName = get("TERM");
+    const std::string_view colorTerm = get("COLORTERM");
+    TerminalCaps caps;
+    const bool monoTerm = termName.empty() || termName == "dumb" ||
+                          termName.find("mono") != std::string_view::npos ||
+                          (termName.size() > 2 && termName.substr(termName.size() - 2) == "-m");
+    caps.colour = get("NO_COLOR").empty() && !monoTerm;
+    if (colorTerm == "truecolor" || colorTerm == "24bit") caps.colourMode = ColourMode::TrueColour;
+    else if (termName.find("256color") != std::string_view::npos) caps.colourMode = ColourMode::Palette256;
+    if (termName.starts_with("rxvt")) caps.family = TerminalFamily::Rxvt;
+    else if (termName.starts_with("linux")) caps.family = TerminalFamily::Linux;
+    return caps;
+}
+
+TerminalCaps detectCaps() {
+    return detectCaps([](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace term

@@ -1,0 +1,21 @@
+#pragma once
+// What the environment says about the terminal: colours and the family of key sequences.
+#include <functional>
+
+#include "terminal/input_decoder.h"
+#include "terminal/screen_encoder.h"
+
+namespace term {
+
+struct TerminalCaps {
+    bool colour = true;  // false: monochrome palette wanted
+    ColourMode colourMode = ColourMode::Ansi16;
+    TerminalFamily family = TerminalFamily::Xterm;
+};
+
+// Reads TERM, COLORTERM and NO_COLOR through the lookup (nullptr = not set).
+TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv);
+// The same from the process environment.
+TerminalCaps detectCaps();
+
+}  // namespace term

@@ -1,0 +1,240 @@
+#include "terminal/real_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "terminal/key_codes.h"
+
+namespace term {
+namespace {
+
+const std::string enterBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+const std::string leaveBytes = "\x1b[0m\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// A pseudo terminal: the test types into the master and reads what the program wrote.
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    Pty() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+        slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        winsize ws{};
+        ws.ws_col = 80;
+        ws.ws_row = 25;
+        ::ioctl(master, TIOCSWINSZ, &ws);
+    }
+    ~Pty() {
+        if (slave >= 0) ::close(slave);
+        if (master >= 0) ::close(master);
+    }
+    void type(const std::string& bytes) const {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // What the program wrote, until nothing more comes for a moment.
+    std::string output(int quietMs = 200) const {
+        std::string s;
+        char buf[4096];
+        pollfd p{master, POLLIN, 0};
+        while (::poll(&p, 1, quietMs) > 0) {
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            s.append(buf, static_cast<size_t>(n));
+        }
+        return s;
+    }
+    bool cooked() const {
+        termios t{};
+        ::tcgetattr(slave, &t);
+        return (t.c_lflag & ISIG) && (t.c_lflag & ICANON) && (t.c_lflag & ECHO) && (t.c_iflag & IXON);
+    }
+};
+
+InputEvent next(RealTerminal& t) {
+    InputEvent e;
+    EXPECT_TRUE(t.waitEvent(e, 2000));
+    return e;
+}
+
+TEST(RealTerminal, RawModeKeysMouseResizeAndRestore) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    termios before{};
+    ::tcgetattr(pty.slave, &before);
+    before.c_lflag |= ISIG | ICANON | ECHO;
+    before.c_iflag |= IXON;
+    ::tcsetattr(pty.slave, TCSANOW, &before);
+    {
+        RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+        ASSERT_TRUE(t.ok());
+        EXPECT_EQ(pty.output(), enterBytes);
+        termios raw{};
+        ::tcgetattr(pty.slave, &raw);
+        EXPECT_FALSE(raw.c_lflag & (ISIG | ICANON | ECHO));
+        EXPECT_FALSE(raw.c_iflag & (IXON | ICRNL));
+        EXPECT_EQ(t.columns(), 80);
+
+        pty.type("\x03\x13\x11\x1a\x1b[1;5D\r");
+        for (uint16_t code : {kbCtrlC, kbCtrlS, kbCtrlQ, kbCtrlZ, kbCtrlLeft, kbEnter})
+            EXPECT_EQ(next(t).keyCode, code);
+
+        pty.type("\x1b");
+        InputEvent e = next(t);  // a lone Esc arrives after the short wait
+        EXPECT_EQ(e.kind, InputKind::Key);
+        EXPECT_EQ(e.keyCode, kbEsc);
+
+        pty.type("\x1b[<0;3;4M\x1b[<0;3;4m");
+        e = next(t);
+        EXPECT_EQ(e.kind, InputKind::MouseDown);
+        EXPECT_EQ(e.x, 2);
+        EXPECT_EQ(e.y, 3);
+        EXPECT_EQ(next(t).kind, InputKind::MouseUp);
+
+        winsize ws{};
+        ws.ws_col = 100;
+        ws.ws_row = 30;
+        ::ioctl(pty.master, TIOCSWINSZ, &ws);
+        ::raise(SIGWINCH);  // the pty is not our controlling terminal: send it ourselves
+        e = next(t);
+        EXPECT_EQ(e.kind, InputKind::Resize);
+        EXPECT_EQ(t.columns(), 100);
+        EXPECT_EQ(t.rows(), 30);
+
+        EXPECT_FALSE(t.waitEvent(e, 10));
+
+        t.bell();
+        EXPECT_EQ(pty.output(), "\a");
+        t.suspend();
+        EXPECT_EQ(pty.output(), leaveBytes);
+        EXPECT_TRUE(pty.cooked());
+        t.bell();  // not ours to ring while suspended
+        t.resume();
+        EXPECT_EQ(pty.output(), enterBytes);
+        EXPECT_FALSE(pty.cooked());
+
+        ScreenBuffer s(2, 1);
+        s.at(0, 0) = Cell{0x84, 0x07};
+        t.present(s);
+        EXPECT_EQ(pty.output(), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m\xc3\xa4 \x1b[?25l");
+    }
+    EXPECT_EQ(pty.output(), leaveBytes);
+    EXPECT_TRUE(pty.cooked());
+}
+
+// Runs `body` in a child that holds the terminal, and returns how the child ended.
+template <typename Body>
+int inChild(const Pty& pty, Body body) {
+    std::fflush(nullptr);  // the child must not print our buffered output again
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+        body(t);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    return status;
+}
+
+TEST(RealTerminal, GivesTheTerminalBackWhenKilledOrCrashing) {
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+    for (int s : signals) {
+        Pty pty;
+        ASSERT_GE(pty.slave, 0);
+        const int status = inChild(pty, [s](RealTerminal&) { ::raise(s); });
+        ASSERT_TRUE(WIFSIGNALED(status)) << s;
+        EXPECT_EQ(WTERMSIG(status), s);
+        EXPECT_EQ(pty.output(), enterBytes + leaveBytes) << s;
+        EXPECT_TRUE(pty.cooked()) << s;
+    }
+}
+
+TEST(RealTerminal, GivesTheTerminalBackAtExit) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    const int status = inChild(pty, [](RealTerminal&) { std::exit(7); });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_EQ(pty.output(), enterBytes + leaveBytes);
+    EXPECT_TRUE(pty.cooked());
+}
+
+TEST(RealTerminal, StopsWithTerminalGivenBackAndRedrawsAfterContinue) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    std::fflush(nullptr);  // the child must not print our buffered output again
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 1;
+        {
+            RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+            ::raise(SIGTSTP);
+            InputEvent e;
+            if (t.waitEvent(e, 2000) && e.kind == InputKind::Resize) code = 0;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(pty.output(), enterBytes + leaveBytes);
+    EXPECT_TRUE(pty.cooked());
+    ::kill(pid, SIGCONT);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no redraw after continuing";
+    EXPECT_EQ(pty.output(), enterBytes + leaveBytes);
+    EXPECT_TRUE(pty.cooked());
+}
+
+TEST(TerminalCaps, ColoursAndFamilyFromEnvironment) {
+    struct Case {
+        const char* term;
+        const char* colorTerm;
+        const char* noColor;
+        bool colour;
+        ColourMode mode;
+        TerminalFamily family;
+    };
+    const Case cases[] = {
+        {"xterm-256color", nullptr, nullptr, true, ColourMode::Palette256, TerminalFamily::Xterm},
+        {"xterm-256color", "truecolor", nullptr, true, ColourMode::TrueColour, TerminalFamily::Xterm},
+        {"tmux-256color", "24bit", nullptr, true, ColourMode::TrueColour, TerminalFamily::Xterm},
+        {"xterm", nullptr, nullptr, true, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {"xterm", nullptr, "1", false, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {"xterm", nullptr, "", true, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {"rxvt-unicode-256color", nullptr, nullptr, true, ColourMode::Palette256, TerminalFamily::Rxvt},
+        {"linux", nullptr, nullptr, true, ColourMode::Ansi16, TerminalFamily::Linux},
+        {"xterm-mono", nullptr, nullptr, false, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {"vt100-m", nullptr, nullptr, false, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {"dumb", nullptr, nullptr, false, ColourMode::Ansi16, TerminalFamily::Xterm},
+        {nullptr, nullptr, nullptr, false, ColourMode::Ansi16, TerminalFamily::Xterm},
+    };
+    for (const Case& c : cases) {
+        const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "TERM" ? c.term : n == "COLORTERM" ? c.colorTerm : n == "NO_COLOR" ? c.noColor : nullptr;
+        });
+        const std::string label = c.term ? c.term : "(unset)";
+        EXPECT_EQ(caps.colour, c.colour) << label;
+        EXPECT_EQ(caps.colourMode, c.mode) << label;
+        EXPECT_EQ(caps.family, c.family) << label;
+    }
+}
+
+}  // namespace
+}  // namespace term
