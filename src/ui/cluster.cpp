@@ -206,8 +206,9 @@ void Cluster::handleEvent(Event& event) {
 void Cluster::getData(void* rec) const { std::memcpy(rec, &value_, sizeof value_); }
 
 void Cluster::setData(const void* rec) {
-    std::memcpy(&value_, rec, sizeof value_);
-    drawView();
+    uint16_t v = 0;
+    std::memcpy(&v, rec, sizeof v);
+    setValue(v);
 }
 
 }  // namespace ui

@@ -20,7 +20,7 @@ public:
     int itemCount() const { return static_cast<int>(items_.size()); }
     const std::string& itemText(int item) const { return items_[static_cast<size_t>(item)]; }
     uint16_t value() const { return value_; }
-    void setValue(uint16_t v);
+    virtual void setValue(uint16_t v);
     // The item the cursor is on.
     int focusedItem() const { return sel_; }
     void focusItem(int item);

@@ -4,9 +4,9 @@ namespace ui {
 
 void RadioButtons::press(int item) { value_ = static_cast<uint16_t>(item); }
 
-void RadioButtons::setData(const void* rec) {
-    Cluster::setData(rec);
-    focusItem(value_);
+void RadioButtons::setValue(uint16_t v) {
+    Cluster::setValue(v);
+    focusItem(v);
 }
 
 }  // namespace ui

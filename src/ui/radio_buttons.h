@@ -9,7 +9,7 @@ public:
     using Cluster::Cluster;
 
     // The cursor goes to the chosen item, so the arrows start from there.
-    void setData(const void* rec) override;
+    void setValue(uint16_t v) override;
 
 protected:
     bool mark(int item) const override { return item == value_; }

@@ -206,12 +206,12 @@ TEST_F(InputLineView, ColoursOfTextSelectionAndArrows) {
     line->setText("abcdefghijk");  // focused: all selected, scrolled to the end
     script().key(term::kbAltX);
     app->run();
-    EXPECT_EQ(screen().at(2, 3).attr, dialogAttr(ui::dcInputArrows));
-    EXPECT_EQ(screen().at(3, 3).attr, dialogAttr(ui::dcInputSelected));
-    EXPECT_EQ(screen().at(11, 3).attr, dialogAttr(ui::dcInputNormal));  // blank after the text
+    EXPECT_EQ(attr(2, 3), dialogAttr(ui::dcInputArrows));
+    EXPECT_EQ(attr(3, 3), dialogAttr(ui::dcInputSelected));
+    EXPECT_EQ(attr(11, 3), dialogAttr(ui::dcInputNormal));  // blank after the text
     // The line without the focus shows no selection.
     other->setText("xy");
-    EXPECT_EQ(screen().at(3, 5).attr, dialogAttr(ui::dcInputNormal));
+    EXPECT_EQ(attr(3, 5), dialogAttr(ui::dcInputNormal));
 }
 
 TEST_F(InputLineView, FocusByTabSelectsAllAndTypingReplacesIt) {
