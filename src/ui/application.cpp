@@ -3,6 +3,7 @@
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
+#include "ui/hot_key.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
 
@@ -146,6 +147,12 @@ void Application::getEvent(Event& event) {
 
 void Application::handleEvent(Event& event) {
     Group::handleEvent(event);
+    if (event.what == evKeyDown) {
+        // Alt-1 ... Alt-9 bring up the window with that number
+        uint8_t ch = altChar(event.keyDown.keyCode);
+        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, nullptr, ch - '0'))
+            clearEvent(event);
+    }
     if (event.what == evCommand && event.message.command == cmQuit) {
         endModal(cmQuit);
         clearEvent(event);

@@ -1,0 +1,129 @@
+// Drawing into the screen: clipping by owners, views in front and shadows; palette mapping.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "ui/dialog.h"
+#include "ui/group.h"
+#include "ui/window.h"
+
+using namespace ui;
+
+namespace {
+
+// Fills its whole extent with one character in colour number 1.
+class Fill : public View {
+public:
+    Fill(const Rect& r, char c) : View(r), ch(static_cast<uint8_t>(c)) {}
+    void draw() override { writeChar(0, 0, ch, 1, width()), drawRows(); }
+    void drawRows() {
+        for (int y = 1; y < height(); ++y) writeChar(0, y, ch, 1, width());
+    }
+    uint8_t ch;
+};
+
+struct DrawFixture : ::testing::Test {
+    term::ScreenBuffer screen{12, 5};
+    Group root{Rect(0, 0, 12, 5)};
+    void SetUp() override {
+        root.setScreen(&screen);
+        screen.fill(term::Cell{'.', 0x07});
+    }
+    std::string rows() {
+        std::string s;
+        for (int y = 0; y < screen.height(); ++y) s += screen.rowText(y) + "\n";
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawFixture, ChildIsClippedByEveryOwner) {
+    auto* outer = new Group(Rect(1, 1, 7, 4));
+    root.insert(outer);
+    outer->insert(new Fill(Rect(3, 1, 12, 9), 'x'));  // reaches far past its owner
+    EXPECT_EQ(rows(),
+              "............\n"
+              "............\n"
+              "....xxx.....\n"
+              "....xxx.....\n"
+              "............\n");
+}
+
+TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
+    root.insert(new Fill(Rect(0, 0, 12, 5), '.'));
+    auto* back = new Fill(Rect(0, 0, 6, 3), 'b');
+    auto* front = new Fill(Rect(3, 1, 9, 4), 'f');
+    root.insert(back);
+    root.insert(front);
+    back->drawView();  // must not paint over the view in front
+    EXPECT_EQ(rows(),
+              "bbbbbb......\n"
+              "bbbffffff...\n"
+              "bbbffffff...\n"
+              "...ffffff...\n"
+              "............\n");
+    front->hide();
+    EXPECT_EQ(rows(),
+              "bbbbbb......\n"
+              "bbbbbb......\n"
+              "bbbbbb......\n"
+              "............\n"
+              "............\n");
+    front->show();
+    back->makeFirst();
+    EXPECT_EQ(rows(),
+              "bbbbbb......\n"
+              "bbbbbbfff...\n"
+              "bbbbbbfff...\n"
+              "...ffffff...\n"
+              "............\n");
+}
+
+TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
+    auto* back = new Fill(Rect(0, 0, 12, 5), 'b');
+    auto* front = new Fill(Rect(1, 1, 5, 3), 'f');
+    front->state |= sfShadow;
+    root.insert(back);
+    root.insert(front);
+    back->drawView();
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 5; ++y) {
+            bool inFront = x >= 1 && x < 5 && y >= 1 && y < 3;
+            bool inShadow = !inFront && x >= 3 && x < 7 && y >= 2 && y < 4;
+            EXPECT_EQ(screen.at(x, y).ch, inFront ? 'f' : 'b') << x << "," << y;
+            if (inShadow) EXPECT_EQ(screen.at(x, y).attr, shadowAttribute) << x << "," << y;
+            else EXPECT_EQ(screen.at(x, y).attr, 1) << x << "," << y;  // no palette: the number itself
+        }
+}
+
+using PaletteTest = uitest::AppFixture;
+
+TEST_F(PaletteTest, ColourNumbersMapThroughOwnersToApplicationAttributes) {
+    auto* blue = new Window(Rect(0, 0, 20, 8), "B");
+    auto* cyan = new Window(Rect(0, 0, 20, 8), "C");
+    cyan->palette = wpCyanWindow;
+    auto* dialog = new Dialog(Rect(0, 0, 20, 8), "D");
+    auto* inBlue = new View(Rect(1, 1, 2, 2));
+    auto* inCyan = new View(Rect(1, 1, 2, 2));
+    auto* inDialog = new View(Rect(1, 1, 2, 2));
+    blue->insert(inBlue);
+    cyan->insert(inCyan);
+    dialog->insert(inDialog);
+    app->desktop()->insert(blue);
+    app->desktop()->insert(cyan);
+    app->desktop()->insert(dialog);
+    struct Case {
+        View* view;
+        uint8_t color;
+        uint8_t attr;
+    } cases[] = {
+        {inBlue, wcFrameActive, 0x17},       {inBlue, wcScrollerText, 0x1F},
+        {inCyan, wcFramePassive, 0x31},      {inCyan, wcScrollerText, 0x30},
+        {inDialog, dcFramePassive, 0x71},    {inDialog, dcStaticText, 0x70},
+        {inDialog, dcButtonDefault, 0x40},   {inDialog, dcInputNormal, 0x1E},
+        {inDialog, dcClusterDisabled, 0x00}, {inDialog, 33, errorAttribute},
+        {app->desktop()->background(), 1, 0x09}, {app->desktop()->background(), 2, errorAttribute},
+        {app->menuBar(), mcSelected, 0x4F},  {app->statusLine(), mcDisabled, 0x76},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.view->mapColor(c.color), c.attr) << int(c.color);
+}
