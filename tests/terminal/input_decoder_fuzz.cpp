@@ -1,0 +1,72 @@
+// Feeds arbitrary bytes, in arbitrary pieces and at arbitrary times, to the input decoder.
+// Built for libFuzzer when clang is there, else driven by a pseudo-random byte stream.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "terminal/input_decoder.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const auto family = static_cast<term::TerminalFamily>(data[0] % 3);
+    term::InputDecoder decoder(family);
+    std::vector<term::DecodedInput> out;
+    int64_t now = 0;
+    size_t pos = 1;
+    while (pos < size) {
+        // Each piece: a length byte, a time step byte, then the bytes.
+        const size_t len = data[pos] % 32;
+        const int step = pos + 1 < size ? data[pos + 1] % 80 : 0;
+        pos += 2;
+        const size_t take = pos < size ? std::min(len, size - pos) : 0;
+        now += step;
+        decoder.expire(now, out);
+        decoder.feed(std::string_view(reinterpret_cast<const char*>(data) + (pos < size ? pos : size), take), now, out);
+        pos += take;
+        const int wait = decoder.msUntilTimeout(now);
+        check(wait <= term::InputDecoder::escapeWaitMs);
+        check(decoder.pending() == (wait >= 0));
+    }
+    decoder.expire(now + term::InputDecoder::escapeWaitMs, out);
+    check(!decoder.pending());  // nothing may stall the input once the wait is over
+    for (const auto& item : out) {
+        if (item.kind == term::DecodedInput::Kind::Key) {
+            check(item.key.kind == term::InputKind::Key);
+            check(item.key.keyCode != 0);
+        } else {
+            check(item.mouse.x >= 0 && item.mouse.y >= 0);
+        }
+    }
+    return 0;
+}
+
+#ifdef DECODER_FUZZ_STANDALONE
+#include <cstdio>
+#include <random>
+
+int main() {
+    std::mt19937 rng(12345);
+    // Bytes drawn mostly from the ones sequences are made of, so sequences get built.
+    static const char letters[] = "\x1b[O;<~$^@0123456789ABCDHFPQRSMm\x7f\r\n\xc3\xa4\xe2\x95\x90" "az\x00";
+    const std::string_view alphabet(letters, sizeof letters - 1);
+    std::vector<uint8_t> buf;
+    for (int round = 0; round < 20000; ++round) {
+        buf.resize(1 + rng() % 200);
+        for (auto& b : buf)
+            b = rng() % 4 ? static_cast<uint8_t>(alphabet[rng() % alphabet.size()]) : static_cast<uint8_t>(rng());
+        LLVMFuzzerTestOneInput(buf.data(), buf.size());
+    }
+    std::puts("decoder survived 20000 random inputs");
+    return 0;
+}
+#endif
