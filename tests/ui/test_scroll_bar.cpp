@@ -1,6 +1,12 @@
 // Scroll bar: thumb arithmetic first, then the view on the headless terminal.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "ui/commands.h"
+#include "ui/dialog.h"
 #include "ui/scroll_bar.h"
 
 namespace {
@@ -70,6 +76,133 @@ TEST(ScrollRangeTest, PartsAlongTheBarAndTheirSteps) {
     EXPECT_EQ(r.stepFor(ScrollPart::PageBack), 3);
     EXPECT_EQ(r.stepFor(ScrollPart::PageForward), 11);
     EXPECT_EQ(r.stepFor(ScrollPart::Thumb), 7);
+}
+
+// ---- the view ----
+
+// Keeps the bars' broadcasts, as the owner of a bar sees them.
+class RecordingDialog : public ui::Dialog {
+public:
+    RecordingDialog() : Dialog(ui::Rect(0, 0, 40, 14), "Bars") {}
+    void handleEvent(ui::Event& e) override {
+        if (e.what == ui::evBroadcast &&
+            (e.message.command == ui::cmScrollBarChanged || e.message.command == ui::cmScrollBarClicked))
+            seen.push_back({e.message.command, static_cast<ui::ScrollBar*>(e.message.infoPtr)->value()});
+        Dialog::handleEvent(e);
+    }
+    struct Seen {
+        uint16_t command;
+        int value;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+};
+
+// A vertical bar of 8 cells at dialog column 30 (screen column 30, rows 3 .. 10) and a
+// horizontal one of 12 cells on dialog row 12 (screen row 13, columns 2 .. 13).
+class ScrollBarView : public uitest::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        dialog = new RecordingDialog;
+        vbar = new ui::ScrollBar(ui::Rect(30, 2, 31, 10));
+        hbar = new ui::ScrollBar(ui::Rect(2, 12, 14, 13));
+        dialog->insert(vbar);
+        dialog->insert(hbar);
+        app->desktop()->insert(dialog);
+        vbar->setParams(5, 0, 10, 3, 1);
+        hbar->setParams(0, 0, 20, 5, 2);
+        dialog->seen.clear();
+    }
+    std::string column(int x, int top, int n) {
+        std::string s;
+        for (int y = top; y < top + n; ++y) s.push_back(row(y)[static_cast<size_t>(x)]);
+        return s;
+    }
+
+    RecordingDialog* dialog = nullptr;
+    ui::ScrollBar* vbar = nullptr;
+    ui::ScrollBar* hbar = nullptr;
+};
+
+TEST_F(ScrollBarView, DrawsArrowsPageAreaAndThumb) {
+    runScript();
+    // Value 5 of 0..10 on 8 cells: the thumb on cell 1 + (5 * 5 + 5) / 10 = 4.
+    EXPECT_EQ(column(30, 3, 8), "\x1E\xB1\xB1\xB1\xFE\xB1\xB1\x1F");
+    EXPECT_EQ(row(13).substr(2, 12), "\x11\xFE\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\x10");
+    const auto attrOf = [](uint8_t role) {
+        return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
+    };
+    EXPECT_EQ(attr(30, 3), attrOf(ui::dcScrollBarControls));
+    EXPECT_EQ(attr(30, 4), attrOf(ui::dcScrollBarPage));
+    EXPECT_EQ(attr(30, 7), attrOf(ui::dcScrollBarControls));
+}
+
+TEST_F(ScrollBarView, ClicksStepAndTellTheOwner) {
+    using Seen = RecordingDialog::Seen;
+    script().mouseClick(30, 10).call([&] {  // down arrow
+        EXPECT_EQ(vbar->value(), 6);
+        EXPECT_EQ(dialog->seen, (std::vector<Seen>{{ui::cmScrollBarClicked, 5}, {ui::cmScrollBarChanged, 6}}));
+        dialog->seen.clear();
+    });
+    script().mouseClick(30, 4).call([&] { EXPECT_EQ(vbar->value(), 3); });  // page above the thumb
+    script().mouseClick(30, 3).mouseClick(30, 3).mouseClick(30, 3).mouseClick(30, 3).call([&] {
+        EXPECT_EQ(vbar->value(), 0);  // stops at the minimum ...
+        // ... and says nothing when the value did not change.
+        EXPECT_EQ(dialog->seen.back(), (Seen{ui::cmScrollBarClicked, 0}));
+        EXPECT_EQ(dialog->seen.size(), 9u);  // page: 2, arrow: 3 x 2 + 1
+    });
+    runScript();
+}
+
+TEST_F(ScrollBarView, HeldArrowRepeatsAndHeldPageStopsAtThePointer) {
+    script().mouseDown(13, 13).mouseAuto(13, 13).mouseAuto(13, 13).mouseUp(13, 13).call([&] {
+        EXPECT_EQ(hbar->value(), 6);  // three steps of 2
+    });
+    // Held on the page area near the right end: pages until the thumb is under the pointer.
+    script().mouseDown(12, 13);
+    for (int i = 0; i < 6; ++i) script().mouseAuto(12, 13);
+    script().mouseUp(12, 13).call([&] {
+        EXPECT_EQ(hbar->range().thumbPos(12), 10);
+        EXPECT_EQ(hbar->value(), 20);
+    });
+    runScript();
+}
+
+TEST_F(ScrollBarView, DraggingTheThumb) {
+    script().mouseDrag(30, 7, 30, 9).call([&] { EXPECT_EQ(vbar->value(), 10); });
+    script().mouseDrag(30, 9, 30, 0).call([&] { EXPECT_EQ(vbar->value(), 0); });  // past the top
+    runScript();
+}
+
+TEST_F(ScrollBarView, KeysOnlyWhenFocusedOrHandedOver) {
+    ui::Event e = ui::Event::key(term::kbDown);
+    vbar->handleEvent(e);
+    EXPECT_EQ(vbar->value(), 5);  // neither focused nor taking keys
+    vbar->handlesKeyboard = true;
+    struct Case {
+        ui::ScrollBar* bar;
+        uint16_t key;
+        int want;
+    };
+    hbar->options |= ui::ofSelectable;
+    hbar->focus();
+    const Case cases[] = {
+        {vbar, term::kbDown, 6},   {vbar, term::kbPgDn, 9},     {vbar, term::kbPgDn, 10},
+        {vbar, term::kbUp, 9},     {vbar, term::kbCtrlPgUp, 0}, {vbar, term::kbCtrlPgDn, 10},
+        {hbar, term::kbRight, 2},  {hbar, term::kbCtrlRight, 7}, {hbar, term::kbEnd, 20},
+        {hbar, term::kbLeft, 18},  {hbar, term::kbHome, 0},
+    };
+    for (const Case& c : cases) {
+        ui::Event k = ui::Event::key(c.key);
+        c.bar->handleEvent(k);
+        EXPECT_EQ(k.what, ui::evNothing);
+        EXPECT_EQ(c.bar->value(), c.want) << std::hex << c.key;
+    }
+    // Keys of the other direction are left alone.
+    ui::Event up = ui::Event::key(term::kbUp);
+    hbar->handleEvent(up);
+    EXPECT_EQ(up.what, ui::evKeyDown);
 }
 
 }  // namespace
