@@ -1,0 +1,196 @@
+// Dialogs run modally: focus and Tab order, Enter and Esc, button and label hot keys.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/label.h"
+
+using namespace ui;
+
+namespace {
+
+// A selectable field that takes typed letters, as an input line does.
+class Field : public View {
+public:
+    explicit Field(const Rect& r) : View(r) { options |= ofSelectable | ofFirstClick; }
+    void handleEvent(Event& e) override {
+        View::handleEvent(e);
+        if (e.what == evKeyDown && e.keyDown.charCode >= 'a' && e.keyDown.charCode <= 'z') {
+            typed.push_back(static_cast<char>(e.keyDown.charCode));
+            clearEvent(e);
+        }
+    }
+    std::string typed;
+};
+
+// The box of two fields and two buttons the tests run:
+//   row 2: label "~N~ame:" for nameField     row 4: label "~C~ity:" for cityField
+//   row 7: "~O~K" (default) at 3-12, "~A~bbruch" at 14-23
+class DialogTest : public uitest::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        dialog = std::make_unique<Dialog>(Rect(10, 3, 40, 13), "Box");
+        name = new Field(Rect(2, 3, 20, 4));
+        city = new Field(Rect(2, 5, 20, 6));
+        dialog->insert(new Label(Rect(2, 2, 20, 3), "~N~ame:", name));
+        dialog->insert(name);
+        dialog->insert(new Label(Rect(2, 4, 20, 5), "~C~ity:", city));
+        dialog->insert(city);
+        ok = new Button(Rect(3, 7, 13, 9), "~O~K", cmOK, bfDefault);
+        cancel = new Button(Rect(14, 7, 24, 9), "~A~bbruch", cmCancel, bfNormal);
+        dialog->insert(ok);
+        dialog->insert(cancel);
+    }
+    void TearDown() override {
+        dialog.reset();
+        AppFixture::TearDown();
+    }
+    uint16_t runDialog() { return app->desktop()->execView(dialog.get()); }
+
+    std::unique_ptr<Dialog> dialog;
+    Field* name = nullptr;
+    Field* city = nullptr;
+    Button* ok = nullptr;
+    Button* cancel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, FirstInsertedControlHasTheFocusAndTabWalksInsertionOrder) {
+    EXPECT_EQ(dialog->current(), name);
+    struct Step {
+        uint16_t key;
+        View* focused;
+    } steps[] = {
+        {term::kbTab, city},      {term::kbTab, ok},        {term::kbTab, cancel},
+        {term::kbTab, name},      {term::kbShiftTab, cancel}, {term::kbShiftTab, ok},
+    };
+    for (const auto& s : steps) script().key(s.key).call([&, s] {
+        EXPECT_EQ(dialog->current(), s.focused);
+        EXPECT_TRUE(s.focused->getState(sfFocused));
+    });
+    script().key(term::kbEsc);
+    EXPECT_EQ(runDialog(), cmCancel);
+}
+
+TEST_F(DialogTest, DisabledControlIsSkippedByTab) {
+    city->setState(sfDisabled, true);
+    script().key(term::kbTab).call([&] { EXPECT_EQ(dialog->current(), ok); }).key(term::kbEsc);
+    runDialog();
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+    script().key(term::kbEnter);
+    EXPECT_EQ(runDialog(), cmOK);
+
+    script().keys({term::kbTab, term::kbTab, term::kbTab}).call([&] {
+        EXPECT_EQ(dialog->current(), cancel);
+        EXPECT_FALSE(ok->isDefault());
+        EXPECT_TRUE(cancel->isDefault());
+        EXPECT_EQ(attr(10 + 14, 1 + 3 + 7), 0x4E);  // the focused button is drawn selected
+    }).key(term::kbEnter);
+    EXPECT_EQ(runDialog(), cmCancel);
+
+    // leaving the other button gives the default back
+    script().keys({term::kbShiftTab, term::kbShiftTab, term::kbShiftTab}).call([&] {
+        EXPECT_EQ(dialog->current(), name);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+    }).key(term::kbEnter);
+    EXPECT_EQ(runDialog(), cmOK);
+}
+
+TEST_F(DialogTest, WaysOutOfTheModalLoop) {
+    struct Case {
+        const char* what;
+        std::function<void(term::Script&)> keys;
+        uint16_t result;
+    } cases[] = {
+        {"Esc", [](term::Script& s) { s.key(term::kbEsc); }, cmCancel},
+        {"Alt hot key", [](term::Script& s) { s.key(term::kbAltA); }, cmCancel},
+        {"click on OK", [](term::Script& s) { s.mouseClick(10 + 5, 3 + 1 + 7); }, cmOK},
+        {"close icon", [](term::Script& s) { s.mouseClick(10 + 3, 3 + 1); }, cmCancel},
+        {"F5 then Enter", [](term::Script& s) { s.key(term::kbF5).key(term::kbEnter); }, cmOK},
+    };
+    for (const auto& c : cases) {
+        c.keys(script());
+        EXPECT_EQ(runDialog(), c.result) << c.what;
+        EXPECT_EQ(dialog->owner(), nullptr) << c.what;
+        EXPECT_TRUE(script().empty()) << c.what;
+    }
+}
+
+TEST_F(DialogTest, PlainLetterPressesAButtonOnlyWhenTheFocusedControlDoesNotTakeIt) {
+    // the field takes the "a"; then the focus goes to OK where "a" presses Abbruch
+    script().typeText("a").call([&] { EXPECT_EQ(name->typed, "a"); }).key(term::kbTab).key(term::kbTab).typeText("a");
+    EXPECT_EQ(runDialog(), cmCancel);
+}
+
+TEST_F(DialogTest, LabelHotKeyFocusesItsControlAndLightsWhileItIsFocused) {
+    Label* cityLabel = static_cast<Label*>(dialog->children()[3]);
+    ASSERT_EQ(cityLabel->link, city);
+    script()
+        .key(term::kbAltC)
+        .call([&] {
+            EXPECT_EQ(dialog->current(), city);
+            // label text starts one column in: dialog x 10 + label x 2 + 1, row 3 + 1 + 4
+            EXPECT_EQ(app->screen().at(13, 8).ch, 'C');
+            EXPECT_EQ(attr(14, 8), 0x7F);  // label selected
+            EXPECT_EQ(attr(13, 8), 0x7E);  // label shortcut
+            EXPECT_EQ(attr(14, 6), 0x70);  // the other label stays normal
+        })
+        .mouseClick(15, 6)  // on "Name:" focuses the name field
+        .call([&] { EXPECT_EQ(dialog->current(), name); })
+        .key(term::kbEsc);
+    runDialog();
+}
+
+TEST_F(DialogTest, ButtonIsDrawnWithItsShadowAndDefaultColour) {
+    script().call([&] {
+        // OK at dialog columns 3-12, rows 7-8: face of 9 columns, shadow to the right and below
+        int x = 13, y = 11;
+        EXPECT_EQ(row(y).substr(x, 10), std::string("   OK    \xDC"));
+        EXPECT_EQ(row(y + 1).substr(x, 10), std::string(" \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF"));
+        EXPECT_EQ(attr(x, y), 0x40);      // default button
+        EXPECT_EQ(attr(x + 3, y), 0x4E);  // its shortcut
+        EXPECT_EQ(attr(x + 9, y), 0x70);  // shadow
+        EXPECT_EQ(attr(x + 11, y), 0x4F); // Abbruch: normal button
+    }).key(term::kbEsc);
+    runDialog();
+}
+
+TEST_F(DialogTest, DisabledCommandDisablesItsButton) {
+    app->disableCommand(cmOK);
+    auto* b = new Button(Rect(3, 9, 13, 11), "~X~", cmOK, bfNormal);
+    dialog->insert(b);
+    EXPECT_TRUE(b->getState(sfDisabled));
+    script().key(term::kbAltX).call([&] { EXPECT_EQ(dialog->endState, 0); }).key(term::kbEsc);
+    EXPECT_EQ(runDialog(), cmCancel);
+}
+
+TEST_F(DialogTest, NestedModalDialogReturnsToTheOuterOne) {
+    Dialog inner(Rect(0, 0, 20, 6), "Inner");
+    inner.insert(new Button(Rect(2, 2, 12, 4), "~J~a", cmYes, bfDefault));
+    auto* opener = new Button(Rect(14, 9, 24, 11), "~M~ore", 200, bfNormal);
+    dialog->insert(opener);
+    uint16_t innerResult = 0;
+    struct Opener : View {
+        Opener(Dialog& d, uint16_t& r) : View(Rect()), inner(d), result(r) {}
+        void handleEvent(Event& e) override {
+            if (e.what == evCommand && e.message.command == 200) {
+                result = owner()->owner()->execView(&inner);
+                clearEvent(e);
+            }
+        }
+        Dialog& inner;
+        uint16_t& result;
+    };
+    auto* listener = new Opener(inner, innerResult);
+    listener->options |= ofPostProcess;
+    dialog->insert(listener);
+    script().key(term::kbAltM).key(term::kbEnter).call([&] { EXPECT_EQ(View::topView(), dialog.get()); }).key(term::kbEsc);
+    EXPECT_EQ(runDialog(), cmCancel);
+    EXPECT_EQ(innerResult, cmYes);
+}
