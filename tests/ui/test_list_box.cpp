@@ -4,7 +4,15 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "app_fixture.h"
+#include "ui/commands.h"
+#include "ui/dialog.h"
+#include "ui/list_box.h"
 #include "ui/list_viewer.h"
+#include "ui/palette.h"
+#include "ui/scroll_bar.h"
 
 namespace {
 
@@ -77,6 +85,149 @@ TEST(ListFocusTest, TopItemIsClampedAndAlignedToColumns) {
     EXPECT_EQ(two.topItem(), 3);
     two.setTopItem(50);
     EXPECT_EQ(two.topItem(), 6);
+}
+
+// ---- the views ----
+
+uint8_t dialogAttr(uint8_t role) {
+    return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
+}
+
+class ChoosingDialog : public ui::Dialog {
+public:
+    ChoosingDialog() : Dialog(ui::Rect(0, 0, 40, 16), "Lists") {}
+    void handleEvent(ui::Event& e) override {
+        if (e.what == ui::evBroadcast && e.message.command == ui::cmListItemSelected)
+            chosen.push_back(static_cast<ui::ListViewer*>(e.message.infoPtr)->focused());
+        Dialog::handleEvent(e);
+    }
+    std::vector<int> chosen;
+};
+
+std::vector<std::string> names(const char* prefix, int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < n; ++i) v.push_back(prefix + std::to_string(i));
+    return v;
+}
+
+// A list of four rows at dialog (2, 2) .. (20, 6) (screen rows 3 .. 6) with its scroll bar in
+// column 20, and a two-column list of three rows at (2, 8) .. (22, 11) (screen rows 9 .. 11).
+class ListBoxView : public uitest::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        dialog = new ChoosingDialog;
+        bar = new ui::ScrollBar(ui::Rect(20, 2, 21, 6));
+        list = new ui::ListBox(ui::Rect(2, 2, 20, 6), 1, bar);
+        wide = new ui::ListBox(ui::Rect(2, 8, 22, 11), 2, nullptr);
+        dialog->insert(list);
+        dialog->insert(bar);
+        dialog->insert(wide);
+        app->desktop()->insert(dialog);
+        list->newList(names("item", 10));
+        wide->newList(names("w", 8));
+        list->focus();
+    }
+    std::string cells(int y, int x = 2, int n = 18) { return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n)); }
+
+    ChoosingDialog* dialog = nullptr;
+    ui::ScrollBar* bar = nullptr;
+    ui::ListBox* list = nullptr;
+    ui::ListBox* wide = nullptr;
+};
+
+TEST_F(ListBoxView, KeysMoveTheFocusScrollAndCarryTheBar) {
+    script().keys({term::kbDown, term::kbDown, term::kbDown, term::kbDown, term::kbDown}).call([&] {
+        EXPECT_EQ(list->focused(), 5);
+        EXPECT_EQ(list->topItem(), 2);
+        EXPECT_EQ(cells(3), " item2            ");
+        EXPECT_EQ(cells(6), " item5            ");
+        EXPECT_EQ(attr(2, 6), dialogAttr(ui::dcListFocused));
+        EXPECT_EQ(attr(2, 5), dialogAttr(ui::dcListNormal));
+        EXPECT_EQ(bar->value(), 5);
+        EXPECT_EQ(terminal.cursor().x, 3);
+        EXPECT_EQ(terminal.cursor().y, 6);
+    });
+    script().key(term::kbEnd).call([&] {
+        EXPECT_EQ(cells(6), " item9            ");
+        EXPECT_EQ(bar->value(), 9);
+    });
+    script().key(term::kbPgUp).call([&] { EXPECT_EQ(list->focused(), 5); });
+    script().key(term::kbHome).call([&] {
+        EXPECT_EQ(cells(3), " item0            ");
+        EXPECT_EQ(bar->value(), 0);
+    });
+    runScript();
+}
+
+TEST_F(ListBoxView, TheScrollBarMovesTheFocusAndFocusesTheList) {
+    wide->focus();
+    script().mouseClick(20, 6).call([&] {  // the bar's down arrow
+        EXPECT_EQ(list->focused(), 1);
+        EXPECT_TRUE(list->getState(ui::sfFocused));
+    });
+    script().mouseDrag(20, 4, 20, 5).call([&] {  // thumb to the last cell
+        EXPECT_EQ(list->focused(), 9);
+        EXPECT_EQ(list->topItem(), 6);
+    });
+    runScript();
+}
+
+TEST_F(ListBoxView, DoubleClickEnterAndSpaceChoose) {
+    script().mouseClick(5, 5).call([&] {
+        EXPECT_EQ(list->focused(), 2);
+        EXPECT_TRUE(dialog->chosen.empty());  // a single click only focuses
+    });
+    script().mouseDoubleClick(5, 4).call([&] { EXPECT_EQ(dialog->chosen, std::vector<int>{1}); });
+    script().key(term::kbDown).key(term::kbEnter).key(term::kbSpace);
+    runScript();
+    EXPECT_EQ(dialog->chosen, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(ListBoxView, ColumnsWithADividerAndSideSteps) {
+    wide->focus();
+    // Twenty cells in two columns of ten: text in 0 .. 8, the divider in 9, then the second.
+    script().call([&] {
+        EXPECT_EQ(cells(9, 2, 20), " w0      \xB3 w3       ");
+        EXPECT_EQ(cells(11, 2, 20), " w2      \xB3 w5       ");
+        EXPECT_EQ(attr(11, 9), dialogAttr(ui::dcListDivider));
+    });
+    script().key(term::kbRight).call([&] { EXPECT_EQ(wide->focused(), 3); });
+    script().key(term::kbRight).key(term::kbRight).call([&] {
+        // Past the window: it moves by a whole column.
+        EXPECT_EQ(wide->focused(), 7);
+        EXPECT_EQ(wide->topItem(), 3);
+        EXPECT_EQ(cells(9, 2, 20), " w3      \xB3 w6       ");
+        EXPECT_EQ(cells(11, 2, 20), " w5      \xB3          ");
+    });
+    runScript();
+}
+
+TEST_F(ListBoxView, WithoutFocusTheFocusedItemShowsSelected) {
+    list->focusItem(1);
+    wide->focus();
+    runScript();
+    EXPECT_EQ(attr(2, 4), dialogAttr(ui::dcListSelected));
+    EXPECT_EQ(attr(2, 3), dialogAttr(ui::dcListNormal));
+}
+
+TEST_F(ListBoxView, DataIsTheFocusedIndexAndAnEmptyListChoosesNothing) {
+    const uint16_t in = 7;
+    list->setData(&in);
+    uint16_t out = 0;
+    list->getData(&out);
+    EXPECT_EQ(out, 7);
+    EXPECT_EQ(list->topItem(), 4);
+
+    list->newList({});
+    list->getData(&out);
+    EXPECT_EQ(out, 0);
+    script().key(term::kbEnter).key(term::kbDown).call([&] {
+        EXPECT_EQ(cells(3), std::string(18, ' '));
+        EXPECT_EQ(bar->value(), 0);
+    });
+    runScript();
+    EXPECT_TRUE(dialog->chosen.empty());
 }
 
 }  // namespace
