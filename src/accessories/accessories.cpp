@@ -1,0 +1,1 @@
+// Keeps the accessories library non-empty until its first module lands.
