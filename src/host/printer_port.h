@@ -1,0 +1,56 @@
+#pragma once
+// The printer port: where print jobs go. The target is a file or device, appended to as the
+// bytes arrive, or "|command", a new process per job that reads the job on its standard input.
+// Bytes go out raw: nothing is added or converted. Failures are results, never exceptions.
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// ZAK_PRINTER when it is set and not empty, else the file LPT1.PRN in the current directory.
+std::string printerTargetFromEnvironment();
+
+class PrinterPort {
+public:
+    explicit PrinterPort(std::string target);
+    ~PrinterPort();  // ends a job still running
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    const std::string& target() const { return target_; }
+
+    // Opens the target (starts the command). False means the printer is not ready: nothing
+    // is open then. A job still running is ended first.
+    bool beginJob();
+    // Writes all bytes or fails; after the first failure the job sends nothing more.
+    // False outside a job, after a failure, or when the target refused the bytes.
+    bool send(std::string_view bytes);
+    // Closes the target; a command is waited for. True when every byte of the job was
+    // accepted and a command ended with status 0.
+    bool endJob();
+
+    bool jobRunning() const { return running_; }
+    bool jobFailed() const { return failed_; }
+
+private:
+    bool isCommand() const { return !target_.empty() && target_[0] == '|'; }
+    bool openFile();
+    bool startCommand();
+    bool closeTarget();
+    bool waitForCommand();
+
+    std::string target_;
+    int fd_ = -1;
+    pid_t child_ = -1;
+    bool failed_ = false;
+    bool running_ = false;
+};
+
+// The program-wide port, made from the environment on first use unless one was installed.
+PrinterPort& printerPort();
+// Installs a port (nullptr = the one from the environment again); the caller keeps ownership.
+void setPrinterPort(PrinterPort* port);
+
+}  // namespace host

@@ -1,0 +1,197 @@
+#include "host/printer_port.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrinterPortTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/printer_port_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::string dir;
+};
+
+// Sets or unsets one variable for the scope and puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PrinterTarget, ComesFromTheEnvironmentWithTheFileInTheCurrentDirectoryAsDefault) {
+    {
+        ScopedVariable unset("ZAK_PRINTER", std::nullopt);
+        EXPECT_EQ(host::printerTargetFromEnvironment(), "LPT1.PRN");
+    }
+    {
+        ScopedVariable empty("ZAK_PRINTER", "");
+        EXPECT_EQ(host::printerTargetFromEnvironment(), "LPT1.PRN");
+    }
+    ScopedVariable command("ZAK_PRINTER", "|lp -d kueche -o raw");
+    EXPECT_EQ(host::printerTargetFromEnvironment(), "|lp -d kueche -o raw");
+}
+
+TEST_F(PrinterPortTest, FileTargetGetsEveryByteRawAndEachJobIsAppended) {
+    const std::string file = path("LPT1.PRN");
+    host::PrinterPort port(file);
+    const std::string first("\x1b@\r\n\0\xFF\n", 7);
+
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.jobRunning());
+    EXPECT_TRUE(port.send(first));
+    EXPECT_TRUE(port.send(""));
+    EXPECT_TRUE(port.endJob());
+    EXPECT_FALSE(port.jobRunning());
+
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.send("\xCD\xCD"));
+    EXPECT_TRUE(port.endJob());
+
+    EXPECT_EQ(contents(file), first + "\xCD\xCD");
+}
+
+TEST_F(PrinterPortTest, NothingIsSentOutsideAJob) {
+    const std::string file = path("out.prn");
+    host::PrinterPort port(file);
+    EXPECT_FALSE(port.send("vorher"));
+    EXPECT_FALSE(port.endJob());
+    ASSERT_TRUE(port.beginJob());
+    ASSERT_TRUE(port.endJob());
+    EXPECT_FALSE(port.send("nachher"));
+    EXPECT_EQ(contents(file), "");
+}
+
+TEST_F(PrinterPortTest, TargetThatCannotBeOpenedIsNotReadyUntilItCanBe) {
+    const std::string file = path("spool/LPT1.PRN");  // its folder is not there yet
+    host::PrinterPort port(file);
+    EXPECT_FALSE(port.beginJob());
+    EXPECT_FALSE(port.jobRunning());
+    EXPECT_FALSE(port.send("x"));
+    EXPECT_FALSE(port.beginJob());
+
+    fs::create_directory(path("spool"));
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.send("Etikett\r\n"));
+    EXPECT_TRUE(port.endJob());
+    EXPECT_EQ(contents(file), "Etikett\r\n");
+}
+
+TEST_F(PrinterPortTest, DeviceThatRefusesWritesEndsTheJobAndTheNextJobStartsClean) {
+    host::PrinterPort full("/dev/full");
+    ASSERT_TRUE(full.beginJob());  // opening works; the write is refused
+    EXPECT_FALSE(full.send("\x1b@"));
+    EXPECT_TRUE(full.jobFailed());
+    EXPECT_FALSE(full.send("more"));
+    EXPECT_FALSE(full.endJob());
+    EXPECT_FALSE(full.jobRunning());
+
+    // The program goes on: the same port starts a new job, another port prints.
+    ASSERT_TRUE(full.beginJob());
+    EXPECT_FALSE(full.jobFailed());
+    EXPECT_TRUE(full.endJob());  // nothing was refused in this one
+    host::PrinterPort file(path("ok.prn"));
+    ASSERT_TRUE(file.beginJob());
+    EXPECT_TRUE(file.send("ok"));
+    EXPECT_TRUE(file.endJob());
+    EXPECT_EQ(contents(path("ok.prn")), "ok");
+}
+
+TEST_F(PrinterPortTest, CommandGetsTheJobOnItsInputAndIsWaitedForAtTheEnd) {
+    const std::string file = path("cmd.out");
+    host::PrinterPort port("|cat >> '" + file + "'");
+    const std::string bytes("\x1b" "E fett\r\n\0\x1b" "F", 13);
+    for (int job = 0; job < 2; ++job) {
+        ASSERT_TRUE(port.beginJob());
+        EXPECT_TRUE(port.send(bytes));
+        EXPECT_TRUE(port.endJob());
+        // The command has finished once endJob returns: all of this job is there.
+        EXPECT_EQ(contents(file).size(), bytes.size() * (job + 1));
+    }
+    EXPECT_EQ(contents(file), bytes + bytes);
+}
+
+// More than any pipe buffer holds, so the writer must meet the closed reader.
+const std::string bigJob(1 << 20, 'x');
+
+TEST_F(PrinterPortTest, CommandThatStopsReadingEndsTheJobWithoutEndingTheProgram) {
+    struct Case {
+        const char* name;
+        std::string command;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"reads nothing", "|true", ""},
+        {"reads ten bytes", "|head -c 10 > '" + path("head.out") + "'", "xxxxxxxxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::PrinterPort port(c.command);
+        ASSERT_TRUE(port.beginJob());
+        bool allSent = true;
+        for (int i = 0; i < 4 && allSent; ++i) allSent = port.send(bigJob);
+        EXPECT_FALSE(allSent);
+        EXPECT_TRUE(port.jobFailed());
+        EXPECT_FALSE(port.send("more"));
+        EXPECT_FALSE(port.endJob());
+        if (!c.printed.empty()) {
+            EXPECT_EQ(contents(path("head.out")), c.printed);
+        }
+    }
+}
+
+TEST_F(PrinterPortTest, CommandThatFailsIsReportedAtTheEndOfTheJob) {
+    host::PrinterPort port("|cat > /dev/null; exit 3");
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.send("abc"));
+    EXPECT_FALSE(port.endJob());
+}
+
+TEST_F(PrinterPortTest, EmptyCommandIsNotReady) {
+    for (const char* target : {"|", "|   ", ""}) {
+        SCOPED_TRACE(target);
+        host::PrinterPort port(target);
+        EXPECT_FALSE(port.beginJob());
+    }
+}
+
+TEST_F(PrinterPortTest, ProgramWidePortCanBeReplaced) {
+    host::PrinterPort mine(path("mine.prn"));
+    host::setPrinterPort(&mine);
+    EXPECT_EQ(&host::printerPort(), &mine);
+    host::setPrinterPort(nullptr);
+    EXPECT_NE(&host::printerPort(), &mine);
+}
+
+}  // namespace
