@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   tmux faketime
+  bc ncal
 )
 missing=()
 for p in "${packages[@]}"; do
