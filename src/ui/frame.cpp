@@ -55,7 +55,7 @@ void Frame::draw() {
         if (win->number > 0 && win->number < 10)
             b.moveChar(w - 3 - (zoomShown ? 4 : 0), static_cast<uint8_t>('0' + win->number), attr, 1);
     } else if (win && win->number > 0 && win->number < 10) {
-        b.moveChar(w - 3 - ((win->flags & wfZoom) && w >= 12 ? 4 : 0), static_cast<uint8_t>('0' + win->number), attr, 1);
+        b.moveChar(w - 3, static_cast<uint8_t>('0' + win->number), attr, 1);
     }
     writeLine(0, 0, w, 1, b);
 

@@ -41,7 +41,9 @@ void Group::insertBefore(View* p, View* target) {
     if (p->options & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
     bool selectable = (p->options & ofSelectable) && (p->state & sfVisible);
     if (selectable && (!current_ || (p->options & ofTopSelect))) setCurrent(p);
-    p->drawView();
+    // a shadow changes the views behind, so they are drawn again too
+    if (p->state & sfShadow) drawFromRoot();
+    else p->drawView();
 }
 
 void Group::remove(View* p) {
@@ -54,7 +56,7 @@ void Group::remove(View* p) {
     children_.erase(children_.begin() + i);
     p->owner_ = nullptr;
     if (!current_) resetCurrent();
-    drawView();
+    drawFromRoot();
 }
 
 void Group::destroy(View* p) {
@@ -226,8 +228,7 @@ void Group::changeBounds(const Rect& r) {
         setBounds(r);
         for (View* v : std::vector<View*>(children_)) v->changeBounds(v->calcBounds(delta));
     }
-    if (owner()) owner()->drawView();
-    else drawView();
+    drawFromRoot();
 }
 
 void Group::setState(uint16_t flag, bool enable) {

@@ -31,8 +31,7 @@ View* View::topView() { return topView_; }
 void View::changeBounds(const Rect& r) {
     if (r == bounds_) return;
     bounds_ = r;
-    if (owner_) owner_->drawView();
-    else drawView();
+    drawFromRoot();
 }
 
 void View::sizeLimits(Point& minSize, Point& maxSize) const {
@@ -99,7 +98,8 @@ void View::setState(uint16_t flag, bool enable) {
         if (owner_) {
             if (!enable && owner_->current_ == this) owner_->resetCurrent();
             else if (enable && !owner_->current_ && (options & ofSelectable)) owner_->resetCurrent();
-            owner_->drawView();
+            if (enable) drawView();
+            else drawFromRoot();
         }
     }
     if (flag & sfSelected) {
@@ -218,6 +218,12 @@ void View::draw() {
 
 void View::drawView() {
     if ((state & sfVisible) && drawLock_ == 0) draw();
+}
+
+void View::drawFromRoot() {
+    View* root = this;
+    while (root->owner_) root = root->owner_;
+    root->drawView();
 }
 
 Palette View::getPalette() const { return {}; }

@@ -133,6 +133,9 @@ public:
     // Drawing.
     virtual void draw();
     void drawView();
+    // Draws everything from the outermost owner on: what a removed, hidden or moved view
+    // left behind is painted over by whatever lies under it.
+    void drawFromRoot();
     virtual Palette getPalette() const;
     uint8_t mapColor(uint8_t color) const;
     // Two colour numbers (low and high byte) mapped to two attributes.

@@ -1,0 +1,32 @@
+// Static text layout: line breaks, centring mark, word wrapping.
+#include <gtest/gtest.h>
+
+#include "ui/static_text.h"
+
+using namespace ui;
+
+TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+        std::vector<std::pair<int, std::string>> lines;
+    } cases[] = {
+        {"plain", "Hallo", 10, {{0, "Hallo"}}},
+        {"centred even gap", "\x03" "abcd", 10, {{3, "abcd"}}},
+        {"centred odd gap rounds left", "\x03" "abc", 10, {{3, "abc"}}},
+        {"CR, LF and CR LF each break once", "a\rb\nc\r\nd", 5, {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}}},
+        {"centring holds per line", "\x03" "ab\rcd\r\x03" "ef", 6, {{2, "ab"}, {0, "cd"}, {2, "ef"}}},
+        {"empty line kept", "a\r\rb", 4, {{0, "a"}, {0, ""}, {0, "b"}}},
+        {"wrap at the last blank", "eins zwei drei", 9, {{0, "eins zwei"}, {0, "drei"}}},
+        {"wrapped lines of a centred line are centred", "\x03" "eins zwei drei", 10, {{0, "eins zwei"}, {3, "drei"}}},
+        {"word longer than the width is cut", "abcdefgh ij", 5, {{0, "abcde"}, {0, "fgh"}, {0, "ij"}}},
+        {"inner blanks stay", " Version     : 7.0 ", 30, {{0, " Version     : 7.0 "}}},
+    };
+    for (const auto& c : cases) {
+        auto got = layoutStaticText(c.text, c.width);
+        std::vector<std::pair<int, std::string>> lines;
+        for (const auto& l : got) lines.emplace_back(l.x, l.text);
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}

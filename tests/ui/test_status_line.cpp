@@ -1,0 +1,51 @@
+// Status line: visible and invisible keys, greying, mouse, and keys inside modal loops.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "ui/dialog.h"
+
+using namespace ui;
+using uitest::AppFixture;
+
+using StatusLineTest = AppFixture;
+
+TEST_F(StatusLineTest, ShowsVisibleKeysOnlyWithHighlightedKeyNames) {
+    script().call([&] {
+        EXPECT_EQ(row(24).substr(0, 34), " Alt-X Exit  F10 Menu  F5 Five    ");
+        EXPECT_EQ(attr(1, 24), 0x74);  // "Alt-X" shortcut colour
+        EXPECT_EQ(attr(7, 24), 0x70);
+    });
+    runScript();
+}
+
+TEST_F(StatusLineTest, KeysFireTheirCommandsAlsoWhenInvisibleButNotWhenDisabled) {
+    script().key(term::kbF9).key(term::kbF5);
+    script().call([&] { app->disableCommand(uitest::cmFive); }).wait(100).call([&] {
+        EXPECT_EQ(attr(26, 24), 0x76);  // " F5 Five" greyed after the idle pass
+    }).key(term::kbF5);
+    runScript();
+    EXPECT_EQ(app->seen, (std::vector<uint16_t>{uitest::cmHidden, uitest::cmFive}));
+}
+
+TEST_F(StatusLineTest, ClickOnAKeyFiresItAndOnEmptySpaceNothing) {
+    script().mouseClick(25, 24).mouseClick(60, 24).mouseDown(25, 24).mouseUp(60, 24);
+    runScript();
+    EXPECT_EQ(app->seen, std::vector<uint16_t>{uitest::cmFive});
+}
+
+TEST_F(StatusLineTest, KeysReachTheModalDialog) {
+    // F10 is the menu command: inside a dialog it reaches the dialog, which ignores it
+    Dialog d(Rect(0, 0, 20, 6), "D");
+    struct Seen : View {
+        Seen() : View(Rect()) { options |= ofPostProcess; }
+        void handleEvent(Event& e) override {
+            if (e.what == evCommand) commands.push_back(e.message.command);
+        }
+        std::vector<uint16_t> commands;
+    };
+    auto* seen = new Seen;
+    d.insert(seen);
+    script().key(term::kbF5).key(term::kbEsc);
+    EXPECT_EQ(app->desktop()->execView(&d), cmCancel);
+    EXPECT_EQ(seen->commands, (std::vector<uint16_t>{uitest::cmFive, cmCancel}));
+}

@@ -1,0 +1,106 @@
+// Windows on the desktop: frame look, zoom, keyboard move and resize, close, next/previous.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "ui/frame.h"
+#include "ui/window.h"
+
+using namespace ui;
+using uitest::AppFixture;
+
+namespace {
+
+class WindowTest : public AppFixture {
+protected:
+    // Posts a command the way a menu item or status key would.
+    std::function<void()> command(uint16_t c) {
+        return [this, c] { app->putEvent(Event::command(c)); };
+    }
+    Window* open(const Rect& r, const char* title, int number) {
+        auto* w = new Window(r, title, number);
+        app->desktop()->insert(w);
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ActiveFrameIsDoubleWithIconsAndPassiveIsSingle) {
+    Window* a = open(Rect(0, 0, 20, 5), "Eins", 1);
+    Window* b = open(Rect(30, 0, 50, 5), "Zwei", 2);
+    EXPECT_TRUE(b->getState(sfActive));
+    EXPECT_FALSE(a->getState(sfActive));
+    // rows 1-5 of the screen; "Eins" centred: " Eins " at (20-6)/2 = 7
+    EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4 Eins \xC4\xC4\xC4\xC4" "1\xC4\xBF");
+    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD Zwei " "2\xCD[\x18]\xCD\xBB");
+    EXPECT_EQ(row(3).substr(30, 20), "\xBA                  \xBA");
+    EXPECT_EQ(row(5).substr(30, 20), "\xC8" + std::string(18, '\xCD') + "\xBC");
+    EXPECT_EQ(attr(33, 1), 0x17);  // close mark in frame icon colour
+    // the shadow falls two columns right and one row below
+    EXPECT_EQ(attr(51, 2), shadowAttribute);
+    EXPECT_EQ(attr(32, 6), shadowAttribute);
+    EXPECT_EQ(attr(31, 6), 0x09);
+}
+
+TEST_F(WindowTest, ZoomTogglesBetweenDesktopAndFormerBounds) {
+    Window* w = open(Rect(5, 3, 30, 12), "W", 1);
+    script().call(command(cmZoom)).wait(1).call([&] {
+        EXPECT_EQ(w->getBounds(), app->desktop()->getExtent());
+        EXPECT_EQ(row(1).substr(75, 5), "[\x12]\xCD\xBB");
+    }).call(command(cmZoom)).wait(1).call([&] { EXPECT_EQ(w->getBounds(), Rect(5, 3, 30, 12)); });
+    runScript();
+}
+
+TEST_F(WindowTest, KeyboardMoveAndResizeKeepOrUndo) {
+    Window* w = open(Rect(5, 3, 30, 12), "W", 1);
+    script()
+        .call(command(cmResize)).wait(1).key(term::kbRight).key(term::kbDown).key(term::kbRight, term::kbLeftShift)
+        .call([&] { EXPECT_TRUE(w->getState(sfDragging)); })
+        .key(term::kbEnter)
+        .call([&] { EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13)); })
+        .call(command(cmResize)).wait(1).key(term::kbLeft).key(term::kbUp, term::kbRightShift).key(term::kbEsc)
+        .call([&] {
+            EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
+            EXPECT_FALSE(w->getState(sfDragging));
+        })
+        // shrinking stops at the smallest window size
+        .call(command(cmResize)).wait(1);
+    for (int i = 0; i < 30; ++i) script().key(term::kbLeft, term::kbLeftShift);
+    script().key(term::kbEnter).call([&] { EXPECT_EQ(w->width(), Window::minWindowSize.x); });
+    runScript();
+}
+
+TEST_F(WindowTest, MouseDragsTheTitleAndTheCorner) {
+    Window* w = open(Rect(5, 3, 30, 12), "W", 1);
+    // title row is screen row 4; bottom-right corner at (29, 12)
+    script().mouseDrag(10, 4, 14, 6).call([&] { EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14)); })
+        .mouseDrag(33, 14, 36, 15).call([&] { EXPECT_EQ(w->getBounds(), Rect(9, 5, 37, 15)); });
+    runScript();
+}
+
+TEST_F(WindowTest, CloseRemovesTheWindowAndTheNextOneBecomesActive) {
+    Window* a = open(Rect(0, 0, 20, 5), "A", 1);
+    open(Rect(5, 2, 25, 7), "B", 2);
+    script().call(command(cmClose)).wait(1).call([&] {
+        EXPECT_EQ(app->desktop()->current(), a);
+        EXPECT_TRUE(a->getState(sfActive));
+        EXPECT_EQ(app->desktop()->children().size(), 2u);  // background and A
+    });
+    runScript();
+}
+
+TEST_F(WindowTest, NextPreviousAndNumberKeysChangeTheFrontWindow) {
+    Window* a = open(Rect(0, 0, 20, 5), "A", 1);
+    Window* b = open(Rect(5, 2, 25, 7), "B", 2);
+    Window* c = open(Rect(10, 4, 30, 9), "C", 3);
+    std::vector<Window*> fronts;
+    auto note = [&] { fronts.push_back(static_cast<Window*>(app->desktop()->current())); };
+    script().call(command(cmNext)).wait(1).call(note).call(command(cmNext)).wait(1).call(note).call(command(cmPrev)).wait(1).call(note)
+        .key(term::kbAlt2).call(note);
+    runScript();
+    EXPECT_EQ(fronts, (std::vector<Window*>{a, b, a, b}));
+    EXPECT_EQ(app->desktop()->children().back(), b);
+    (void)c;
+}
