@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "ui/dialog.h"
+#include "ui/history.h"
 #include "ui/input_line.h"
 #include "ui/palette.h"
 
@@ -143,20 +145,6 @@ TEST(InputTextTest, DeletingWhileScrolledPullsTextBackIntoView) {
 
 // ---- the view ----
 
-// A panel in dialog colours on the desktop (screen row 1), handing Tab on like a dialog.
-class Panel : public ui::Group {
-public:
-    Panel() : Group(ui::Rect(0, 0, 40, 10)) { options |= ui::ofSelectable; }
-    ui::Palette getPalette() const override { return ui::dialogPalette; }
-    void handleEvent(ui::Event& e) override {
-        Group::handleEvent(e);
-        if (e.what == ui::evKeyDown && (e.keyDown.keyCode == term::kbTab || e.keyDown.keyCode == term::kbShiftTab)) {
-            selectNext(e.keyDown.keyCode == term::kbShiftTab);
-            clearEvent(e);
-        }
-    }
-};
-
 uint8_t dialogAttr(uint8_t role) {
     return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
 }
@@ -165,13 +153,13 @@ class InputLineView : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        panel = new Panel;
+        dialog = new ui::Dialog(ui::Rect(0, 0, 40, 10), "Lines");
         // Ten cells: arrows in columns 0 and 9, eight characters between them.
         line = new ui::InputLine(ui::Rect(2, 2, 12, 3), 12);
         other = new ui::InputLine(ui::Rect(2, 4, 12, 5), 12);
-        panel->insert(line);
-        panel->insert(other);
-        app->desktop()->insert(panel);
+        dialog->insert(line);
+        dialog->insert(other);
+        app->desktop()->insert(dialog);
         line->focus();
     }
     // The ten cells of the line as drawn, at screen row 3.
@@ -181,7 +169,7 @@ protected:
         script().key(term::kbAltX);
     }
 
-    Panel* panel = nullptr;
+    ui::Dialog* dialog = nullptr;
     ui::InputLine* line = nullptr;
     ui::InputLine* other = nullptr;
 };
@@ -276,6 +264,70 @@ TEST_F(InputLineView, DataIsAFixedSizeTextRoundTrip) {
     EXPECT_EQ(std::string(out, 3), std::string("hi\0", 3));
     EXPECT_EQ(out[12], '\0');   // the rest is zero-filled
     EXPECT_EQ(out[13], '#');    // and nothing past the data size is written
+}
+
+// ---- history ----
+
+TEST(HistoryStoreTest, NewestFirstWithoutDuplicatesAndCapped) {
+    ui::historyClear();
+    ui::historyAdd(3, "a");
+    ui::historyAdd(3, "b");
+    ui::historyAdd(3, "a");  // typed again: moves to the front
+    ui::historyAdd(3, "");   // empty lines are not kept
+    ui::historyAdd(4, "other id");
+    EXPECT_EQ(ui::historyCount(3), 2);
+    EXPECT_EQ(ui::historyStr(3, 0), "a");
+    EXPECT_EQ(ui::historyStr(3, 1), "b");
+    EXPECT_EQ(ui::historyStr(3, 2), "");
+    for (int i = 0; i < ui::historyMaxEntries + 5; ++i) ui::historyAdd(3, std::to_string(i));
+    EXPECT_EQ(ui::historyCount(3), ui::historyMaxEntries);
+    EXPECT_EQ(ui::historyStr(3, 0), std::to_string(ui::historyMaxEntries + 4));
+    EXPECT_EQ(ui::historyCount(4), 1);
+}
+
+class HistoryView : public InputLineView {
+protected:
+    void SetUp() override {
+        InputLineView::SetUp();
+        ui::historyClear();
+        ui::historyAdd(7, "first");
+        history = new ui::History(ui::Rect(12, 2, 15, 3), line, 7);
+        dialog->insert(history);
+        line->setText("second");
+    }
+    ui::History* history = nullptr;
+};
+
+TEST_F(HistoryView, DownOpensTheListBelowTheLineAndEnterTakesAnEntry) {
+    script().call([&] { EXPECT_EQ(row(3).substr(12, 3), "\xDE\x19\xDD"); });
+    // Opening records the line's text, so it heads the list.
+    script().key(term::kbDown).call([&] {
+        EXPECT_EQ(row(5).substr(2, 8), " second ");
+        EXPECT_EQ(row(6).substr(2, 8), " first  ");
+    });
+    script().key(term::kbDown).key(term::kbEnter).call([&] {
+        EXPECT_EQ(line->text(), "first");
+        EXPECT_EQ(row(5).substr(2, 8), "        ");  // the list is gone
+    });
+    runScript();
+}
+
+TEST_F(HistoryView, EscAndAClickOutsideLeaveTheText) {
+    script().key(term::kbDown).key(term::kbDown).key(term::kbEsc).call([&] {
+        EXPECT_EQ(line->text(), "second");
+    });
+    script().mouseClick(13, 3).call([&] { EXPECT_TRUE(terminal.screenContains(" first")); });
+    script().mouseClick(30, 9).call([&] {
+        EXPECT_EQ(line->text(), "second");
+        EXPECT_FALSE(terminal.screenContains(" first"));
+    });
+    runScript();
+}
+
+TEST_F(HistoryView, ARecordBroadcastKeepsTheText) {
+    line->setText("third");
+    ui::message(dialog, ui::evBroadcast, ui::cmRecordHistory);
+    EXPECT_EQ(ui::historyStr(7, 0), "third");
 }
 
 }  // namespace
