@@ -102,11 +102,7 @@ void InputText::scrollTo(int pos, int columns) {
     firstPos_ = std::clamp(pos, 0, std::max(0, len - std::max(1, columns)));
 }
 
-}  // namespace ui
-
 // ---- word steps ----
-
-namespace ui {
 
 namespace {
 
