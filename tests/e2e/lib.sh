@@ -15,15 +15,27 @@ E2E_BEFORE_MARK='e2e: printed before start'
 E2E_SOCKET=""
 E2E_DIR=""
 
+# libfaketime is preloaded directly rather than through the faketime wrapper: the wrapper
+# forks and turns a child's death by signal into exit code 1, hiding the real status.
+e2e_faketime_lib() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 \
+        /usr/local/lib/faketime/libfaketime.so.1; do
+        [ -e "$lib" ] && { echo "$lib"; return 0; }
+    done
+    return 1
+}
+
 # Skip (CTest code 77) when the tools the harness needs are missing.
 e2e_require_tools() {
-    local tool
-    for tool in tmux faketime; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
+    if ! command -v tmux >/dev/null 2>&1; then
+        echo "SKIP: tmux is not installed"
+        exit 77
+    fi
+    if ! e2e_faketime_lib >/dev/null; then
+        echo "SKIP: libfaketime is not installed"
+        exit 77
+    fi
 }
 
 e2e_tmux() {
@@ -69,7 +81,7 @@ echo \$\$ >$(printf '%q' "$E2E_PIDFILE")
 printf '%s\n' '$E2E_BEFORE_MARK'
 stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-before")
 date +%s%N >$(printf '%q' "$E2E_STARTFILE")
-faketime $(printf '%q' "$E2E_DATE") $(printf '%q' "$prog")$args
+LD_PRELOAD=$(printf '%q' "$(e2e_faketime_lib)") FAKETIME=$(printf '%q' "@$E2E_DATE") $(printf '%q' "$prog")$args
 e2e_code=\$?
 stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-after")
 printf 'EXIT:%s\n' "\$e2e_code"
@@ -160,8 +172,7 @@ e2e_screen_has_exit() {
     e2e_screen | grep -q 'EXIT:[0-9]*$'
 }
 
-# Pid of the program itself: the deepest process below the pane's shell
-# (the shell runs the faketime wrapper, which runs the program).
+# Pid of the program itself: the deepest process below the pane's shell.
 e2e_program_pid() {
     local pid child
     pid=$(cat "$E2E_PIDFILE")
@@ -202,7 +213,7 @@ e2e_prompt_is_last() {
 # e2e_row_attrs N: the text-mode attribute byte (background*16 + foreground,
 # VGA colour numbers) of every cell of row N, as two hex digits, space separated.
 # Accepts the colour forms a program may send: 16-colour SGR, 256-colour indexes
-# below 16 and 24-bit values of the VGA palette.
+# (the nearest VGA colour) and 24-bit values of the VGA palette (exact only).
 
 # SGR colour numbers 0-15 count black, red, green, yellow, blue ...; VGA numbers count
 # black, blue, green, cyan, red ...
@@ -220,6 +231,25 @@ e2e_rgb_colour() {
         fi
     done
     echo "rgb$hex"
+}
+
+# A 256-colour index above 15 (colour cube or gray ramp) as the nearest VGA colour: a
+# program in 256-colour mode can only approximate the VGA values.
+e2e_index_colour() {
+    local n=$1 r g b
+    if [ "$n" -ge 232 ]; then
+        r=$((8 + 10 * (n - 232))) g=$r b=$r
+    else
+        local levels=(0 95 135 175 215 255) c=$((n - 16))
+        r=${levels[c / 36]} g=${levels[c / 6 % 6]} b=${levels[c % 6]}
+    fi
+    local i best=0 bestd=-1 hex d
+    for i in "${!E2E_VGA_RGB[@]}"; do
+        hex=${E2E_VGA_RGB[$i]}
+        d=$(((r - 16#${hex:0:2}) ** 2 + (g - 16#${hex:2:2}) ** 2 + (b - 16#${hex:4:2}) ** 2))
+        if [ $bestd -lt 0 ] || [ $d -lt $bestd ]; then best=$i bestd=$d; fi
+    done
+    echo "$best"
 }
 
 # Applies one SGR parameter list to the globals fg, bg, bold, reverse.
@@ -246,7 +276,7 @@ e2e_apply_sgr() {
                 local c
                 if [ "${p[$((i + 1))]}" = 5 ]; then
                     c=${p[$((i + 2))]}
-                    if [ "$c" -ge 16 ]; then c="idx$c"; else c=${E2E_ANSI_TO_VGA[c]}; fi
+                    if [ "$c" -ge 16 ]; then c=$(e2e_index_colour "$c"); else c=${E2E_ANSI_TO_VGA[c]}; fi
                     i=$((i + 2))
                 elif [ "${p[$((i + 1))]}" = 2 ]; then
                     c=$(e2e_rgb_colour "${p[$((i + 2))]}" "${p[$((i + 3))]}" "${p[$((i + 4))]}")
@@ -290,6 +320,11 @@ e2e_row_attrs() {
         fi
     done
     echo "${out[*]}"
+}
+
+# e2e_row_has_attr ROW HEX: some cell of the row has that attribute.
+e2e_row_has_attr() {
+    [[ " $(e2e_row_attrs "$1") " == *" $2 "* ]]
 }
 
 # e2e_assert_attr ROW COL HEX WHAT: the cell's attribute must be HEX (e.g. 70).

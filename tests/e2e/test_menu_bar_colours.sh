@@ -14,13 +14,21 @@ col_of() {
     echo "${#before}"
 }
 
+check_cases() {
+    local mode=$1 c row col attr what
+    shift
+    for c in "$@"; do
+        IFS='|' read -r row col attr what <<<"$c"
+        e2e_assert_attr "$row" "$col" "$attr" "$mode: $what"
+    done
+}
+
 check_colours() {
-    local mode=$1 opt dat clock=61 label status_alt status_beenden c row col attr what
+    local mode=$1 opt dat clock=61 label status_alt status_beenden
     e2e_start "$prog"
     e2e_wait_for "F10 Menue"
     opt=$(col_of 0 Option) || exit 1
     dat=$(col_of 0 Datei) || exit 1
-    label=$(col_of 0 "ZAK V7.0") || exit 1
     status_alt=$(col_of 24 "Alt-X") || exit 1
     status_beenden=$(col_of 24 "Beenden") || exit 1
 
@@ -32,17 +40,18 @@ check_colours() {
         "0|$dat|74|hot key D of Datei"
         "0|$((dat + 1))|70|plain letter a of Datei"
         "0|$((opt + 6))|70|gap between two titles"
-        "0|$clock|74|clock digits"
-        "0|$((label - 1))|4f|product label's leading blank"
-        "0|$label|4f|product label"
         "24|$status_alt|74|status key text Alt-X"
         "24|$((status_alt + 4))|74|last character of Alt-X"
         "24|$status_beenden|70|status key label Beenden"
     )
-    for c in "${cases[@]}"; do
-        IFS='|' read -r row col attr what <<<"$c"
-        e2e_assert_attr "$row" "$col" "$attr" "$mode: $what"
-    done
+    check_cases "$mode" "${cases[@]}"
+
+    # the views at the right end of the top row
+    label=$(col_of 0 "ZAK V7.0") || exit 1
+    check_cases "$mode" \
+        "0|$clock|74|clock digits" \
+        "0|$((label - 1))|4f|product label's leading blank" \
+        "0|$label|4f|product label"
     echo "ok: $mode"
 }
 

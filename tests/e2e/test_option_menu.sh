@@ -42,6 +42,13 @@ assert_option_menu_open() {
     done
 }
 
+# no title of the bar in the selected colour (the product label at the right end is)
+bar_unselected() {
+    local -a attrs
+    read -r -a attrs <<<"$(e2e_row_attrs 0)"
+    [[ " ${attrs[*]:0:60} " != *" 4f "* ]]
+}
+
 e2e_start "$prog"
 e2e_wait_for "F10 Menue"
 
@@ -49,9 +56,14 @@ e2e_keys M-o
 e2e_wait_for "Farbpalette"
 assert_option_menu_open "after Alt-O"
 
+# The first Esc closes the drop-down and leaves "Option" selected on the bar (selected
+# colour 0x4F); the second leaves the bar.
 e2e_keys Escape
 e2e_wait_gone "Farbpalette"
 e2e_screen_lacks "Dos Shell" || e2e_fail "Esc left part of the Option menu on the screen"
+bar_unselected && e2e_fail "after one Esc the menu bar should still be selected"
+e2e_keys Escape
+e2e_poll "the menu bar to lose its selection" bar_unselected
 
 # F10 selects the bar; Right twice reaches "Datei", Enter drops it.
 e2e_keys F10 Right Right Enter
@@ -63,10 +75,11 @@ e2e_wait_for "Farbpalette"
 assert_option_menu_open "after F10 Right Right Enter Left"
 e2e_screen_lacks "Etiketten Speichern" || e2e_fail "Datei stayed open after Left"
 
-# Esc until no menu is left; then the program still takes keys (Alt-O again).
+# Esc twice leaves the menus; Alt-O then opens Option afresh.
 e2e_keys Escape
 e2e_wait_gone "Farbpalette"
 e2e_keys Escape
+e2e_poll "the menu bar to lose its selection" bar_unselected
 e2e_keys M-o
 e2e_wait_for "Farbpalette"
 assert_option_menu_open "after closing and opening again"
