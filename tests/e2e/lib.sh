@@ -60,7 +60,7 @@ e2e_start() {
     prog=$(readlink -f -- "$1")
     shift
     if [ ! -x "$prog" ]; then
-        echo "FAIL: program not found or not executable: $prog"
+        echo "FAIL: program not found or not executable: $prog" >&2
         exit 1
     fi
     e2e_require_tools
@@ -91,6 +91,9 @@ EOF
         ZAK_PRINTER="$E2E_PRINTER" ${E2E_EXTRA_ENV:-} \
         bash --noprofile --rcfile "$E2E_DIR/.e2e-rc" -i
     e2e_tmux set-option -g remain-on-exit on >/dev/null
+    local size
+    size=$(e2e_tmux display-message -p '#{window_width}x#{window_height}')
+    [ "$size" = "${E2E_COLS}x${E2E_ROWS}" ] || e2e_fail "the pane is $size, not ${E2E_COLS}x${E2E_ROWS}"
 }
 
 # The whole screen as text, one line per row.
