@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time of a program in a real terminal: starts it N times (default 10) in tmux
 # at 80x25 and prints the median time from its start until the status line is visible.
-# The time counts from just before the faketime wrapper runs, so the wrapper is included.
+# The time counts from just before the shell starts the program; it includes the screen
+# polling (every 5 ms, each capture a tmux client call of a few ms).
 # usage: startup_time.sh PROGRAM [N] [TEXT]   (TEXT: what "ready" shows, default "F10 Menue")
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM [N] [TEXT]}
