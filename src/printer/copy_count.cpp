@@ -1,0 +1,27 @@
+#include "printer/copy_count.h"
+
+#include <cmath>
+
+#include "printer/print_job.h"
+
+namespace printer {
+
+int64_t copiesToPrint(double copyCount) {
+    if (!(copyCount >= 1.0)) return 1;  // also NaN
+    if (copyCount >= static_cast<double>(maxCopies)) return maxCopies;
+    return static_cast<int64_t>(std::ceil(copyCount));
+}
+
+int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy) {
+    const int64_t copies = copiesToPrint(copyCount);
+    copyCount = 0;
+    int64_t printed = 0;
+    while (printed < copies && printJobHealthy()) {
+        printOneCopy();
+        if (!printJobHealthy()) break;
+        ++printed;
+    }
+    return printed;
+}
+
+}  // namespace printer

@@ -1,0 +1,44 @@
+#include "printer/layout_line.h"
+
+#include <cstdio>
+
+namespace printer {
+
+std::string alignRight(std::string_view value, size_t width) {
+    std::string out;
+    if (value.size() < width) out.assign(width - value.size(), ' ');
+    out += value;
+    return out;
+}
+
+std::string formatPrintDate(const host::LocalTime& date) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%2d.%2d.%04d", date.day, date.month, date.year);
+    return buffer;
+}
+
+std::string todaysPrintDate() { return formatPrintDate(host::clock().now()); }
+
+void printLine(LayoutLine line, LayoutValues values) {
+    for (const LayoutItem& item : line) {
+        switch (item.kind) {
+        case LayoutItem::Kind::text:
+            printText(item.text);
+            break;
+        case LayoutItem::Kind::value:
+            printText(alignRight(item.value < values.size() ? values[item.value] : std::string(),
+                                 item.width));
+            break;
+        case LayoutItem::Kind::command:
+            send(item.op);
+            break;
+        }
+    }
+    printText("\r\n");
+}
+
+void printLines(std::span<const LayoutLine> lines, LayoutValues values) {
+    for (LayoutLine line : lines) printLine(line, values);
+}
+
+}  // namespace printer

@@ -1,0 +1,84 @@
+#include "printer/layout_line.h"
+
+#include <gtest/gtest.h>
+
+#include "printer_capture.h"
+#include "terminal/scripted_clock.h"
+
+namespace {
+
+using printertest::cp437;
+using Layout = printertest::PrinterCapture;
+
+TEST(LayoutNotation, FieldsAreRightAlignedAndLongerOnesPush) {
+    struct Case {
+        const char* value;
+        size_t width;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"ZAK", 8, "     ZAK"}, {"12345678", 8, "12345678"}, {"12345678", 7, "12345678"},
+        {"", 3, "   "},         {"Text", 0, "Text"},         {" a ", 4, "  a "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(printer::alignRight(c.value, c.width), c.printed);
+}
+
+TEST(LayoutNotation, DatePadsDayAndMonthWithBlanks) {
+    struct Case {
+        int day, month, year;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {5, 3, 1993, " 5. 3.1993"},
+        {7, 7, 1993, " 7. 7.1993"},
+        {24, 12, 1993, "24.12.1993"},
+        {1, 10, 2000, " 1.10.2000"},
+    };
+    for (const Case& c : cases) {
+        host::LocalTime date;
+        date.day = c.day;
+        date.month = c.month;
+        date.year = c.year;
+        EXPECT_EQ(printer::formatPrintDate(date), c.printed);
+    }
+}
+
+TEST(LayoutNotation, TodaysDateComesFromTheProgramClock) {
+    host::LocalTime start;
+    start.year = 1993;
+    start.month = 7;
+    start.day = 7;
+    term::ScriptedClock clock(start);
+    host::setClock(&clock);
+    EXPECT_EQ(printer::todaysPrintDate(), " 7. 7.1993");
+    host::setClock(nullptr);
+}
+
+enum Values : uint8_t { name, date };
+
+constexpr printer::LayoutItem framed[] = {
+    printer::cmd(printer::Op::boldOn),
+    printer::text("\xB3"),
+    printer::value(name, 6),
+    printer::cmd(printer::Op::boldOff),
+    printer::text(" "),
+    printer::value(date),
+    printer::text("\xB3"),
+};
+constexpr printer::LayoutItem empty[] = {printer::text("")};
+
+TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
+    const std::string values[] = {"Kai", " 7. 7.1993"};
+    const printer::LayoutLine lines[] = {framed, empty};
+    printer::printLines(lines, values);
+    EXPECT_EQ(printed(), "\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437("  7. 7.1993│") + "\r\n"
+                         "\r\n");
+}
+
+TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
+    const std::string values[] = {"Kaiserin"};
+    printer::printLine(framed, values);  // the date has no value: printed as empty
+    EXPECT_EQ(printed(), "\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
+}
+
+}  // namespace
