@@ -66,11 +66,6 @@ std::string commandLine(const BuiltInCommand& command) {
     return line;
 }
 
-PrinterCommandTable& activeTable() {
-    static PrinterCommandTable table;
-    return table;
-}
-
 }  // namespace
 
 void buildDefaultPrinterCommands(PrinterCommandTable& table) {
@@ -87,8 +82,12 @@ const PrinterCommandTable& defaultPrinterCommands() {
     return table;
 }
 
-PrinterCommandTable& printerCommands() { return activeTable(); }
+// Starts as the built-in table, so commands go out even before initPrinterDriver runs.
+PrinterCommandTable& printerCommands() {
+    static PrinterCommandTable table = defaultPrinterCommands();
+    return table;
+}
 
-void resetPrinterCommands() { activeTable() = defaultPrinterCommands(); }
+void resetPrinterCommands() { printerCommands() = defaultPrinterCommands(); }
 
 }  // namespace printer

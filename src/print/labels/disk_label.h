@@ -1,0 +1,20 @@
+#pragma once
+// The two floppy-disk labels, 3½ and 5¼ inches, in their five styles each.
+#include <cstdint>
+#include <string>
+
+#include "dialogs/records.h"
+
+namespace labels {
+
+// "HD" for diskType 0, "DD" otherwise.
+std::string diskTypeText(dialogs::Choice diskType);
+
+// Print the label of the record's styleSize inside an open print job: the style's commands
+// before the first copy, one label per copy of copyCount (used up afterwards), the style's
+// commands after the last. The date is read once. Returns the copies printed in full;
+// a styleSize without a style prints nothing.
+int64_t printDiskLabel35(const dialogs::DiskLabel35Data& label, double& copyCount);
+int64_t printDiskLabel525(const dialogs::DiskLabel525Data& label, double& copyCount);
+
+}  // namespace labels
