@@ -62,8 +62,19 @@ bool PrinterPort::beginJob() {
 
 bool PrinterPort::openFile() {
     if (target_.empty()) return false;
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    return fd_ >= 0;
+    ignoreBrokenPipes();  // the target may be a named pipe
+    // Non-blocking only while opening: a named pipe without a reader is not ready instead of
+    // waiting for one. The writes block as usual.
+    int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
+                    0666);
+    if (fd < 0) return false;
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
 }
 
 bool PrinterPort::startCommand() {

@@ -1,6 +1,8 @@
 #include "host/printer_port.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -126,6 +128,25 @@ TEST_F(PrinterPortTest, DeviceThatRefusesWritesEndsTheJobAndTheNextJobStartsClea
     EXPECT_TRUE(file.send("ok"));
     EXPECT_TRUE(file.endJob());
     EXPECT_EQ(contents(path("ok.prn")), "ok");
+}
+
+TEST_F(PrinterPortTest, NamedPipeWithoutAReaderIsNotReadyInsteadOfWaiting) {
+    const std::string fifo = path("lp.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    host::PrinterPort port(fifo);
+    EXPECT_FALSE(port.beginJob());
+
+    // With a reader it prints; the reader leaving mid-job fails the job, not the program.
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.send("\x1b@"));
+    char got[2] = {};
+    EXPECT_EQ(::read(reader, got, 2), 2);
+    EXPECT_EQ(std::string(got, 2), "\x1b@");
+    ::close(reader);
+    EXPECT_FALSE(port.send("weiter"));
+    EXPECT_FALSE(port.endJob());
 }
 
 TEST_F(PrinterPortTest, CommandGetsTheJobOnItsInputAndIsWaitedForAtTheEnd) {
