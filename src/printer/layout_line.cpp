@@ -29,8 +29,9 @@ void printLine(LayoutLine line, LayoutValues values) {
             printText(alignRight(item.value < values.size() ? values[item.value] : std::string(),
                                  item.width));
             break;
-        case LayoutItem::Kind::command:
-            send(item.op);
+        case LayoutItem::Kind::commands:
+            if (item.ops.empty()) send(item.op);
+            else send(item.ops);
             break;
         }
     }

@@ -13,22 +13,26 @@
 namespace printer {
 
 struct LayoutItem {
-    enum class Kind : uint8_t { text, value, command };
+    enum class Kind : uint8_t { text, value, commands };
     Kind kind = Kind::text;
     std::string_view text{};
     uint8_t value = 0;  // index into the values handed to printLine
     uint8_t width = 0;  // 0: printed as stored
     Op op{};
+    std::span<const Op> ops{};  // a run of commands shared by several lines
 };
 
 constexpr LayoutItem text(std::string_view literal) {
-    return {LayoutItem::Kind::text, literal, 0, 0, Op{}};
+    return {LayoutItem::Kind::text, literal, 0, 0, Op{}, {}};
 }
 // `field`:width, or the field as stored when width is 0.
 constexpr LayoutItem value(uint8_t index, uint8_t width = 0) {
-    return {LayoutItem::Kind::value, {}, index, width, Op{}};
+    return {LayoutItem::Kind::value, {}, index, width, Op{}, {}};
 }
-constexpr LayoutItem cmd(Op op) { return {LayoutItem::Kind::command, {}, 0, 0, op}; }
+constexpr LayoutItem cmd(Op op) { return {LayoutItem::Kind::commands, {}, 0, 0, op, {}}; }
+constexpr LayoutItem cmds(std::span<const Op> ops) {
+    return {LayoutItem::Kind::commands, {}, 0, 0, Op{}, ops};
+}
 
 using LayoutLine = std::span<const LayoutItem>;
 using LayoutValues = std::span<const std::string>;

@@ -56,7 +56,9 @@ TEST(LayoutNotation, TodaysDateComesFromTheProgramClock) {
 
 enum Values : uint8_t { name, date };
 
+constexpr printer::Op opening[] = {printer::Op::slowPrintOn, printer::Op::unidirectionalOn};
 constexpr printer::LayoutItem framed[] = {
+    printer::cmds(opening),
     printer::cmd(printer::Op::boldOn),
     printer::text("\xB3"),
     printer::value(name, 6),
@@ -71,14 +73,14 @@ TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
     const std::string values[] = {"Kai", " 7. 7.1993"};
     const printer::LayoutLine lines[] = {framed, empty};
     printer::printLines(lines, values);
-    EXPECT_EQ(printed(), "\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437("  7. 7.1993│") + "\r\n"
+    EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437("  7. 7.1993│") + "\r\n"
                          "\r\n");
 }
 
 TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
     const std::string values[] = {"Kaiserin"};
     printer::printLine(framed, values);  // the date has no value: printed as empty
-    EXPECT_EQ(printed(), "\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
+    EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
 }
 
 }  // namespace

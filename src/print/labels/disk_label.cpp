@@ -3,14 +3,13 @@
 #include <array>
 #include <span>
 
-#include "printer/copy_count.h"
-#include "printer/layout_line.h"
-#include "printer/printer_driver.h"
+#include "print/labels/label_style.h"
 
 namespace labels {
 namespace {
 
 using printer::cmd;
+using printer::cmds;
 using printer::LayoutItem;
 using printer::LayoutLine;
 using printer::Op;
@@ -19,28 +18,21 @@ using printer::value;
 
 enum DiskValue : uint8_t { number, programName, programVersion, copyrightNote, typeText, date };
 
-// What one copy sends: its lines, the label gap, then closing commands.
-struct LabelLayout {
-    std::span<const LayoutLine> lines;
-    std::span<const Op> closing;
-};
-
-struct LabelStyle {
-    std::span<const Op> before;  // once, before the first copy
-    const LabelLayout* layout;
-    std::span<const Op> after;   // once, after the last copy
-};
-
 struct DiskLabelKind {
     std::span<const LabelStyle> styles;
     std::array<uint8_t, 2> gapLines;  // empty lines after a label for labelGap 0 and 1
 };
 
 // Commands shared by the layouts.
+constexpr Op basicOpening[] = {Op::slowPrintOn, Op::unidirectionalOn};
 constexpr Op basicClosing[] = {Op::slowPrintOff, Op::bidirectionalOn};
-constexpr Op mixClosing[] = {Op::condensedOn,  Op::italicOff,       Op::boldOff,
+constexpr Op mixOpening[] = {Op::slowPrintOn,    Op::unidirectionalOn, Op::condensedOff,
+                             Op::italicOn,       Op::doubleStrikeOn,   Op::letterQualityOn};
+constexpr Op mixClosing[] = {Op::condensedOn,     Op::italicOff,        Op::boldOff,
                              Op::doubleStrikeOff, Op::letterQualityOff, Op::slowPrintOff,
                              Op::bidirectionalOn};
+
+// Style wrappers.
 constexpr Op nlqBefore[] = {Op::condensedOff, Op::letterQualityOn};
 constexpr Op nlqAfter[] = {Op::letterQualityOff, Op::condensedOn};
 constexpr Op boldBefore[] = {Op::condensedOff, Op::boldOn};
@@ -49,10 +41,6 @@ constexpr Op normalBefore[] = {Op::condensedOff};
 constexpr Op normalAfter[] = {Op::condensedOn};
 constexpr Op smallBefore[] = {Op::condensedOn};
 constexpr Op smallAfter[] = {Op::condensedOff};
-
-#define MIX_OPENING                                                                          \
-    cmd(Op::slowPrintOn), cmd(Op::unidirectionalOn), cmd(Op::condensedOff), cmd(Op::italicOn), \
-        cmd(Op::doubleStrikeOn), cmd(Op::letterQualityOn)
 
 // 3½-inch label, 71 x 59 (the Long style 71 x 70):
 // ╒════════════════╤═════════╕
@@ -69,8 +57,7 @@ constexpr Op smallAfter[] = {Op::condensedOff};
 // ├──────────────────────────┤
 // │   Datum:  7. 7.1993      │
 // ╘══════════════════════════╛
-constexpr LayoutItem top35[] = {cmd(Op::slowPrintOn), cmd(Op::unidirectionalOn),
-                                text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
+constexpr LayoutItem top35[] = {cmds(basicOpening), text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
 constexpr LayoutItem disk1[] = {text("\xB3   \xDB\xB1\xB1\xB1\xB1\xB1\xB1\xDB  D  \xB3 ZAK 7.0 \xB3")};
 constexpr LayoutItem disk2[] = {text("\xB3   \xDB\xB1\xB1\xB1\xB1\xB1\xB1\xDB  I  \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
 constexpr LayoutItem disk3[] = {text("\xB3   \xDB\xDB\xDF\xDF\xDF\xDF\xDB\xDB  S  \xB3 3\xAB\"  "), value(typeText), text(" \xB3")};
@@ -84,7 +71,7 @@ constexpr LayoutItem note35[] = {text("\xB3"), value(copyrightNote, 25), text(" 
 constexpr LayoutItem date35[] = {text("\xB3   Datum: "), value(date), text("      \xB3")};
 constexpr LayoutItem bottom35[] = {text("\xD4\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBE")};
 
-constexpr LayoutItem mixTop35[] = {MIX_OPENING, text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
+constexpr LayoutItem mixTop35[] = {cmds(mixOpening), text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
 constexpr LayoutItem mixName35[] = {text("\xB3"), cmd(Op::boldOn), value(programName, 25),
                                     cmd(Op::boldOff), text(" \xB3")};
 constexpr LayoutItem mixVersion35[] = {text("\xB3"), cmd(Op::boldOn), value(programVersion, 25),
@@ -93,7 +80,7 @@ constexpr LayoutItem mixDate35[] = {text("\xB3"), cmd(Op::boldOn), text("   Datu
                                     cmd(Op::boldOff), text("      \xB3")};
 
 // The taller label: write-protect notes above the disk picture, the » at the slider.
-constexpr LayoutItem longTop35[] = {MIX_OPENING, text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
+constexpr LayoutItem longTop35[] = {cmds(mixOpening), text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
 constexpr LayoutItem writeOn35[] = {text("\xB3           "), cmd(Op::boldOn), cmd(Op::subscriptOn),
                                     text("Schreiben Ein \xAF"), cmd(Op::letterQualityOn),
                                     cmd(Op::boldOff), cmd(Op::subscriptOff), text("\xB3")};
@@ -105,16 +92,18 @@ constexpr LayoutItem longNote35[] = {text("\xB3"), cmd(Op::boldOn), cmd(Op::subs
                                      value(copyrightNote, 25), cmd(Op::boldOff),
                                      cmd(Op::subscriptOff), text(" \xB3")};
 
-constexpr LayoutLine basic35Lines[] = {top35,  disk1,  disk2,   disk3,     disk4,
-                                       disk5,  split35, name35, version35, rule35,
-                                       note35, rule35, date35,  bottom35};
-constexpr LayoutLine mix35Lines[] = {mixTop35, disk1,  disk2,        disk3,  disk4,
-                                     disk5,    split35, mixName35,   mixVersion35, rule35,
-                                     note35,   rule35, mixDate35,    bottom35};
-constexpr LayoutLine long35Lines[] = {longTop35, writeOn35, writeOff35,   longJoin35, disk1,
-                                      disk2,     disk3,     disk4,        disk5,      split35,
-                                      mixName35, mixVersion35, rule35,    longNote35, rule35,
-                                      mixDate35, bottom35};
+constexpr LayoutLine basic35Lines[] = {
+    top35, disk1, disk2, disk3, disk4, disk5, split35, name35, version35, rule35, note35,
+    rule35, date35, bottom35,
+};
+constexpr LayoutLine mix35Lines[] = {
+    mixTop35, disk1, disk2, disk3, disk4, disk5, split35, mixName35, mixVersion35, rule35,
+    note35, rule35, mixDate35, bottom35,
+};
+constexpr LayoutLine long35Lines[] = {
+    longTop35, writeOn35, writeOff35, longJoin35, disk1, disk2, disk3, disk4, disk5, split35,
+    mixName35, mixVersion35, rule35, longNote35, rule35, mixDate35, bottom35,
+};
 
 constexpr LabelLayout basic35{basic35Lines, basicClosing};
 constexpr LabelLayout mix35{mix35Lines, mixClosing};
@@ -138,8 +127,7 @@ constexpr LabelStyle styles35[] = {
 // ╟──────────────────────────╢
 // ║            copyrightNote ║
 // ╙──────────────────────────╜
-constexpr LayoutItem top525[] = {cmd(Op::slowPrintOn), cmd(Op::unidirectionalOn),
-                                 text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
+constexpr LayoutItem top525[] = {cmds(basicOpening), text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
 constexpr LayoutItem head525[] = {text("\xBA" "5\xAC\" "), value(typeText), text(" \xB3"), value(date),
                                   text("\xB3"), value(number, 7), text("\xBA")};
 constexpr LayoutItem split525[] = {text("\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6")};
@@ -149,7 +137,7 @@ constexpr LayoutItem rule525[] = {text("\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4
 constexpr LayoutItem note525[] = {text("\xBA"), value(copyrightNote, 25), text(" \xBA")};
 constexpr LayoutItem bottom525[] = {text("\xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD")};
 
-constexpr LayoutItem mixTop525[] = {MIX_OPENING, text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
+constexpr LayoutItem mixTop525[] = {cmds(mixOpening), text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
 constexpr LayoutItem mixHead525[] = {text("\xBA"), cmd(Op::boldOn), text("5\xAC\" "), value(typeText),
                                      text(" "), cmd(Op::boldOff), text("\xB3"), value(date),
                                      text("\xB3"), value(number, 7), text("\xBA")};
@@ -158,12 +146,12 @@ constexpr LayoutItem mixName525[] = {text("\xBA"), cmd(Op::boldOn), value(progra
 constexpr LayoutItem mixVersion525[] = {text("\xBA"), cmd(Op::boldOn), value(programVersion, 25),
                                         cmd(Op::boldOff), text(" \xBA")};
 
-#undef MIX_OPENING
-
-constexpr LayoutLine basic525Lines[] = {top525,  head525, split525, name525,
-                                        version525, rule525, note525, bottom525};
-constexpr LayoutLine mix525Lines[] = {mixTop525,  mixHead525, split525, mixName525,
-                                      mixVersion525, rule525, note525,  bottom525};
+constexpr LayoutLine basic525Lines[] = {
+    top525, head525, split525, name525, version525, rule525, note525, bottom525,
+};
+constexpr LayoutLine mix525Lines[] = {
+    mixTop525, mixHead525, split525, mixName525, mixVersion525, rule525, note525, bottom525,
+};
 
 constexpr LabelLayout basic525{basic525Lines, basicClosing};
 constexpr LabelLayout mix525{mix525Lines, mixClosing};
@@ -191,16 +179,7 @@ int64_t printDiskLabel(const DiskLabelKind& kind, const dialogs::DiskLabel35Data
         label.number.str(),        label.programName.str(),     label.programVersion.str(),
         label.copyrightNote.str(), diskTypeText(label.diskType), printer::todaysPrintDate(),
     };
-    const uint8_t gap = kind.gapLines[label.labelGap == 0 ? 0 : 1];
-
-    printer::send(style.before);
-    int64_t printed = printer::printCopies(copyCount, [&] {
-        printer::printLines(style.layout->lines, values);
-        printer::lineFeeds(gap);
-        printer::send(style.layout->closing);
-    });
-    printer::send(style.after);
-    return printed;
+    return printLabelJob(style, values, kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
 }
 
 }  // namespace
