@@ -1,0 +1,96 @@
+#include "dialogs/labeled_list.h"
+
+#include <cstring>
+
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+#include "ui/label.h"
+#include "ui/scroll_bar.h"
+
+namespace dialogs {
+
+namespace {
+constexpr size_t maxFocusedText = 255;
+}
+
+ChoiceListBox::ChoiceListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar)
+    : ui::ListBox(bounds, 1, vScrollBar) {}
+
+void ChoiceListBox::noteFocus() {
+    if (range() <= 0) return;  // an empty list keeps the item focused before
+    lastFocused_ = static_cast<uint16_t>(focused());
+    focusedText_ = getText(focused()).substr(0, maxFocusedText);
+}
+
+void ChoiceListBox::focusItem(int item) {
+    ui::ListBox::focusItem(item);
+    noteFocus();
+}
+
+void ChoiceListBox::handleEvent(ui::Event& event) {
+    // Keys and the scroll bar move the focus without going through focusItem.
+    ui::ListBox::handleEvent(event);
+    noteFocus();
+}
+
+LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
+                         std::vector<std::string> items, uint16_t chooseCmd, uint16_t newListCmd)
+    : ui::Group(bounds), chooseCommand(chooseCmd), newListCommand(newListCmd) {
+    options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
+    eventMask |= ui::evBroadcast;
+    const int w = bounds.width(), h = bounds.height();
+    scrollBar_ = new ui::ScrollBar(ui::Rect(w - 1, 1, w, h));
+    listBox_ = new ChoiceListBox(ui::Rect(0, 1, w - 1, h), scrollBar_);
+    label_ = new ui::Label(ui::Rect(0, 0, w, 1), labelText, listBox_);
+    insert(scrollBar_);
+    insert(listBox_);
+    insert(label_);
+    newList(std::move(items));
+}
+
+void LabeledList::newList(std::vector<std::string> items) { listBox_->newList(std::move(items)); }
+
+void LabeledList::choose() {
+    // The text lives in the list box, which outlives the posted event's handling.
+    const auto* text = &listBox_->focusedText();
+    if (chooseCommand == ui::cmOK)
+        putEvent(ui::Event::command(chooseCommand, const_cast<std::string*>(text)));
+    else
+        putEvent(ui::Event::broadcast(chooseCommand, const_cast<std::string*>(text)));
+}
+
+void LabeledList::handleEvent(ui::Event& event) {
+    const ui::Group* o = owner();
+    if (event.what == ui::evKeyDown && o && o->phase() != ui::Group::phFocused) {
+        label_->handleEvent(event);  // only the label's hot key, as in an input field
+        return;
+    }
+    const bool enter = event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEnter;
+    const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick &&
+                             mouseInView(event.mouse.where);
+    if (enter || doubleClick) {
+        if (doubleClick) ui::Group::handleEvent(event);  // the click focuses the item first
+        choose();
+        clearEvent(event);
+        return;
+    }
+    ui::Group::handleEvent(event);
+    if (event.what == ui::evBroadcast && newListCommand != 0 && event.message.command == newListCommand) {
+        const auto* items = static_cast<const std::vector<std::string>*>(event.message.infoPtr);
+        newList(items ? *items : std::vector<std::string>{});
+        clearEvent(event);
+    }
+}
+
+void LabeledList::getData(void* rec) const {
+    const uint16_t index = listBox_->lastFocused();
+    std::memcpy(rec, &index, sizeof index);
+}
+
+void LabeledList::setData(const void* rec) {
+    uint16_t index = 0;
+    std::memcpy(&index, rec, sizeof index);
+    listBox_->focusItem(index);
+}
+
+}  // namespace dialogs
