@@ -12,5 +12,5 @@ int main(int, char** argv) {
         std::fputs("zak: no terminal to run in\n", stderr);
         return 1;
     }
-    return labelcore::runZak(terminal);
+    return labelcore::runZak(terminal, terminal.isColour());
 }

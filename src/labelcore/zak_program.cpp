@@ -2,7 +2,11 @@
 
 #include "dialogs/records.h"
 #include "labelcore/menu_tree.h"
+#include "labelcore/program_texts.h"
+#include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
+#include "shell/message_boxes.h"
+#include "shell/platform_wiring.h"
 #include "shell/shell_application.h"
 #include "shell/shell_declarations.h"
 
@@ -10,11 +14,19 @@ namespace labelcore {
 
 void prepareZak() {
     declareMenuTree();
+    shell::setStartupInfo(startupText);
     shell::setHelpFileName(helpFile);
     dialogs::setStartupDefaults();
 }
 
-int runZak(term::TerminalDevice& device) {
+int runZak(term::TerminalDevice& device, bool colour) {
+    struct Unwire {
+        ~Unwire() { shell::stopPlatform(); }
+    } unwire;
+    shell::startPlatform(device, colour);
+    shell::closeWaitBox();
+    shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
+    shell::resetShell();
     prepareZak();
     shell::runShell(device);
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
-// zak's main program: declarations, defaults, and the run until the quit command.
+// zak's main program: modules in their order, declarations, defaults, and the run until
+// the quit command.
 namespace term {
 class TerminalDevice;
 }
@@ -8,10 +9,12 @@ namespace labelcore {
 
 inline constexpr const char* helpFile = "zak-7-0.hlp";
 
-// Everything before the run: menu tree and status line, help file, record defaults.
+// Everything before the run: menu tree and status line, start-up text, help file, record
+// defaults.
 void prepareZak();
 
-// prepareZak, then the application on device until it quits. Returns the exit code.
-int runZak(term::TerminalDevice& device);
+// The modules wired to device (colour: whether it shows colours), prepareZak, then the
+// application until it quits. Returns the exit code.
+int runZak(term::TerminalDevice& device, bool colour = true);
 
 }  // namespace labelcore

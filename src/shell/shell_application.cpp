@@ -1,14 +1,58 @@
 #include "shell/shell_application.h"
 
+#include <fstream>
+#include <string>
+
+#include "accessories/clock_view.h"
+#include "accessories/heap_view.h"
+#include "accessories/mouse_settings_dialog.h"
+#include "kit/kit_hooks.h"
+#include "kit/text_screen.h"
+#include "shell/application_palettes.h"
+#include "shell/help_file_location.h"
+#include "shell/message_boxes.h"
+#include "shell/product_label.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 #include "terminal/input_event.h"
+#include "ui/commands.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
 
 namespace shell {
 
-ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Application(terminal) {}
+namespace {
+constexpr int clockWidth = 19;
+constexpr int heapWidth = 9;
+}  // namespace
+
+ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Application(terminal) {
+    // The kit's boxes appear on the screen the user sees.
+    kit::attachScreen(screen());
+    kit::setRefresh([this] { flushScreen(); });
+    accessories::applyMouseSettings(terminal);
+}
+
+ShellApplication::~ShellApplication() {
+    closeWaitBox();
+    kit::setRefresh(nullptr);
+    kit::detachScreen();
+}
+
+void ShellApplication::build() {
+    init();
+    const ui::Rect r = getExtent();
+    clock_ = new accessories::ClockView(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1));
+    insert(clock_);
+    heap_ = new accessories::HeapView(ui::Rect(r.right - heapWidth - 1, r.bottom - 1, r.right - 1, r.bottom),
+                                      kit::systemAvailableMemory);
+    insert(heap_);
+    const int labelWidth = static_cast<int>(std::string(productName).size()) + 1;
+    // Last, so it lies over the right part of the clock's row.
+    label_ = new ProductLabel(ui::Rect(r.right - labelWidth, r.top, r.right, r.top + 1));
+    insert(label_);
+    clock_->update();
+}
 
 ui::MenuBar* ShellApplication::initMenuBar(ui::Rect r) {
     r.bottom = r.top + 1;
@@ -20,8 +64,31 @@ ui::StatusLine* ShellApplication::initStatusLine(ui::Rect r) {
     return new ui::StatusLine(r, {takeStatusDef()});
 }
 
+ui::Palette ShellApplication::getPalette() const {
+    return applicationPalettes[paletteIndex < paletteCount ? paletteIndex : 0];
+}
+
+void ShellApplication::openHelp() {
+    std::ifstream file;
+    if (!helpFileName.empty()) file.open(helpFileName, std::ios::binary);
+    if (!file) {
+        showInfo(helpFileMissingText, "");
+        return;
+    }
+    // The file opens; the help window that shows its topics is not part of the program yet.
+}
+
 void ShellApplication::getEvent(ui::Event& event) {
     ui::Application::getEvent(event);
+    if (event.what == ui::evCommand && event.message.command == ui::cmHelp) {
+        // A second F1 while help is up is ignored.
+        if (!helpInUse_) {
+            helpInUse_ = true;
+            openHelp();
+            helpInUse_ = false;
+        }
+        clearEvent(event);
+    }
     // Only the left button does anything anywhere in the program.
     if (event.what == ui::evMouseDown && event.mouse.buttons != term::mbLeftButton) event.what = ui::evNothing;
 }
@@ -61,6 +128,8 @@ void ShellApplication::handleEvent(ui::Event& event) {
 
 void ShellApplication::idle() {
     ui::Application::idle();
+    if (clock_) clock_->update();
+    if (heap_) heap_->update();
     idleHook();
 }
 
@@ -75,7 +144,8 @@ struct ResetAfterRun {
 void runShell(term::TerminalDevice& terminal) {
     ResetAfterRun reset;
     ShellApplication app(terminal);
-    app.init();
+    app.build();
+    if (!startupInfoText.empty()) showInfo(startupInfoText, "Information");
     app.run();
 }
 

@@ -1,29 +1,56 @@
 #pragma once
 // zak's application: the declared menu bar and status line, commands dispatched to the
-// declared procedures, the hooks, and right-button clicks filtered out.
+// declared procedures, the hooks, the desktop gadgets, the colour set in use, F1 and
+// right-button clicks filtered out.
 #include "terminal/terminal_device.h"
 #include "ui/application.h"
 
+namespace accessories {
+class ClockView;
+class HeapView;
+}  // namespace accessories
+
 namespace shell {
+
+class ProductLabel;
 
 class ShellApplication : public ui::Application {
 public:
-    // Two-phase like every application: construct, then init() builds bar and status line
-    // from the declarations (which leaves the declared lists empty).
     explicit ShellApplication(term::TerminalDevice& terminal);
+    ~ShellApplication() override;
+
+    // The framework's init() (bar and status line from the declarations, which leaves the
+    // declared lists empty), then clock, free-memory view and product label.
+    void build();
 
     void getEvent(ui::Event& event) override;
     void handleEvent(ui::Event& event) override;
     void idle() override;
+    ui::Palette getPalette() const override;
     ui::MenuBar* initMenuBar(ui::Rect r) override;
     ui::StatusLine* initStatusLine(ui::Rect r) override;
+
+    accessories::ClockView* clockView() const { return clock_; }
+    accessories::HeapView* heapView() const { return heap_; }
+    ProductLabel* productLabel() const { return label_; }
+
+private:
+    void openHelp();
+
+    accessories::ClockView* clock_ = nullptr;
+    accessories::HeapView* heap_ = nullptr;
+    ProductLabel* label_ = nullptr;
+    bool helpInUse_ = false;
 };
 
 // lastMouseAction for a mouse event, or 0 for one the hook does not see.
 uint8_t mouseActionOf(const ui::Event& event);
 
-// Builds the application from the declarations, runs it until the quit command,
-// destroys it and resets the shell (also when the run is left by an exception).
+inline constexpr const char* helpFileMissingText = "Hilfedatei konnte nicht ge\x94" "ffnet werden!";
+
+// Builds the application from the declarations, shows the start-up box when there is a
+// start-up text, runs until the quit command, destroys the application and resets the
+// shell (also when the run is left by an exception).
 void runShell(term::TerminalDevice& terminal);
 
 }  // namespace shell

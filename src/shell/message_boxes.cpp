@@ -1,0 +1,190 @@
+#include "shell/message_boxes.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+#include "ui/static_text.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char lineBreak = '\r';
+constexpr int buttonWidth = 10;
+
+struct SizingRule {
+    int minWidth;
+    int extraHeight;  // added to the number of line breaks
+};
+
+// Indexed by BoxKind.
+constexpr std::array<SizingRule, 4> sizingRules{{
+    {10, 8},   // info
+    {10, 5},   // wait
+    {26, 8},   // yesNo
+    {26, 11},  // text
+}};
+
+std::string_view limited(std::string_view text) { return text.substr(0, std::min(text.size(), boxTextMax)); }
+
+// A dialog of the sizing rule with its centred text from the second row inside the frame.
+std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, std::string_view title) {
+    text = limited(text);
+    ui::Rect r = boxBounds(kind, text);
+    std::unique_ptr<ui::Dialog> d = kind == BoxKind::wait ? std::make_unique<WaitBoxDialog>(r, std::string(title))
+                                                         : std::make_unique<ui::Dialog>(r, std::string(title));
+    d->options |= ui::ofCentered;
+    d->insert(new ui::StaticText(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
+    return d;
+}
+
+struct ButtonSpec {
+    const char* title;
+    uint16_t command;
+    uint8_t flags;
+};
+
+// Two buttons side by side with two columns between them, centred on the bottom rows.
+std::array<ui::Button*, 2> insertButtonPair(ui::Dialog& d, const ButtonSpec& first, const ButtonSpec& second) {
+    const int w = d.width(), h = d.height();
+    const int left = (w - (2 * buttonWidth + 2)) / 2;
+    std::array<ui::Button*, 2> out{};
+    const ButtonSpec* specs[] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        const int x = left + i * (buttonWidth + 2);
+        out[static_cast<size_t>(i)] = new ui::Button(ui::Rect(x, h - 3, x + buttonWidth, h - 1),
+                                                     specs[i]->title, specs[i]->command, specs[i]->flags);
+        d.insert(out[static_cast<size_t>(i)]);
+    }
+    return out;
+}
+
+uint16_t runOnDesktop(ui::Dialog& d) {
+    ui::Application* app = ui::Application::current();
+    if (!app || !app->desktop()) return ui::cmCancel;
+    return app->desktop()->execView(&d);
+}
+
+ui::Dialog* shownWaitBox = nullptr;
+
+}  // namespace
+
+BoxTextMeasure measureBoxText(std::string_view text) {
+    BoxTextMeasure m;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == lineBreak) {
+            m.widestLine = std::max(m.widestLine, static_cast<int>(i - start));
+            if (i < text.size()) ++m.lineBreaks;
+            start = i + 1;
+        }
+    }
+    return m;
+}
+
+ui::Rect boxBounds(BoxKind kind, std::string_view text) {
+    const SizingRule& rule = sizingRules[static_cast<size_t>(kind)];
+    const BoxTextMeasure m = measureBoxText(limited(text));
+    int w = std::max(m.widestLine, rule.minWidth);
+    if (w % 2) ++w;
+    return ui::Rect(0, 0, w + 4, m.lineBreaks + rule.extraHeight);
+}
+
+std::string centredBoxText(std::string_view text) {
+    std::string out(1, ui::centreMark);
+    for (char c : text) {
+        out.push_back(c);
+        if (c == lineBreak) out.push_back(ui::centreMark);
+    }
+    return out;
+}
+
+std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title) {
+    auto d = makeSizedBox(BoxKind::info, text, title);
+    const int w = d->width(), h = d->height(), left = (w - buttonWidth) / 2;
+    auto* ok = new ui::Button(ui::Rect(left, h - 3, w - left, h - 1), "~O~K", ui::cmOK, ui::bfDefault);
+    d->insert(ok);
+    ok->select();
+    return d;
+}
+
+std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view title) {
+    auto d = makeSizedBox(BoxKind::yesNo, text, title);
+    auto buttons = insertButtonPair(*d, {"~J~a", ui::cmOK, ui::bfNormal}, {"~N~ein", ui::cmCancel, ui::bfDefault});
+    // A focused button takes Enter; the safe answer has it.
+    buttons[1]->select();
+    return d;
+}
+
+std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue,
+                                        std::string_view title, std::string_view labelText) {
+    auto d = makeSizedBox(BoxKind::text, text, title);
+    const int w = d->width(), h = d->height();
+    // The limit is the box's width, wider than the line itself: the line scrolls.
+    auto* input = new ui::InputLine(ui::Rect(2, h - 6, w - 2, h - 5), w);
+    d->insert(new ui::Label(ui::Rect(2, h - 7, w - 2, h - 6), std::string(labelText), input));
+    d->insert(input);
+    insertButtonPair(*d, {"~S~ichern", ui::cmOK, ui::bfDefault}, {"~A~bbruch", ui::cmCancel, ui::bfNormal});
+    input->select();
+    input->setText(std::string(limited(defaultValue)));
+    return d;
+}
+
+void WaitBoxDialog::handleEvent(ui::Event& event) {
+    if (event.what == ui::evCommand && event.message.command == ui::cmClose) {
+        clearEvent(event);
+        return;
+    }
+    ui::Dialog::handleEvent(event);
+}
+
+bool WaitBoxDialog::valid(uint16_t command) { return command != ui::cmClose && ui::Dialog::valid(command); }
+
+void showInfo(std::string_view text, std::string_view title) {
+    auto d = makeInfoBox(text, title);
+    runOnDesktop(*d);
+}
+
+void showWaitBox(std::string_view text, std::string_view title) {
+    ui::Application* app = ui::Application::current();
+    if (shownWaitBox || !app || !app->desktop()) return;
+    shownWaitBox = makeSizedBox(BoxKind::wait, text, title).release();
+    app->desktop()->insert(shownWaitBox);
+    // The caller works on without reading events: show the box now.
+    app->flushScreen();
+}
+
+void closeWaitBox() {
+    if (!shownWaitBox) return;
+    ui::Dialog* box = shownWaitBox;
+    shownWaitBox = nullptr;
+    if (ui::Group* owner = box->owner()) owner->destroy(box);
+    else delete box;
+}
+
+bool waitBoxOpen() { return shownWaitBox != nullptr; }
+
+bool askYesNo(std::string_view text, std::string_view title) {
+    auto d = makeYesNoBox(text, title);
+    return runOnDesktop(*d) != ui::cmCancel;
+}
+
+std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
+                    std::string_view labelText) {
+    auto d = makeTextBox(text, defaultValue, title, labelText);
+    std::string result;
+    if (runOnDesktop(*d) != ui::cmCancel) {
+        for (ui::View* v : d->children())
+            if (auto* input = dynamic_cast<ui::InputLine*>(v)) result = input->text();
+    }
+    return result.substr(0, std::min(result.size(), boxTextMax));
+}
+
+}  // namespace shell

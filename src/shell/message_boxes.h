@@ -1,0 +1,60 @@
+#pragma once
+// Every message, question and prompt of the program: boxes sized to their text, every line
+// centred, built when needed, centred on the desktop and destroyed when done.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/dialog.h"
+
+namespace shell {
+
+inline constexpr size_t boxTextMax = 255;
+
+// Kinds that share the sizing rule.
+enum class BoxKind { info, wait, yesNo, text };
+
+struct BoxTextMeasure {
+    int lineBreaks = 0;  // carriage returns
+    int widestLine = 0;  // longest line; the whole text when there is no carriage return
+};
+BoxTextMeasure measureBoxText(std::string_view text);
+// (0, 0, W, H): W = widest line raised to the kind's minimum, made even, plus 4.
+ui::Rect boxBounds(BoxKind kind, std::string_view text);
+// A centring mark at the start and after every carriage return.
+std::string centredBoxText(std::string_view text);
+
+// The boxes, built but not run (the operations below run them).
+std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title);
+std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view title);
+std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue,
+                                        std::string_view title, std::string_view labelText);
+
+// Ignores the close command: only the program takes it away again.
+class WaitBoxDialog : public ui::Dialog {
+public:
+    using ui::Dialog::Dialog;
+    void handleEvent(ui::Event& event) override;
+    bool valid(uint16_t command) override;
+};
+
+void showInfo(std::string_view text, std::string_view title);
+// Returns at once; the box stays until closeWaitBox. A second call while one is shown
+// changes nothing.
+void showWaitBox(std::string_view text, std::string_view title);
+void closeWaitBox();
+bool waitBoxOpen();
+// True only for "~J~a"; Enter (the default "~N~ein"), Esc and the close box answer no.
+bool askYesNo(std::string_view text, std::string_view title);
+// The text typed, or the empty text when cancelled.
+std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
+                    std::string_view labelText);
+
+// Item n (from 1) of a list; the empty text ends it.
+using ItemFunction = std::function<std::string(int)>;
+// The chosen item's number from 1, or 0 when cancelled.
+int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
+                   const ItemFunction& item);
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#include "shell/platform_wiring.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/command_interpreter.h"
+#include "host/tone.h"
+#include "kit/kit_hooks.h"
+#include "kit/kit_startup.h"
+#include "kit/text_screen.h"
+#include "terminal/cp437.h"
+#include "terminal/terminal_device.h"
+
+namespace shell {
+
+namespace {
+
+// What the kit draws on before the application has a screen of its own.
+term::ScreenBuffer& startScreen() {
+    static term::ScreenBuffer screen;
+    return screen;
+}
+
+// The next key the terminal delivers, as a BIOS code; other input is passed over.
+uint16_t nextKeyOf(term::TerminalDevice& device) {
+    term::InputEvent e;
+    for (;;)
+        if (device.waitEvent(e, -1) && e.kind == term::InputKind::Key) return e.keyCode;
+}
+
+void writeUtf8Line(const std::string& cp437) {
+    const std::string text = term::cp437StringToUtf8(cp437) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void startPlatform(term::TerminalDevice& device, bool colour) {
+    term::ScreenBuffer& screen = startScreen();
+    screen.resize(device.columns(), device.rows());
+    kit::startKit(screen);
+    kit::setColourDisplay(colour);
+    kit::setKeySource([&device] { return nextKeyOf(device); });
+    kit::setRefresh([&device, &screen] { device.present(screen); });
+    kit::refreshScreen();
+    host::setBellHook([&device](int, int) { device.bell(); });
+    host::setChildProcessHooks({
+        [&device] { device.suspend(); },
+        [&device] { device.resume(); },
+        writeUtf8Line,
+    });
+}
+
+void stopPlatform() {
+    kit::setKeySource(nullptr);
+    kit::setRefresh(nullptr);
+    kit::detachScreen();
+    host::setBellHook(nullptr);
+    host::setChildProcessHooks({});
+}
+
+}  // namespace shell

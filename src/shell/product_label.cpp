@@ -1,0 +1,19 @@
+#include "shell/product_label.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+// Application entry 5: a highlighted menu item.
+constexpr std::array<uint8_t, 1> productLabelPalette{5};
+}  // namespace
+
+ProductLabel::ProductLabel(const ui::Rect& bounds) : ui::StaticText(bounds, productName) {
+    color = 1;
+    growMode = 0;
+}
+
+ui::Palette ProductLabel::getPalette() const { return productLabelPalette; }
+
+}  // namespace shell

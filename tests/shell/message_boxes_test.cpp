@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/message_boxes.h"
+#include "shell_fixture.h"
+#include "ui/button.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/input_line.h"
+#include "ui/static_text.h"
+
+namespace shell {
+namespace {
+
+// The save prompt: lines of 35, 37 and 37 characters.
+const std::string savePrompt =
+    " Es werden alle Etiketten die sich \r"
+    " im Programm befinden abgespeichert. \r"
+    "Bitte Dateinamen mit  .ZAK  eingeben.";
+
+// "Dieses Formular ..." note: lines of 49, 49 and 0 characters, then "Danke !!!".
+const std::string bankNote =
+    "Dieses Formular ist leider noch nicht vorhanden .\r"
+    "Bitte benutzten Sie  das Formular der Sparkasse .\r"
+    "\r"
+    "Danke !!!";
+
+TEST(BoxSizing, WidthAndHeightFollowTheTextAndTheKindOfBox) {
+    struct Case {
+        BoxKind kind;
+        std::string text;
+        int width, height;
+    };
+    const Case cases[] = {
+        {BoxKind::info, "Sie haben die falsche St\x81" "ckzahl eingegeben", 46, 8},
+        {BoxKind::info, bankNote, 54, 11},
+        {BoxKind::wait, bankNote, 54, 8},
+        {BoxKind::yesNo, "Das Handbuch ausdrucken ?", 30, 8},
+        {BoxKind::text, savePrompt, 42, 13},
+        {BoxKind::text, "kurz", 30, 11},
+        {BoxKind::info, "", 14, 8},            // empty text: the minimum
+        {BoxKind::info, "abc", 14, 8},
+        {BoxKind::info, std::string(11, 'x'), 16, 8},  // odd widths go up by one
+        {BoxKind::wait, "x\r\r\r", 14, 8},     // every carriage return is a row
+        {BoxKind::yesNo, std::string(27, 'y'), 32, 8},
+    };
+    for (const Case& c : cases) {
+        const ui::Rect r = boxBounds(c.kind, c.text);
+        EXPECT_EQ(r, ui::Rect(0, 0, c.width, c.height)) << "text \"" << c.text << "\"";
+    }
+}
+
+TEST(BoxSizing, TextBeyond255CharactersIsCutBeforeMeasuring) {
+    const std::string longLine(300, 'w');
+    EXPECT_EQ(boxBounds(BoxKind::info, longLine).right, 255 + 1 + 4);
+}
+
+TEST(BoxText, EveryLineStartsWithACentringMark) {
+    EXPECT_EQ(centredBoxText("a\rbc\r"), "\x03" "a\r\x03" "bc\r\x03");
+    EXPECT_EQ(centredBoxText(""), "\x03");
+}
+
+// Bounds of every button of a box, in insertion order, with its title.
+struct ButtonAt {
+    std::string title;
+    ui::Rect bounds;
+    bool isDefault;
+    bool operator==(const ButtonAt&) const = default;
+};
+std::vector<ButtonAt> buttonsOf(const ui::Dialog& d) {
+    std::vector<ButtonAt> out;
+    for (ui::View* v : d.children())
+        if (auto* b = dynamic_cast<ui::Button*>(v)) out.push_back({b->title, b->getBounds(), b->isDefault()});
+    return out;
+}
+std::ostream& operator<<(std::ostream& os, const ButtonAt& b) {
+    const ui::Rect& r = b.bounds;
+    return os << b.title << " (" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")"
+              << (b.isDefault ? " default" : "");
+}
+
+TEST(BoxLayout, InfoBoxHasItsOkButtonCentredOnTheBottomRows) {
+    auto d = makeInfoBox("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
+    EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 46, 8));
+    EXPECT_EQ(d->title, "FEHLER");
+    // columns 18-27, rows 5-6
+    EXPECT_EQ(buttonsOf(*d), (std::vector<ButtonAt>{{"~O~K", ui::Rect(18, 5, 28, 7), true}}));
+}
+
+TEST(BoxLayout, YesNoBoxHasJaThenTheDefaultNein) {
+    auto d = makeYesNoBox("Das Handbuch ausdrucken ?", "Handbuch");
+    EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 30, 8));
+    // D = (30 - 22) / 2 = 4
+    EXPECT_EQ(buttonsOf(*d), (std::vector<ButtonAt>{{"~J~a", ui::Rect(4, 5, 14, 7), false},
+                                                    {"~N~ein", ui::Rect(16, 5, 26, 7), true}}));
+}
+
+TEST(BoxLayout, TextBoxPlacesLabelInputAndButtonsFromTheBottom) {
+    auto d = makeTextBox(savePrompt, "BEISPIEL.ZAK", "Etikett Speichern", "Dateiname:");
+    ASSERT_EQ(d->getBounds(), ui::Rect(0, 0, 42, 13));
+    ui::InputLine* input = nullptr;
+    ui::StaticText* text = nullptr;
+    for (ui::View* v : d->children()) {
+        if (auto* i = dynamic_cast<ui::InputLine*>(v)) input = i;
+        else if (auto* s = dynamic_cast<ui::StaticText*>(v); s && !text) text = s;
+    }
+    ASSERT_TRUE(input && text);
+    EXPECT_EQ(text->getBounds(), ui::Rect(1, 2, 41, 12));
+    EXPECT_EQ(input->getBounds(), ui::Rect(2, 7, 40, 8));
+    EXPECT_EQ(input->maxLen(), 42);  // the box's width, not the line's
+    EXPECT_EQ(buttonsOf(*d), (std::vector<ButtonAt>{{"~S~ichern", ui::Rect(10, 10, 20, 12), true},
+                                                    {"~A~bbruch", ui::Rect(22, 10, 32, 12), false}}));
+}
+
+class RunningBoxes : public shelltest::ShellFixture {};
+
+TEST_F(RunningBoxes, InfoBoxIsCentredOnTheDesktopAndEnterClosesIt) {
+    script().call([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(find("FEHLER", x, y)) << t.dump();
+        // the desktop is rows 1-23: the 46 x 8 box stands at column 17, row 1 + 7
+        EXPECT_EQ(y, 8);
+        EXPECT_EQ(static_cast<uint8_t>(row(8)[17]), 0xC9) << t.dump();  // top-left corner
+        EXPECT_EQ(row(10).substr(19, 42), "Sie haben die falsche St\x81" "ckzahl eingegeben");
+    }).key(term::kbEnter);
+    showInfo("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
+    EXPECT_FALSE(onScreen("FEHLER"));
+}
+
+TEST_F(RunningBoxes, YesNoAnswers) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> keys;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"Enter at once", {term::kbEnter}, false},
+        {"Esc", {term::kbEsc}, false},
+        {"hot key J", {'j'}, true},
+        {"Tab to Ja, Enter", {term::kbTab, term::kbEnter}, true},
+        {"Tab to Ja and back, Enter", {term::kbTab, term::kbShiftTab, term::kbEnter}, false},
+    };
+    for (const Case& c : cases) {
+        for (uint16_t k : c.keys) script().key(k);
+        EXPECT_EQ(askYesNo("Das Handbuch ausdrucken ?", "Handbuch"), c.answer) << c.what;
+        EXPECT_TRUE(script().empty()) << c.what;
+    }
+}
+
+TEST_F(RunningBoxes, TextBoxReturnsTheTypedTextOrNothingWhenCancelled) {
+    script().typeText("NEU").key(term::kbEnter);
+    EXPECT_EQ(askText("Name ?", "ALT", "Titel", "~N~ame:"), "NEU");  // typing replaces the default
+    script().key(term::kbEnd).typeText("X").key(term::kbEsc);
+    EXPECT_EQ(askText("Name ?", "ALT", "Titel", "~N~ame:"), "");
+    script().key(term::kbEnter);
+    EXPECT_EQ(askText("Name ?", "ALT", "Titel", "~N~ame:"), "ALT");
+    // 26 + 4 = 30 characters at most, though the line shows fewer
+    script().typeText(std::string(40, 'z')).key(term::kbEnter);
+    EXPECT_EQ(askText("Name ?", "", "Titel", "~N~ame:"), std::string(30, 'z'));
+}
+
+TEST_F(RunningBoxes, WaitBoxStaysWithoutBlockingAndIgnoresTheCloseCommand) {
+    closeWaitBox();  // none shown: nothing happens
+    EXPECT_FALSE(waitBoxOpen());
+    showWaitBox("Bitte Warten", "Drucke");
+    EXPECT_TRUE(waitBoxOpen());
+    EXPECT_TRUE(t.screenContains("Bitte Warten")) << "shown before the caller goes on working";
+    showWaitBox("Anderer Text", "Zweiter");  // a second one changes nothing
+    EXPECT_FALSE(onScreen("Anderer Text"));
+    // the close command (F9 on the status line, the close box) leaves it where it is
+    ui::Event close = ui::Event::command(ui::cmClose);
+    app->desktop()->handleEvent(close);
+    EXPECT_TRUE(onScreen("Bitte Warten"));
+    EXPECT_TRUE(waitBoxOpen());
+    closeWaitBox();
+    EXPECT_FALSE(waitBoxOpen());
+    EXPECT_FALSE(onScreen("Bitte Warten"));
+    EXPECT_FALSE(onScreen("Drucke"));
+}
+
+TEST_F(RunningBoxes, WaitBoxLeftOpenDiesWithTheApplication) {
+    showWaitBox("Bitte Warten", "Drucke");
+    app.reset();
+    EXPECT_FALSE(waitBoxOpen());
+    closeWaitBox();  // nothing left to touch
+}
+
+}  // namespace
+}  // namespace shell
