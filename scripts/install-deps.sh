@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   tmux faketime
-  bc ncal
+  bc ncal zbar-tools
 )
 missing=()
 for p in "${packages[@]}"; do
