@@ -1,0 +1,199 @@
+// Picking a file to load from a directory tree built here: lists, patterns, browsing,
+// rejected names and the path handed back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "dialogs/file_chooser.h"
+#include "host/drive_state.h"
+#include "host/tone.h"
+#include "temp_drives.h"
+#include "ui/button.h"
+#include "ui/commands.h"
+#include "ui/label.h"
+
+namespace dialogs {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// C:\ holds ADRESSEN.ZAK, BEISPIEL.ZAK, RECHNUNG.FOR, NOTIZ.TXT, the directories 2024, DATEN
+// (ALT.ZAK, ALT.FOR), ZETTEL, zeta, X.ZAK and the hidden .cache; D:\ holds D.ZAK.
+class FileChooserTest : public dialogstest::DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        drives = std::make_unique<dialogstest::TempDrives>();
+        for (const char* d : {"c/2024", "c/DATEN", "c/ZETTEL", "c/zeta", "c/X.ZAK", "c/.cache"})
+            drives->makeDir(d);
+        for (const char* f : {"c/ADRESSEN.ZAK", "c/BEISPIEL.ZAK", "c/RECHNUNG.FOR", "c/NOTIZ.TXT",
+                              "c/DATEN/ALT.ZAK", "c/DATEN/ALT.FOR", "d/D.ZAK"})
+            drives->makeFile(f);
+        host::setBellHook([this](int hz, int ms) { tones.emplace_back(hz, ms); });
+    }
+    void TearDown() override {
+        host::setBellHook(nullptr);
+        chooser.reset();
+        drives.reset();
+        DialogFixture::TearDown();
+    }
+    // Runs the chooser as the load prompt does; the result path.
+    std::string choose(const std::string& mask = "*.ZAK") {
+        return runFileChooser(desktop(), mask, "Etikett Laden");
+    }
+    // The chooser running at the moment (the modal view).
+    static FileChooser& open() { return *dynamic_cast<FileChooser*>(ui::View::topView()); }
+
+    std::unique_ptr<dialogstest::TempDrives> drives;
+    std::unique_ptr<FileChooser> chooser;
+    std::vector<std::pair<int, int>> tones;
+};
+
+TEST_F(FileChooserTest, BuildsItsControlsAndListsTheStartDirectory) {
+    chooser = std::make_unique<FileChooser>("*.ZAK", "Etikett Laden");
+    EXPECT_EQ(chooser->getBounds(), ui::Rect(12, 4, 68, 21));
+    EXPECT_EQ(chooser->title, "Etikett Laden");
+    EXPECT_EQ(chooser->startDirectory, "C:\\");
+    EXPECT_EQ(chooser->mask, "*.ZAK");
+    EXPECT_EQ(chooser->nameInput->getBounds(), ui::Rect(5, 2, 45, 4));
+    EXPECT_EQ(chooser->nameInput->maxLen(), 100);
+    EXPECT_EQ(chooser->nameInput->text(), "*.ZAK");
+    EXPECT_EQ(chooser->current(), chooser->nameInput);
+    EXPECT_EQ(chooser->fileList->getBounds(), ui::Rect(5, 5, 20, 15));
+    EXPECT_EQ(chooser->fileList->label().text, "~D~atei:");
+    EXPECT_EQ(chooser->directoryList->getBounds(), ui::Rect(23, 5, 38, 15));
+    EXPECT_EQ(chooser->directoryList->label().text, "~V~erzeichnis:");
+
+    // A root has no ".."; drive entries follow "Z" and precede lower case; a directory is
+    // never a file, and a hidden one is not listed.
+    EXPECT_EQ(chooser->fileEntries, (Strings{"ADRESSEN.ZAK", "BEISPIEL.ZAK"}));
+    EXPECT_EQ(chooser->directoryEntries,
+              (Strings{"2024", "DATEN", "X.ZAK", "ZETTEL", "[A:]", "[B:]", "[C:]", "[D:]", "zeta"}));
+    EXPECT_EQ(chooser->fileList->items(), chooser->fileEntries);
+
+    struct ButtonRow {
+        const char* title;
+        ui::Rect bounds;
+        uint16_t command;
+        bool isDefault;
+    };
+    const ButtonRow buttons[] = {{"~O~K", {41, 6, 53, 8}, ui::cmOK, true},
+                                 {"~A~bbruch", {41, 9, 53, 11}, ui::cmCancel, false},
+                                 {"~H~ilfe", {41, 14, 53, 16}, ui::cmHelp, false}};
+    std::vector<ui::Button*> found;
+    for (ui::View* v : chooser->children())
+        if (auto* b = dynamic_cast<ui::Button*>(v)) found.push_back(b);
+    ASSERT_EQ(found.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(found[i]->title, buttons[i].title);
+        EXPECT_EQ(found[i]->getBounds(), buttons[i].bounds);
+        EXPECT_EQ(found[i]->command, buttons[i].command);
+        EXPECT_EQ(found[i]->isDefault(), buttons[i].isDefault);
+    }
+}
+
+TEST_F(FileChooserTest, MaskWithDirectoryStartsThereAndDestroyingGoesBack) {
+    chooser = std::make_unique<FileChooser>("C:\\DATEN\\*.FOR", "Formular Laden");
+    EXPECT_EQ(chooser->mask, "*.FOR");
+    EXPECT_EQ(host::currentDirectory(), "C:\\DATEN");
+    EXPECT_EQ(chooser->fileEntries, Strings{"ALT.FOR"});
+    EXPECT_EQ(chooser->directoryEntries, (Strings{"..", "[A:]", "[B:]", "[C:]", "[D:]"}));
+    chooser.reset();
+    EXPECT_EQ(host::currentDirectory(), "C:\\");
+}
+
+TEST_F(FileChooserTest, TypedPatternRefiltersAndStaysInTheLine) {
+    script().typeText("*.FOR\r").call([&] {
+        FileChooser& c = open();
+        EXPECT_EQ(c.mask, "*.FOR");
+        EXPECT_EQ(c.nameInput->text(), "*.FOR");
+        EXPECT_EQ(c.fileList->items(), Strings{"RECHNUNG.FOR"});
+        EXPECT_TRUE(tones.empty());
+    }).key(term::kbEsc);
+    EXPECT_EQ(choose(), "");
+}
+
+TEST_F(FileChooserTest, TypedDirectoryWithTrailingBackslashIsEnteredKeepingThePattern) {
+    script().typeText("daten\\\r").call([&] {
+        FileChooser& c = open();
+        EXPECT_EQ(host::currentDirectory(), "C:\\DATEN");
+        EXPECT_EQ(c.mask, "*.ZAK");
+        EXPECT_EQ(c.nameInput->text(), "*.ZAK");
+        EXPECT_EQ(c.fileList->items(), Strings{"ALT.ZAK"});
+        EXPECT_EQ(c.directoryList->items().front(), "..");
+    }).typeText("ALT.ZAK\r");
+    EXPECT_EQ(choose(), "C:\\DATEN\\ALT.ZAK");
+    EXPECT_EQ(host::currentDirectory(), "C:\\");
+}
+
+TEST_F(FileChooserTest, RejectedNamesOnlySoundTheTone) {
+    const char* rejected[] = {"A+B.ZAK", "A;B.ZAK", "A=B", "A,B", "A[1].ZAK", "A'B", "A\"B", "A|B",
+                              "A<B", "A>B", "NIX\\A.ZAK", ""};
+    for (const char* name : rejected) {
+        tones.clear();
+        script().key(term::kbCtrlY).typeText(name).key(term::kbEnter).call([&, name] {
+            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 100}})) << name;
+            EXPECT_EQ(open().nameInput->text(), name);
+            EXPECT_EQ(open().fileName, "");
+            EXPECT_EQ(host::currentDirectory(), "C:\\");
+        }).key(term::kbEsc);
+        EXPECT_EQ(choose(), "") << name;
+    }
+}
+
+TEST_F(FileChooserTest, OkBeforeAnyAcceptedNameGivesTheBrowsedDirectory) {
+    // A name typed but not confirmed with Enter is not used.
+    script().typeText("BEISPIEL.ZAK").keys({term::kbTab, term::kbTab, term::kbTab}).key(term::kbEnter);
+    EXPECT_EQ(choose(), "C:\\");
+
+    // Into DATEN through the directory list: Tab twice, DATEN is the second entry.
+    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter})
+        .call([&] { EXPECT_EQ(host::currentDirectory(), "C:\\DATEN"); })
+        .key(term::kbTab).key(term::kbEnter);
+    EXPECT_EQ(choose(), "C:\\DATEN");
+}
+
+TEST_F(FileChooserTest, ChoosingInTheFileListEndsWithThatFile) {
+    script().key(term::kbTab).key(term::kbDown).key(term::kbEnter);
+    EXPECT_EQ(choose(), "C:\\BEISPIEL.ZAK");
+}
+
+TEST_F(FileChooserTest, DriveEntryBrowsesThatDrive) {
+    // [D:] is the eighth entry of C:\.
+    script().keys({term::kbTab, term::kbTab}).keys({term::kbDown, term::kbDown, term::kbDown, term::kbDown,
+                                                    term::kbDown, term::kbDown, term::kbDown})
+        .call([&] { EXPECT_EQ(open().directoryList->listBox().focusedText(), "[D:]"); })
+        .key(term::kbEnter).call([&] {
+            EXPECT_EQ(host::currentDirectory(), "D:\\");
+            EXPECT_EQ(open().fileList->items(), Strings{"D.ZAK"});
+        })
+        .key(term::kbShiftTab).key(term::kbEnter);
+    EXPECT_EQ(choose(), "D:\\D.ZAK");
+    EXPECT_EQ(host::currentDirectory(), "C:\\");
+}
+
+TEST_F(FileChooserTest, UnmappedFloppyLeavesEverythingAsItWas) {
+    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbDown, term::kbDown, term::kbDown})
+        .call([&] { EXPECT_EQ(open().directoryList->listBox().focusedText(), "[A:]"); })
+        .key(term::kbEnter).call([&] {
+            EXPECT_EQ(host::currentDirectory(), "C:\\");
+            EXPECT_EQ(open().fileList->items(), (Strings{"ADRESSEN.ZAK", "BEISPIEL.ZAK"}));
+        })
+        .key(term::kbEsc);
+    EXPECT_EQ(choose(), "");
+}
+
+TEST_F(FileChooserTest, EnterInAnEmptyFileListChoosesTheNameFocusedLast) {
+    script().key(term::kbTab).key(term::kbDown).key(term::kbShiftTab)
+        .key(term::kbCtrlY).typeText("*.XYZ\r")
+        .call([&] { EXPECT_TRUE(open().fileList->items().empty()); })
+        .key(term::kbTab).key(term::kbEnter);
+    EXPECT_EQ(choose(), "C:\\BEISPIEL.ZAK");
+}
+
+}  // namespace
+}  // namespace dialogs
