@@ -1,0 +1,132 @@
+#pragma once
+// The parts the invoice and the receipt share: the head with the seller's box and the
+// envelope window round the buyer's address, and the signature block.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "print/forms/form_layout.h"
+
+namespace forms::head {
+
+using printer::cmd;
+using printer::LayoutItem;
+using printer::Op;
+using printer::text;
+using printer::value;
+
+// Value numbers both forms fill the same way; each form's own values follow.
+enum HeadValue : uint8_t {
+    sellerName,
+    sellerStreet,
+    sellerCity,
+    buyerName,
+    buyerStreet,
+    buyerCity,
+    formDate,
+    firstFormValue
+};
+
+//                                               ┌───────────────────────────────┐
+//                                               │            Absender           │
+//                                               ├───────────────────────────────┤
+//                                               │                sellerName    │
+//                                               │              sellerStreet    │
+//                                               │                sellerCity    │
+//                                               └───────────────────────────────┘
+inline constexpr LayoutItem sellerTop[] = {
+    cmd(Op::printerReset), cmd(Op::unidirectionalOn), cmd(Op::boldOn), cmd(Op::letterQualityOn),
+    text("                                              \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+inline constexpr LayoutItem sellerCaption[] = {
+    text("                                              \xB3            Absender           \xB3")};
+inline constexpr LayoutItem sellerRule[] = {
+    text("                                              \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+inline constexpr LayoutItem sellerNameLine[] = {
+    text("                                              \xB3  "), value(sellerName, 25), text("    \xB3")};
+inline constexpr LayoutItem sellerStreetLine[] = {
+    text("                                              \xB3  "), value(sellerStreet, 25), text("    \xB3")};
+inline constexpr LayoutItem sellerCityLine[] = {
+    text("                                              \xB3  "), value(sellerCity, 25), text("    \xB3")};
+inline constexpr LayoutItem sellerBottom[] = {
+    text("                                              \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+
+inline constexpr FormStep sellerBox[] = {
+    {0, sellerTop},  {0, sellerCaption},  {0, sellerRule}, {0, sellerNameLine},
+    {0, sellerStreetLine}, {0, sellerCityLine}, {0, sellerBottom}, emptyLines(1),
+};
+
+// The title in expanded print.
+inline constexpr LayoutItem invoiceTitleLine[] = {cmd(Op::expandedOn),
+                                                  text("                           Rechnung")};
+inline constexpr LayoutItem receiptTitleLine[] = {cmd(Op::expandedOn),
+                                                  text("                           Quittung")};
+inline constexpr FormStep invoiceTitle[] = {{0, invoiceTitleLine}};
+inline constexpr FormStep receiptTitle[] = {{0, receiptTitleLine}};
+
+// The corners of an envelope window round the buyer's address, its caption small:
+//     ┌─                                  ─┐
+//              Herrn / Frau / Firma
+//         buyerName
+//         buyerStreet
+//         buyerCity
+//     └─                                  ─┘
+inline constexpr LayoutItem windowTop[] = {cmd(Op::expandedOff),
+                                           text("    \xDA\xC4                                  \xC4\xBF")};
+inline constexpr LayoutItem windowCaption[] = {
+    cmd(Op::letterQualityOff), cmd(Op::boldOff), cmd(Op::superscriptOn), cmd(Op::condensedOn),
+    text("             Herrn / Frau / Firma ")};
+inline constexpr LayoutItem buyerNameLine[] = {
+    cmd(Op::letterQualityOn), cmd(Op::boldOn), cmd(Op::superscriptOff), cmd(Op::condensedOff),
+    text("        "), value(buyerName)};
+inline constexpr LayoutItem buyerStreetLine[] = {text("        "), value(buyerStreet)};
+inline constexpr LayoutItem buyerCityLine[] = {text("        "), value(buyerCity)};
+inline constexpr LayoutItem windowBottom[] = {text("    \xC0\xC4                                  \xC4\xD9")};
+
+inline constexpr FormStep buyerWindow[] = {
+    {0, windowTop},       {0, windowCaption}, emptyLines(1),          {0, buyerNameLine},
+    emptyLines(1),            {0, buyerStreetLine}, emptyLines(1),        {0, buyerCityLine},
+    emptyLines(1),            {0, windowBottom},
+};
+
+// Signature block: the seller's town and the form's own date as typed.
+inline constexpr LayoutItem signatureTopLine[] = {
+    text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+inline constexpr LayoutItem ownershipLine[] = {
+    text("      \xB3 Die Ware bleibt bis zur vollst\x84ndigen Bezahlung unser Eigentum .      \xB3")};
+inline constexpr LayoutItem ownershipRule[] = {
+    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+inline constexpr LayoutItem placeLine[] = {
+    text("      \xB3                                         "), value(sellerCity, 25), text("     \xB3")};
+inline constexpr LayoutItem dottedLines[] = {
+    text("      \xB3  ......................                           .................   \xB3")};
+inline constexpr LayoutItem signatureCaptions[] = {
+    text("      \xB3  Stempel / Unterschrift                            Ort                \xB3")};
+inline constexpr LayoutItem dateLine[] = {
+    text("      \xB3                                         "), value(formDate, 25), text("     \xB3")};
+inline constexpr LayoutItem dateDots[] = {
+    text("      \xB3                                                   .................   \xB3")};
+inline constexpr LayoutItem dateCaption[] = {
+    text("      \xB3                                                    Datum              \xB3")};
+inline constexpr LayoutItem signatureBottom[] = {
+    text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+
+inline constexpr FormStep signatureTop[] = {{2, signatureTopLine}};
+inline constexpr FormStep ownership[] = {{0, ownershipLine}, {0, ownershipRule}};
+inline constexpr FormStep signatureRest[] = {
+    {0, placeLine}, {0, dottedLines}, {0, signatureCaptions}, {0, dateLine},
+    {0, dateDots},  {0, dateCaption}, {0, signatureBottom},
+};
+
+// The head's values and the date, from either form's record.
+template <class Form>
+void fillHeadValues(std::span<std::string> values, const Form& form) {
+    values[sellerName] = form.sellerName.str();
+    values[sellerStreet] = form.sellerStreet.str();
+    values[sellerCity] = form.sellerCity.str();
+    values[buyerName] = form.buyerName.str();
+    values[buyerStreet] = form.buyerStreet.str();
+    values[buyerCity] = form.buyerCity.str();
+    values[formDate] = form.date.str();
+}
+
+}  // namespace forms::head

@@ -1,0 +1,117 @@
+#include "print/forms/invoice_form.h"
+
+#include <string>
+
+#include "print/forms/amount_format.h"
+#include "print/forms/form_head.h"
+
+namespace forms {
+namespace {
+
+using namespace head;
+
+enum InvoiceValue : uint8_t {
+    article1 = firstFormValue, article2, article3, article4,
+    amount1, amount2, amount3, amount4,
+    netAmount, vatAmount, totalAmount, vatPercent,
+    bankName, recipientAccount, bankCode,
+    valueCount
+};
+
+//       ┌─────┬────────────────────────────────────────────────┬────────────────┐
+//       │ Pos │ Artikelbezeichnung                             │  Betrag in  DM │
+//       ├─────┼────────────────────────────────────────────────┼────────────────┤
+//       │     │                                                │                │
+//       │  1  │                                      article1  │      amount DM │
+//       │     │                                                │                │
+//       ...                                                       articles 2 to 4
+//       ├─────┴────────────────────────────────────────────────┼────────────────┤
+//       │                                             Netto    │      amount DM │
+//       ├──────────────────────────────────────────────────────┼────────────────┤
+//       │                                        15 % MwSt.    │      amount DM │
+//       ├──────────────────────────────────────────────────────┼────────────────┤
+//       │     zu zahlender Endbetrag in DM incl. 15 % MwSt.    │      amount DM │
+//       └──────────────────────────────────────────────────────┴────────────────┘
+constexpr LayoutItem tableTop[] = {
+    text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+constexpr LayoutItem tableCaption[] = {
+    text("      \xB3 Pos \xB3 Artikelbezeichnung                             \xB3  Betrag in  DM \xB3")};
+constexpr LayoutItem tableRule[] = {
+    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem spacer[] = {
+    text("      \xB3     \xB3                                                \xB3                \xB3")};
+constexpr LayoutItem articleLine1[] = {text("      \xB3  1  \xB3 "), value(article1, 45), text("  \xB3  "),
+                                       value(amount1, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem articleLine2[] = {text("      \xB3  2  \xB3 "), value(article2, 45), text("  \xB3  "),
+                                       value(amount2, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem articleLine3[] = {text("      \xB3  3  \xB3 "), value(article3, 45), text("  \xB3  "),
+                                       value(amount3, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem articleLine4[] = {text("      \xB3  4  \xB3 "), value(article4, 45), text("  \xB3  "),
+                                       value(amount4, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem articlesEnd[] = {
+    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem netLine[] = {
+    text("      \xB3                                             Netto    \xB3  "),
+    value(netAmount, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem sumRule[] = {
+    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem vatLine[] = {text("      \xB3                                        "),
+                                  value(vatPercent, 2), text(" % MwSt.    \xB3  "),
+                                  value(vatAmount, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem totalLine[] = {text("      \xB3     zu zahlender Endbetrag in DM incl. "),
+                                    value(vatPercent, 2), text(" % MwSt.    \xB3  "),
+                                    value(totalAmount, amountWidth), text(" DM \xB3")};
+constexpr LayoutItem tableBottom[] = {
+    text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+
+constexpr FormStep articleTable[] = {
+    {5, tableTop},     {0, tableCaption}, {0, tableRule},   {0, spacer},
+    {0, articleLine1}, {0, spacer},       {0, articleLine2}, {0, spacer},
+    {0, articleLine3}, {0, spacer},       {0, articleLine4}, {0, spacer},
+    {0, articlesEnd},  {0, netLine},      {0, sumRule},     {0, vatLine},
+    {0, sumRule},      {0, totalLine},    {0, tableBottom},
+};
+
+// The seller's bank, with its captions small under dotted lines.
+constexpr LayoutItem bankLine[] = {text("      "), value(bankName, 30), text("         "),
+                                   value(recipientAccount, 12), text("    "), value(bankCode, 15)};
+constexpr LayoutItem bankDots[] = {
+    text("      ...............................       ...............    ................")};
+constexpr LayoutItem bankCaptions[] = {
+    cmd(Op::letterQualityOff), cmd(Op::superscriptOn),
+    text("        Bankverbindung                        Kontonummer        Bankleitzahl ")};
+constexpr FormStep bankDetails[] = {{1, bankLine}, {0, bankDots}, {0, bankCaptions}};
+
+constexpr FormSection invoiceSections[] = {
+    sellerBox,    invoiceTitle, buyerWindow,   articleTable,
+    signatureTop, ownership,    signatureRest, bankDetails,
+};
+constexpr Op invoiceClosing[] = {Op::boldOff, Op::superscriptOff, Op::bidirectionalOn,
+                                 Op::formFeed};
+constexpr FormLayout invoiceLayout{invoiceSections, invoiceClosing};
+
+}  // namespace
+
+bool printInvoice(const dialogs::InvoiceData& invoice, const dialogs::TransferData& bank,
+                  const InvoiceFigures& figures) {
+    if (!printable(figures)) return false;
+    std::string values[valueCount];
+    fillHeadValues(values, invoice);
+    values[article1] = invoice.article1.str();
+    values[article2] = invoice.article2.str();
+    values[article3] = invoice.article3.str();
+    values[article4] = invoice.article4.str();
+    for (size_t i = 0; i < figures.amounts.size(); ++i)
+        values[amount1 + i] = formatAmount(figures.amounts[i]);
+    values[netAmount] = formatAmount(figures.net);
+    values[vatAmount] = formatAmount(figures.vat);
+    values[totalAmount] = formatAmount(figures.total);
+    values[vatPercent] = invoice.vatPercent.str();
+    values[bankName] = bank.bankName.str();
+    values[recipientAccount] = bank.recipientAccount.str();
+    values[bankCode] = bank.bankCode.str();
+    printForm(invoiceLayout, values);
+    return true;
+}
+
+}  // namespace forms
