@@ -1,0 +1,12 @@
+#pragma once
+// Command numbers the accessory windows use among their own views.
+#include <cstdint>
+
+namespace accessories {
+
+// Broadcast by a calculator button to its dialog; infoPtr is the button.
+inline constexpr uint16_t cmCalculatorKey = 100;
+// Broadcast by the character grid to its window; infoLong is the character code.
+inline constexpr uint16_t cmCharacterFocused = 910;
+
+}  // namespace accessories

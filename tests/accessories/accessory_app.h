@@ -1,0 +1,72 @@
+#pragma once
+// A headless application at 80x25 whose status line opens the accessories as a program
+// does: Alt-F4 calculator, Alt-F5 calendar, Alt-F6 character table, F9 closes the
+// active window, Alt-X quits.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "accessories/accessory_windows.h"
+#include "terminal/headless_terminal.h"
+#include "ui/application.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/status_line.h"
+
+namespace acctest {
+
+inline constexpr uint16_t cmOpenCalculator = 201, cmOpenCalendar = 202, cmOpenAsciiTable = 203;
+
+class AccessoryApp : public ui::Application {
+public:
+    using Application::Application;
+
+    ui::StatusLine* initStatusLine(ui::Rect r) override {
+        r.top = r.bottom - 1;
+        ui::StatusDef def;
+        def.items = {{"~Alt-X~ Ende", term::kbAltX, ui::cmQuit},
+                     {"~F9~ Schlie\xe1" "e Fenster", term::kbF9, ui::cmClose},
+                     {"", term::kbAltF4, cmOpenCalculator},
+                     {"", term::kbAltF5, cmOpenCalendar},
+                     {"", term::kbAltF6, cmOpenAsciiTable}};
+        return new ui::StatusLine(r, {def});
+    }
+    void handleEvent(ui::Event& e) override {
+        Application::handleEvent(e);
+        if (e.what != ui::evCommand) return;
+        switch (e.message.command) {
+        case cmOpenCalculator: accessories::openCalculator(*desktop()); break;
+        case cmOpenCalendar: accessories::openCalendar(*desktop()); break;
+        case cmOpenAsciiTable: accessories::openAsciiTable(*desktop()); break;
+        default: return;
+        }
+        clearEvent(e);
+    }
+};
+
+class AccessoryFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<AccessoryApp>(terminal);
+        app->init();
+    }
+    void TearDown() override { app.reset(); }
+
+    term::Script& script() { return terminal.script(); }
+    std::string row(int y) { return app->screen().rowText(y); }
+    std::string cells(int x, int y, int n) { return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n)); }
+    uint8_t attr(int x, int y) { return app->screen().at(x, y).attr; }
+    // Windows on the desktop, the background not counted.
+    int windowCount() { return static_cast<int>(app->desktop()->children().size()) - 1; }
+    // Runs the script; Alt-X at its end stops the application.
+    void runScript() {
+        script().key(term::kbAltX);
+        app->run();
+    }
+
+    term::HeadlessTerminal terminal;
+    std::unique_ptr<AccessoryApp> app;
+};
+
+}  // namespace acctest
