@@ -26,7 +26,6 @@ int runZak(term::TerminalDevice& device, bool colour) {
     shell::startPlatform(device, colour);
     shell::closeWaitBox();
     shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
-    shell::resetShell();
     prepareZak();
     shell::runShell(device);
     return 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/labeled_list.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/commands.h"
@@ -185,6 +186,45 @@ std::string askText(std::string_view text, std::string_view defaultValue, std::s
             if (auto* input = dynamic_cast<ui::InputLine*>(v)) result = input->text();
     }
     return result.substr(0, std::min(result.size(), boxTextMax));
+}
+
+std::vector<std::string> collectItems(const ItemFunction& item) {
+    // A function that never ends its list still gives a list a box can hold.
+    constexpr int itemLimit = 0x7FFF;
+    std::vector<std::string> items;
+    items.reserve(20);
+    for (int n = 1; n <= itemLimit; ++n) {
+        std::string text = item(n);
+        if (text.empty()) break;
+        items.push_back(std::move(text));
+    }
+    return items;
+}
+
+std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view title, std::string_view labelText,
+                                        std::vector<std::string> items) {
+    int n = 0;
+    for (const std::string& s : items) n = std::max(n, static_cast<int>(s.size()));
+    auto d = std::make_unique<ui::Dialog>(ui::Rect(0, 0, n + 21, 14), std::string(title));
+    d->options |= ui::ofCentered;
+    d->insert(new ui::StaticText(ui::Rect(1, 2, n + 20, 13), centredBoxText(limited(text))));
+    auto* list = new dialogs::LabeledList(ui::Rect(3, 4, n + 6, 12), std::string(labelText), std::move(items),
+                                          ui::cmOK, 0);
+    d->insert(list);
+    d->insert(new ui::Button(ui::Rect(n + 8, 6, n + 18, 8), "~O~K", ui::cmOK, ui::bfDefault));
+    d->insert(new ui::Button(ui::Rect(n + 8, 9, n + 18, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
+    list->select();
+    return d;
+}
+
+int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
+                   const ItemFunction& item) {
+    auto d = makeListBox(text, title, labelText, collectItems(item));
+    if (runOnDesktop(*d) == ui::cmCancel) return 0;
+    for (ui::View* v : d->children())
+        if (auto* list = dynamic_cast<dialogs::LabeledList*>(v))
+            return list->items().empty() ? 0 : list->listBox().focused() + 1;
+    return 0;
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/dialog.h"
 
@@ -53,6 +54,12 @@ std::string askText(std::string_view text, std::string_view defaultValue, std::s
 
 // Item n (from 1) of a list; the empty text ends it.
 using ItemFunction = std::function<std::string(int)>;
+// The items of the function, in order, up to the first empty text.
+std::vector<std::string> collectItems(const ItemFunction& item);
+// (0, 0, N + 21, 14) for the longest item of N characters, the list at its left, OK and
+// cancel beside it.
+std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view title, std::string_view labelText,
+                                        std::vector<std::string> items);
 // The chosen item's number from 1, or 0 when cancelled.
 int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
                    const ItemFunction& item);

@@ -71,7 +71,7 @@ ui::Palette ShellApplication::getPalette() const {
 void ShellApplication::openHelp() {
     std::ifstream file;
     if (!helpFileName.empty()) file.open(helpFileName, std::ios::binary);
-    if (!file) {
+    if (!file.is_open() || !file) {
         showInfo(helpFileMissingText, "");
         return;
     }

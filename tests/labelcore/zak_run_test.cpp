@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "labelcore/zak_program.h"
+#include "shell/application_palettes.h"
+#include "shell/message_boxes.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
 #include "ui/application.h"
@@ -9,7 +15,9 @@
 namespace labelcore {
 namespace {
 
-// Colours of the default palette: menu text normal and highlighted.
+namespace fs = std::filesystem;
+
+// Colours of the blue set: menu text normal and highlighted.
 constexpr uint8_t menuNormal = 0x70;
 constexpr uint8_t menuSelected = 0x4F;
 
@@ -22,29 +30,54 @@ void onDiskLabelCommand() {
     menuOpenDuringCommand = !app || !app->menuBar() || app->menuBar()->active();
 }
 
+// Runs in an empty directory of its own, so no help file is found unless a test puts one.
 class ZakRun : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::resetShell();
         diskLabelCommands = 0;
         menuOpenDuringCommand = true;
+        dir = fs::temp_directory_path() / ("zak_run_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        saved = fs::current_path();
+        fs::current_path(dir);
     }
-    void TearDown() override { shell::resetShell(); }
+    void TearDown() override {
+        fs::current_path(saved);
+        fs::remove_all(dir);
+        shell::resetShell();
+        shell::paletteIndex = 0;
+    }
+    // Enter closes the start-up box.
+    term::Script& started() { return t.script().key(term::kbEnter); }
     term::HeadlessTerminal t;
+    fs::path dir, saved;
 };
 
+TEST_F(ZakRun, StartsWithTheInformationBoxOverTheDesktopAndEnterClosesIt) {
+    t.script().call([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(t.findText(" Information ", &x, &y)) << t.dump();
+        EXPECT_TRUE(t.screenContains("ZAK V7.0   ")) << "inside the box, not only on the menu row";
+        EXPECT_TRUE(t.screenContains("Copyright (C) 1993")) << t.dump();
+        EXPECT_TRUE(t.rowText(0).find("Option") != std::string::npos) << "the desktop is behind it";
+    });
+    started().call([&] { EXPECT_FALSE(t.screenContains(" Information ")) << t.dump(); }).key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
 TEST_F(ZakRun, AltXEndsTheProgramWithExitCodeZero) {
-    t.script().key(term::kbAltX);
+    started().key(term::kbAltX);
     EXPECT_EQ(runZak(t), 0);
 }
 
 TEST_F(ZakRun, EndeChosenInTheOptionMenuEndsTheProgram) {
-    t.script().key(term::kbAltO).typeText("e");
+    started().key(term::kbAltO).typeText("e");
     EXPECT_EQ(runZak(t), 0);
 }
 
 TEST_F(ZakRun, AltOOpensOptionWithItsFirstItemHighlighted) {
-    t.script().key(term::kbAltO).call([&] {
+    started().key(term::kbAltO).call([&] {
         int x = 0, y = 0, mx = 0, my = 0;
         ASSERT_TRUE(t.findText("Farbpalette", &x, &y)) << t.dump();
         ASSERT_TRUE(t.findText("Maus", &mx, &my)) << t.dump();
@@ -59,12 +92,121 @@ TEST_F(ZakRun, AltOOpensOptionWithItsFirstItemHighlighted) {
 TEST_F(ZakRun, ShiftF1FiresCommand120WithoutOpeningAMenu) {
     // Bound ahead of the tree: the first binding of a number is the one that runs.
     shell::commandRegistry.insert({onDiskLabelCommand, 120});
-    t.script().key(term::kbShiftF1).call([&] {
+    started().key(term::kbShiftF1).call([&] {
         EXPECT_FALSE(t.screenContains("Diskettenetikett")) << t.dump();
     }).key(term::kbAltX);
     runZak(t);
     EXPECT_EQ(diskLabelCommands, 1);
     EXPECT_FALSE(menuOpenDuringCommand);
+}
+
+// Attributes of the views on the screen, where each lies at the first start.
+struct ScreenColours {
+    uint8_t desktop, menuText, menuHotKey, clock, productLabel, statusText, statusHotKey, freeMemory, boxFrame;
+    bool operator==(const ScreenColours&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const ScreenColours& c) {
+    return os << std::hex << "desktop " << int(c.desktop) << " menu " << int(c.menuText) << "/" << int(c.menuHotKey)
+              << " clock " << int(c.clock) << " label " << int(c.productLabel) << " status " << int(c.statusText)
+              << "/" << int(c.statusHotKey) << " memory " << int(c.freeMemory) << " box frame " << int(c.boxFrame);
+}
+
+// A wait box stands on the desktop as a window would; its frame is at (wx, wy).
+ScreenColours coloursOf(const term::HeadlessTerminal& t, int wx, int wy) {
+    // "  \xF0  ~O~ption": hot letter at column 5, 'p' at 6; " ~Alt-X~ Beenden": 'A' at 1, 'B' at 7
+    return {t.attrAt(0, 5), t.attrAt(6, 0), t.attrAt(5, 0), t.attrAt(61, 0), t.attrAt(71, 0),
+            t.attrAt(7, 24),  t.attrAt(1, 24), t.attrAt(78, 24), t.attrAt(wx, wy)};
+}
+
+class ZakColours : public ZakRun {
+protected:
+    // Shows a wait box, switches with keys in the palette dialog, reads the colours.
+    void switchWith(std::initializer_list<uint16_t> keys) {
+        started().call([&] {
+            shell::showWaitBox("Bitte warten Sie einen Moment", "Hinweis");
+            ASSERT_TRUE(t.findText("Hinweis", &wx, &wy)) << t.dump();
+            wx -= 2;  // the frame's line left of the title
+            before = coloursOf(t, wx, wy);
+            invalidatesBefore = t.invalidateCount();
+        }).key(term::kbF8).call([&] { ASSERT_TRUE(t.screenContains("Farbpalette")) << t.dump(); });
+        for (uint16_t k : keys) t.script().key(k);
+        t.script().call([&] {
+            EXPECT_FALSE(t.screenContains("Farbpalette")) << t.dump();
+            after = coloursOf(t, wx, wy);
+            EXPECT_GT(t.invalidateCount(), invalidatesBefore) << "every cell sent again";
+            shell::closeWaitBox();
+        }).key(term::kbAltX);
+        runZak(t);
+    }
+    int wx = 0, wy = 0, invalidatesBefore = 0;
+    ScreenColours before{}, after{};
+};
+
+// desktop, menu text/hot key, clock, label, status text/hot key, free memory, active frame
+constexpr ScreenColours blueSet{0x09, 0x70, 0x74, 0x74, 0x4F, 0x70, 0x74, 0x74, 0x70};
+constexpr ScreenColours monochromeSet{0x70, 0x70, 0x7F, 0x7F, 0x07, 0x70, 0x7F, 0x7F, 0x7F};
+
+TEST_F(ZakColours, MonochromChosenWithOkRedrawsEveryViewInGray) {
+    switchWith({'m', term::kbEnter});
+    EXPECT_EQ(before, blueSet);
+    EXPECT_EQ(after, monochromeSet);
+    EXPECT_EQ(shell::paletteIndex, 3);
+}
+
+TEST_F(ZakColours, CancellingTheDialogChangesNothingButStillRedraws) {
+    switchWith({'m', term::kbEsc});
+    EXPECT_EQ(before, blueSet);
+    EXPECT_EQ(after, blueSet);
+    EXPECT_EQ(shell::paletteIndex, 0);
+}
+
+TEST_F(ZakRun, ATerminalWithoutColoursStartsInTheMonochromeSet) {
+    started().call([&] { EXPECT_EQ(coloursOf(t, 0, 0).desktop, 0x70) << t.dump(); }).key(term::kbAltX);
+    runZak(t, false);
+    EXPECT_EQ(shell::paletteIndex, 3);
+}
+
+TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
+    const char* message = "Hilfedatei konnte nicht ge\x94" "ffnet werden!";
+    started().key(term::kbF1).call([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(t.findText(message, &x, &y)) << t.dump();
+        // 40 characters: a 44-wide box without a title, its top frame line two rows up
+        EXPECT_EQ(t.rowText(y - 2).substr(18, 44), "\xC9\xCD[\xFE]" + std::string(38, '\xCD') + "\xBB") << t.dump();
+    }).key(term::kbF1)  // ignored while the box is up
+        .key(term::kbEnter).call([&] { EXPECT_FALSE(t.screenContains(message)) << t.dump(); })
+        .key(term::kbAltX);
+    runZak(t);
+}
+
+TEST_F(ZakRun, F1WithTheHelpFileInTheCurrentDirectoryReportsNoError) {
+    std::ofstream(dir / "zak-7-0.hlp") << "FBHF";
+    started().key(term::kbF1).call([&] { EXPECT_FALSE(t.screenContains("Hilfedatei")) << t.dump(); }).key(term::kbAltX);
+    runZak(t);
+}
+
+TEST_F(ZakRun, InformationBoxesOfTheMenu) {
+    started()
+        .key(term::kbAltC)
+        .call([&] {
+            EXPECT_TRUE(t.screenContains(" Information ")) << t.dump();
+            EXPECT_TRUE(t.screenContains("f\x81r den Nadeldrucker")) << t.dump();
+        })
+        .key(term::kbEnter)
+        .key(term::kbAltO)
+        .typeText("i")
+        .call([&] {
+            int x = 0, y = 0;
+            ASSERT_TRUE(t.findText(" Programm Info ", &x, &y)) << t.dump();
+            // 28-character lines: a 32 x 16 box centred on the desktop, from row 1 + 3
+            EXPECT_EQ(y, 4);
+            // each line centred in the 30 columns inside the frame
+            EXPECT_EQ(t.rowText(6).substr(24, 32), "\xBA  Version     : 7.0           \xBA") << t.dump();
+            EXPECT_EQ(t.rowText(12).substr(24, 32), "\xBA  Layout      : EGA,VGA,SVGA  \xBA");
+        })
+        .key(term::kbEnter)
+        .key(term::kbAltX);
+    runZak(t);
 }
 
 }  // namespace
