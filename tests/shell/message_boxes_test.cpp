@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/labeled_list.h"
 #include "shell/message_boxes.h"
 #include "shell_fixture.h"
 #include "ui/button.h"
@@ -185,6 +186,88 @@ TEST_F(RunningBoxes, WaitBoxLeftOpenDiesWithTheApplication) {
     app.reset();
     EXPECT_FALSE(waitBoxOpen());
     closeWaitBox();  // nothing left to touch
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// The preview layouts: 13 items of 27 characters.
+const std::vector<std::string> layouts = {
+    "Disketten Etikett  3\xAB Zoll ", "Disketten Etikett  5\xAC Zoll ", "Musikkassettenh\x81lle   1    ",
+    "Musikkassettenh\x81lle   2    ", "Langes Video - Etikett     ", "VHS Video - Etikett        ",
+    "Briefetikett  (Standard)   ", "Briefetikett mit Absender  ", "Brief DIN A6  (Standard)   ",
+    "Brief DIN A6 mit Absender  ", "Absenderschildchen         ", "Schulheft Etiketten        ",
+    "Aktenordner Etiketten      ",
+};
+std::string layoutItem(int n) { return n >= 1 && n <= 13 ? layouts[static_cast<size_t>(n - 1)] : std::string(); }
+
+TEST(ListBoxLayout, SizedToTheLongestItemWithTheListLeftAndTheButtonsRight) {
+    auto d = makeListBox("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layouts);
+    EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 48, 14));
+    dialogs::LabeledList* list = nullptr;
+    for (ui::View* v : d->children())
+        if (auto* l = dynamic_cast<dialogs::LabeledList*>(v)) list = l;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getBounds(), ui::Rect(3, 4, 33, 12));
+    EXPECT_EQ(d->current(), list);
+    EXPECT_EQ(buttonsOf(*d), (std::vector<ButtonAt>{{"~O~K", ui::Rect(35, 6, 45, 8), true},
+                                                    {"~A~bbruch", ui::Rect(35, 9, 45, 11), false}}));
+}
+
+TEST(ListItems, CollectedUpToTheFirstEmptyText) {
+    EXPECT_EQ(collectItems(layoutItem), layouts);
+    EXPECT_TRUE(collectItems([](int) { return std::string(); }).empty());
+    // a function that never stops still ends
+    EXPECT_EQ(collectItems([](int) { return std::string("x"); }).size(), 0x7FFFu);
+}
+
+class ListChoice : public shelltest::ShellFixture {
+protected:
+    int choose() { return chooseFromList("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layoutItem); }
+};
+
+TEST_F(ListChoice, AnswersTheHighlightedItemsNumberOrZeroWhenCancelled) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter at once", {term::kbEnter}, 1},
+        {"Esc", {term::kbEsc}, 0},
+        {"down twice, Enter", {term::kbDown, term::kbDown, term::kbEnter}, 3},
+        {"End, Enter", {term::kbEnd, term::kbEnter}, 13},
+        {"down, Esc", {term::kbDown, term::kbEsc}, 0},
+        {"down, OK by hot key", {term::kbDown, term::kbAltO}, 2},
+        {"down, Abbruch by hot key", {term::kbDown, term::kbAltA}, 0},
+    };
+    for (const Case& c : cases) {
+        for (uint16_t k : c.keys) script().key(k);
+        EXPECT_EQ(choose(), c.result) << c.what;
+        EXPECT_TRUE(script().empty()) << c.what;
+    }
+}
+
+TEST_F(ListChoice, ShowsSevenItemsBelowTheLabelAndADoubleClickChooses) {
+    script().call([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(t.findText("Etiketten:", &x, &y)) << t.dump();
+        // the 48 x 14 box is centred: column 16, desktop row 4
+        EXPECT_EQ(x, 16 + 3 + 1);  // a label draws its text one column in
+        EXPECT_EQ(y, 1 + 4 + 4);
+        EXPECT_TRUE(t.screenContains("Briefetikett  (Standard)")) << "item 7 shows";
+        EXPECT_FALSE(t.screenContains("Briefetikett mit Absender")) << "item 8 does not";
+        script().mouseDoubleClick(x + 2, y + 3);
+    });
+    EXPECT_EQ(choose(), 3);
+}
+
+TEST_F(ListChoice, AnEmptyListChoosesNothing) {
+    script().key(term::kbEnter);
+    EXPECT_EQ(chooseFromList("Nichts", "Leer", "Liste:", [](int) { return std::string(); }), 0);
 }
 
 }  // namespace

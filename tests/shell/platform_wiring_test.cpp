@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "host/tone.h"
+#include "kit/kit_hooks.h"
+#include "kit/kit_startup.h"
+#include "kit/screen_stack.h"
+#include "kit/text_screen.h"
+#include "shell/platform_wiring.h"
+#include "shell/shell_operations.h"
+#include "shell_fixture.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class Platform : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        dir = fs::temp_directory_path() / ("platform_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        stopPlatform();
+        kit::resetKit();
+        fs::remove_all(dir);
+        ShellFixture::TearDown();
+    }
+    // A command interpreter that notes it ran, with the exit status given.
+    std::string interpreter(int status) {
+        const fs::path script = dir / "interpreter.sh";
+        std::ofstream(script) << "#!/bin/sh\necho ran >" << (dir / "ran").string() << "\nexit " << status << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        return script.string();
+    }
+    fs::path dir;
+};
+
+TEST_F(Platform, KitStartsOnAShownScreenAndTakesTonesAndKeysFromTheTerminal) {
+    const int presents = t.presentCount();
+    startPlatform(t, false);
+    EXPECT_GT(t.presentCount(), presents) << "the cleared start screen is shown";
+    EXPECT_EQ(kit::screenDepth(), 1);
+    EXPECT_FALSE(kit::isColourDisplay());
+
+    host::tone(555, 222);
+    EXPECT_EQ(t.bellCount(), 1);
+
+    // mouse input on the way is passed over; the key comes as its BIOS code
+    t.script().mouseClick(3, 3).key(term::kbF1);
+    EXPECT_EQ(kit::nextKey(), term::kbF1);
+
+    stopPlatform();
+    host::tone(555, 222);
+    EXPECT_EQ(t.bellCount(), 1) << "unhooked from the terminal";
+}
+
+TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards) {
+    startPlatform(t, true);
+    ScopedEnv comspec("COMSPEC", interpreter(3));
+    const int invalidates = t.invalidateCount();
+    testing::internal::CaptureStdout();
+    dosShell();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zur\xC3\xBC" "ckzukehren...\n");  // UTF-8
+    EXPECT_TRUE(fs::exists(dir / "ran"));
+    EXPECT_EQ(t.suspendCount(), 1);
+    EXPECT_EQ(t.resumeCount(), 1);
+    EXPECT_FALSE(t.suspended());
+    EXPECT_GT(t.invalidateCount(), invalidates) << "every cell is sent again";
+}
+
+TEST_F(Platform, DosShellWithAnInterpreterThatCannotStartStillComesBack) {
+    startPlatform(t, true);
+    ScopedEnv comspec("COMSPEC", (dir / "no-such-interpreter").string());
+    const int invalidates = t.invalidateCount();
+    testing::internal::CaptureStdout();
+    dosShell();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(t.resumeCount(), 1);
+    EXPECT_FALSE(t.suspended());
+    EXPECT_GT(t.invalidateCount(), invalidates);
+    EXPECT_TRUE(row(0).find("File") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace shell
