@@ -51,7 +51,7 @@ inline constexpr LayoutItem sellerBottom[] = {
     text("                                              \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
 
 inline constexpr FormStep sellerBox[] = {
-    {0, sellerTop},  {0, sellerCaption},  {0, sellerRule}, {0, sellerNameLine},
+    {0, sellerTop},      {0, sellerCaption},  {0, sellerRule},   {0, sellerNameLine},
     {0, sellerStreetLine}, {0, sellerCityLine}, {0, sellerBottom}, emptyLines(1),
 };
 
@@ -83,12 +83,23 @@ inline constexpr LayoutItem buyerCityLine[] = {text("        "), value(buyerCity
 inline constexpr LayoutItem windowBottom[] = {text("    \xC0\xC4                                  \xC4\xD9")};
 
 inline constexpr FormStep buyerWindow[] = {
-    {0, windowTop},       {0, windowCaption}, emptyLines(1),          {0, buyerNameLine},
-    emptyLines(1),            {0, buyerStreetLine}, emptyLines(1),        {0, buyerCityLine},
-    emptyLines(1),            {0, windowBottom},
+    {0, windowTop},     {0, windowCaption}, emptyLines(1), {0, buyerNameLine},
+    emptyLines(1),      {0, buyerStreetLine}, emptyLines(1), {0, buyerCityLine},
+    emptyLines(1),      {0, windowBottom},
 };
 
-// Signature block: the seller's town and the form's own date as typed.
+// The signature block, with the seller's town and the form's own date as typed (the
+// receipt leaves out the ownership note and its rule):
+//       ┌───────────────────────────────────────────────────────────────────────┐
+//       │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │
+//       ├───────────────────────────────────────────────────────────────────────┤
+//       │                                                        sellerCity     │
+//       │  ......................                           .................   │
+//       │  Stempel / Unterschrift                            Ort                │
+//       │                                                              date     │
+//       │                                                   .................   │
+//       │                                                    Datum              │
+//       └───────────────────────────────────────────────────────────────────────┘
 inline constexpr LayoutItem signatureTopLine[] = {
     text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
 inline constexpr LayoutItem ownershipLine[] = {

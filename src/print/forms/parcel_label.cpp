@@ -30,23 +30,35 @@ constexpr Op loweredCaption[] = {Op::letterQualityOff, Op::boldOff, Op::subscrip
 constexpr Op loweredEnd[] = {Op::letterQualityOn, Op::boldOn, Op::subscriptOff,
                              Op::condensedOff};
 
+// Packetaufkleber ausschneiden und aufkleben.
+// (5 line feeds)
 // ┌─────────────────────────────────────────────────────────┐
-// │ Absender                   │                            │
+// │ Absender                        │                            │
 // │                            │                            │
 // │                 senderName │                            │
-// │               senderStreet │ Bitte frei lassen für einen│
+// │               senderStreet │     Bitte frei lassen für einen Paketzettel    │
 // │                            │                            │
 // │                 senderCity │ ┌────────────────────────┐ │
-// │────────────────────────────┤ │ Vermerke über Versand. │ │
-// │ Für kurze Mitteilungen     │ │                        │ │
+// │────────────────────────────┤ │      Vermerke  über  Versandformen    │ │
+// │ Für kurze Mitteilungen an den Empfänger        │ │                        │ │
 // │                            │ │          shippingMethod│ │
 // │           noteForRecipient │ └────────────────────────┘ │
 // │                            │                            │
 // │────────────────────────────┘          recipientCompany  │
 // │                               ........................  │
-// │                                         recipientName  │
-// ...                                   street, city, captions
+// │                                          recipientName  │
+// │                               ........................  │
+// │                                        recipientStreet  │
+// │                               ........................  │
+// │                                                     (Straße und Hausnummer,"Packetausgabe")     │
+// │                                                         │
+// │                                          recipientCity  │
+// │  .........................    ........................  │
+// │    Postleitzahl bitte besonders groß angeben!       (Bestimmungsort)                  │
+// │    Paketkarten Aufkleber  A6,KL,17g                          ZAK 7.0                  │
 // └─────────────────────────────────────────────────────────┘
+// The captions are printed at about half width, so on paper their lines close the frame
+// where the others do.
 constexpr LayoutItem heading[] = {cmd(Op::printerReset), cmd(Op::unidirectionalOn),
                                   cmd(Op::condensedOff), cmd(Op::letterQualityOn),
                                   cmd(Op::boldOn), text("Packetaufkleber ausschneiden und aufkleben.")};
@@ -102,13 +114,13 @@ constexpr LayoutItem frameBottom[] = {
     text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
 
 constexpr FormStep parcelSteps[] = {
-    {0, heading},        {5, frameTop},       {0, senderCaption},   {0, twoEmptyCells},
-    {0, senderNameLine}, {0, senderStreetLine}, {0, twoEmptyCells}, {0, senderCityLine},
-    {0, shippingCaption}, {0, noteCaption},   {0, shippingLine},    {0, noteLine},
-    {0, twoEmptyCells},  {0, companyLine},    {0, writingLine},     {0, nameLine},
-    {0, writingLine},    {0, streetLine},     {0, writingLine},     {0, streetCaption},
-    {0, emptyRow},       {0, cityLine},       {0, cityWritingLine}, {0, postcodeCaption},
-    {0, cardCaption},    {0, frameBottom},
+    {0, heading},         {5, frameTop},         {0, senderCaption},   {0, twoEmptyCells},
+    {0, senderNameLine},  {0, senderStreetLine}, {0, twoEmptyCells},   {0, senderCityLine},
+    {0, shippingCaption}, {0, noteCaption},      {0, shippingLine},    {0, noteLine},
+    {0, twoEmptyCells},   {0, companyLine},      {0, writingLine},     {0, nameLine},
+    {0, writingLine},     {0, streetLine},       {0, writingLine},     {0, streetCaption},
+    {0, emptyRow},        {0, cityLine},         {0, cityWritingLine}, {0, postcodeCaption},
+    {0, cardCaption},     {0, frameBottom},
 };
 constexpr FormSection parcelSections[] = {parcelSteps};
 constexpr Op parcelClosing[] = {Op::condensedOn, Op::letterQualityOff, Op::boldOff,
