@@ -1,6 +1,7 @@
 // The pocket calculator: chained arithmetic, percent, sign, error state, the display's
 // layout, and the dialog on a desktop (buttons, keys, several calculators).
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct KeyCase {
     const char* shown;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+
 class CalculatorKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CalculatorKeys, ShowAfterKeys) { EXPECT_EQ(afterKeys(GetParam().keys), GetParam().shown) << GetParam().keys; }
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Formatting, CalculatorKeys, ::testing::Values(
     KeyCase{"10/4=", "2.5"},
     KeyCase{"6/2=", "3"},             // and then the point
     KeyCase{"3-5=", "-2"},
-    KeyCase{"0.3-0.1-0.2=", "0"},     // a tiny negative rest shows as 0, not -0
+    KeyCase{"0.00000000001-0.00000000003=", "0"},  // a negative rest under the last decimal shows 0, not -0
     KeyCase{"99999999999999/8=", "12499999999999."}));  // cut to fifteen characters
 
 INSTANTIATE_TEST_SUITE_P(Percent, CalculatorKeys, ::testing::Values(
