@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+#include "printer/input_conversion.h"
 
 namespace forms {
 namespace {
@@ -54,6 +57,14 @@ std::string formatAmount(double amount) {
     digits.insert(digits.size() - decimals, 1, '.');
     bool zero = digits.find_first_not_of("0.") == std::string::npos;
     return (amount < 0 && !zero ? "-" : "") + digits;
+}
+
+std::string rateText(std::string_view typed, double rate) {
+    std::optional<double> value = printer::convertInput(typed);
+    if (value && *value == rate) return std::string(typed);
+    char buffer[64];
+    std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, rate);
+    return std::string(buffer, end.ptr);
 }
 
 }  // namespace forms

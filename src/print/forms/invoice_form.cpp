@@ -106,7 +106,7 @@ bool printInvoice(const dialogs::InvoiceData& invoice, const dialogs::TransferDa
     values[netAmount] = formatAmount(figures.net);
     values[vatAmount] = formatAmount(figures.vat);
     values[totalAmount] = formatAmount(figures.total);
-    values[vatPercent] = invoice.vatPercent.str();
+    values[vatPercent] = rateText(invoice.vatPercent.str(), figures.vatRate);
     values[bankName] = bank.bankName.str();
     values[recipientAccount] = bank.recipientAccount.str();
     values[bankCode] = bank.bankCode.str();

@@ -87,7 +87,7 @@ bool printReceipt(const dialogs::ReceiptData& receipt, const ReceiptFigures& fig
     values[article1] = receipt.article1.str();
     values[article2] = receipt.article2.str();
     values[amountInWords] = receipt.amountInWords.str();
-    values[vatPercent] = receipt.vatPercent.str();
+    values[vatPercent] = rateText(receipt.vatPercent.str(), figures.vatRate);
     values[netAmount] = formatAmount(figures.net);
     values[grossAmount] = formatAmount(figures.gross);
     printForm(receiptLayout, values);

@@ -51,4 +51,25 @@ TEST(AmountFormat, RoundsTheDecimalNumberHalvesAwayFromZero) {
     }
 }
 
+TEST(RateText, TypedRateUnlessTheAmountsUseAnother) {
+    struct Case {
+        const char* typed;
+        double rate;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"15", 15, "15"},
+        {"7.5", 7.5, "7.5"},
+        {" 7", 7, " 7"},      // as typed, the blank included
+        {"16%", 14, "14"},    // the fallback after two bad entries
+        {"", 14, "14"},
+        {"15", 14, "14"},     // never a rate the amounts were not computed with
+        {"12.25", 12.25, "12.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(forms::rateText(c.typed, c.rate), c.printed);
+    }
+}
+
 }  // namespace

@@ -29,7 +29,9 @@ TEST(BankChoice, ListChoiceSelectsTheSlipLayoutOrTheNote) {
         SCOPED_TRACE(c.choice);
         forms::BankChoice choice = forms::bankChoice(c.choice);
         EXPECT_EQ(choice.result, c.result);
-        if (c.result == BankChoiceResult::slip) EXPECT_EQ(choice.layout, c.layout);
+        if (c.result == BankChoiceResult::slip) {
+            EXPECT_EQ(choice.layout, c.layout);
+        }
     }
 }
 
