@@ -5,8 +5,8 @@
 
 // Disk, cassette and video label dialogs.
 // CP437 in the texts: \x94 o-umlaut, \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s,
-// \xB3 the vertical bar of the style columns. A literal is split where a digit or letter follows
-// an escape.
+// \xB3 the vertical bar of the style columns. A literal is split where a hex
+// digit follows an escape.
 
 namespace dialogs {
 namespace {

@@ -1,9 +1,8 @@
 #include "dialogs/dialog_spec.h"
 
 // Form dialogs: the dialog imitates the paper form, ruled with box characters.
-// CP437 in the texts: \x94 o-umlaut, \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s,
-// \xB3 the vertical bar of the style columns. A literal is split where a digit or letter follows
-// an escape.
+// CP437 in the texts: \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s. A literal is
+// split where a hex digit follows an escape.
 
 namespace dialogs {
 namespace {

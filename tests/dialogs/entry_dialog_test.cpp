@@ -279,5 +279,19 @@ TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
     for (ui::View* v : this->desktop().children()) EXPECT_EQ(dynamic_cast<ui::Dialog*>(v), nullptr);
 }
 
+TEST(FormLines, PicturesBecomeBoxCharactersThatFillTheirBoxes) {
+    EXPECT_EQ(formLineText("-|^T]["), "\xC4\xB3\xC1\xC2\xB4\xC3");
+    EXPECT_EQ(formLineText("--^"), "\xC4\xC4\xC1");
+    forEachRecordType([]<Record R>() {
+        for (const ControlSpec& c : dialogSpec<R>().controls) {
+            if (c.kind != ControlKind::formLine) continue;
+            SCOPED_TRACE(std::string(dialogSpec<R>().title) + " " + std::to_string(c.bounds.left) + "," +
+                         std::to_string(c.bounds.top));
+            EXPECT_EQ(static_cast<int>(c.text.size()), c.bounds.right - c.bounds.left);
+            EXPECT_EQ(c.bounds.bottom - c.bounds.top, 1);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace dialogs
