@@ -197,3 +197,20 @@ TEST_F(FileChooserTest, EnterInAnEmptyFileListChoosesTheNameFocusedLast) {
 
 }  // namespace
 }  // namespace dialogs
+
+namespace dialogs {
+namespace {
+
+TEST_F(FileChooserTest, LabelHotKeysReachEachControl) {
+    script().key(term::kbAltD).call([&] { EXPECT_EQ(open().current(), open().fileList); })
+        .key(term::kbAltV).call([&] { EXPECT_EQ(open().current(), open().directoryList); })
+        .key(term::kbAltN).call([&] {
+            EXPECT_EQ(open().current(), open().nameInput);
+            EXPECT_EQ(open().fileList->items().size(), 2u);  // the letters went nowhere else
+        })
+        .key(term::kbEsc);
+    EXPECT_EQ(choose(), "");
+}
+
+}  // namespace
+}  // namespace dialogs
