@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/file_chooser.h"
 #include "dialogs/labeled_list.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -225,6 +226,13 @@ int chooseFromList(std::string_view text, std::string_view title, std::string_vi
         if (auto* list = dynamic_cast<dialogs::LabeledList*>(v))
             return list->items().empty() ? 0 : list->listBox().focused() + 1;
     return 0;
+}
+
+std::string askFileToLoad(std::string_view pattern, std::string_view title) {
+    ui::Application* app = ui::Application::current();
+    if (!app || !app->desktop()) return {};
+    return dialogs::runFileChooser(*app->desktop(), std::string(pattern.substr(0, std::min(pattern.size(), patternMax))),
+                                   std::string(limited(title)));
 }
 
 }  // namespace shell

@@ -64,4 +64,9 @@ std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view 
 int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
                    const ItemFunction& item);
 
+inline constexpr size_t patternMax = 79;
+// The full path of the file picked in the file chooser, or the empty text when cancelled.
+// The path is never cut: a shortened host path would name another file.
+std::string askFileToLoad(std::string_view pattern, std::string_view title);
+
 }  // namespace shell

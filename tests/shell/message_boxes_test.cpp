@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "dialogs/labeled_list.h"
@@ -268,6 +271,45 @@ TEST_F(ListChoice, ShowsSevenItemsBelowTheLabelAndADoubleClickChooses) {
 TEST_F(ListChoice, AnEmptyListChoosesNothing) {
     script().key(term::kbEnter);
     EXPECT_EQ(chooseFromList("Nichts", "Leer", "Liste:", [](int) { return std::string(); }), 0);
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a directory of its own holding two label files and a form file.
+class FilePrompt : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        dir = fs::temp_directory_path() / ("file_prompt_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        for (const char* name : {"A.ZAK", "B.ZAK", "C.FOR"}) std::ofstream(dir / name) << "x\n";
+        saved = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(saved);
+        fs::remove_all(dir);
+        ShellFixture::TearDown();
+    }
+    fs::path dir, saved;
+};
+
+TEST_F(FilePrompt, AnswersTheFullPathOfTheChosenFileOrNothingWhenCancelled) {
+    script().typeText("B.ZAK").key(term::kbEnter);
+    EXPECT_EQ(fs::path(askFileToLoad("*.ZAK", "Etikett Laden")), fs::canonical(dir) / "B.ZAK");
+    script().call([&] {
+        EXPECT_TRUE(t.screenContains("Etikett Laden")) << t.dump();
+        EXPECT_TRUE(t.screenContains("A.ZAK"));
+        EXPECT_FALSE(t.screenContains("C.FOR")) << "only the pattern's files are listed";
+    }).key(term::kbEsc);
+    EXPECT_EQ(askFileToLoad("*.ZAK", "Etikett Laden"), "");
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir)) << "back where it started";
 }
 
 }  // namespace
