@@ -1,10 +1,20 @@
 #include "shell/shell_operations.h"
 
+#include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
 #include "host/command_interpreter.h"
 #include "ui/application.h"
 
 namespace shell {
+
+namespace {
+
+ui::Desktop* desktopNow() {
+    ui::Application* app = ui::Application::current();
+    return app ? app->desktop() : nullptr;
+}
+
+}  // namespace
 
 void dosShell() {
     // Whether the interpreter could be started or not, the screen comes back.
@@ -14,11 +24,18 @@ void dosShell() {
 
 void openMouseSettings() { accessories::runMouseSettings(); }
 
-// Not served yet: the manual printout waits for the printer port commands, the three
-// accessory windows for their own modules.
+// Each puts its window on the desktop and returns without waiting.
+void openAsciiTable() {
+    if (ui::Desktop* d = desktopNow()) accessories::openAsciiTable(*d);
+}
+void openCalculator() {
+    if (ui::Desktop* d = desktopNow()) accessories::openCalculator(*d);
+}
+void openCalendar() {
+    if (ui::Desktop* d = desktopNow()) accessories::openCalendar(*d);
+}
+
+// Not served yet: the manual printout waits for the printer check and the printer port.
 void printManual() {}
-void openAsciiTable() {}
-void openCalculator() {}
-void openCalendar() {}
 
 }  // namespace shell

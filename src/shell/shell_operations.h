@@ -9,6 +9,7 @@ void dosShell();
 void printManual();
 // The mouse dialog on the desktop; the swapped-buttons flag follows it unless cancelled.
 void openMouseSettings();
+// Accessory windows put on the desktop without waiting.
 void openAsciiTable();
 void openCalculator();
 void openCalendar();

@@ -209,5 +209,31 @@ TEST_F(ZakRun, InformationBoxesOfTheMenu) {
     runZak(t);
 }
 
+TEST_F(ZakRun, AccessoryKeysPutTheirWindowsOnTheDesktopWithoutWaiting) {
+    struct Case {
+        uint16_t key;
+        const char* title;
+    };
+    const Case cases[] = {{term::kbAltF4, " Rechner "}, {term::kbAltF5, " Kalender "}, {term::kbAltF6, " ASCII Tabelle "}};
+    started();
+    for (const Case& c : cases) {
+        t.script()
+            .key(c.key)
+            .call([&] { EXPECT_TRUE(t.screenContains(c.title)) << c.title << "\n" << t.dump(); })
+            .key(term::kbF9)  // the status key closes the window again
+            .call([&] { EXPECT_FALSE(t.screenContains(c.title)) << c.title << "\n" << t.dump(); });
+    }
+    t.script().key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
+TEST_F(ZakRun, MouseItemOpensTheMouseDialog) {
+    started().key(term::kbAltF3).call([&] { EXPECT_TRUE(t.screenContains(" Maus - Einstellung ")) << t.dump(); })
+        .key(term::kbEsc)
+        .call([&] { EXPECT_FALSE(t.screenContains("Maus - Einstellung")) << t.dump(); })
+        .key(term::kbAltX);
+    runZak(t);
+}
+
 }  // namespace
 }  // namespace labelcore
