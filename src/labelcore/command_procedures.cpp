@@ -18,37 +18,9 @@ void choosePalette() {
 
 void showProgramInfo() { shell::showInfo(programInfoText, "Programm Info"); }
 
-// Not served yet: the printer check, note pad, data files, entry dialogs, print layouts
-// and preview they need are still to come. Each is its own procedure so its menu item
-// keeps its command.
-void printHandbook() {}
+// Not served yet: the note pad needs the editor engine and the preview its graphics;
+// each keeps its own procedure so that its menu item keeps its command.
 void openNotes() {}
-
-void saveLabelFile() {}
-void loadLabelFile() {}
-void saveFormFile() {}
-void loadFormFile() {}
-
-void printDiskLabel35() {}
-void printDiskLabel525() {}
-void printDiskSleeve() {}
-void printDiskContents() {}
-void printCassetteInlay1() {}
-void printCassetteInlay2() {}
-void printLongVhsLabel() {}
-void printVhsLabel() {}
-void printBarcodeLabel() {}
-void printLetterLabel() {}
-void printLetterLabelSender() {}
-void printEnvelope() {}
-void printEnvelopeSender() {}
-void printSenderTag() {}
-void printSchoolLabel() {}
-void printFolderLabel() {}
-void printInvoice() {}
-void printReceipt() {}
-void chooseTransferSlip() {}
-void printParcelLabel() {}
 
 void previewLayouts() {}
 
