@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "print/labels/label_commands.h"
 #include "print/labels/label_style.h"
 
 namespace labels {
@@ -15,6 +16,7 @@ using printer::LayoutLine;
 using printer::Op;
 using printer::text;
 using printer::value;
+using namespace commands;
 
 enum DiskValue : uint8_t { number, programName, programVersion, copyrightNote, typeText, date };
 
@@ -23,24 +25,12 @@ struct DiskLabelKind {
     std::array<uint8_t, 2> gapLines;  // empty lines after a label for labelGap 0 and 1
 };
 
-// Commands shared by the layouts.
-constexpr Op basicOpening[] = {Op::slowPrintOn, Op::unidirectionalOn};
-constexpr Op basicClosing[] = {Op::slowPrintOff, Op::bidirectionalOn};
+// The disk labels' Mix and Long layouts add letter quality to the shared Mix run.
 constexpr Op mixOpening[] = {Op::slowPrintOn,    Op::unidirectionalOn, Op::condensedOff,
                              Op::italicOn,       Op::doubleStrikeOn,   Op::letterQualityOn};
 constexpr Op mixClosing[] = {Op::condensedOn,     Op::italicOff,        Op::boldOff,
                              Op::doubleStrikeOff, Op::letterQualityOff, Op::slowPrintOff,
                              Op::bidirectionalOn};
-
-// Style wrappers.
-constexpr Op nlqBefore[] = {Op::condensedOff, Op::letterQualityOn};
-constexpr Op nlqAfter[] = {Op::letterQualityOff, Op::condensedOn};
-constexpr Op boldBefore[] = {Op::condensedOff, Op::boldOn};
-constexpr Op boldAfter[] = {Op::boldOff, Op::condensedOn};
-constexpr Op normalBefore[] = {Op::condensedOff};
-constexpr Op normalAfter[] = {Op::condensedOn};
-constexpr Op smallBefore[] = {Op::condensedOn};
-constexpr Op smallAfter[] = {Op::condensedOff};
 
 // 3½-inch label, 71 x 59 (the Long style 71 x 70):
 // ╒════════════════╤═════════╕
@@ -57,7 +47,7 @@ constexpr Op smallAfter[] = {Op::condensedOff};
 // ├──────────────────────────┤
 // │   Datum:  7. 7.1993      │
 // ╘══════════════════════════╛
-constexpr LayoutItem top35[] = {cmds(basicOpening), text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
+constexpr LayoutItem top35[] = {cmds(slowOpening), text("\xD5\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8")};
 constexpr LayoutItem disk1[] = {text("\xB3   \xDB\xB1\xB1\xB1\xB1\xB1\xB1\xDB  D  \xB3 ZAK 7.0 \xB3")};
 constexpr LayoutItem disk2[] = {text("\xB3   \xDB\xB1\xB1\xB1\xB1\xB1\xB1\xDB  I  \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
 constexpr LayoutItem disk3[] = {text("\xB3   \xDB\xDB\xDF\xDF\xDF\xDF\xDB\xDB  S  \xB3 3\xAB\"  "), value(typeText), text(" \xB3")};
@@ -105,7 +95,7 @@ constexpr LayoutLine long35Lines[] = {
     mixName35, mixVersion35, rule35, longNote35, rule35, mixDate35, bottom35,
 };
 
-constexpr LabelLayout basic35{basic35Lines, basicClosing};
+constexpr LabelLayout basic35{basic35Lines, slowClosing};
 constexpr LabelLayout mix35{mix35Lines, mixClosing};
 constexpr LabelLayout long35{long35Lines, mixClosing};
 
@@ -127,7 +117,7 @@ constexpr LabelStyle styles35[] = {
 // ╟──────────────────────────╢
 // ║            copyrightNote ║
 // ╙──────────────────────────╜
-constexpr LayoutItem top525[] = {cmds(basicOpening), text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
+constexpr LayoutItem top525[] = {cmds(slowOpening), text("\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7")};
 constexpr LayoutItem head525[] = {text("\xBA" "5\xAC\" "), value(typeText), text(" \xB3"), value(date),
                                   text("\xB3"), value(number, 7), text("\xBA")};
 constexpr LayoutItem split525[] = {text("\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6")};
@@ -153,7 +143,7 @@ constexpr LayoutLine mix525Lines[] = {
     mixTop525, mixHead525, split525, mixName525, mixVersion525, rule525, note525, bottom525,
 };
 
-constexpr LabelLayout basic525{basic525Lines, basicClosing};
+constexpr LabelLayout basic525{basic525Lines, slowClosing};
 constexpr LabelLayout mix525{mix525Lines, mixClosing};
 
 // By styleSize: NLQ, Fett, Mix, Normal, Klein.
@@ -170,16 +160,12 @@ constexpr DiskLabelKind label525{styles525, {2, 1}};
 
 int64_t printDiskLabel(const DiskLabelKind& kind, const dialogs::DiskLabel35Data& label,
                        double& copyCount) {
-    if (label.styleSize >= kind.styles.size()) {
-        copyCount = 0;
-        return 0;
-    }
-    const LabelStyle& style = kind.styles[label.styleSize];
     const std::string values[] = {
         label.number.str(),        label.programName.str(),     label.programVersion.str(),
         label.copyrightNote.str(), diskTypeText(label.diskType), printer::todaysPrintDate(),
     };
-    return printLabelJob(style, values, kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
+    return printChosenJob(kind.styles, label.styleSize, values,
+                          kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #pragma once
 // What the label kinds share: a layout per copy (lines, label gap, closing commands) and
 // styles that wrap a layout in commands sent once before and once after the whole job.
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
+#include "dialogs/records.h"
+#include "print/labels/label_commands.h"
 #include "printer/layout_line.h"
 #include "printer/printer_driver.h"
 
@@ -12,6 +16,7 @@ namespace labels {
 struct LabelLayout {
     std::span<const printer::LayoutLine> lines;
     std::span<const printer::Op> closing;  // after the label gap of each copy
+    uint8_t feedsAfterClosing = 0;         // line ends after the closing commands
 };
 
 struct LabelStyle {
@@ -20,9 +25,46 @@ struct LabelStyle {
     std::span<const printer::Op> after;   // after the last copy
 };
 
+// The styles most kinds share by styleSize: NLQ, Fett, Mix, Normal, then the kind's own.
+constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic,
+                                                    const LabelLayout* mix, LabelStyle fifth) {
+    using namespace commands;
+    return {{
+        {nlqBefore, basic, nlqAfter},
+        {boldBefore, basic, boldAfter},
+        {{}, mix, {}},
+        {normalBefore, basic, normalAfter},
+        fifth,
+    }};
+}
+
+// The style of a choice; nullptr for a choice without a style.
+const LabelStyle* styleOf(std::span<const LabelStyle> styles, dialogs::Choice choice);
+
+// One copy of a layout: its lines, the label gap, the closing commands and feeds.
+void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines);
+
 // One job inside an open print job: before, the copies of copyCount (used up afterwards;
 // see printer::printCopies), after. Returns the copies printed in full.
 int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
                       double& copyCount);
+
+// A kind without copies: before, one label, after. True when the printer took it all.
+bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines);
+
+// The job of the style a choice selects; a choice without a style prints nothing, uses the
+// count up and gives 0.
+int64_t printChosenJob(std::span<const LabelStyle> styles, dialogs::Choice choice,
+                       printer::LayoutValues values, uint8_t gapLines, double& copyCount);
+// The single label of the style a choice selects; false for a choice without a style.
+bool printChosenLabel(std::span<const LabelStyle> styles, dialogs::Choice choice,
+                      printer::LayoutValues values, uint8_t gapLines);
+
+// Up to 12 line ends as a text item, for layouts that feed lines inside a line.
+inline constexpr std::string_view manyLineEnds =
+    "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+constexpr printer::LayoutItem feeds(uint8_t count) {
+    return printer::text(manyLineEnds.substr(0, 2u * count));
+}
 
 }  // namespace labels

@@ -1,0 +1,152 @@
+#include "print/labels/cassette_inlay.h"
+
+#include <string>
+
+#include "print/labels/label_commands.h"
+#include "print/labels/label_style.h"
+
+namespace labels {
+namespace {
+
+using printer::cmd;
+using printer::cmds;
+using printer::LayoutItem;
+using printer::LayoutLine;
+using printer::Op;
+using printer::text;
+using printer::value;
+using namespace commands;
+
+// Inlay 1, 89 x 48:
+// ┌──────────────────────────────────┐
+// │ Interp:                   artist │
+// │ Titel :                    title │
+// ├─────┬──────────────────────┬─────┤
+// │Seite│    Freies  Feld      │Seite│
+// │     │    ausschneiden      │     │
+// ├─────┴──────────────────────┴─────┤
+// │ Zuord :                    genre │
+// │ Nummer:                   number │
+// └──────────────────────────────────┘
+enum Inlay1Value : uint8_t { number1, artist1, title1, genre1 };
+
+#define INLAY1_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
+constexpr LayoutItem top1[] = {cmds(slowOpening), text(INLAY1_TOP)};
+constexpr LayoutItem artistLine1[] = {text("\xB3 Interp:"), value(artist1, 25), text(" \xB3")};
+constexpr LayoutItem titleLine1[] = {text("\xB3 Titel :"), value(title1, 25), text(" \xB3")};
+constexpr LayoutItem sidesTop1[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem sides1[] = {text("\xB3Seite\xB3    Freies  Feld      \xB3Seite\xB3")};
+constexpr LayoutItem cutOut1[] = {text("\xB3     \xB3    ausschneiden      \xB3     \xB3 ")};
+constexpr LayoutItem sidesBottom1[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem genreLine1[] = {text("\xB3 Zuord :"), value(genre1, 25), text(" \xB3")};
+constexpr LayoutItem numberLine1[] = {text("\xB3 Nummer:"), value(number1, 25), text(" \xB3")};
+constexpr LayoutItem bottom1[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+
+// Mix: small captions, bold fields.
+constexpr LayoutItem mixTop1[] = {cmds(mixStruckOpening), text(INLAY1_TOP)};
+#define MIX_FIELD1(name, caption, field)                                                    \
+    constexpr LayoutItem name[] = {text("\xB3"), cmd(Op::condensedOn), text(caption),       \
+                                   cmd(Op::condensedOff), cmd(Op::boldOn), value(field, 25), \
+                                   cmd(Op::boldOff), text("  \xB3")}
+MIX_FIELD1(mixArtist1, " Interpret: ", artist1);
+MIX_FIELD1(mixTitle1, " Titel    : ", title1);
+MIX_FIELD1(mixGenre1, " Zuord    : ", genre1);
+MIX_FIELD1(mixNumber1, " Nummer   : ", number1);
+#undef MIX_FIELD1
+
+constexpr LayoutLine basic1Lines[] = {top1,   artistLine1,  titleLine1, sidesTop1, sides1,
+                                      cutOut1, sidesBottom1, genreLine1, numberLine1, bottom1};
+constexpr LayoutLine mix1Lines[] = {mixTop1, mixArtist1,   mixTitle1, sidesTop1,  sides1,
+                                    cutOut1, sidesBottom1, mixGenre1, mixNumber1, bottom1};
+constexpr LabelLayout basic1{basic1Lines, slowClosing};
+constexpr LabelLayout mix1{mix1Lines, mixStruckClosing};
+// By styleSize: NLQ, Fett, Mix, Normal, Kursiv.
+constexpr auto styles1 = sharedStylesAnd(&basic1, &mix1, {italicBefore, &basic1, italicAfter});
+
+// Inlay 2, 112 x 93: front (artists, title, genre), spine (number, artists), back flap.
+// ┌───────────────────────────────────────┐
+// │ ╔═══════════════════════════════════╗ │
+// │ ║                                   ║ │  (three times)
+// │ ║                       artists     ║ │
+// │ ║                                   ║ │
+// │ ║                         title     ║ │
+// │ ║                                   ║ │  (three times)
+// │ ║                         genre     ║ │
+// │ ║                                   ║ │  (three times)
+// │ ╠═══════════════════════════════════╣ │
+// │ ║                        number     ║ │
+// │ ║                       artists     ║ │
+// │ ╠═══════════════════════════════════╣ │
+// │ ║                                   ║ │
+// │ ║                       remarks     ║ │
+// │ ╚═══════════════════════════════════╝ │
+// └───────────────────────────────────────┘
+enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2 };
+
+#define INLAY2_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
+#define INLAY2_LEFT "\xB3 \xBA"
+#define INLAY2_RIGHT "     \xBA \xB3"
+constexpr LayoutItem top2[] = {cmds(slowOpening), text(INLAY2_TOP)};
+constexpr LayoutItem frameTop2[] = {text("\xB3 \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB \xB3")};
+constexpr LayoutItem empty2[] = {text("\xB3 \xBA                                   \xBA \xB3")};
+constexpr LayoutItem split2[] = {text("\xB3 \xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB9 \xB3")};
+constexpr LayoutItem frameBottom2[] = {text("\xB3 \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC \xB3")};
+constexpr LayoutItem bottom2[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+#define FIELD2(name, field) \
+    constexpr LayoutItem name[] = {text(INLAY2_LEFT), value(field, 30), text(INLAY2_RIGHT)}
+FIELD2(artists2Line, artists2);
+FIELD2(title2Line, title2);
+FIELD2(genre2Line, genre2);
+FIELD2(number2Line, number2);
+FIELD2(remarks2Line, remarks2);
+#undef FIELD2
+// Mix: the field framed by commands.
+#define MIX_FIELD2(name, field, on, off)                                          \
+    constexpr LayoutItem name[] = {text(INLAY2_LEFT), cmds(on), value(field, 30), \
+                                   cmds(off), text(INLAY2_RIGHT)}
+constexpr Op bold[] = {Op::boldOn};
+constexpr Op unbold[] = {Op::boldOff};
+constexpr Op boldLow[] = {Op::boldOn, Op::subscriptOn};
+constexpr Op unboldLow[] = {Op::boldOff, Op::subscriptOff};
+constexpr Op quality[] = {Op::letterQualityOn};
+constexpr Op unquality[] = {Op::letterQualityOff};
+MIX_FIELD2(mixArtists2, artists2, bold, unbold);
+MIX_FIELD2(mixTitle2, title2, bold, unbold);
+MIX_FIELD2(mixGenre2, genre2, boldLow, unboldLow);
+MIX_FIELD2(mixNumber2, number2, quality, unquality);
+#undef MIX_FIELD2
+constexpr LayoutItem mixTop2[] = {cmds(mixStruckOpening), text(INLAY2_TOP)};
+
+constexpr LayoutLine basic2Lines[] = {
+    top2,   frameTop2, empty2, empty2, empty2, artists2Line, empty2, title2Line,
+    empty2, empty2,    empty2, genre2Line, empty2, empty2, empty2, split2,
+    number2Line, artists2Line, split2, empty2, remarks2Line, frameBottom2, bottom2,
+};
+constexpr LayoutLine mix2Lines[] = {
+    mixTop2, frameTop2, empty2, empty2, empty2, mixArtists2, empty2, mixTitle2,
+    empty2,  empty2,    empty2, mixGenre2, empty2, empty2, empty2, split2,
+    mixNumber2, mixArtists2, split2, empty2, remarks2Line, frameBottom2, bottom2,
+};
+constexpr LabelLayout basic2{basic2Lines, slowClosing};
+constexpr LabelLayout mix2{mix2Lines, mixStruckClosing};
+// By styleSize as inlay 1.
+constexpr auto styles2 = sharedStylesAnd(&basic2, &mix2, {italicBefore, &basic2, italicAfter});
+
+// Every inlay ends with one empty line.
+constexpr uint8_t inlayGap = 1;
+
+}  // namespace
+
+int64_t printCassetteInlay1(const dialogs::CassetteInlay1Data& inlay, double& copyCount) {
+    const std::string values[] = {inlay.number.str(), inlay.artist.str(), inlay.title.str(),
+                                  inlay.genre.str()};
+    return printChosenJob(styles1, inlay.styleSize, values, inlayGap, copyCount);
+}
+
+int64_t printCassetteInlay2(const dialogs::CassetteInlay2Data& inlay, double& copyCount) {
+    const std::string values[] = {inlay.number.str(), inlay.title.str(), inlay.artists.str(),
+                                  inlay.remarks.str(), inlay.genre.str()};
+    return printChosenJob(styles2, inlay.styleSize, values, inlayGap, copyCount);
+}
+
+}  // namespace labels

@@ -1,0 +1,16 @@
+#pragma once
+// The two music-cassette inlays (89 x 48 and 112 x 93) in their five styles each.
+#include <cstdint>
+
+#include "dialogs/records.h"
+
+namespace labels {
+
+// Print the inlay of the record's styleSize inside an open print job: the style's commands
+// before the first copy, one inlay per copy of copyCount (used up afterwards), the style's
+// commands after the last. Returns the copies printed in full; a styleSize without a style
+// prints nothing.
+int64_t printCassetteInlay1(const dialogs::CassetteInlay1Data& inlay, double& copyCount);
+int64_t printCassetteInlay2(const dialogs::CassetteInlay2Data& inlay, double& copyCount);
+
+}  // namespace labels

@@ -1,0 +1,154 @@
+#include "print/labels/disk_contents.h"
+
+#include <span>
+#include <string>
+
+#include "host/disk_space.h"
+#include "printer/layout_line.h"
+#include "printer/print_job.h"
+
+namespace labels {
+namespace {
+
+using printer::cmd;
+using printer::cmds;
+using printer::LayoutItem;
+using printer::LayoutLine;
+using printer::Op;
+using printer::text;
+using printer::value;
+
+// Search attributes: read-only, hidden, system, directory and archive; no volume label.
+constexpr uint8_t listingMask = host::faReadOnly | host::faHidden | host::faSystem |
+                                host::faDirectory | host::faArchive;
+static_assert(listingMask == 55);
+
+enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree };
+enum EntryValue : uint8_t { entryName, entrySize };
+
+struct SheetLayout {
+    std::span<const LayoutLine> head;
+    LayoutLine entry;  // once per directory entry
+    LayoutLine foot;
+    std::span<const Op> closing;
+};
+
+struct SheetStyle {
+    std::span<const Op> before;
+    const SheetLayout* layout;
+    std::span<const Op> after;
+};
+
+// ┌────────────────────────────────────┐
+// │ Disketten Nummer:   diskNumber     │
+// │ Disketten Art   :     diskKind     │
+// │ Disketten Größe :  1457664 Bytes   │
+// │ Freier Speicher :   730112 Bytes   │
+// ├────────────────────────────────────┤
+// │ Programm - Name            Größe   │
+// ├────────────────────────────────────┤
+// │    COMMAND.COM         512 Bytes   │   one line per entry
+// └────────────────────────────────────┘
+#define SHEET_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
+#define NUMBER_CAPTION "\xB3 Disketten Nummer: "
+#define KIND_CAPTION "\xB3 Disketten Art   : "
+#define SIZE_CAPTION "\xB3 Disketten Gr\x94\xE1" "e : "
+#define FREE_CAPTION "\xB3 Freier Speicher : "
+#define TEXT_END "     \xB3"
+constexpr Op opening[] = {Op::unidirectionalOn};
+constexpr LayoutItem top[] = {cmds(opening), text(SHEET_TOP)};
+constexpr LayoutItem numberLine[] = {text(NUMBER_CAPTION), value(diskNumber, 12), text(TEXT_END)};
+constexpr LayoutItem kindLine[] = {text(KIND_CAPTION), value(diskKind, 12), text(TEXT_END)};
+constexpr LayoutItem sizeLine[] = {text(SIZE_CAPTION), value(driveSize, 8), text(" Bytes   \xB3")};
+constexpr LayoutItem freeLine[] = {text(FREE_CAPTION), value(driveFree, 8), text(" Bytes   \xB3")};
+constexpr LayoutItem rule[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+constexpr LayoutItem heading[] = {text("\xB3 Programm - Name            Gr\x94\xE1" "e   \xB3")};
+constexpr LayoutItem entryLine[] = {text("\xB3"), value(entryName, 15), text("   "),
+                                    value(entrySize, 9), text(" Bytes"), text("   \xB3")};
+constexpr LayoutItem bottom[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+
+// Mix: captions bold, values plain, the heading in italics.
+constexpr Op mixOpening[] = {Op::printerReset, Op::unidirectionalOn, Op::boldOn,
+                             Op::letterQualityOn};
+constexpr LayoutItem mixTop[] = {cmds(mixOpening), text(SHEET_TOP)};
+constexpr LayoutItem mixNumberLine[] = {text(NUMBER_CAPTION), cmd(Op::boldOff),
+                                        value(diskNumber, 12), cmd(Op::boldOn), text(TEXT_END)};
+constexpr LayoutItem mixKindLine[] = {text(KIND_CAPTION), cmd(Op::boldOff), value(diskKind, 12),
+                                      cmd(Op::boldOn), text(TEXT_END)};
+constexpr LayoutItem mixSizeLine[] = {text(SIZE_CAPTION), cmd(Op::boldOff), value(driveSize, 8),
+                                      text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
+constexpr LayoutItem mixFreeLine[] = {text(FREE_CAPTION), cmd(Op::boldOff), value(driveFree, 8),
+                                      text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
+constexpr LayoutItem mixHeading[] = {text("\xB3"), cmd(Op::italicOn),
+                                     text(" Programm - Name            Gr\x94\xE1" "e  "),
+                                     cmd(Op::italicOff), text(" \xB3")};
+constexpr LayoutItem mixEntryLine[] = {text("\xB3"),         cmd(Op::boldOff),
+                                       value(entryName, 15), text("   "),
+                                       value(entrySize, 9),  text(" Bytes  "),
+                                       cmd(Op::boldOn),      text(" \xB3")};
+
+constexpr LayoutLine basicHead[] = {top, numberLine, kindLine, sizeLine, freeLine, rule, heading, rule};
+constexpr LayoutLine mixHead[] = {mixTop,      mixNumberLine, mixKindLine, mixSizeLine,
+                                  mixFreeLine, rule,          mixHeading,  rule};
+constexpr Op closing[] = {Op::bidirectionalOn};
+constexpr uint8_t closingFeeds = 5;
+
+constexpr SheetLayout basic{basicHead, entryLine, bottom, closing};
+constexpr SheetLayout mix{mixHead, mixEntryLine, bottom, closing};  // bold and LQ stay on
+
+constexpr Op nlqBefore[] = {Op::printerReset, Op::letterQualityOn};
+constexpr Op nlqAfter[] = {Op::letterQualityOff};
+constexpr Op boldBefore[] = {Op::printerReset, Op::boldOn, Op::doubleStrikeOn};
+constexpr Op boldAfter[] = {Op::boldOff, Op::doubleStrikeOff};
+constexpr Op wideBefore[] = {Op::printerReset, Op::italicOn, Op::letterQualityOn, Op::boldOn,
+                             Op::expandedOn};
+constexpr Op wideAfter[] = {Op::italicOff, Op::letterQualityOff, Op::boldOff, Op::expandedOff};
+constexpr Op smallBefore[] = {Op::printerReset, Op::condensedOn, Op::italicOn};
+constexpr Op smallAfter[] = {Op::condensedOff, Op::italicOff};
+
+// By fontStyle: NLQ, Fett, Breit, Klein, Mix.
+constexpr SheetStyle styles[] = {
+    {nlqBefore, &basic, nlqAfter},     {boldBefore, &basic, boldAfter},
+    {wideBefore, &basic, wideAfter},   {smallBefore, &basic, smallAfter},
+    {{}, &mix, {}},
+};
+
+}  // namespace
+
+DriveListing readDriveListing(int drive) {
+    DriveListing listing;
+    listing.size = host::driveSize(drive);
+    listing.free = host::driveFree(drive);
+    const std::string pattern = std::string(1, static_cast<char>('a' + drive - 1)) + ":*.*";
+    host::DirectorySearch search(pattern, listingMask);
+    host::DirEntry entry;
+    while (search.next(entry)) listing.entries.push_back(entry);
+    return listing;
+}
+
+bool printDiskContentsSheet(const dialogs::DiskContentsData& contents,
+                            const DriveListing& listing) {
+    if (contents.fontStyle >= std::size(styles)) return false;
+    const SheetStyle& style = styles[contents.fontStyle];
+    const std::string head[] = {contents.diskNumber.str(), contents.diskKind.str(),
+                                std::to_string(listing.size), std::to_string(listing.free)};
+    printer::send(style.before);
+    printer::printLines(style.layout->head, head);
+    for (const host::DirEntry& entry : listing.entries) {
+        if (!printer::printJobHealthy()) break;  // a long listing stops with the printer
+        const std::string line[] = {entry.name, std::to_string(entry.size)};
+        printer::printLine(style.layout->entry, line);
+    }
+    printer::printLine(style.layout->foot, {});
+    printer::send(style.layout->closing);
+    printer::lineFeeds(closingFeeds);
+    printer::send(style.after);
+    return printer::printJobHealthy();
+}
+
+bool printDiskContents(const dialogs::DiskContentsData& contents) {
+    if (contents.drive > 1 || contents.fontStyle >= std::size(styles)) return false;
+    return printDiskContentsSheet(contents, readDriveListing(contents.drive + 1));
+}
+
+}  // namespace labels

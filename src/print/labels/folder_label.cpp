@@ -1,0 +1,138 @@
+#include "print/labels/folder_label.h"
+
+#include <array>
+#include <string>
+
+#include "print/labels/label_commands.h"
+#include "print/labels/label_style.h"
+#include "print/labels/program_banner.h"
+
+namespace labels {
+namespace {
+
+using printer::cmd;
+using printer::cmds;
+using printer::LayoutItem;
+using printer::LayoutLine;
+using printer::Op;
+using printer::text;
+using printer::value;
+using namespace commands;
+
+enum FolderValue : uint8_t { line1, line2, line3, line4, line5, line6, line7, line8, line9, date };
+
+// ╔═════════════════════╗
+// ║ ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ ║   the block letters, six rows
+// ╠═════════════════════╣
+// ║  ORDNER   (wide)    ║
+// ╠═════════════════════╣
+// ║ 7. 7.1993  (wide)   ║
+// ╠═════════════════════╣
+// ║                     ║
+// ║               line1 ║   lines 1 to 8 in pairs between thin rules, line 9 alone
+// ║                     ║
+// ╠═════════════════════╣
+// ║                     ║
+// ║    Erstellt mit     ║
+// ║   ZAK Version 7.0   ║
+// ╚═════════════════════╝
+#define FOLDER_TOP "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"
+constexpr LayoutItem top[] = {cmds(slowOpening), text(FOLDER_TOP)};
+
+constexpr std::array<LayoutItem, 3> bannerLine(std::size_t row) {
+    return {text("\xBA"), text(programBanner[row]), text("\xBA")};
+}
+constexpr std::array<std::array<LayoutItem, 3>, bannerRows> banner = {
+    bannerLine(0), bannerLine(1), bannerLine(2), bannerLine(3), bannerLine(4), bannerLine(5),
+};
+
+constexpr LayoutItem doubleRule[] = {text("\xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB9")};
+constexpr LayoutItem thinRule[] = {text("\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6")};
+constexpr LayoutItem blank[] = {text("\xBA                     \xBA")};
+constexpr LayoutItem folderWord[] = {text("\xBA"), cmd(Op::expandedOn), text("  ORDNER  "),
+                                     cmd(Op::expandedOff), text(" \xBA")};
+constexpr LayoutItem dateLine[] = {text("\xBA"), cmd(Op::expandedOn), value(date),
+                                   cmd(Op::expandedOff), text(" \xBA")};
+constexpr LayoutItem credit1[] = {text("\xBA    Erstellt mit     \xBA")};
+constexpr LayoutItem credit2[] = {text("\xBA   ZAK Version 7.0   \xBA")};
+constexpr LayoutItem bottom[] = {text("\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC")};
+
+// The user's nine lines, plain and (Mix) in bold.
+constexpr std::array<LayoutItem, 3> plainField(uint8_t field) {
+    return {text("\xBA"), value(field, 20), text(" \xBA")};
+}
+constexpr std::array<LayoutItem, 5> boldField(uint8_t field) {
+    return {text("\xBA"), cmd(Op::boldOn), value(field, 20), cmd(Op::boldOff), text(" \xBA")};
+}
+constexpr auto f1 = plainField(line1), f2 = plainField(line2), f3 = plainField(line3),
+               f4 = plainField(line4), f5 = plainField(line5), f6 = plainField(line6),
+               f7 = plainField(line7), f8 = plainField(line8), f9 = plainField(line9);
+constexpr auto b1 = boldField(line1), b2 = boldField(line2), b3 = boldField(line3),
+               b4 = boldField(line4), b5 = boldField(line5), b6 = boldField(line6),
+               b7 = boldField(line7), b8 = boldField(line8), b9 = boldField(line9);
+
+// Mix: letter quality and italics, the big words and the user's lines in bold.
+constexpr LayoutItem mixTop[] = {cmds(mixQualityOpening), text(FOLDER_TOP)};
+constexpr LayoutItem mixFolderWord[] = {text("\xBA"), cmd(Op::boldOn), cmd(Op::expandedOn),
+                                        text("  ORDNER  "), cmd(Op::expandedOff),
+                                        cmd(Op::boldOff), text(" \xBA")};
+constexpr LayoutItem mixDateLine[] = {text("\xBA"), cmd(Op::boldOn), cmd(Op::expandedOn),
+                                      value(date), cmd(Op::expandedOff), cmd(Op::boldOff),
+                                      text(" \xBA")};
+
+// Small: condensed from the start, the lines in groups of three.
+constexpr Op smallOpening[] = {Op::condensedOn, Op::slowPrintOn, Op::unidirectionalOn};
+constexpr LayoutItem smallTop[] = {cmds(smallOpening), text(FOLDER_TOP)};
+
+#define FOLDER_HEAD(first, word, day)                                                       \
+    first, banner[0], banner[1], banner[2], banner[3], banner[4], banner[5], doubleRule, word, \
+        doubleRule, day, doubleRule, blank
+// The user's lines 1 to 8 in pairs between blank lines and thin rules, line 9 alone.
+#define FOLDER_BODY(l1, l2, l3, l4, l5, l6, l7, l8, l9)                                       \
+    l1, blank, l2, blank, thinRule, blank, l3, blank, l4, blank, thinRule, blank, l5, blank, l6, \
+        blank, thinRule, blank, l7, blank, l8, blank, thinRule, blank, blank, l9, blank, blank,  \
+        doubleRule, blank, credit1, credit2, bottom
+
+constexpr LayoutLine basicLines[] = {FOLDER_HEAD(top, folderWord, dateLine),
+                                     FOLDER_BODY(f1, f2, f3, f4, f5, f6, f7, f8, f9)};
+constexpr LayoutLine mixLines[] = {FOLDER_HEAD(mixTop, mixFolderWord, mixDateLine),
+                                   FOLDER_BODY(b1, b2, b3, b4, b5, b6, b7, b8, b9)};
+constexpr LayoutLine smallLines[] = {
+    FOLDER_HEAD(smallTop, folderWord, dateLine),
+    f1, f2, f3, thinRule, blank, f4, f5, f6, thinRule, blank, f7, f8, f9, thinRule,
+    credit1, credit2, bottom,
+};
+#undef FOLDER_HEAD
+#undef FOLDER_BODY
+
+constexpr Op basicClosing[] = {Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed};
+constexpr Op mixClosing[] = {Op::condensedOn,  Op::italicOff,       Op::letterQualityOff,
+                             Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed};
+constexpr Op smallClosing[] = {Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed,
+                               Op::condensedOff};
+
+constexpr LabelLayout basic{basicLines, basicClosing};
+constexpr LabelLayout mix{mixLines, mixClosing};
+constexpr LabelLayout small{smallLines, smallClosing};
+
+// By styleSize: NLQ, Fett, Mix, Schmal, Klein.
+constexpr LabelStyle styles[] = {
+    {nlqBefore, &basic, nlqAfter},
+    {boldBefore, &basic, boldAfter},
+    {{}, &mix, {}},
+    {smallBefore, &basic, smallAfter},
+    {{}, &small, {}},
+};
+
+}  // namespace
+
+bool printFolderLabel(const dialogs::FolderLabelData& label) {
+    const std::string values[] = {
+        label.line1.str(), label.line2.str(), label.line3.str(), label.line4.str(),
+        label.line5.str(), label.line6.str(), label.line7.str(), label.line8.str(),
+        label.line9.str(), printer::todaysPrintDate(),
+    };
+    return printChosenLabel(styles, label.styleSize, values, 0);
+}
+
+}  // namespace labels

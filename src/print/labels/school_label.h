@@ -1,0 +1,15 @@
+#pragma once
+// The exercise-book label (105 x 38, Klein 59 x 38): name, subject, school and class.
+#include <cstdint>
+
+#include "dialogs/records.h"
+
+namespace labels {
+
+// Print the label of the record's styleSize inside an open print job: the style's commands
+// before the first copy, one label per copy of copyCount (used up afterwards), the style's
+// commands after the last. Returns the copies printed in full; a styleSize without a style
+// prints nothing.
+int64_t printSchoolLabel(const dialogs::SchoolLabelData& label, double& copyCount);
+
+}  // namespace labels
