@@ -96,6 +96,13 @@ EOF
     [ "$size" = "${E2E_COLS}x${E2E_ROWS}" ] || e2e_fail "the pane is $size, not ${E2E_COLS}x${E2E_ROWS}"
 }
 
+# zak opens with its modal information box; tests of what lies behind it close it first.
+e2e_dismiss_startup_box() {
+    e2e_wait_for "Copyright (C) 1993"
+    e2e_keys Enter
+    e2e_wait_gone "Copyright (C) 1993"
+}
+
 # The whole screen as text, one line per row.
 e2e_screen() {
     e2e_tmux capture-pane -p

@@ -16,12 +16,7 @@ display_is() {
 
 e2e_start "$prog"
 e2e_wait_for "Schließe Fenster"
-# the start-up box, where there is one, goes first
-sleep 0.3
-if e2e_screen_has "Information"; then
-    e2e_keys Enter
-    e2e_wait_gone "Information"
-fi
+e2e_dismiss_startup_box
 
 e2e_keys M-F4
 e2e_wait_for " Rechner "

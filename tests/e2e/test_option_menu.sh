@@ -51,6 +51,7 @@ bar_unselected() {
 
 e2e_start "$prog"
 e2e_wait_for "F10 Menue"
+e2e_dismiss_startup_box
 
 e2e_keys M-o
 e2e_wait_for "Farbpalette"
