@@ -19,13 +19,14 @@ run: build
 	@./$(BUILD)/zak
 
 mur: build
-	@./$(BUILD)/mur
+	@if [ -x ./$(BUILD)/mur ]; then ./$(BUILD)/mur; else echo "mur is not part of this build yet"; exit 1; fi
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@./$(BUILD)/tests/bench/terminal_bench
+	@./$(BUILD)/tests/bench/zak_screen_bench
 
 clean:
 	rm -rf $(BUILD)
