@@ -7,35 +7,13 @@
 #include <vector>
 
 #include "host/clock.h"
+#include "print/labels/label_bytes.h"
 #include "printer/printer_capture.h"
 #include "terminal/scripted_clock.h"
 
 namespace {
 
-// Expected text is written in UTF-8 here and sent as CP437.
-std::string operator""_cp(const char* utf8, size_t size) {
-    return printertest::cp437(std::string_view(utf8, size));
-}
-
-// Printer commands as the built-in table sends them.
-const std::string nul(1, '\0');
-const std::string slowPrintOn = "\x1bs\x01", slowPrintOff = "\x1bs" + nul;
-const std::string unidirectionalOn = "\x1bU\x01", bidirectionalOn = "\x1bU" + nul;
-const std::string condensedOn = "\x0f", condensedOff = "\x12";
-const std::string letterQualityOn = "\x1bx\x01", letterQualityOff = "\x1bx" + nul;
-const std::string boldOn = "\x1b" "E", boldOff = "\x1b" "F";
-const std::string italicOn = "\x1b" "4", italicOff = "\x1b" "5";
-const std::string doubleStrikeOn = "\x1bG", doubleStrikeOff = "\x1bH";
-const std::string subscriptOn = "\x1bS\x01", subscriptOff = "\x1bT";
-const std::string superscriptOn = "\x1bS" + nul, superscriptOff = "\x1bT";
-
-std::string join(std::initializer_list<std::string> pieces) {
-    std::string out;
-    for (const std::string& piece : pieces) out += piece;
-    return out;
-}
-// One printed line: its pieces, then CR LF.
-std::string line(std::initializer_list<std::string> pieces) { return join(pieces) + "\r\n"; }
+using namespace labeltest;
 
 const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn,
                                      doubleStrikeOn, letterQualityOn});
@@ -165,12 +143,6 @@ protected:
     term::ScriptedClock clock;
     dialogs::DiskLabel525Data label;
 };
-
-std::string times(int n, const std::string& copy) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += copy;
-    return out;
-}
 
 TEST_F(DiskLabel, EveryStyleSendsItsCommandsOnceAroundThreeCopies) {
     struct Case {
