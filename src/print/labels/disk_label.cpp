@@ -25,7 +25,7 @@ struct DiskLabelKind {
     std::array<uint8_t, 2> gapLines;  // empty lines after a label for labelGap 0 and 1
 };
 
-// The disk labels' Mix and Long layouts add letter quality to the shared Mix run.
+// The disk labels' Mix and Long layouts: double-struck, italic and in letter quality.
 constexpr Op mixOpening[] = {Op::slowPrintOn,    Op::unidirectionalOn, Op::condensedOff,
                              Op::italicOn,       Op::doubleStrikeOn,   Op::letterQualityOn};
 constexpr Op mixClosing[] = {Op::condensedOn,     Op::italicOff,        Op::boldOff,

@@ -21,8 +21,8 @@ enum VhsValue : uint8_t { title1, runtime1, ageRating1, title2, runtime2, ageRat
 
 // The running time stands before the age rating, the other way round than in the dialog.
 // ╓────────────────────────────────────────────────────────╖
-// ║                        title1      runtime1   ageRating1 ║
-// ║                        title2      runtime2   ageRating2 ║
+// ║title1 in 30 columns, runtime1 in 12,  ageRating1 in 13 ║
+// ║title2 in 30 columns, runtime2 in 12,  ageRating2 in 13 ║
 // ╙────────────────────────────────────────────────────────╜
 #define LONG_TOP "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7"
 constexpr LayoutItem longTop[] = {cmds(slowOpening), text(LONG_TOP)};
