@@ -1,11 +1,106 @@
+// The "Datei" menu: label and form records to and from their data files.
+#include <string>
+#include <string_view>
+
+#include "host/path_expansion.h"
+#include "host/tone.h"
 #include "labelcore/command_procedures.h"
+#include "labelcore/data_files.h"
+#include "shell/message_boxes.h"
 
 namespace labelcore {
+namespace {
 
-// Not served yet: the label and form data files.
-void saveLabelFile() {}
-void loadLabelFile() {}
-void saveFormFile() {}
-void loadFormFile() {}
+constexpr size_t fileNameMax = 79;
+constexpr int loadedBoxMs = 1500;  // long enough to read the wait box
+
+// What the label and form commands say; the rest of their work is the same.
+struct DataFileTexts {
+    std::string_view savePrompt;
+    std::string_view defaultName;
+    std::string_view saveTitle;
+    std::string_view pattern;
+    std::string_view loadTitle;
+    std::string_view fileKind;     // "... ist keine <fileKind> oder beschädigt."
+    std::string_view keptRecords;  // what stays as it was after a failed load
+};
+
+constexpr DataFileTexts labelTexts{
+    " Es werden alle Etiketten die sich \r im Programm befinden abgespeichert. \r"
+    "Bitte Dateinamen mit  .ZAK  eingeben.",
+    "BEISPIEL.ZAK",
+    "Etikett Speichern",
+    "*.ZAK",
+    "Etikett Laden",
+    "Etiketten-Datei",
+    "Die Etiketten bleiben unver\x84ndert.",
+};
+
+constexpr DataFileTexts formTexts{
+    " Es werden alle Formulare die sich \r im Programm befinden abgespeichert. \r"
+    "Bitte Dateinamen mit  .FOR  eingeben.",
+    "BEISPIEL.FOR",
+    "Formular Speichern",
+    "*.FOR",
+    "Formular Laden",
+    "Formular-Datei",
+    "Die Formulare bleiben unver\x84ndert.",
+};
+
+void fileErrorTone() { host::tone(700, 200); }
+
+void showFileError(const std::string& text) {
+    fileErrorTone();
+    shell::showInfo(text, "FEHLER");
+}
+
+std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
+    std::string what = problem == LoadProblem::readError
+                           ? "konnte nicht gelesen werden."
+                           : "ist keine " + std::string(texts.fileKind) + " oder besch\x84" "digt.";
+    return "Die Datei\r" + path + "\r" + what + "\r" + std::string(texts.keptRecords);
+}
+
+template <class Records>
+void saveDataFile(const DataFileTexts& texts) {
+    std::string name =
+        shell::askText(texts.savePrompt, texts.defaultName, texts.saveTitle, "Dateiname:").substr(0, fileNameMax);
+    if (name.empty()) return;
+    Records records = Records::current();
+    auto path = host::hostPath(name);
+    if (!path || !replaceFile(*path, formatDataFile(records.lines())))
+        showFileError("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+}
+
+template <class Records>
+void loadDataFile(const DataFileTexts& texts) {
+    std::string path = shell::askFileToLoad(texts.pattern, texts.loadTitle);
+    if (path.empty()) return;
+    DataFileInput input;
+    auto hostPath = host::hostPath(path);
+    if (!hostPath || !input.open(*hostPath)) {
+        showFileError("Kann die Datei " + path + " nicht \x94" "ffnen!");
+        return;
+    }
+    shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");
+    Records staged = Records::current();
+    LoadProblem problem = input.readInto(staged.lines());
+    input.close();
+    if (problem == LoadProblem::none) {
+        staged.makeCurrent();
+        host::delayMs(loadedBoxMs);
+        shell::closeWaitBox();
+        return;
+    }
+    shell::closeWaitBox();
+    showFileError(unusableText(texts, problem, path));
+}
+
+}  // namespace
+
+void saveLabelFile() { saveDataFile<LabelFileRecords>(labelTexts); }
+void loadLabelFile() { loadDataFile<LabelFileRecords>(labelTexts); }
+void saveFormFile() { saveDataFile<FormFileRecords>(formTexts); }
+void loadFormFile() { loadDataFile<FormFileRecords>(formTexts); }
 
 }  // namespace labelcore

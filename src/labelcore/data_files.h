@@ -1,0 +1,126 @@
+#pragma once
+// The label and form data files: plain CP437 text, one field per line, every line ended by
+// CR LF, no header. The order of the lines is the only structure, so both the writer and the
+// reader walk the same list of fields.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "dialogs/record_fields.h"
+
+namespace labelcore {
+
+// A record's lines: its texts first, then its choices. The bar-code record alone keeps its
+// record order, as files already written have it.
+template <dialogs::Record R>
+inline constexpr bool textsBeforeChoices = !std::is_same_v<R, dialogs::BarcodeLabelData>;
+
+template <dialogs::Record R>
+void appendFileLines(std::vector<dialogs::FieldRef>& out, R& rec) {
+    std::vector<dialogs::FieldRef> fields = dialogs::fieldsOf(rec);
+    if constexpr (textsBeforeChoices<R>)
+        std::stable_partition(fields.begin(), fields.end(),
+                              [](const dialogs::FieldRef& f) { return f.kind == dialogs::FieldKind::text; });
+    out.insert(out.end(), fields.begin(), fields.end());
+}
+
+// Copies of the records one kind of file carries, in file order. A load fills a copy and
+// makes it current only once the whole file has proved usable, so a damaged file never
+// leaves half-loaded records behind.
+template <dialogs::Record... Rs>
+struct DataFileRecords {
+    std::tuple<Rs...> values;
+
+    static DataFileRecords current() { return {std::tuple<Rs...>{dialogs::record<Rs>...}}; }
+    void makeCurrent() const { ((dialogs::record<Rs> = std::get<Rs>(values)), ...); }
+
+    // One entry per line of the file, pointing into these copies.
+    std::vector<dialogs::FieldRef> lines() {
+        std::vector<dialogs::FieldRef> out;
+        (appendFileLines(out, std::get<Rs>(values)), ...);
+        return out;
+    }
+};
+
+using LabelFileRecords =
+    DataFileRecords<dialogs::FolderLabelData, dialogs::DiskLabel35Data, dialogs::DiskLabel525Data,
+                    dialogs::CassetteInlay1Data, dialogs::CassetteInlay2Data, dialogs::LongVhsLabelData,
+                    dialogs::VhsLabelData, dialogs::LetterLabelData, dialogs::SenderTagData,
+                    dialogs::LetterLabelSenderData, dialogs::EnvelopeSenderData, dialogs::EnvelopeData,
+                    dialogs::SchoolLabelData, dialogs::BarcodeLabelData>;
+using FormFileRecords =
+    DataFileRecords<dialogs::InvoiceData, dialogs::ReceiptData, dialogs::ParcelLabelData, dialogs::TransferData>;
+
+// Texts as held, choices in decimal digits, each line ended by CR LF.
+std::string formatDataFile(const std::vector<dialogs::FieldRef>& lines);
+
+enum class LoadProblem {
+    none,
+    notADataFile,  // a choice that is no number or outside its cluster, control bytes, extra lines
+    readError,     // the file was open but could not be read to its end
+};
+
+// No dialog field is wider than this; a longer line means the file is something else.
+inline constexpr size_t longestDataLine = 255;
+
+// Reads one block of lines into fields, from bytes handed over in pieces of any size.
+// Lines end with CR LF, LF or CR; a Ctrl-Z at the start of a line ends the data (DOS
+// editors leave one there). A text takes its line up to the field's width; a choice takes
+// the decimal number of its line. When the data ends within the block, the remaining texts
+// become empty and the remaining choices 0; no line at all changes nothing. Lines after the
+// block must be empty. The fields are written as the lines come: callers hand in copies and
+// keep them only when finish() reports no problem.
+class DataFileReader {
+public:
+    explicit DataFileReader(std::vector<dialogs::FieldRef> lines);
+
+    void feed(std::string_view bytes);
+    LoadProblem finish();
+    bool failed() const { return failed_; }
+    // Nothing more will be taken: a problem was found or the data has ended.
+    bool done() const { return failed_ || endOfData_; }
+    size_t linesRead() const { return lineCount_; }
+
+private:
+    void takeByte(unsigned char c);
+    void endLine();
+    bool takeLine(dialogs::FieldRef& field, const std::string& text);
+
+    std::vector<dialogs::FieldRef> lines_;
+    std::string line_;
+    size_t lineCount_ = 0;
+    bool afterCarriageReturn_ = false;
+    bool endOfData_ = false;
+    bool failed_ = false;
+};
+
+// An open data file; the descriptor is closed when this goes.
+class DataFileInput {
+public:
+    DataFileInput() = default;
+    DataFileInput(const DataFileInput&) = delete;
+    DataFileInput& operator=(const DataFileInput&) = delete;
+    ~DataFileInput() { close(); }
+
+    // False for a name that is not a regular file we may read (directories, devices and
+    // pipes too: a pipe without a writer would hang the program).
+    bool open(const std::string& hostPath);
+    // Reads the whole file through a DataFileReader; stops at the first problem.
+    LoadProblem readInto(std::vector<dialogs::FieldRef> lines);
+    void close();
+
+private:
+    int fd_ = -1;
+};
+
+// Replaces the file with bytes only once they are all written and on disk: they go to a new
+// file beside it that is then renamed over it, so a full disk or a failed write keeps the
+// old file whole. A read-only file is not replaced. A device or pipe of that name is written
+// into directly, never replaced. False when any step failed; nothing is left behind then.
+bool replaceFile(const std::string& hostPath, std::string_view bytes);
+
+}  // namespace labelcore
