@@ -1,0 +1,190 @@
+// Data files on disk: replacing a file only when the new one is whole, and opening and
+// reading files that are not what they seem.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <set>
+#include <string>
+
+#include "dialogs/records.h"
+#include "labelcore/data_files.h"
+
+namespace labelcore {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void put(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+class DataFileStorage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("zak_files_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "BEISPIEL.ZAK";
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    // Nothing but the named entries: no half-written file is left beside them.
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
+    fs::path dir, file;
+};
+
+TEST_F(DataFileStorage, ReplacesAnExistingFileKeepingItsPermissions) {
+    put(file, "alter Inhalt, l\x84nger als der neue\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(replaceFile(file.string(), "neu\r\n"));
+    EXPECT_EQ(contents(file), "neu\r\n");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(), std::set<std::string>{"BEISPIEL.ZAK"});
+}
+
+TEST_F(DataFileStorage, ANewFileTakesTheUsualPermissions) {
+    mode_t old = ::umask(022);
+    bool saved = replaceFile(file.string(), "a\r\n");
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644)) << "not the 0600 of a temporary file";
+}
+
+TEST_F(DataFileStorage, ThroughALinkTheLinkedFileIsReplacedAndTheLinkStays) {
+    fs::path real = dir / "daten.zak";
+    put(real, "alt");
+    fs::create_symlink(real, file);
+    ASSERT_TRUE(replaceFile(file.string(), "neu"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(contents(real), "neu");
+}
+
+// The disk fills up while the new file is written: the old one must come through whole.
+TEST_F(DataFileStorage, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
+    const std::string old = "altes Etikett\r\n";
+    put(file, old);
+    std::string big(8192, 'x');
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;  // writes past 1 KB fail as on a full disk (also for root)
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = replaceFile(file.string(), big);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contents(file), old);
+    EXPECT_EQ(entries(), std::set<std::string>{"BEISPIEL.ZAK"});
+}
+
+TEST_F(DataFileStorage, NamesThatCannotTakeTheFileFailWithoutHarm) {
+    put(dir / "datei", "ein Datei, kein Verzeichnis");
+    fs::create_directory(dir / "ORDNER.ZAK");
+    put(dir / "ORDNER.ZAK" / "drin", "x");
+    EXPECT_FALSE(replaceFile((dir / "datei" / "BEISPIEL.ZAK").string(), "a")) << "parent is a plain file";
+    EXPECT_FALSE(replaceFile((dir / "fehlt" / "BEISPIEL.ZAK").string(), "a")) << "parent missing";
+    EXPECT_FALSE(replaceFile((dir / "ORDNER.ZAK").string(), "a")) << "a directory of that name";
+    EXPECT_FALSE(replaceFile("", "a"));
+    EXPECT_EQ(contents(dir / "datei"), "ein Datei, kein Verzeichnis");
+    EXPECT_EQ(contents(dir / "ORDNER.ZAK" / "drin"), "x");
+    EXPECT_EQ(entries(), (std::set<std::string>{"ORDNER.ZAK", "datei"}));
+}
+
+TEST_F(DataFileStorage, AFullDeviceReportsFailureAndIsNotReplaced) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    EXPECT_FALSE(replaceFile("/dev/full", "Etiketten\r\n"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never renamed over";
+}
+
+TEST_F(DataFileStorage, ReadOnlyFilesAndDirectoriesAreNotReplaced) {
+    if (runningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    put(file, "schreibgesch\x81tzt");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(replaceFile(file.string(), "neu"));
+    EXPECT_EQ(contents(file), "schreibgesch\x81tzt");
+
+    fs::path inLocked = dir / "gesperrt";
+    fs::create_directory(inLocked);
+    put(inLocked / "A.ZAK", "alt");
+    fs::permissions(inLocked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(replaceFile((inLocked / "A.ZAK").string(), "neu"));
+    fs::permissions(inLocked, fs::perms::owner_all);
+    EXPECT_EQ(contents(inLocked / "A.ZAK"), "alt");
+}
+
+TEST_F(DataFileStorage, OnlyRegularFilesOpenForLoading) {
+    put(file, "");
+    fs::create_directory(dir / "ORDNER.ZAK");
+    ASSERT_EQ(::mkfifo((dir / "ROHR.ZAK").c_str(), 0600), 0);
+    DataFileInput input;
+    EXPECT_TRUE(input.open(file.string()));
+    EXPECT_FALSE(input.open((dir / "FEHLT.ZAK").string()));
+    EXPECT_FALSE(input.open((dir / "ORDNER.ZAK").string()));
+    EXPECT_FALSE(input.open((dir / "ROHR.ZAK").string())) << "a pipe with no writer must not hang the load";
+    EXPECT_FALSE(input.open("/dev/zero"));
+}
+
+TEST_F(DataFileStorage, AReadErrorAfterOpeningIsReportedAsSuch) {
+    // A regular file whose first bytes cannot be read: the process's own memory at address 0.
+    dialogs::setStartupDefaults();
+    DataFileInput input;
+    ASSERT_TRUE(input.open("/proc/self/mem"));
+    LabelFileRecords staged = LabelFileRecords::current();
+    EXPECT_EQ(input.readInto(staged.lines()), LoadProblem::readError);
+}
+
+TEST_F(DataFileStorage, AFileOnDiskReadsLikeTheSameBytesInMemory) {
+    // Long lines make the file larger than one read, so lines fall across the pieces read.
+    dialogs::setStartupDefaults();
+    LabelFileRecords fromMemory = LabelFileRecords::current();
+    std::string bytes;
+    char letter = 'a';
+    for (const dialogs::FieldRef& f : fromMemory.lines()) {
+        bytes += f.kind == dialogs::FieldKind::choice ? std::string("1") : std::string(200, letter);
+        bytes += "\r\n";
+        letter = letter == 'z' ? 'a' : letter + 1;
+    }
+    ASSERT_GT(bytes.size(), 16384u);
+    DataFileReader reader(fromMemory.lines());
+    reader.feed(bytes);
+    ASSERT_EQ(reader.finish(), LoadProblem::none);
+
+    put(file, bytes);
+    DataFileInput input;
+    ASSERT_TRUE(input.open(file.string()));
+    LabelFileRecords fromDisk = LabelFileRecords::current();
+    ASSERT_EQ(input.readInto(fromDisk.lines()), LoadProblem::none);
+    EXPECT_EQ(formatDataFile(fromDisk.lines()), formatDataFile(fromMemory.lines()));
+    EXPECT_EQ(std::get<dialogs::FolderLabelData>(fromDisk.values).line1.str(), std::string(20, 'a'));
+    EXPECT_EQ(std::get<dialogs::BarcodeLabelData>(fromDisk.values).labelSize, 1);
+}
+
+}  // namespace
+}  // namespace labelcore
