@@ -3,6 +3,7 @@
 #include "dialogs/records.h"
 #include "labelcore/menu_tree.h"
 #include "labelcore/program_texts.h"
+#include "printer/printer_command_file.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
@@ -24,6 +25,8 @@ int runZak(term::TerminalDevice& device, bool colour) {
         ~Unwire() { shell::stopPlatform(); }
     } unwire;
     shell::startPlatform(device, colour);
+    // The command table before the framework starts: every layout reads it.
+    printer::initPrinterDriver();
     shell::closeWaitBox();
     shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
     prepareZak();

@@ -1,8 +1,13 @@
 #include "shell/shell_operations.h"
 
+#include <fstream>
+#include <string_view>
+
 #include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
 #include "host/command_interpreter.h"
+#include "host/printer_port.h"
+#include "shell/message_boxes.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -35,7 +40,19 @@ void openCalendar() {
     if (ui::Desktop* d = desktopNow()) accessories::openCalendar(*d);
 }
 
-// Not served yet: the manual printout waits for the printer check and the printer port.
-void printManual() {}
+void printManual() {
+    showWaitBox(manualWaitText, manualWaitTitle);
+    std::ifstream manual(manualFileName, std::ios::binary);
+    if (!manual) return;  // no manual, nothing printed
+    host::PrinterPort& port = host::printerPort();
+    // Inside the job of the printer check when there is one, else a job of its own.
+    const bool ownJob = !port.jobRunning();
+    if (ownJob && !port.beginJob()) return;
+    char chunk[4096];
+    while (manual.read(chunk, sizeof chunk) || manual.gcount() > 0) {
+        if (!port.send(std::string_view(chunk, static_cast<size_t>(manual.gcount())))) break;
+    }
+    if (ownJob) port.endJob();
+}
 
 }  // namespace shell

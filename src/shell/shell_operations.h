@@ -6,6 +6,11 @@ inline constexpr const char* dosShellBanner = "Geben Sie EXIT ein, um zum Progra
 
 // Hands the terminal to the command interpreter until it ends, then redraws everything.
 void dosShell();
+inline constexpr const char* manualFileName = "buch.txt";
+inline constexpr const char* manualWaitText = "Bitte Warten Sie bis dieses Fenster gel\x94scht ist !!!";
+inline constexpr const char* manualWaitTitle = "Drucke Handbuch";
+// Shows the wait box (the caller closes it) and copies buch.txt of the current directory to
+// the printer port as it is, inside the job already open or a job of its own.
 void printManual();
 // The mouse dialog on the desktop; the swapped-buttons flag follows it unless cancelled.
 void openMouseSettings();

@@ -1,0 +1,98 @@
+#pragma once
+// The frame every print command follows: the kind's entry dialog, its numbers converted with
+// one chance to correct them, the readiness question, the printer check, the layout. Label
+// kinds start over with their dialog until the readiness question is answered no; forms run
+// one pass.
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "dialogs/entry_dialog.h"
+#include "dialogs/records.h"
+#include "printer/input_conversion.h"
+#include "shell/message_boxes.h"
+
+namespace labelcore {
+
+inline constexpr std::string_view printerTitle = "Drucker";
+inline constexpr std::string_view printerErrorTitle = "Fehler";
+inline constexpr std::string_view notReadyQuestion = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
+inline constexpr std::string_view inputErrorTitle = "FEHLER";
+inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche St\x81" "ckzahl eingegeben";
+inline constexpr std::string_view wrongVatMessage = "Sie haben die falsche MwSt eingegeben";
+
+// 555 Hz for 222 ms, before input and printer messages.
+void errorBeep();
+
+// Sends ESC @ until the printer takes it or the user gives up at the retry question. True
+// leaves a print job open for the layout; endPrintJob closes it.
+bool printerReady();
+
+// One pass of a layout inside the job printerReady opened. The job ends when the layout
+// returns, also when the printer refused bytes half-way: the program goes on either way.
+// False when the printer was not ready and the user gave up.
+bool printWhenReady(const std::function<void()>& layout);
+
+// A text typed as a number, with the message and the kind's dialog once more when it is no
+// number; fallback when the second entry is no number either.
+template <dialogs::Record R>
+double convertWithCorrection(dialogs::FieldText R::*field, std::string_view message, double fallback) {
+    R& rec = dialogs::record<R>;
+    return printer::convertWithOneCorrection((rec.*field).str(), [&] {
+        errorBeep();
+        shell::showInfo(message, inputErrorTitle);
+        dialogs::editRecord<R>();
+        return (rec.*field).str();
+    }, fallback);
+}
+
+// The kind's `copies` into its copyCount.
+template <dialogs::HasCopies R>
+void convertCopies() {
+    dialogs::copyCount<R> = convertWithCorrection<R>(&R::copies, wrongCopiesMessage, printer::copiesWhenInvalid);
+}
+
+template <class R>
+concept HasVat = dialogs::Record<R> && requires(R r) { r.vatPercent; };
+
+// The form's VAT rate.
+template <HasVat R>
+double convertVat() {
+    return convertWithCorrection<R>(&R::vatPercent, wrongVatMessage, printer::vatWhenInvalid);
+}
+
+// A label layout called the way its kind prints: with the kind's copy count when it has one.
+template <dialogs::Record R, class Layout>
+void printLabelLayout(Layout layout) {
+    if constexpr (std::is_invocable_v<Layout, const R&, double&>)
+        layout(dialogs::record<R>, dialogs::copyCount<R>);
+    else
+        layout(dialogs::record<R>);
+}
+
+// A label command: dialog, copies, question, check, layout, and again with the same values.
+// Any answer but yes at the readiness question goes back to the menu.
+template <dialogs::Record R, class Layout>
+void runLabelCommand(std::string_view question, Layout layout) {
+    for (;;) {
+        // Cancelled or not, the command goes on with the record as it is now.
+        dialogs::editRecord<R>();
+        if constexpr (dialogs::HasCopies<R>) convertCopies<R>();
+        if (!shell::askYesNo(question, printerTitle)) return;
+        printWhenReady([&] { printLabelLayout<R>(layout); });
+    }
+}
+
+// A form command: dialog, numbers, question, check, layout; once.
+template <dialogs::Record R>
+void runFormCommand(std::string_view question, const std::function<void()>& convertNumbers,
+                    const std::function<void()>& layout) {
+    dialogs::editRecord<R>();
+    if (convertNumbers) convertNumbers();
+    if (!shell::askYesNo(question, printerTitle)) return;
+    printWhenReady(layout);
+}
+
+}  // namespace labelcore

@@ -1,0 +1,505 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/entry_dialog.h"
+#include "dialogs/input_field.h"
+#include "dialogs/records.h"
+#include "host/printer_port.h"
+#include "host/tone.h"
+#include "labelcore/command_procedures.h"
+#include "labelcore/print_job_frame.h"
+#include "printer/printer_command_table.h"
+#include "shell/message_boxes.h"
+#include "shell/shell_fixture.h"
+#include "shell/shell_operations.h"
+#include "terminal/cp437.h"
+#include "ui/desktop.h"
+
+namespace labelcore {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dialogs;
+
+std::string cp(std::string_view utf8) { return term::utf8StringToCp437(utf8); }
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string join(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) out += p;
+    return out;
+}
+// Each line with its CR LF.
+std::string lines(std::initializer_list<std::string> rows) {
+    std::string out;
+    for (const std::string& r : rows) out += r + "\r\n";
+    return out;
+}
+
+// The built-in command table's bytes (Epson).
+namespace esc {
+const std::string reset = "\x1b@";
+const std::string condensedOn = "\x0f";
+const std::string condensedOff = "\x12";
+const std::string letterQualityOn{"\x1bx\x01", 3};
+const std::string letterQualityOff{"\x1bx\x00", 3};
+const std::string slowPrintOn{"\x1bs\x01", 3};
+const std::string slowPrintOff{"\x1bs\x00", 3};
+const std::string unidirectional{"\x1bU\x01", 3};
+const std::string bidirectional{"\x1bU\x00", 3};
+const std::string boldOn = "\x1b" "E";
+const std::string boldOff = "\x1b" "F";
+const std::string doubleStrikeOn = "\x1bG";
+const std::string doubleStrikeOff = "\x1bH";
+const std::string paperEndOn = "\x1b" "9";
+const std::string paperEndOff = "\x1b" "8";
+}  // namespace esc
+
+// The 3½-inch label in its NLQ style for number "A1", "Werkzeug", "7.0", "(C) 1993", HD,
+// on the headless clock's date, with the one-line label gap.
+const std::string diskLabelCopy = join({
+    esc::slowPrintOn, esc::unidirectional,
+    lines({
+        cp("╒════════════════╤═════════╕"),
+        cp("│   █▒▒▒▒▒▒█  D  │ ZAK 7.0 │"),
+        cp("│   █▒▒▒▒▒▒█  I  ├─────────┤"),
+        cp("│   ██▀▀▀▀██  S  │ 3½\"  HD │"),
+        cp("│   ██ █  ██  K  ├─────────┤"),
+        cp("│   ▀▀────▀▀     │      A1 │"),
+        cp("├────────────────┴─────────┤"),
+        cp("│                 Werkzeug │"),
+        cp("│                      7.0 │"),
+        cp("├──────────────────────────┤"),
+        cp("│                 (C) 1993 │"),
+        cp("├──────────────────────────┤"),
+        cp("│   Datum:  1. 1.1993      │"),
+        cp("╘══════════════════════════╛"),
+        "",
+    }),
+    esc::slowPrintOff, esc::bidirectional,
+});
+const std::string nlqBefore = esc::condensedOff + esc::letterQualityOn;
+const std::string nlqAfter = esc::letterQualityOff + esc::condensedOn;
+
+// A headless shell on a printer port of its own: a file in a fresh folder that is also the
+// current directory. Tones are recorded instead of sounded.
+class PrintFrame : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        char pattern[] = "/tmp/print_frame_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        saved = fs::current_path();
+        fs::current_path(dir);
+        usePort(dir / "LPT1.PRN");
+        printer::resetPrinterCommands();
+        setStartupDefaults();
+        host::setBellHook([this](int hz, int ms) { tones.emplace_back(hz, ms); });
+    }
+    void TearDown() override {
+        shell::closeWaitBox();
+        host::setBellHook(nullptr);
+        host::setPrinterPort(nullptr);
+        port.reset();
+        fs::current_path(saved);
+        fs::remove_all(dir);
+        setStartupDefaults();
+        ShellFixture::TearDown();
+    }
+    void usePort(const fs::path& target) {
+        host::setPrinterPort(nullptr);
+        port = std::make_unique<host::PrinterPort>(target.string());
+        host::setPrinterPort(port.get());
+        portFile = target;
+    }
+    std::string printed() const {
+        std::ifstream in(portFile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void fillDiskLabel() {
+        auto& r = record<DiskLabel35Data>;
+        r.number = "A1";
+        r.programName = "Werkzeug";
+        r.programVersion = "7.0";
+        r.copyrightNote = "(C) 1993";
+    }
+    // The entry dialog now running on the desktop, or nullptr.
+    EntryDialog* entryDialog() const {
+        for (ui::View* v : app->desktop()->children())
+            if (auto* d = dynamic_cast<EntryDialog*>(v)) return d;
+        return nullptr;
+    }
+    // Asserts, while a box waits, that it shows text under title.
+    term::Script& expectBox(const std::string& text, const std::string& title) {
+        return script().call([=, this] {
+            EXPECT_TRUE(onScreen(title)) << title << "\n" << t.dump();
+            EXPECT_TRUE(onScreen(text)) << text << "\n" << t.dump();
+        });
+    }
+    term::Script& expectDialog(const std::string& title) {
+        return script().call([=, this] {
+            ASSERT_NE(entryDialog(), nullptr) << t.dump();
+            EXPECT_EQ(entryDialog()->title, title);
+        });
+    }
+
+    fs::path dir, saved, portFile;
+    std::unique_ptr<host::PrinterPort> port;
+    std::vector<std::pair<int, int>> tones;
+};
+
+const std::string readyLabel = "Ist der Drucker bereit ein Etikett zu drucken ?";
+const std::string notReady = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
+const std::string wrongCopies = "Sie haben die falsche St\x81" "ckzahl eingegeben";
+const std::string wrongVat = "Sie haben die falsche MwSt eingegeben";
+const std::pair<int, int> errorTone{555, 222};
+
+// ---- number checks ------------------------------------------------------------------------
+
+TEST_F(PrintFrame, CopiesThatAreNumbersConvertWithoutAMessage) {
+    for (const char* typed : {"2", "2.0", " 2", "+2", "0.2E1"}) {
+        record<DiskLabel35Data>.copies = typed;
+        convertCopies<DiskLabel35Data>();
+        EXPECT_EQ(copyCount<DiskLabel35Data>, 2.0) << '"' << typed << '"';
+    }
+    EXPECT_TRUE(tones.empty());
+}
+
+TEST_F(PrintFrame, CopiesThatAreNoNumberGiveTheMessageAndTheDialogOnceMore) {
+    for (const char* typed : {"2,5", "2 ", "zwei", "", "2%", "."}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        tones.clear();
+        record<DiskLabel35Data>.copies = typed;
+        expectBox(wrongCopies, "FEHLER").key(term::kbEnter);
+        // The dialog again: the corrected count is taken.
+        expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>.copies = "3"; }).key(term::kbEsc);
+        convertCopies<DiskLabel35Data>();
+        EXPECT_EQ(copyCount<DiskLabel35Data>, 3.0);
+        EXPECT_EQ(tones, std::vector{errorTone});
+        EXPECT_TRUE(script().empty());
+    }
+}
+
+TEST_F(PrintFrame, TwoWrongEntriesGiveExactlyOneLabelAndOneMessage) {
+    fillDiskLabel();
+    record<DiskLabel35Data>.copies = "x";
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(wrongCopies, "FEHLER").key(term::kbEnter);
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);  // still "x"
+    // no second message: the readiness question comes next
+    expectBox(readyLabel, "Drucker").key('j');
+    // every pass checks again: a good count now ends the messages
+    expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>.copies = "1"; }).key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    EXPECT_EQ(printed(), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+    EXPECT_EQ(tones, std::vector{errorTone});
+}
+
+TEST_F(PrintFrame, VatRates) {
+    struct Case {
+        const char* first;
+        const char* second;  // nullptr: no message expected
+        double rate;
+    };
+    const Case cases[] = {
+        {"16", nullptr, 16.0},
+        {" 7.5", nullptr, 7.5},
+        {"16%", "16%", 14.0},  // the fallback, not the start-up text "15"
+        {"16%", "16", 16.0},
+        {"", "", 14.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        tones.clear();
+        record<InvoiceData>.vatPercent = c.first;
+        if (c.second) {
+            expectBox(wrongVat, "FEHLER").key(term::kbEnter);
+            expectDialog("Rechnungs - Formular").call([&] { record<InvoiceData>.vatPercent = c.second; }).key(term::kbEsc);
+        }
+        EXPECT_EQ(convertVat<InvoiceData>(), c.rate);
+        EXPECT_EQ(tones.size(), c.second ? 1u : 0u);
+        EXPECT_TRUE(script().empty());
+    }
+}
+
+TEST_F(PrintFrame, TheReceiptsRateIsCheckedInTheReceiptsOwnDialog) {
+    record<ReceiptData>.vatPercent = "x";
+    expectBox(wrongVat, "FEHLER").key(term::kbEnter);
+    expectDialog("Quittungs - Formular").key(term::kbEsc);
+    EXPECT_EQ(convertVat<ReceiptData>(), 14.0);
+}
+
+// ---- the label frame ----------------------------------------------------------------------
+
+TEST_F(PrintFrame, AnyAnswerButYesAtTheReadinessQuestionReturnsToTheMenu) {
+    for (uint16_t answer : {uint16_t(term::kbEsc), uint16_t(term::kbEnter), uint16_t('n')}) {
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);  // a cancelled dialog still asks
+        expectBox(readyLabel, "Drucker").key(answer);
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+        EXPECT_EQ(entryDialog(), nullptr);
+    }
+    EXPECT_EQ(printed(), "") << "not even the printer check";
+}
+
+TEST_F(PrintFrame, YesToGiveUpReturnsToTheDialogAndEscRetries) {
+    usePort(dir / "later" / "LPT1.PRN");  // a folder that is not there yet
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectBox(notReady, "Fehler").key(term::kbEsc);     // tries again ...
+    expectBox(notReady, "Fehler").key(term::kbEnter);   // ... and again
+    expectBox(notReady, "Fehler").key('j');             // gives up
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    EXPECT_EQ(tones, std::vector(3, errorTone));
+    EXPECT_FALSE(fs::exists(portFile));
+}
+
+TEST_F(PrintFrame, ATargetThatBecomesWritableBetweenRetriesPrints) {
+    fillDiskLabel();
+    usePort(dir / "later" / "LPT1.PRN");
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectBox(notReady, "Fehler").call([&] { fs::create_directory(dir / "later"); }).key(term::kbEsc);
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    EXPECT_EQ(printed(), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+}
+
+TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues) {
+    fillDiskLabel();
+    record<DiskLabel35Data>.copies = "2";
+    expectDialog("Disketten Etikett 3.5").key(term::kbEnter);  // OK
+    expectBox(readyLabel, "Drucker").key('j');
+    script().call([&] {
+        ASSERT_NE(entryDialog(), nullptr) << t.dump();
+        std::vector<std::string> texts;
+        for (ui::View* v : entryDialog()->dataControls())
+            if (auto* f = dynamic_cast<InputField*>(v)) texts.push_back(f->text());
+        EXPECT_EQ(texts, (std::vector<std::string>{"A1", "2", "Werkzeug", "7.0", "(C) 1993"}));
+    }).key(term::kbEnter);
+    // the count was used up and is converted again: two more
+    expectBox(readyLabel, "Drucker").key('j');
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    const std::string job = esc::reset + nlqBefore + diskLabelCopy + diskLabelCopy + nlqAfter;
+    EXPECT_EQ(printed(), job + job);
+}
+
+TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
+    fillDiskLabel();
+    // The file takes 100 bytes, then every write fails.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    record<DiskLabel35Data>.copies = "50";
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectDialog("Disketten Etikett 3.5").call([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(printed().size(), 100u);
+        record<DiskLabel35Data>.copies = "1";
+    }).key(term::kbEsc);
+    // the port is not stuck: the next job prints in full
+    expectBox(readyLabel, "Drucker").key('j');
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(printed().substr(100), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+}
+
+TEST_F(PrintFrame, TheDiskContentsSheetAsksForTheDiskInItsDrive) {
+    struct Case {
+        Choice drive;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "Diskette ins Laufwerk  A:\\>  einlegen !!!", "Laufwerk A:"},
+        {1, "Diskette ins Laufwerk  B:\\>  einlegen !!!", "Laufwerk B:"},
+    };
+    for (const Case& c : cases) {
+        record<DiskContentsData>.drive = c.drive;
+        expectDialog("Disketteninhalt").key(term::kbEsc);
+        expectBox("Ist der Drucker bereit den Disketteninhalt zu drucken ?", "Drucker").key('j');
+        // the printer was checked before the box
+        expectBox(c.text, c.title).call([&] { EXPECT_EQ(printed(), esc::reset); }).key(term::kbEnter);
+        expectDialog("Disketteninhalt").key(term::kbEsc);
+        expectBox("Ist der Drucker bereit den Disketteninhalt zu drucken ?", "Drucker").key('n');
+        printDiskContents();
+        EXPECT_GT(printed().size(), esc::reset.size()) << "the sheet followed";
+        fs::remove(portFile);
+    }
+}
+
+// ---- the form frame -----------------------------------------------------------------------
+
+TEST_F(PrintFrame, FormsPrintOnceAndReturnToTheMenu) {
+    expectDialog("Paketkarte").key(term::kbEsc);
+    expectBox("Ist der Drucker bereit ein Paket-Aufkleber zu drucken ?", "Drucker").key('j');
+    printParcelLabel();
+    EXPECT_TRUE(script().empty());
+    EXPECT_EQ(printed().substr(0, 2), esc::reset);
+    EXPECT_EQ(printed().back(), '\x0c') << "the label's form feed ends the job";
+}
+
+TEST_F(PrintFrame, AFormWhosePrinterIsGivenUpReturnsToTheMenu) {
+    usePort(dir / "missing" / "LPT1.PRN");
+    expectDialog("Paketkarte").key(term::kbEsc);
+    expectBox("Ist der Drucker bereit ein Paket-Aufkleber zu drucken ?", "Drucker").key('j');
+    expectBox(notReady, "Fehler").key('j');
+    printParcelLabel();
+    EXPECT_TRUE(script().empty());
+    EXPECT_EQ(entryDialog(), nullptr);
+}
+
+// ---- the transfer slip's bank list --------------------------------------------------------
+
+// recipient "R", bank code "B", amount "9", date "D", the rest empty.
+const std::string slipOpening =
+    esc::reset + esc::paperEndOff + esc::letterQualityOn + esc::boldOn + esc::doubleStrikeOn;
+const std::string slipClosing = esc::letterQualityOff + esc::boldOff + esc::doubleStrikeOff + esc::paperEndOn;
+const std::string slipLayout1 = join({
+    lines({slipOpening + blanks(41) + "R" + "  " + "B", "", blanks(14) + "  ", "", "",
+           blanks(40) + "  ***9", "", "", "", blanks(14) + "  ", "", "", blanks(29) + "D"}),
+    lines({"", "", "", "", "", "", "", "", "", "", "", ""}),
+    slipClosing,
+});
+const std::string slipLayout2 = join({
+    lines({slipOpening + blanks(41) + "D", "", "", "   R", "", blanks(20) + "  " + blanks(29) + "B", "",
+           "   ", "", blanks(51) + "9", "", "   ", "", "", "", "   ", "", blanks(20) + " " + blanks(24) + "9"}),
+    lines({"", "", "", "", "", "", ""}),
+    slipClosing,
+});
+
+// Records how long the program waits and what the screen shows meanwhile.
+class WatchingClock : public host::Clock {
+public:
+    WatchingClock(host::Clock& inner, std::function<bool()> noteShown) : inner_(inner), noteShown_(std::move(noteShown)) {}
+    int64_t monotonicMs() override { return inner_.monotonicMs(); }
+    host::LocalTime now() override { return inner_.now(); }
+    void sleepMs(int ms) override {
+        if (noteShown_()) noteMs += ms;
+        inner_.sleepMs(ms);
+    }
+    int noteMs = 0;
+
+private:
+    host::Clock& inner_;
+    std::function<bool()> noteShown_;
+};
+
+TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
+    auto& slip = record<TransferData>;
+    slip.recipient = "R";
+    slip.bankCode = "B";
+    slip.amount = "9";
+    slip.date = "D";
+    struct Case {
+        int item;  // 0: cancelled
+        const std::string* bytes;  // nullptr: nothing printed
+        bool note;
+    };
+    const Case cases[] = {
+        {1, &slipLayout1, false}, {2, &slipLayout2, false}, {5, &slipLayout2, false},
+        {8, &slipLayout2, false}, {9, nullptr, true},       {0, nullptr, false},
+    };
+    WatchingClock clock(t.clock(), [this] { return onScreen("Danke !!!") && onScreen("Hinweis"); });
+    struct Installed {
+        Installed(host::Clock* c, host::Clock* back) : back(back) { host::setClock(c); }
+        ~Installed() { host::setClock(back); }
+        host::Clock* back;
+    } installed(&clock, &t.clock());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        fs::remove(portFile);
+        clock.noteMs = 0;
+        expectBox("Bitte w\x84hlen Sie ein Bank - Formular aus !", "\x9A" "berweisungen").call([&] {
+            EXPECT_TRUE(onScreen("Kreditinstitut:")) << t.dump();
+        });
+        if (c.item == 0) {
+            script().key(term::kbEsc);
+        } else {
+            for (int k = 1; k < c.item; ++k) script().key(term::kbDown);
+            script().key(term::kbEnter);
+        }
+        if (c.bytes) {
+            expectDialog("\x9A" "berweisung").key(term::kbEsc);
+            expectBox("Ist der Drucker bereit eine \x9A" "berweisung zu drucken ?", "Drucker").key('j');
+        }
+        chooseTransferSlip();
+        EXPECT_TRUE(script().empty());
+        // the printer check's reset, then the slip's own
+        EXPECT_EQ(printed(), c.bytes ? esc::reset + *c.bytes : "");
+        EXPECT_EQ(clock.noteMs, c.note ? 3000 : 0);
+        EXPECT_FALSE(shell::waitBoxOpen());
+        EXPECT_FALSE(onScreen("Danke !!!"));
+    }
+}
+
+// ---- the manual -------------------------------------------------------------------------
+
+TEST_F(PrintFrame, TheManualIsCopiedToThePrinterAsItIs) {
+    const std::string manual = "Handbuch\r\nZeile \x84\x94\x81\r\n\x0c\x1a" + std::string(10000, 'x');
+    std::ofstream(dir / "buch.txt", std::ios::binary) << manual;
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
+    printHandbook();
+    EXPECT_EQ(printed(), esc::reset + manual);
+    EXPECT_FALSE(shell::waitBoxOpen());
+    EXPECT_FALSE(onScreen("Drucke Handbuch"));
+}
+
+TEST_F(PrintFrame, TheManualQuestionAndThePrinterCheckCanStopIt) {
+    std::ofstream(dir / "buch.txt") << "Handbuch\r\n";
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('n');
+    printHandbook();
+    EXPECT_EQ(printed(), "");
+
+    usePort(dir / "missing" / "LPT1.PRN");
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
+    expectBox(notReady, "Fehler").key('j');
+    printHandbook();
+    EXPECT_FALSE(shell::waitBoxOpen());
+    EXPECT_TRUE(script().empty());
+}
+
+TEST_F(PrintFrame, WithoutAManualOnlyThePrinterCheckIsSent) {
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
+    printHandbook();
+    EXPECT_EQ(printed(), esc::reset);
+}
+
+TEST_F(PrintFrame, TheManualOnItsOwnShowsItsWaitBoxAndPrintsInAJobOfItsOwn) {
+    std::ofstream(dir / "buch.txt", std::ios::binary) << "Seite 1\r\n";
+    shell::printManual();
+    EXPECT_TRUE(shell::waitBoxOpen());
+    EXPECT_TRUE(onScreen("Bitte Warten Sie bis dieses Fenster gel\x94scht ist !!!")) << t.dump();
+    EXPECT_TRUE(onScreen("Drucke Handbuch"));
+    EXPECT_FALSE(port->jobRunning());
+    EXPECT_EQ(printed(), "Seite 1\r\n");
+}
+
+}  // namespace
+}  // namespace labelcore
