@@ -1,0 +1,321 @@
+// The "Datei" commands in the running program: prompts, files written and read, and the
+// boxes shown when a file cannot be written or read.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/records.h"
+#include "host/clock.h"
+#include "labelcore/zak_program.h"
+#include "shell/shell_declarations.h"
+#include "terminal/headless_terminal.h"
+
+namespace labelcore {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dialogs;
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// The label file after start-up, from its description: copy counts and the bar-code size
+// hold 1, then the bar-code article, every other choice line 0, every other line empty.
+std::string startupLabelFile() {
+    const std::set<int> ones{12, 20, 28, 34, 55, 62, 69, 96, 98, 99};
+    const std::set<int> zeros{10, 16, 17, 18, 24, 25, 26, 32, 39, 46, 53, 60, 66, 76, 85, 91, 97};
+    std::string out;
+    for (int line = 1; line <= 101; ++line) {
+        if (ones.count(line)) out += "1";
+        if (zeros.count(line)) out += "0";
+        if (line == 100) out += "1234";
+        if (line == 101) out += "ZAK";
+        out += "\r\n";
+    }
+    return out;
+}
+
+// Waits go through this clock: it notes each one with what the screen showed meanwhile.
+class WatchingClock : public host::Clock {
+public:
+    WatchingClock(term::HeadlessTerminal& t) : t_(t) {}
+    int64_t monotonicMs() override { return t_.clock().monotonicMs(); }
+    host::LocalTime now() override { return t_.clock().now(); }
+    void sleepMs(int ms) override {
+        waits.push_back({ms, t_.dump()});
+        t_.clock().sleepMs(ms);
+    }
+    struct Wait {
+        int ms;
+        std::string screen;
+    };
+    std::vector<Wait> waits;
+
+private:
+    term::HeadlessTerminal& t_;
+};
+
+class DataFileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::resetShell();
+        dir = fs::temp_directory_path() / ("zak_df_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        saved = fs::current_path();
+        fs::current_path(dir);
+        host::setClock(&clock);
+    }
+    void TearDown() override {
+        host::setClock(nullptr);
+        fs::current_path(saved);
+        fs::remove_all(dir);
+        shell::resetShell();
+        setStartupDefaults();
+    }
+    // Past the start-up box.
+    term::Script& started() { return t.script().key(term::kbEnter); }
+    // The file prompt of a save command, answered with name.
+    term::Script& saveAs(uint16_t key, const std::string& name) {
+        return t.script().key(key).key(term::kbCtrlY).typeText(name + "\r");
+    }
+    // The file chooser of a load command, answered with a typed name.
+    term::Script& loadFrom(uint16_t key, const std::string& name) {
+        return t.script().key(key).key(term::kbCtrlY).typeText(name + "\r");
+    }
+    term::Script& then(std::function<void()> check) { return t.script().call(std::move(check)); }
+    void expectOnScreen(const std::string& text) { EXPECT_TRUE(t.screenContains(text)) << text << "\n" << t.dump(); }
+    void expectNoBox() {
+        for (const char* title : {"FEHLER", "Speichern", "Laden", "Lade die Datei"})
+            EXPECT_FALSE(t.screenContains(title)) << t.dump();
+    }
+    int run() { return runZak(t); }
+
+    term::HeadlessTerminal t;
+    WatchingClock clock{t};
+    fs::path dir, saved;
+};
+
+TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderTheProposedNames) {
+    started().key(term::kbF2).call([&] {
+        expectOnScreen("Etikett Speichern");
+        expectOnScreen("Es werden alle Etiketten die sich");
+        expectOnScreen("Bitte Dateinamen mit  .ZAK  eingeben.");
+        expectOnScreen("Dateiname:");
+        expectOnScreen("BEISPIEL.ZAK");
+    }).key(term::kbEnter).call([&] { expectNoBox(); })
+      .key(term::kbF5).call([&] {
+        expectOnScreen("Formular Speichern");
+        expectOnScreen("Bitte Dateinamen mit  .FOR  eingeben.");
+    }).key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+
+    EXPECT_EQ(contents(dir / "BEISPIEL.ZAK"), startupLabelFile());
+    std::string forms;
+    for (int line = 1; line <= 47; ++line) forms += (line == 16 || line == 28) ? "15\r\n" : "\r\n";
+    EXPECT_EQ(contents(dir / "BEISPIEL.FOR"), forms);
+    EXPECT_EQ(t.bellCount(), 0);
+}
+
+TEST_F(DataFileCommands, SavingOverAnExistingFileAsksNothingAndCancellingWritesNothing) {
+    put(dir / "BEISPIEL.ZAK", std::string(5000, 'a'));  // longer than what replaces it
+    started().call([&] { record<BarcodeLabelData>.articleName = "Neu"; })
+        .key(term::kbF2).key(term::kbEnter).call([&] { expectNoBox(); })
+        .key(term::kbF2).key(term::kbEsc).call([&] { expectNoBox(); })
+        .key(term::kbF5).key(term::kbCtrlY).key(term::kbEnter).call([&] { expectNoBox(); })
+        .key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    std::string expected = startupLabelFile();
+    expected.replace(expected.size() - 5, 3, "Neu");
+    EXPECT_EQ(contents(dir / "BEISPIEL.ZAK"), expected);
+    EXPECT_FALSE(fs::exists(dir / "BEISPIEL.FOR")) << "Esc and the empty name save nothing";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
+    put(dir / "kein_ordner", "x");
+    put(dir / "ALT.ZAK", "alte Etiketten\r\n");
+    struct rlimit normal {};
+    ::getrlimit(RLIMIT_FSIZE, &normal);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+
+    auto expectMessage = [&] {
+        expectOnScreen("FEHLER");
+        expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+        ASSERT_FALSE(clock.waits.empty());
+        EXPECT_EQ(clock.waits.back().ms, 200) << "the file error tone";
+    };
+    started();
+    saveAs(term::kbF2, "kein_ordner/NEU.ZAK").call(expectMessage).key(term::kbEnter);
+    // The disk fills up while writing (a file size limit stands in for it).
+    then([&] {
+        struct rlimit small = normal;
+        small.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    saveAs(term::kbF2, "ALT.ZAK").call([&] { ::setrlimit(RLIMIT_FSIZE, &normal); }).call(expectMessage)
+        .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(contents(dir / "ALT.ZAK"), "alte Etiketten\r\n");
+    EXPECT_EQ(contents(dir / "kein_ordner"), "x");
+    EXPECT_EQ(t.bellCount(), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no half-written file";
+}
+
+TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) {
+    started().call([&] {
+        record<FolderLabelData>.line1 = "Ordner";
+        record<FolderLabelData>.styleSize = 4;
+        record<DiskLabel35Data>.programName = "Textprogramm";
+        record<DiskLabel35Data>.labelGap = 1;
+        record<BarcodeLabelData>.labelSize = 5;
+        record<SchoolLabelData>.schoolClass = "7b";
+    });
+    saveAs(term::kbF2, "MEINE.ZAK").call([&] {
+        setStartupDefaults();
+        record<DiskSleeveData>.softwareName = "H\x81lle";
+        record<DiskContentsData>.drive = 1;
+        record<InvoiceData>.buyerName = "K\x84ufer";
+        clock.waits.clear();
+    });
+    loadFrom(term::kbF3, "MEINE.ZAK").call([&] {
+        expectNoBox();
+        EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
+        EXPECT_EQ(record<FolderLabelData>.styleSize, 4);
+        EXPECT_EQ(record<DiskLabel35Data>.programName, "Textprogramm");
+        EXPECT_EQ(record<DiskLabel35Data>.labelGap, 1);
+        EXPECT_EQ(record<BarcodeLabelData>.labelSize, 5);
+        EXPECT_EQ(record<SchoolLabelData>.schoolClass, "7b");
+        EXPECT_EQ(record<DiskSleeveData>.softwareName, "H\x81lle");
+        EXPECT_EQ(record<DiskContentsData>.drive, 1);
+        EXPECT_EQ(record<InvoiceData>.buyerName, "K\x84ufer");
+        // The wait box stood on the screen for the 1500 ms, with the path on its own line.
+        ASSERT_EQ(clock.waits.size(), 1u);
+        EXPECT_EQ(clock.waits[0].ms, 1500);
+        const std::string& screen = clock.waits[0].screen;
+        EXPECT_NE(screen.find("Lade die Datei:"), std::string::npos) << screen;
+        EXPECT_NE(screen.find((dir / "MEINE.ZAK").string()), std::string::npos) << screen;
+    }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(t.bellCount(), 0);
+}
+
+TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
+    started().call([&] {
+        record<InvoiceData>.amount4 = "12,50";
+        record<TransferData>.date = "01.02.93";
+        record<ParcelLabelData>.shippingMethod = "Express";
+    });
+    saveAs(term::kbF5, "KUNDE.FOR").call([&] {
+        setStartupDefaults();
+        record<FolderLabelData>.line2 = "bleibt";
+    });
+    loadFrom(term::kbF6, "KUNDE.FOR").call([&] {
+        expectNoBox();
+        EXPECT_EQ(record<InvoiceData>.amount4, "12,50");
+        EXPECT_EQ(record<InvoiceData>.vatPercent, "15");
+        EXPECT_EQ(record<TransferData>.date, "01.02.93");
+        EXPECT_EQ(record<ParcelLabelData>.shippingMethod, "Express");
+        EXPECT_EQ(record<FolderLabelData>.line2, "bleibt");
+    }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
+    const std::string missing = (dir / "FEHLT.ZAK").string();
+    started().call([&] { record<FolderLabelData>.line1 = "vorher"; });
+    loadFrom(term::kbF3, "FEHLT.ZAK").call([&] {
+        expectOnScreen("FEHLER");
+        expectOnScreen("Kann die Datei " + missing + " nicht \x94" "ffnen!");
+        EXPECT_FALSE(t.screenContains("Lade die Datei")) << "no wait box before the file is open";
+    }).key(term::kbEnter).call([&] { EXPECT_EQ(record<FolderLabelData>.line1, "vorher"); });
+    // A directory is no file to load either.
+    then([&] { fs::create_directory(dir / "ORDNER.FOR"); });
+    loadFrom(term::kbF6, dir.string() + "/ORDNER.FOR").call([&] {
+        expectOnScreen("Kann die Datei " + (dir / "ORDNER.FOR").string() + " nicht \x94" "ffnen!");
+    }).key(term::kbEnter).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(t.bellCount(), 2);
+}
+
+TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) {
+    // A usable file to take apart: start-up values, saved by hand.
+    const std::string good = startupLabelFile();
+    auto withLine = [&](int line, const std::string& text) {
+        std::string bytes;
+        std::istringstream in(good);
+        std::string l;
+        for (int n = 1; std::getline(in, l); ++n) bytes += (n == line ? text + "\r" : l) + "\n";
+        return bytes;
+    };
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+    std::string tenThousand;
+    for (int i = 0; i < 10000; ++i) tenThousand += "1\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"WORT.ZAK", withLine(10, "vier")},
+        {"NEUN.ZAK", withLine(10, "9")},
+        {"MUELL.ZAK", garbage},
+        {"LANG.ZAK", tenThousand},
+        {"MEGA.ZAK", std::string(1 << 20, 'M') + "\r\n"},
+    };
+    started().call([&] {
+        record<FolderLabelData>.line1 = "vorher";
+        record<FolderLabelData>.styleSize = 3;
+        record<DiskLabel35Data>.copies = "7";
+    });
+    for (const Case& c : cases) {
+        put(dir / c.name, c.bytes);
+        loadFrom(term::kbF3, c.name).call([&, name = std::string(c.name)] {
+            SCOPED_TRACE(name);
+            expectOnScreen("FEHLER");
+            expectOnScreen((dir / name).string());
+            expectOnScreen("ist keine Etiketten-Datei oder besch\x84" "digt.");
+            expectOnScreen("Die Etiketten bleiben unver\x84ndert.");
+            EXPECT_FALSE(t.screenContains("Lade die Datei")) << "the wait box has gone";
+            EXPECT_EQ(record<FolderLabelData>.line1, "vorher");
+            EXPECT_EQ(record<FolderLabelData>.styleSize, 3);
+            EXPECT_EQ(record<DiskLabel35Data>.copies, "7");
+            EXPECT_EQ(record<BarcodeLabelData>.articleName, "ZAK");
+        }).key(term::kbEnter);
+    }
+    // A file that is open but cannot be read: the process's own memory from address 0.
+    loadFrom(term::kbF3, "/proc/self/mem").call([&] {
+        expectOnScreen("/proc/self/mem");
+        expectOnScreen("konnte nicht gelesen werden.");
+    }).key(term::kbEnter);
+    // And the program goes on: a good file still loads afterwards.
+    then([&] { put(dir / "GUT.ZAK", withLine(1, "nachher")); });
+    loadFrom(term::kbF3, "GUT.ZAK").call([&] {
+        expectNoBox();
+        EXPECT_EQ(record<FolderLabelData>.line1, "nachher");
+        EXPECT_EQ(record<DiskLabel35Data>.copies, "1");
+    }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(t.bellCount(), 6);
+}
+
+}  // namespace
+}  // namespace labelcore
