@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Every print command of the menu on the real terminal: the kind's dialog opened by its key
+# or menu item, its first field typed, OK, "J" at the readiness question; the printer file
+# then holds the printer check's reset and exactly that kind's layout. Label kinds come back
+# to their dialog (Esc, then "N" ends them); forms end after one pass.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+# Expected printer bytes are written as a table, one printed line per row:
+#   COMMANDS|TEXT|   the commands' bytes, the text (UTF-8 here, CP437 on paper), CR LF
+#   !COMMANDS        commands only, no line end
+# Command names stand for the bytes of the built-in (Epson) command table.
+declare -A CODE=(
+    [reset]='\e@' [uni]='\eU\x01' [bidi]='\eU\x00' [slowOn]='\es\x01' [slowOff]='\es\x00'
+    [boldOn]='\eE' [boldOff]='\eF' [lqOn]='\ex\x01' [lqOff]='\ex\x00'
+    [wideOn]='\eW\x01' [wideOff]='\eW\x00' [condOn]='\x0f' [condOff]='\x12'
+    [supOn]='\eS\x00' [subOn]='\eS\x01' [supOff]='\eT' [italOn]='\e4' [italOff]='\e5'
+    [dblOn]='\eG' [dblOff]='\eH' [ulOn]='\e-\x01' [ulOff]='\e-\x00'
+    [paperEndOn]='\e9' [paperEndOff]='\e8' [ff]='\x0c'
+)
+send_codes() {
+    local name
+    for name in $1; do
+        [ -n "${CODE[$name]+x}" ] || { echo "unknown command $name" >&2; exit 1; }
+        printf "${CODE[$name]}"
+    done
+}
+render() {
+    local row cmds text
+    while IFS= read -r row; do
+        if [[ $row == '!'* ]]; then
+            send_codes "${row#!}"
+            continue
+        fi
+        cmds=${row%%|*}
+        text=${row#*|}
+        text=${text%|}
+        send_codes "$cmds"
+        printf '%s' "$text" | iconv -f UTF-8 -t CP437
+        printf '\r\n'
+    done
+}
+
+# check_kind NAME TITLE QUESTION REPEATS -- TOKENS... <<TABLE
+# Tokens in order: "?TEXT" waits for TEXT on the screen, "=TEXT" types it, anything else is
+# a key for tmux. After them the readiness question is awaited and answered "J". TITLE is the
+# dialog's title; REPEATS "yes" for label kinds, whose dialog comes back.
+check_kind() {
+    local name=$1 title=$2 question=$3 repeats=$4
+    shift 5
+    { printf '\e@'; render; } >"$E2E_DIR/expected.$name"
+    : >"$E2E_PRINTER"
+    local token
+    for token in "$@"; do
+        case $token in
+            '?'*) e2e_wait_for "${token#?}" ;;
+            =*) e2e_type "${token#=}" ;;
+            *) e2e_keys "$token" ;;
+        esac
+    done
+    e2e_wait_for "$question"
+    e2e_type "j"
+    e2e_wait_gone "$question"
+    [ "$repeats" = yes ] && e2e_wait_for "$title"
+    cmp "$E2E_DIR/expected.$name" "$E2E_PRINTER" ||
+        e2e_fail "$name: printed bytes differ: $(cmp -l "$E2E_DIR/expected.$name" "$E2E_PRINTER" 2>&1 | head -5 | tr '\n' ' ')"
+    if [ "$repeats" = yes ]; then
+        e2e_keys Escape
+        e2e_wait_for "$question"
+        e2e_type "n"
+        e2e_wait_gone "$question"
+    fi
+    e2e_wait_gone "$title"
+    echo "ok: $name"
+}
+
+LABEL_QUESTION="Ist der Drucker bereit ein Etikett zu drucken ?"
+
+e2e_start "$prog"
+e2e_wait_for "F10 Menue"
+e2e_dismiss_startup_box
+
+# The invoice at the start-up rate of 15 %: 115 DM gross are 100 net and 15 VAT.
+check_kind invoice "Rechnungs - Formular" "Ist der Drucker bereit eine Rechnung zu drucken ?" no -- \
+    C-F1 "?Rechnungs - Formular" =Meier Tab Tab Tab Tab Tab Tab =Papier Tab =115 Enter <<'TABLE'
+reset uni boldOn lqOn|                                              ┌───────────────────────────────┐|
+|                                              │            Absender           │|
+|                                              ├───────────────────────────────┤|
+|                                              │                      Meier    │|
+|                                              │                               │|
+|                                              │                               │|
+|                                              └───────────────────────────────┘|
+||
+wideOn|                           Rechnung|
+wideOff|    ┌─                                  ─┐|
+lqOff boldOff supOn condOn|             Herrn / Frau / Firma |
+||
+lqOn boldOn supOff condOff|        |
+||
+|        |
+||
+|        |
+||
+|    └─                                  ─┘|
+||
+||
+||
+||
+||
+|      ┌─────┬────────────────────────────────────────────────┬────────────────┐|
+|      │ Pos │ Artikelbezeichnung                             │  Betrag in  DM │|
+|      ├─────┼────────────────────────────────────────────────┼────────────────┤|
+|      │     │                                                │                │|
+|      │  1  │                                        Papier  │      115.00 DM │|
+|      │     │                                                │                │|
+|      │  2  │                                                │        0.00 DM │|
+|      │     │                                                │                │|
+|      │  3  │                                                │        0.00 DM │|
+|      │     │                                                │                │|
+|      │  4  │                                                │        0.00 DM │|
+|      │     │                                                │                │|
+|      ├─────┴────────────────────────────────────────────────┼────────────────┤|
+|      │                                             Netto    │      100.00 DM │|
+|      ├──────────────────────────────────────────────────────┼────────────────┤|
+|      │                                        15 % MwSt.    │       15.00 DM │|
+|      ├──────────────────────────────────────────────────────┼────────────────┤|
+|      │     zu zahlender Endbetrag in DM incl. 15 % MwSt.    │      115.00 DM │|
+|      └──────────────────────────────────────────────────────┴────────────────┘|
+||
+||
+|      ┌───────────────────────────────────────────────────────────────────────┐|
+|      │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │|
+|      ├───────────────────────────────────────────────────────────────────────┤|
+|      │                                                                       │|
+|      │  ......................                           .................   │|
+|      │  Stempel / Unterschrift                            Ort                │|
+|      │                                                                       │|
+|      │                                                   .................   │|
+|      │                                                    Datum              │|
+|      └───────────────────────────────────────────────────────────────────────┘|
+||
+|                                                                            |
+|      ...............................       ...............    ................|
+lqOff supOn|        Bankverbindung                        Kontonummer        Bankleitzahl |
+!boldOff supOff bidi ff
+TABLE
+
+#KINDS#
+
+e2e_keys M-x
+code=$(e2e_wait_exit) || exit 1
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_pass "every print command printed its layout"
