@@ -145,6 +145,119 @@ lqOff supOn|        Bankverbindung                        Kontonummer        Ban
 !boldOff supOff bidi ff
 TABLE
 
+# Letter label, Normal: nine lines whatever is empty.
+check_kind letter_label "Brief - Etikett" "$LABEL_QUESTION" yes -- \
+    S-F7 "?Brief - Etikett" =Herrn Enter <<'TABLE'
+condOff|Herrn|
+||
+||
+ulOn||
+||
+ulOff||
+||
+||
+||
+!condOn
+TABLE
+
+# Letter label with the sender's line, Normal: its commands inside the copy.
+check_kind letter_label_sender "Brief - Etikett" "$LABEL_QUESTION" yes -- \
+    M-b "?Absenderschildchen" =m "?Brief - Etikett" =Meier Enter <<'TABLE'
+condOn ulOn|Meier  |
+ulOff||
+|       |
+condOff|    |
+|    |
+||
+|    |
+condOn|       |
+condOff||
+TABLE
+
+# Envelope without sender, Normal: twelve lines down to the address, four after it.
+check_kind envelope "Briefumschlag DIN A5/A6" "$LABEL_QUESTION" yes -- \
+    M-b "?Absenderschildchen" =d "?Briefumschlag" =Herrn Enter <<'TABLE'
+||
+||
+||
+||
+||
+||
+||
+||
+||
+||
+||
+||
+condOn|                                             Herrn|
+condOff|                          |
+|                          |
+||
+|                          |
+condOn|                                             |
+||
+||
+||
+||
+!condOff
+TABLE
+
+# Envelope with sender, Normal: two lines to the sender's block, eight to the address.
+check_kind envelope_sender "Briefumschlag DIN A5/A6" "$LABEL_QUESTION" yes -- \
+    M-b "?Absenderschildchen" =r "?Briefumschlag" =Meier Enter <<'TABLE'
+||
+||
+condOn|Meier|
+||
+||
+||
+||
+||
+||
+||
+||
+||
+||
+condOn|                                             |
+condOff|                          |
+|                          |
+||
+|                          |
+condOn|                                             |
+!condOff
+||
+||
+||
+||
+TABLE
+
+# Sender tag, Standard: five small lines; the printer stays condensed.
+check_kind sender_tag "Absenderschildchen" "$LABEL_QUESTION" yes -- \
+    M-b "?Absenderschildchen" =a "?Anrede" =Herrn Enter <<'TABLE'
+condOn supOn|Herrn|
+supOff||
+||
+ulOn||
+ulOff||
+TABLE
+
+# Exercise-book label, NLQ, with its one-line gap.
+check_kind school_label "Schulheft - Etiketten" "$LABEL_QUESTION" yes -- \
+    S-F8 "?Schulheft - Etiketten" =Anna Enter <<'TABLE'
+condOff lqOn slowOn uni|┌───────────────────────────────────────┐|
+|│ ╔═══════════════════════════════════╗ │|
+|│ ║ NAMEN :                    Anna   ║ │|
+|│ ║ ───────────────────────────────── ║ │|
+|│ ║ FACH  :                           ║ │|
+|│ ║ SCHULE:                           ║ │|
+|│ ║ ───────────────────────────────── ║ │|
+|│ ║ KLASSE:                           ║ │|
+|│ ╚═══════════════════════════════════╝ │|
+|└───────────────────────────────────────┘|
+||
+!slowOff bidi lqOff condOn
+TABLE
+
 #KINDS#
 
 e2e_keys M-x
