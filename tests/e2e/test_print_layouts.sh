@@ -9,6 +9,7 @@ prog=${1:?usage: $0 PROGRAM}
 # Expected printer bytes are written as a table, one printed line per row:
 #   COMMANDS|TEXT|   the commands' bytes, the text (UTF-8 here, CP437 on paper), CR LF
 #   !COMMANDS        commands only, no line end
+# and "{name}" inside TEXT sends that command between the characters.
 # Command names stand for the bytes of the built-in (Epson) command table.
 declare -A CODE=(
     [reset]='\e@' [uni]='\eU\x01' [bidi]='\eU\x00' [slowOn]='\es\x01' [slowOff]='\es\x00'
@@ -36,6 +37,12 @@ render() {
         text=${row#*|}
         text=${text%|}
         send_codes "$cmds"
+        # "{name}" inside the text sends a command between the characters
+        while [[ $text =~ ^([^{]*)\{([A-Za-z]+)\}(.*)$ ]]; do
+            printf '%s' "${BASH_REMATCH[1]}" | iconv -f UTF-8 -t CP437
+            send_codes "${BASH_REMATCH[2]}"
+            text=${BASH_REMATCH[3]}
+        done
         printf '%s' "$text" | iconv -f UTF-8 -t CP437
         printf '\r\n'
     done
@@ -256,6 +263,152 @@ condOff lqOn slowOn uni|┌─────────────────�
 |└───────────────────────────────────────┘|
 ||
 !slowOff bidi lqOff condOn
+TABLE
+
+# 5¼-inch disk label, NLQ, with its two-line gap.
+check_kind disk_label_525 "Disketten Etikett 5.25" "$LABEL_QUESTION" yes -- \
+    S-F2 "?Disketten Etikett 5.25" =A1 Enter <<'TABLE'
+condOff lqOn slowOn uni|╓───────┬──────────┬───────╖|
+|║5¼" HD │22.12.2026│     A1║|
+|╟───────┴──────────┴───────╢|
+|║                          ║|
+|║                          ║|
+|╟──────────────────────────╢|
+|║                          ║|
+|╙──────────────────────────╜|
+||
+||
+!slowOff bidi lqOff condOn
+TABLE
+
+# Music-cassette inlay 1, NLQ.
+check_kind cassette_inlay_1 "Musikkassettenhülle 1" "$LABEL_QUESTION" yes -- \
+    S-F3 "?Musikkassettenhülle 1" =A1 Enter <<'TABLE'
+condOff lqOn slowOn uni|┌──────────────────────────────────┐|
+|│ Interp:                          │|
+|│ Titel :                          │|
+|├─────┬──────────────────────┬─────┤|
+|│Seite│    Freies  Feld      │Seite│|
+|│     │    ausschneiden      │     │ |
+|├─────┴──────────────────────┴─────┤|
+|│ Zuord :                          │|
+|│ Nummer:                       A1 │|
+|└──────────────────────────────────┘|
+||
+!slowOff bidi lqOff condOn
+TABLE
+
+# Music-cassette inlay 2, NLQ: front, spine and back flap.
+check_kind cassette_inlay_2 "Musikkassettenhülle 2" "$LABEL_QUESTION" yes -- \
+    S-F4 "?Musikkassettenhülle 2" =A1 Enter <<'TABLE'
+condOff lqOn slowOn uni|┌───────────────────────────────────────┐|
+|│ ╔═══════════════════════════════════╗ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ╠═══════════════════════════════════╣ │|
+|│ ║                            A1     ║ │|
+|│ ║                                   ║ │|
+|│ ╠═══════════════════════════════════╣ │|
+|│ ║                                   ║ │|
+|│ ║                                   ║ │|
+|│ ╚═══════════════════════════════════╝ │|
+|└───────────────────────────────────────┘|
+||
+!slowOff bidi lqOff condOn
+TABLE
+
+# Long VHS label, NLQ: the running time before the age rating.
+check_kind long_vhs_label "Langes VHS - Video Etikett" "$LABEL_QUESTION" yes -- \
+    S-F5 "?Langes VHS - Video Etikett" =Krimi Enter <<'TABLE'
+condOff lqOn slowOn uni|╓────────────────────────────────────────────────────────╖|
+|║                         Krimi                          ║|
+|║                                                        ║|
+|╙────────────────────────────────────────────────────────╜|
+||
+||
+!slowOff bidi lqOff condOn
+TABLE
+
+# VHS label, NLQ, with the date.
+check_kind vhs_label "VHS - Video Etikett" "$LABEL_QUESTION" yes -- \
+    S-F6 "?VHS - Video Etikett" =Krimi Enter <<'TABLE'
+condOff lqOn slowOn uni|╒═══════════════════╤══════════╕|
+|│{wideOn}   VHS   {wideOff} │  ZAK 7.0 │|
+|│{wideOn}  VIDEO  {wideOff} │    VHS   │|
+|├───────────────────┴──────────┤|
+|│                        Krimi │|
+|│                              │|
+|├──────────────────────────────┤|
+|│                              │|
+|│                              │|
+|├──────────────────────────────┤|
+|│        Datum: 22.12.2026     │|
+|╘══════════════════════════════╛|
+||
+!slowOff bidi lqOff condOn
+TABLE
+
+# File-folder spine label, NLQ: the block letters, the user's lines, a form feed.
+check_kind folder_label "Ordner - Etiketten" "$LABEL_QUESTION" yes -- \
+    S-F9 "?Ordner - Etiketten" =Rechnungen Enter <<'TABLE'
+condOff lqOn slowOn uni|╔═════════════════════╗|
+|║ ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ ║|
+|║  ▀▀▒▒█ ▒▄▀▀▒▄ ▒█▒▒█ ║|
+|║   ▒▒█▀ ▒▒▒▒▒█ ▒▒▒█▀ ║|
+|║  ▒▒█▀  ▒█▀▀▒█ ▒█▒▒▄ ║|
+|║ ▒▒▒▒▒▄ ▒█  ▒█ ▒█ ▒█ ║|
+|║  ▀▀▀▀▀  ▀   ▀  ▀  ▀ ║|
+|╠═════════════════════╣|
+|║{wideOn}  ORDNER  {wideOff} ║|
+|╠═════════════════════╣|
+|║{wideOn}22.12.2026{wideOff} ║|
+|╠═════════════════════╣|
+|║                     ║|
+|║          Rechnungen ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|╟─────────────────────╢|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|╟─────────────────────╢|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|╟─────────────────────╢|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|╟─────────────────────╢|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|║                     ║|
+|╠═════════════════════╣|
+|║                     ║|
+|║    Erstellt mit     ║|
+|║   ZAK Version 7.0   ║|
+|╚═════════════════════╝|
+!slowOff bidi ff lqOff condOn
 TABLE
 
 #KINDS#
