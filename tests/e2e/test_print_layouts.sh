@@ -49,25 +49,30 @@ render() {
 }
 
 # check_kind NAME TITLE QUESTION REPEATS -- TOKENS... <<TABLE
-# Tokens in order: "?TEXT" waits for TEXT on the screen, "=TEXT" types it, anything else is
-# a key for tmux. After them the readiness question is awaited and answered "J". TITLE is the
-# dialog's title; REPEATS "yes" for label kinds, whose dialog comes back.
+# Tokens in order: "?TEXT" waits for TEXT on the screen, "=TEXT" types it, "J" waits for the
+# readiness question and answers it yes (after the last token when no "J" is given), anything
+# else is a key for tmux. TITLE is the dialog's title; REPEATS "yes" for label kinds, whose
+# dialog comes back.
 check_kind() {
     local name=$1 title=$2 question=$3 repeats=$4
     shift 5
     { printf '\e@'; render; } >"$E2E_DIR/expected.$name"
     : >"$E2E_PRINTER"
-    local token
-    for token in "$@"; do
+    local token answered=no
+    for token in "$@" J; do
         case $token in
+            J)
+                [ $answered = yes ] && continue
+                e2e_wait_for "$question"
+                e2e_type "j"
+                e2e_wait_gone "$question"
+                answered=yes
+                ;;
             '?'*) e2e_wait_for "${token#?}" ;;
             =*) e2e_type "${token#=}" ;;
             *) e2e_keys "$token" ;;
         esac
     done
-    e2e_wait_for "$question"
-    e2e_type "j"
-    e2e_wait_gone "$question"
     [ "$repeats" = yes ] && e2e_wait_for "$title"
     cmp "$E2E_DIR/expected.$name" "$E2E_PRINTER" ||
         e2e_fail "$name: printed bytes differ: $(cmp -l "$E2E_DIR/expected.$name" "$E2E_PRINTER" 2>&1 | head -5 | tr '\n' ' ')"
@@ -409,6 +414,59 @@ condOff lqOn slowOn uni|╔═════════════════�
 |║   ZAK Version 7.0   ║|
 |╚═════════════════════╝|
 !slowOff bidi ff lqOff condOn
+TABLE
+
+# Disk-contents sheet, NLQ, of drive A: after its box; A: is not mapped here, so it
+# reads as an empty drive whose size and free space are unknown.
+check_kind disk_contents "Disketteninhalt" "Ist der Drucker bereit den Disketteninhalt zu drucken ?" yes -- \
+    M-F2 "?Disketteninhalt" =D1 Enter J "?Laufwerk A:" "?Diskette ins Laufwerk  A:\\>  einlegen !!!" Enter <<'TABLE'
+reset lqOn uni|┌────────────────────────────────────┐|
+|│ Disketten Nummer:           D1     │|
+|│ Disketten Art   :                  │|
+|│ Disketten Größe :       -1 Bytes   │|
+|│ Freier Speicher :       -1 Bytes   │|
+|├────────────────────────────────────┤|
+|│ Programm - Name            Größe   │|
+|├────────────────────────────────────┤|
+|└────────────────────────────────────┘|
+!bidi
+||
+||
+||
+||
+||
+!lqOff
+TABLE
+
+# Transfer slip for the second bank of the list: layout 2, the date first.
+check_kind transfer_slip "Überweisung" "Ist der Drucker bereit eine Überweisung zu drucken ?" no -- \
+    C-F3 "?Kreditinstitut:" Down Enter "?Überweisung" =Stadtwerke Enter <<'TABLE'
+reset paperEndOff lqOn boldOn dblOn|                                          |
+||
+||
+|   Stadtwerke|
+||
+|                                                    |
+||
+|   |
+||
+|                                                    |
+||
+|   |
+||
+||
+||
+|   |
+||
+|                                              |
+||
+||
+||
+||
+||
+||
+||
+!lqOff boldOff dblOff paperEndOn
 TABLE
 
 #KINDS#
