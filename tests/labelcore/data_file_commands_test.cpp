@@ -224,11 +224,14 @@ TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
         record<TransferData>.date = "01.02.93";
         record<ParcelLabelData>.shippingMethod = "Express";
     });
-    saveAs(term::kbF5, "KUNDE.FOR").call([&] {
+    // Through the "Datei" menu this time: "Formulare S~p~eichern", "Formulare L~a~den".
+    t.script().key(term::kbAltD).typeText("p").call([&] { expectOnScreen("Formular Speichern"); })
+        .key(term::kbCtrlY).typeText("KUNDE.FOR\r").call([&] {
         setStartupDefaults();
         record<FolderLabelData>.line2 = "bleibt";
     });
-    loadFrom(term::kbF6, "KUNDE.FOR").call([&] {
+    t.script().key(term::kbAltD).typeText("a").call([&] { expectOnScreen("Formular Laden"); })
+        .key(term::kbCtrlY).typeText("KUNDE.FOR\r").call([&] {
         expectNoBox();
         EXPECT_EQ(record<InvoiceData>.amount4, "12,50");
         EXPECT_EQ(record<InvoiceData>.vatPercent, "15");
