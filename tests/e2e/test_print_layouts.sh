@@ -9,6 +9,7 @@ prog=${1:?usage: $0 PROGRAM}
 # Expected printer bytes are written as a table, one printed line per row:
 #   COMMANDS|TEXT|   the commands' bytes, the text (UTF-8 here, CP437 on paper), CR LF
 #   !COMMANDS        commands only, no line end
+#   @FUNCTION ARGS   the bytes a function below prints (bit-image graphics)
 # and "{name}" inside TEXT sends that command between the characters.
 # Command names stand for the bytes of the built-in (Epson) command table.
 declare -A CODE=(
@@ -18,6 +19,8 @@ declare -A CODE=(
     [supOn]='\eS\x00' [subOn]='\eS\x01' [supOff]='\eT' [italOn]='\e4' [italOff]='\e5'
     [dblOn]='\eG' [dblOff]='\eH' [ulOn]='\e-\x01' [ulOff]='\e-\x00'
     [paperEndOn]='\e9' [paperEndOff]='\e8' [ff]='\x0c'
+    # the bar-code label's own line spacing: 8/72 inch with ESC I, then 1/8 inch
+    [barcodeSpacing]='\eA\x08\eI' [barcodeEnd]='\e0'
 )
 send_codes() {
     local name
@@ -33,6 +36,10 @@ render() {
             send_codes "${row#!}"
             continue
         fi
+        if [[ $row == '@'* ]]; then
+            ${row#@}
+            continue
+        fi
         cmds=${row%%|*}
         text=${row#*|}
         text=${text%|}
@@ -45,6 +52,39 @@ render() {
         done
         printf '%s' "$text" | iconv -f UTF-8 -t CP437
         printf '\r\n'
+    done
+}
+
+# Code 39 as the bar-code label draws it: the table's pattern of each character, nine
+# elements from bit 8 down, each after a narrow gap; wide elements twice as many columns.
+CODE39='*148 1961289209733524049530461127037829291000052A265B073C328D025E280F088G013H268I076J028K259L067M322N019O274P082Q007R262S070T022U385V193W448X145Y400Z208$168/162-133.388+138%042'
+code39_columns() { # TEXT MODULE_WIDTH: the column bytes as printf escapes
+    local text=$1 width=$2 i c g pattern b n k out=''
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        pattern=''
+        for ((g = 0; g < ${#CODE39}; g += 4)); do
+            [ "${CODE39:g:1}" = "$c" ] && { pattern=$((10#${CODE39:g+1:3})); break; }
+        done
+        for ((b = 9; b >= 0; b--)); do
+            n=$(((pattern >> b & 1) ? 2 * width : width))
+            for ((k = 0; k < n; k++)); do
+                if ((b % 2)); then out+='\x00'; else out+='\xff'; fi
+            done
+        done
+    done
+    printf '%s' "$out"
+}
+code39_rows() { # TEXT MODULE_WIDTH ROWS: ESC L, the count low byte first, the columns, CR LF
+    local columns count r
+    columns=$(code39_columns "$1" "$2")
+    count=$((${#columns} / 4))
+    for ((r = 0; r < $3; r++)); do
+        printf '\eL'
+        printf "\\x$(printf %02x $((count % 256)))\\x$(printf %02x $((count / 256)))"
+        printf "$columns"
+        printf '\r\n'
+        send_codes "boldOff dblOff"
     done
 }
 
@@ -528,6 +568,20 @@ reset uni boldOn dblOn|      Disketten - Hülle ausschneiden und zusammen kleben
 |│   │█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█│   │|
 |└───┴────────────────────────────────────────────────────────┴───┘|
 !boldOff dblOff ff bidi
+TABLE
+
+# Bar-code label at its start-up values (" 89 x 23 mm", article 1234 "ZAK"): two rows of
+# 156 columns, six characters of 26 columns with the start and stop asterisks.
+check_kind barcode_label "Barcode 39" "$LABEL_QUESTION" yes -- \
+    M-F8 "?Barcode 39" Enter <<'TABLE'
+reset lqOn|ZAK|
+lqOff boldOn dblOn barcodeSpacing||
+@code39_rows *1234* 2 2
+barcodeEnd||
+|*1234*|
+||
+||
+||
 TABLE
 
 #KINDS#
