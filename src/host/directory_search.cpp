@@ -9,6 +9,7 @@
 
 #include "host/dos_path.h"
 #include "host/location.h"
+#include "host/name_encoding.h"
 #include "host/wildcard_pattern.h"
 
 namespace host {
@@ -21,8 +22,10 @@ LocalTime localTimeOf(std::time_t seconds) {
                      tm.tm_sec, 0, tm.tm_wday};
 }
 
-std::optional<DirEntry> describe(const std::string& dir, const std::string& name) {
-    std::string path = (dir == "/" ? "" : dir) + "/" + name;
+// The entry under its CP437 name; hostName is how the host spells it.
+std::optional<DirEntry> describe(const std::string& dir, const std::string& hostName) {
+    std::string path = (dir == "/" ? "" : dir) + "/" + hostName;
+    std::string name = dosNameOf(hostName);
     struct stat st {};
     // A dangling link is still listed, as what the link itself is.
     if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) return std::nullopt;
@@ -75,7 +78,7 @@ DirectorySearch::DirectorySearch(const std::string& pattern, uint8_t attributeMa
     }
     ::closedir(d);
     for (const std::string& name : found) {
-        if (!matchesPattern(name, names)) continue;
+        if (!matchesPattern(dosNameOf(name), names)) continue;
         auto entry = describe(*dir, name);
         if (entry && wanted(*entry, attributeMask)) entries_.push_back(*entry);
     }

@@ -24,7 +24,7 @@ enum FileAttribute : uint8_t {
 enum SearchError : int { searchOk = 0, searchPathNotFound = 3, searchNoMoreEntries = 18 };
 
 struct DirEntry {
-    std::string name;       // as the host spells it
+    std::string name;       // in CP437, like every name the program shows
     uint8_t attributes = 0;
     int64_t size = 0;       // 0 for directories
     LocalTime time;         // last modification, local time

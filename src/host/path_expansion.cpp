@@ -6,6 +6,7 @@
 #include "host/dos_path.h"
 #include "host/drive_state.h"
 #include "host/location.h"
+#include "host/name_encoding.h"
 
 namespace host {
 namespace {
@@ -25,13 +26,15 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The CP437 spelling of the entry of dir that matches name whatever its case.
 std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return std::nullopt;
     std::optional<std::string> found;
     while (dirent* e = ::readdir(d)) {
-        if (equalsIgnoreCase(e->d_name, name)) {
-            found = e->d_name;
+        std::string spelled = dosNameOf(e->d_name);
+        if (equalsIgnoreCase(spelled, name)) {
+            found = spelled;
             break;
         }
     }
@@ -46,25 +49,26 @@ void matchExistingCase(Location& location) {
     if (!base) return;
     std::string dir = *base;
     for (std::string& part : location.parts) {
-        std::string candidate = joined(dir, {part}, '/');
+        std::string candidate = joined(dir, {hostNameOf(part)}, '/');
         if (!exists(candidate)) {
             auto spelled = entryIgnoringCase(dir, part);
             if (!spelled) return;
             part = *spelled;
-            candidate = joined(dir, {part}, '/');
+            candidate = joined(dir, {hostNameOf(part)}, '/');
         }
         dir = candidate;
     }
 }
 
-// Applies one name; false when the host could not take it.
-bool step(std::vector<std::string>& parts, const std::string& name) {
+// Applies one name, hostLength bytes long as the host spells it; false when the host could
+// not take it.
+bool step(std::vector<std::string>& parts, const std::string& name, std::size_t hostLength) {
     if (name == ".") return true;
     if (name == "..") {
         if (!parts.empty()) parts.pop_back();  // a root has no parent: ".." stays there
         return true;
     }
-    if (name.size() > maxNameLength) return false;
+    if (hostLength > maxNameLength) return false;
     parts.push_back(name);
     return true;
 }
@@ -74,13 +78,14 @@ bool step(std::vector<std::string>& parts, const std::string& name) {
 Location locationOfHost(const std::string& absoluteHostPath) {
     Location location;
     for (const std::string& name : splitComponents(absoluteHostPath, '/'))
-        step(location.parts, name);
+        step(location.parts, name, name.size());
     std::string normal = joined("", location.parts, '/');
     if (auto drive = driveMap().driveOf(normal)) {
         std::size_t rootDepth = splitComponents(*driveMap().root(*drive), '/').size();
         location.drive = *drive;
         location.parts.erase(location.parts.begin(), location.parts.begin() + rootDepth);
     }
+    for (std::string& part : location.parts) part = dosNameOf(part);
     return location;
 }
 
@@ -112,12 +117,12 @@ std::optional<Location> locate(const std::string& name) {
         }
     }
     for (const std::string& part : splitComponents(rest, sep))
-        if (!step(location.parts, part)) return std::nullopt;
+        if (!step(location.parts, part, hostNameOf(part).size())) return std::nullopt;
     location.trailingSeparator = !rest.empty() && rest.back() == sep && !location.parts.empty();
 
     if (location.drive == 0) {
         bool trailing = location.trailingSeparator;
-        location = locationOfHost(joined("", location.parts, '/'));
+        location = locationOfHost(*hostOf(location));
         location.trailingSeparator = trailing && !location.parts.empty();
     }
     if (typedByUser) matchExistingCase(location);
@@ -129,10 +134,12 @@ std::optional<Location> locate(const std::string& name) {
 }
 
 std::optional<std::string> hostOf(const Location& location) {
-    if (location.drive == 0) return joined("", location.parts, '/');
+    std::vector<std::string> names;
+    for (const std::string& part : location.parts) names.push_back(hostNameOf(part));
+    if (location.drive == 0) return joined("", names, '/');
     auto root = driveMap().root(location.drive);
     if (!root) return std::nullopt;
-    return joined(*root, location.parts, '/');
+    return joined(*root, names, '/');
 }
 
 std::string textOf(const Location& location) {

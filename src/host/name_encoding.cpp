@@ -1,0 +1,38 @@
+#include "host/name_encoding.h"
+
+#include "terminal/cp437.h"
+
+namespace host {
+
+std::string hostNameOf(std::string_view dosName) {
+    std::string out;
+    out.reserve(dosName.size());
+    for (char c : dosName) {
+        auto byte = static_cast<unsigned char>(c);
+        // Control bytes and 0x7F stay bytes: their screen glyphs are no part of a name.
+        if (byte < 0x80)
+            out.push_back(c);
+        else
+            out += term::cp437ToUtf8(byte);
+    }
+    return out;
+}
+
+std::string dosNameOf(std::string_view hostName) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < hostName.size()) {
+        if (static_cast<unsigned char>(hostName[i]) < 0x80) {
+            out.push_back(hostName[i++]);
+            continue;
+        }
+        // A run of non-ASCII bytes goes through the CP437 table as one piece of UTF-8.
+        std::size_t end = i;
+        while (end < hostName.size() && static_cast<unsigned char>(hostName[end]) >= 0x80) ++end;
+        out += term::utf8StringToCp437(hostName.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+}  // namespace host

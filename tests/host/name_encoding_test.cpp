@@ -1,0 +1,77 @@
+// CP437 names typed in the program reach the disk in UTF-8 and come back in CP437.
+#include "host/name_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "host/directory_search.h"
+#include "host/drive_fixture.h"
+#include "host/file_access.h"
+#include "host/path_expansion.h"
+
+namespace {
+
+// CP437 0x81 u-umlaut, 0x84 a-umlaut, 0x8E A-umlaut, 0x94 o-umlaut, 0x9A U-umlaut, 0xE1 sharp s.
+struct NamePair {
+    const char* dos;
+    const char* host;
+};
+constexpr NamePair namePairs[] = {
+    {"BEISPIEL.ZAK", "BEISPIEL.ZAK"},
+    {"B\x81" "cher.zak", "B\xC3\xBC" "cher.zak"},
+    {"\x8E" "rger \x9A" "bung", "\xC3\x84" "rger \xC3\x9C" "bung"},
+    {"Gr\x94\xE1" "e.FOR", "Gr\xC3\xB6\xC3\x9F" "e.FOR"},
+    {"\x01\x7F", "\x01\x7F"},  // control bytes are bytes in a name, not their screen glyphs
+};
+
+TEST(NameEncoding, CP437NamesAndHostNamesMapOntoEachOther) {
+    for (const NamePair& pair : namePairs) {
+        EXPECT_EQ(host::hostNameOf(pair.dos), pair.host) << pair.dos;
+        EXPECT_EQ(host::dosNameOf(pair.host), pair.dos) << pair.host;
+    }
+}
+
+TEST(NameEncoding, HostNamesWithoutACP437LetterShowAQuestionMark) {
+    EXPECT_EQ(host::dosNameOf("\xE2\x82\xAC.txt"), "?.txt");  // euro sign
+    EXPECT_EQ(host::dosNameOf("a\xFF" "b"), "a?b");            // not UTF-8 at all
+}
+
+using NamesOnDisk = hosttest::DriveFixture;
+
+TEST_F(NamesOnDisk, AFileSavedUnderAnUmlautNameIsCalledSoOnTheHost) {
+    ASSERT_TRUE(host::writeFile("B\x81" "cher.zak", "inhalt \x81"));
+    EXPECT_TRUE(hosttest::fs::exists(hostFile("c/B\xC3\xBC" "cher.zak")));
+    // The contents are bytes as given, not converted.
+    std::ifstream saved(hostFile("c/B\xC3\xBC" "cher.zak"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "inhalt \x81");
+    EXPECT_EQ(host::hostPath("C:\\B\x81" "cher.zak"), hostFile("c/B\xC3\xBC" "cher.zak"));
+}
+
+TEST_F(NamesOnDisk, HostNamesAreListedMatchedAndOpenedInCP437) {
+    makeDir("c/\xC3\x9C" "bung");
+    makeFile("c/\xC3\x9C" "bung/Gr\xC3\xB6\xC3\x9F" "e.zak", "x");
+
+    std::vector<host::DirEntry> entries = host::findEntries("C:\\\x9A" "bung\\*.ZAK", host::faAnyFile);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Gr\x94\xE1" "e.zak");
+
+    // Typed in another case, the name takes the host's spelling, still in CP437.
+    EXPECT_EQ(host::expandPath("\x9A" "BUNG\\GR\x94\xE1" "E.ZAK"), "C:\\\x9A" "bung\\Gr\x94\xE1" "e.zak");
+    EXPECT_EQ(host::readFile("\x9A" "bung\\Gr\x94\xE1" "e.zak"), "x");
+
+    ASSERT_TRUE(host::changeDirectory("\x9A" "bung"));
+    EXPECT_EQ(host::currentDirectory(), "C:\\\x9A" "bung");
+    EXPECT_EQ(host::dosPath(hostFile("c/\xC3\x9C" "bung")), "C:\\\x9A" "bung");
+}
+
+TEST_F(NamesOnDisk, HostPathsOutsideTheDrivesAreConvertedToo) {
+    makeDir("\xC3\x84" "rger");
+    makeFile("\xC3\x84" "rger/a.txt", "y");
+    // base itself is ASCII; the typed part below it is CP437.
+    EXPECT_EQ(host::readFile(base + "/\x8E" "rger/a.txt"), "y");
+    EXPECT_EQ(host::expandPath(base + "/\x8E" "rger/a.txt"), base + "/\x8E" "rger/a.txt");
+}
+
+}  // namespace
