@@ -40,6 +40,10 @@ void sortUnique(std::vector<std::string>& list) {
 
 std::string driveEntry(char letter) { return std::string{'[', letter, ':', ']'}; }
 
+bool isDriveEntry(const std::string& entry) {
+    return entry.size() == 4 && entry.front() == '[' && entry[2] == ':' && entry.back() == ']';
+}
+
 }  // namespace
 
 bool isValidFileName(const std::string& name) {
@@ -150,7 +154,8 @@ void FileChooser::sendNewLists() {
 }
 
 void FileChooser::enterDirectory(std::string entry) {
-    std::erase_if(entry, [](char c) { return c == '[' || c == ']'; });
+    // "[A:]" stands for drive A:; a host directory may have brackets in its own name.
+    if (isDriveEntry(entry)) entry = entry.substr(1, 2);
     if (!changeOrStay(entry)) return;
     fillFileLists();
     sendNewLists();

@@ -187,6 +187,19 @@ TEST_F(FileChooserTest, UnmappedFloppyLeavesEverythingAsItWas) {
     EXPECT_EQ(choose(), "");
 }
 
+TEST_F(FileChooserTest, DirectoryWithBracketsInItsNameIsEntered) {
+    drives->makeDir("c/DATEN/ALT[1]");
+    drives->makeFile("c/DATEN/ALT[1]/A.ZAK");
+    chooser = std::make_unique<FileChooser>("C:\\DATEN\\*.ZAK", "Etikett Laden");
+    ASSERT_EQ(chooser->directoryEntries[1], "ALT[1]");
+    // Tab twice to the directory list, down past "..".
+    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter}).call([&] {
+        EXPECT_EQ(host::currentDirectory(), "C:\\DATEN\\ALT[1]");
+        EXPECT_EQ(open().fileList->items(), Strings{"A.ZAK"});
+    }).key(term::kbEsc);
+    desktop().execView(chooser.get());
+}
+
 TEST_F(FileChooserTest, EnterInAnEmptyFileListChoosesTheNameFocusedLast) {
     script().key(term::kbTab).key(term::kbDown).key(term::kbShiftTab)
         .key(term::kbCtrlY).typeText("*.XYZ\r")
