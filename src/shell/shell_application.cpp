@@ -24,6 +24,21 @@ namespace shell {
 namespace {
 constexpr int clockWidth = 19;
 constexpr int heapWidth = 9;
+
+// Only the left button does anything anywhere in the program.
+bool isDiscardedClick(const ui::Event& event) {
+    return event.what == ui::evMouseDown && event.mouse.buttons != term::mbLeftButton;
+}
+
+// The framework shows every click to the status line before getEvent returns it, so the
+// filter has to stand there as well.
+class LeftClickStatusLine : public ui::StatusLine {
+public:
+    using ui::StatusLine::StatusLine;
+    void handleEvent(ui::Event& event) override {
+        if (!isDiscardedClick(event)) ui::StatusLine::handleEvent(event);
+    }
+};
 }  // namespace
 
 ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Application(terminal) {
@@ -61,7 +76,7 @@ ui::MenuBar* ShellApplication::initMenuBar(ui::Rect r) {
 
 ui::StatusLine* ShellApplication::initStatusLine(ui::Rect r) {
     r.top = r.bottom - 1;
-    return new ui::StatusLine(r, {takeStatusDef()});
+    return new LeftClickStatusLine(r, {takeStatusDef()});
 }
 
 ui::Palette ShellApplication::getPalette() const {
@@ -89,8 +104,7 @@ void ShellApplication::getEvent(ui::Event& event) {
         }
         clearEvent(event);
     }
-    // Only the left button does anything anywhere in the program.
-    if (event.what == ui::evMouseDown && event.mouse.buttons != term::mbLeftButton) event.what = ui::evNothing;
+    if (isDiscardedClick(event)) event.what = ui::evNothing;
 }
 
 uint8_t mouseActionOf(const ui::Event& event) {

@@ -95,6 +95,24 @@ TEST_F(ShellRun, RightButtonClickIsDiscardedLeftClickOpensTheMenu) {
     runShell(t);
 }
 
+// The status line looks at clicks before anyone else does; they must be filtered there too.
+TEST_F(ShellRun, RightOrTwoButtonClickOnAStatusKeyDoesNotFireIt) {
+    addStatusKey("~F6~ Count", term::kbF6, countHidden);
+    t.script().call([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(t.findText("Count", &x, &y)) << t.dump();
+        t.script()
+            .mouseClick(x, y, term::mbRightButton)
+            .mouseClick(x, y, term::mbLeftButton | term::mbRightButton)
+            .call([&] { EXPECT_EQ(hiddenRuns, 0); })
+            .mouseClick(x, y, term::mbLeftButton)
+            .call([&] { EXPECT_EQ(hiddenRuns, 1); })
+            .key(term::kbAltX);
+    });
+    runShell(t);
+    EXPECT_EQ(hiddenRuns, 1);
+}
+
 TEST_F(ShellRun, UnhandledKeysReachTheKeyHookAndIdlePassesTheIdleHook) {
     keyHook = recordKey;
     idleHook = countIdle;
