@@ -11,7 +11,6 @@ constexpr std::array<uint8_t, 1> productLabelPalette{5};
 
 ProductLabel::ProductLabel(const ui::Rect& bounds) : ui::StaticText(bounds, productName) {
     color = 1;
-    growMode = 0;
 }
 
 ui::Palette ProductLabel::getPalette() const { return productLabelPalette; }

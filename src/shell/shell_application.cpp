@@ -57,14 +57,20 @@ ShellApplication::~ShellApplication() {
 void ShellApplication::build() {
     init();
     const ui::Rect r = getExtent();
+    // The gadgets keep to the right edge (and the free memory to the bottom) when the
+    // terminal changes size.
+    constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;
     clock_ = new accessories::ClockView(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1));
+    clock_->growMode = followRight;
     insert(clock_);
     heap_ = new accessories::HeapView(ui::Rect(r.right - heapWidth - 1, r.bottom - 1, r.right - 1, r.bottom),
                                       kit::systemAvailableMemory);
+    heap_->growMode = ui::gfGrowAll;
     insert(heap_);
     const int labelWidth = static_cast<int>(std::string(productName).size()) + 1;
     // Last, so it lies over the right part of the clock's row.
     label_ = new ProductLabel(ui::Rect(r.right - labelWidth, r.top, r.right, r.top + 1));
+    label_->growMode = followRight;
     insert(label_);
     clock_->update();
 }

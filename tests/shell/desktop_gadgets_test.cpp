@@ -33,6 +33,16 @@ TEST_F(DesktopGadgets, ClockAndLabelShareTheTopRowAndTheFreeMemorySitsBottomRigh
     EXPECT_NE(row(24)[78], ' ') << "the number ends in the view's last column";
 }
 
+TEST_F(DesktopGadgets, AResizedTerminalKeepsTheGadgetsAtTheRightEdge) {
+    script().resize(100, 30).wait(100).call([&] {
+        EXPECT_EQ(app->clockView()->getBounds(), ui::Rect(81, 0, 100, 1));
+        EXPECT_EQ(app->heapView()->getBounds(), ui::Rect(90, 29, 99, 30));
+        EXPECT_EQ(app->productLabel()->getBounds(), ui::Rect(90, 0, 100, 1));
+        EXPECT_EQ(t.rowText(0).substr(90, 10), " ZAK V7.0 ") << t.dump();
+    }).key(term::kbEnter);
+    showInfo("Warten", "");
+}
+
 TEST_F(DesktopGadgets, TheClockTicksInIdlePassesAlsoUnderAModalBox) {
     script().wait(1000).call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:01") << t.dump(); })
         .wait(1000).call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:02") << t.dump(); })
