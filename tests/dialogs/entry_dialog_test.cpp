@@ -254,8 +254,14 @@ TYPED_TEST(EntryDialogTest, OkWritesBackEveryFieldTakingExactlyItsMaximum) {
 }
 
 TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
-    enum class Way { esc, cancelButton, closeBox };
-    for (Way way : {Way::esc, Way::cancelButton, Way::closeBox}) {
+    enum class Way { esc, cancelButton, closeBox, enterOnCancel };
+    // Tab presses from the first control to the cancel button.
+    size_t tabsToCancel = 0;
+    for (const Stop& s : this->stops()) {
+        if (s.kind == Stop::button && s.text.find("bbruch") != std::string::npos) break;
+        ++tabsToCancel;
+    }
+    for (Way way : {Way::esc, Way::cancelButton, Way::closeBox, Way::enterOnCancel}) {
         SCOPED_TRACE(static_cast<int>(way));
         TypeParam rec = this->knownRecord();
         this->scriptEdits();
@@ -263,7 +269,12 @@ TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
             ui::Dialog& d = *runningDialog();
             if (way == Way::esc) this->script().key(term::kbEsc);
             else if (way == Way::cancelButton) this->clickOn(*buttonSending(d, ui::cmCancel), 3, 0);
-            else this->clickOn(d, 3, 0);
+            else if (way == Way::closeBox) this->clickOn(d, 3, 0);
+            else {
+                // Enter presses the focused cancel button, not the default OK.
+                for (size_t k = 0; k < tabsToCancel; ++k) this->script().key(term::kbTab);
+                this->script().key(term::kbEnter);
+            }
         });
         EXPECT_FALSE(editRecord<TypeParam>(this->desktop(), rec));
         const TypeParam untouched = this->knownRecord();
