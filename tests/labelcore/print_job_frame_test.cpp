@@ -354,6 +354,55 @@ TEST_F(PrintFrame, TheDiskContentsSheetAsksForTheDiskInItsDrive) {
     }
 }
 
+// Every print command of the menu: its dialog, its own readiness question titled "Drucker",
+// then a printout after the printer check; label kinds come back to their dialog until "N",
+// forms end after one pass. The drive box and the bank list have tests of their own.
+TEST_F(PrintFrame, EveryPrintCommandAsksItsQuestionAndRepeatsOnlyForLabels) {
+    const std::string label = readyLabel;
+    struct Case {
+        void (*command)();
+        std::string question;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {printDiskLabel35, label, true},
+        {printDiskLabel525, label, true},
+        {printDiskSleeve, "Ist der Drucker bereit eine Diskettenh\x81lle zu drucken ?", true},
+        {printCassetteInlay1, label, true},
+        {printCassetteInlay2, label, true},
+        {printLongVhsLabel, label, true},
+        {printVhsLabel, label, true},
+        {printBarcodeLabel, label, true},
+        {printLetterLabel, label, true},
+        {printLetterLabelSender, label, true},
+        {printEnvelope, label, true},
+        {printEnvelopeSender, label, true},
+        {printSenderTag, label, true},
+        {printSchoolLabel, label, true},
+        {printFolderLabel, label, true},
+        {printInvoice, "Ist der Drucker bereit eine Rechnung zu drucken ?", false},
+        {printReceipt, "Ist der Drucker bereit eine Quittung zu drucken ?", false},
+        {printParcelLabel, "Ist der Drucker bereit ein Paket-Aufkleber zu drucken ?", false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("command " + std::to_string(i) + ": " + c.question);
+        const auto dialogThenAnswer = [&](uint16_t answer) {
+            script().call([&] { ASSERT_NE(entryDialog(), nullptr) << t.dump(); }).key(term::kbEsc);
+            expectBox(c.question, "Drucker").key(answer);
+        };
+        dialogThenAnswer('j');
+        if (c.repeats) dialogThenAnswer('n');
+        c.command();
+        EXPECT_TRUE(script().empty());
+        EXPECT_EQ(entryDialog(), nullptr);
+        const std::string bytes = printed();
+        EXPECT_EQ(bytes.substr(0, 2), esc::reset) << "the printer check comes first";
+        EXPECT_GT(bytes.size(), esc::reset.size()) << "a layout followed the check";
+        fs::remove(portFile);
+    }
+}
+
 // ---- the form frame -----------------------------------------------------------------------
 
 TEST_F(PrintFrame, FormsPrintOnceAndReturnToTheMenu) {
