@@ -39,6 +39,12 @@ TEST_F(DesktopGadgets, AResizedTerminalKeepsTheGadgetsAtTheRightEdge) {
         EXPECT_EQ(app->heapView()->getBounds(), ui::Rect(90, 29, 99, 30));
         EXPECT_EQ(app->productLabel()->getBounds(), ui::Rect(90, 0, 100, 1));
         EXPECT_EQ(t.rowText(0).substr(90, 10), " ZAK V7.0 ") << t.dump();
+    });
+    // down to one cell and back: the places of the first start again
+    script().resize(1, 1).wait(100).resize(80, 25).wait(100).call([&] {
+        EXPECT_EQ(app->clockView()->getBounds(), ui::Rect(61, 0, 80, 1));
+        EXPECT_EQ(app->heapView()->getBounds(), ui::Rect(70, 24, 79, 25));
+        EXPECT_EQ(app->productLabel()->getBounds(), ui::Rect(70, 0, 80, 1));
     }).key(term::kbEnter);
     showInfo("Warten", "");
 }
