@@ -239,8 +239,9 @@ void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) 
 void RealTerminal::readInput(int64_t nowMs) {
     char buf[4096];
     const ssize_t n = ::read(inFd_, buf, sizeof buf);
-    if (n < 0) return;  // EINTR, EAGAIN: look again later
-    if (n == 0) {
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;  // look again later
+    if (n <= 0) {
+        // EIO and the like say the same as an end of input; polling on would only spin.
         // The terminal is gone: end as a hangup would, with the terminal given back.
         giveBack();
         ::signal(SIGHUP, SIG_DFL);
@@ -306,7 +307,7 @@ bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
         if (ready <= 0) continue;  // timed out or interrupted: timers and deadline above
         const int64_t after = clock.monotonicMs();
         if (sig.pipeRead >= 0 && (fds[1].revents & POLLIN)) handleSignalBytes();
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) readInput(after);
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) readInput(after);
     }
 }
 

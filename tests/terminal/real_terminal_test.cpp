@@ -163,6 +163,52 @@ TEST(RealTerminal, GivesTheTerminalBackWhenKilledOrCrashing) {
     }
 }
 
+TEST(RealTerminal, EndsAsOnHangupWhenTheTerminalGoesAway) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pty.master);
+        ::alarm(5);  // a program spinning on a dead terminal ends by the alarm instead
+        RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+        [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+        for (;;) {
+            InputEvent e;
+            t.waitEvent(e, 100);
+        }
+    }
+    char r = 0;
+    ASSERT_EQ(::read(ready[0], &r, 1), 1);  // the child holds the terminal
+    ::close(ready[0]);
+    ::close(ready[1]);
+    pty.output();
+    ::close(pty.master);  // the terminal window is closed
+    pty.master = -1;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST(RealTerminal, EndsAsOnHangupWhenReadingTheTerminalFails) {
+    // An input that polls ready but fails every read, as a hung-up terminal does with EIO.
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    const int status = inChild(pty, [&pty](RealTerminal& t) {
+        ::alarm(5);  // a program spinning on the failing input ends by the alarm instead
+        ::dup2(::open("/", O_RDONLY | O_DIRECTORY), pty.slave);
+        for (;;) {
+            InputEvent e;
+            t.waitEvent(e, 100);
+        }
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
 TEST(RealTerminal, GivesTheTerminalBackAtExit) {
     Pty pty;
     ASSERT_GE(pty.slave, 0);
