@@ -27,12 +27,6 @@ void ChoiceListBox::focusItem(int item) {
     noteFocus();
 }
 
-void ChoiceListBox::handleEvent(ui::Event& event) {
-    // Keys and the scroll bar move the focus without going through focusItem.
-    ui::ListBox::handleEvent(event);
-    noteFocus();
-}
-
 LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
                          std::vector<std::string> items, uint16_t chooseCmd, uint16_t newListCmd)
     : ui::Group(bounds), chooseCommand(chooseCmd), newListCommand(newListCmd) {

@@ -24,7 +24,6 @@ public:
     const std::string& focusedText() const { return focusedText_; }
 
     void focusItem(int item) override;
-    void handleEvent(ui::Event& event) override;
 
 private:
     void noteFocus();

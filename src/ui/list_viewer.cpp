@@ -161,9 +161,11 @@ bool ListViewer::handleKey(uint16_t keyCode) {
     for (const ListKey& k : listKeys) {
         if (k.keyCode != keyCode) continue;
         if (k.columnsOnly && numCols() == 1) return false;
-        (focus_.*k.step)();
-        updateScrollBar();
-        drawView();
+        // The step is worked out on a copy so that the move goes through focusItem,
+        // which a derived list may watch.
+        ListFocus target = focus_;
+        (target.*k.step)();
+        focusItem(target.focused());
         return true;
     }
     if ((keyCode == term::kbSpace || keyCode == term::kbEnter) && range() > 0) {

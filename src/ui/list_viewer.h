@@ -27,7 +27,7 @@ public:
     void focusItem(int item);
     void setTopItem(int item);
 
-    // Keyboard steps; each returns the item it focused.
+    // Keyboard steps.
     void up() { focusItem(focused_ - 1); }
     void down() { focusItem(focused_ + 1); }
     void pageUp() { focusItem(focused_ - visibleCount()); }

@@ -160,6 +160,29 @@ TEST_F(ListBoxView, KeysMoveTheFocusScrollAndCarryTheBar) {
     runScript();
 }
 
+// A list that notes every focus change it is told of.
+class WatchingList : public ui::ListBox {
+public:
+    using ListBox::ListBox;
+    void focusItem(int item) override {
+        ListBox::focusItem(item);
+        told.push_back(focused());
+    }
+    std::vector<int> told;
+};
+
+TEST_F(ListBoxView, EveryFocusMoveGoesThroughFocusItem) {
+    auto* watched = new WatchingList(ui::Rect(24, 2, 36, 6), 2, nullptr);
+    dialog->insert(watched);
+    watched->newList(names("x", 12));
+    watched->focus();
+    watched->told.clear();
+    // Four rows in two columns: Right steps a whole column, PgDn a window of eight.
+    script().keys({term::kbDown, term::kbRight, term::kbEnd, term::kbHome, term::kbPgDn, term::kbUp});
+    runScript();
+    EXPECT_EQ(watched->told, (std::vector<int>{1, 5, 11, 0, 8, 7}));
+}
+
 TEST_F(ListBoxView, TheScrollBarMovesTheFocusAndFocusesTheList) {
     wide->focus();
     script().mouseClick(20, 6).call([&] {  // the bar's down arrow
