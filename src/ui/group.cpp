@@ -179,6 +179,20 @@ void Group::handleEvent(Event& event) {
 
     if (event.what & (evKeyboard | evCommand)) {
         std::vector<View*> copy(children_.rbegin(), children_.rend());
+        // Reached in the owner's pre- or post-process pass, this group is not focused there:
+        // a key goes only to the children that take part in that same pass, never to the
+        // current child, which would otherwise see keys meant for the focused control.
+        const Phase passed = owner() ? owner()->phase() : phFocused;
+        if (event.what == evKeyDown && passed != phFocused) {
+            const uint16_t option = passed == phPreProcess ? ofPreProcess : ofPostProcess;
+            phase_ = passed;
+            for (View* v : copy) {
+                if (event.what == evNothing) break;
+                if (v->options & option) handleChild(v, event);
+            }
+            phase_ = phFocused;
+            return;
+        }
         phase_ = phPreProcess;
         for (View* v : copy) {
             if (event.what == evNothing) break;

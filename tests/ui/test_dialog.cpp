@@ -194,3 +194,33 @@ TEST_F(DialogTest, NestedModalDialogReturnsToTheOuterOne) {
     EXPECT_EQ(runDialog(), cmCancel);
     EXPECT_EQ(innerResult, cmYes);
 }
+
+namespace {
+
+// A field with its own label, grouped; the group sees keys before and after the focused
+// control, as the label's hot key needs.
+struct LabeledPair : Group {
+    LabeledPair() : Group(Rect(22, 2, 29, 6)) {
+        options |= ofPreProcess | ofPostProcess;
+        inner = new Field(Rect(0, 1, 7, 2));
+        insert(inner);
+        insert(new Label(Rect(0, 0, 7, 1), "~Z~ip", inner));
+    }
+    Field* inner;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, AGroupThatIsNotFocusedKeepsKeysFromItsCurrentChild) {
+    auto* pair = new LabeledPair;
+    dialog->insert(pair);
+    name->focus();
+    script().typeText("q").call([&] {
+        EXPECT_EQ(name->typed, "q");
+        EXPECT_EQ(pair->inner->typed, "");
+    });
+    script().key(term::kbAltZ).typeText("w").key(term::kbEsc);
+    runDialog();
+    EXPECT_EQ(name->typed, "q");
+    EXPECT_EQ(pair->inner->typed, "w");
+}
