@@ -1,5 +1,6 @@
 #include "ui/desktop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,26 @@ void Desktop::handleEvent(Event& event) {
     default: return;
     }
     clearEvent(event);
+}
+
+void Desktop::changeBounds(const Rect& r) {
+    const Rect before = getExtent();
+    Group::changeBounds(r);
+    const Rect area = getExtent();
+    if (area == before) return;
+    for (View* v : std::vector<View*>(children())) {
+        if (v == background_) continue;
+        Rect b = v->getBounds();
+        if (b == before) {
+            v->locate(area);
+            continue;
+        }
+        b.right = b.left + std::min(b.width(), area.width());
+        b.bottom = b.top + std::min(b.height(), area.height());
+        b.move(std::min(0, area.right - b.right), std::min(0, area.bottom - b.bottom));
+        b.move(std::max(0, area.left - b.left), std::max(0, area.top - b.top));
+        if (!(b == v->getBounds())) v->locate(b);
+    }
 }
 
 void Desktop::nextWindow() {

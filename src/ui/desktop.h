@@ -20,6 +20,9 @@ public:
     Background* background() const { return background_; }
 
     void handleEvent(Event& event) override;
+    // A zoomed window keeps filling the desktop; any other is moved, and if need be made
+    // smaller, so that it stays on the new desktop.
+    void changeBounds(const Rect& r) override;
     // Arranges the tileable windows side by side, or overlapping down and to the right.
     void tile(const Rect& area);
     void cascade(const Rect& area);

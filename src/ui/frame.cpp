@@ -20,6 +20,12 @@ constexpr uint8_t closeMark = 0xFE;   // ■
 constexpr uint8_t zoomMark = 0x18;    // ↑
 constexpr uint8_t unzoomMark = 0x12;  // ↕
 
+// The window number ends at column right; a number of several digits grows to the left.
+void putNumber(DrawBuffer& b, int right, int number, uint8_t attr) {
+    const std::string digits = std::to_string(number);
+    b.moveStr(right + 1 - static_cast<int>(digits.size()), digits, attr);
+}
+
 }  // namespace
 
 Frame::Frame(const Rect& bounds) : View(bounds) {
@@ -52,10 +58,9 @@ void Frame::draw() {
         bool zoomShown = (win->flags & wfZoom) && w >= 12;
         if (zoomShown)
             b.moveCStr(zoomIconLeft(), std::string("[~") + char(win->isZoomed() ? unzoomMark : zoomMark) + "~]", icons);
-        if (win->number > 0 && win->number < 10)
-            b.moveChar(w - 3 - (zoomShown ? 4 : 0), static_cast<uint8_t>('0' + win->number), attr, 1);
-    } else if (win && win->number > 0 && win->number < 10) {
-        b.moveChar(w - 3, static_cast<uint8_t>('0' + win->number), attr, 1);
+        if (win->number > 0) putNumber(b, w - 3 - (zoomShown ? 4 : 0), win->number, attr);
+    } else if (win && win->number > 0) {
+        putNumber(b, w - 3, win->number, attr);
     }
     writeLine(0, 0, w, 1, b);
 

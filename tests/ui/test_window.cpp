@@ -44,6 +44,14 @@ TEST_F(WindowTest, ActiveFrameIsDoubleWithIconsAndPassiveIsSingle) {
     EXPECT_EQ(attr(31, 6), 0x09);
 }
 
+TEST_F(WindowTest, NumbersOfTwoDigitsEndWhereOneDigitStands) {
+    open(Rect(0, 0, 20, 5), "A", 12);
+    open(Rect(30, 0, 50, 5), "B", 34);
+    EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4 A \xC4\xC4\xC4\xC4\xC4" "12\xC4\xBF");
+    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD\xCD B "
+                                     "\xCD" "34\xCD[\x18]\xCD\xBB");
+}
+
 TEST_F(WindowTest, ZoomTogglesBetweenDesktopAndFormerBounds) {
     Window* w = open(Rect(5, 3, 30, 12), "W", 1);
     script().call(command(cmZoom)).wait(1).call([&] {
@@ -103,4 +111,21 @@ TEST_F(WindowTest, NextPreviousAndNumberKeysChangeTheFrontWindow) {
     EXPECT_EQ(fronts, (std::vector<Window*>{a, b, a, b}));
     EXPECT_EQ(app->desktop()->children().back(), b);
     (void)c;
+}
+
+TEST_F(WindowTest, WindowsStayOnTheDesktopWhenTheTerminalShrinks) {
+    Window* zoomed = open(Rect(5, 3, 30, 12), "Z", 1);
+    zoomed->zoom();
+    Window* corner = open(Rect(60, 15, 79, 22), "C", 2);
+    Window* wide = open(Rect(0, 0, 70, 10), "W", 3);
+    // 60 x 20: the desktop is rows 1 .. 18 of the screen, 60 columns wide.
+    script().resize(60, 20).wait(1).call([&] {
+        EXPECT_EQ(app->desktop()->getExtent(), Rect(0, 0, 60, 18));
+        EXPECT_EQ(zoomed->getBounds(), Rect(0, 0, 60, 18));
+        EXPECT_EQ(corner->getBounds(), Rect(41, 11, 60, 18));
+        EXPECT_EQ(wide->getBounds(), Rect(0, 0, 60, 10));
+        EXPECT_EQ(row(18).substr(41, 19), "\xC0" + std::string(17, '\xC4') + "\xD9");
+        EXPECT_EQ(row(19).substr(1, 10), "Alt-X Exit");
+    });
+    runScript();
 }
