@@ -139,9 +139,11 @@ void Application::getEvent(Event& event) {
         idle();
         return;
     }
-    // status keys work in every modal loop, so they are looked at before anyone else
-    if (statusLine_ &&
-        (event.what == evKeyDown || (event.what == evMouseDown && statusLine_->mouseInView(event.mouse.where))))
+    // Status keys work in every modal loop, so they are looked at before anyone else. Only
+    // the left button is taken here: other clicks take the normal path, where a derived
+    // application's event fetch can still drop them before they press a key.
+    const bool leftClick = event.what == evMouseDown && event.mouse.buttons == term::mbLeftButton;
+    if (statusLine_ && (event.what == evKeyDown || (leftClick && statusLine_->mouseInView(event.mouse.where))))
         statusLine_->handleEvent(event);
 }
 

@@ -49,3 +49,32 @@ TEST_F(StatusLineTest, KeysReachTheModalDialog) {
     EXPECT_EQ(app->desktop()->execView(&d), cmCancel);
     EXPECT_EQ(seen->commands, (std::vector<uint16_t>{uitest::cmFive, cmCancel}));
 }
+
+namespace {
+
+// An application that, as the label program does, drops every click but a plain left one
+// in its event fetch.
+class LeftOnlyApp : public uitest::TestApp {
+public:
+    using TestApp::TestApp;
+    void getEvent(Event& e) override {
+        TestApp::getEvent(e);
+        if (e.what == evMouseDown && e.mouse.buttons != term::mbLeftButton) e.what = evNothing;
+    }
+};
+
+}  // namespace
+
+TEST(StatusLineFilter, ADroppedRightClickPressesNoKey) {
+    term::HeadlessTerminal terminal;
+    LeftOnlyApp app(terminal);
+    app.init();
+    terminal.script()
+        .mouseClick(25, 24, term::mbRightButton)
+        .mouseClick(25, 24, term::mbLeftButton | term::mbRightButton)
+        .mouseClick(2, 24, term::mbRightButton)  // "Alt-X Exit" must not end the run
+        .mouseClick(25, 24)
+        .key(term::kbAltX);
+    app.run();
+    EXPECT_EQ(app.seen, std::vector<uint16_t>{uitest::cmFive});
+}
