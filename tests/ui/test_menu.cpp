@@ -1,6 +1,8 @@
 // Menu bar and drop-down menus: opening, navigation, greying, hot keys, help contexts.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app_fixture.h"
 
 using namespace ui;
@@ -41,6 +43,20 @@ TEST_F(MenuTest, BarShowsTitlesAndAltLetterOpensWithFirstItemHighlighted) {
     });
     runScript();
     EXPECT_TRUE(app->seen.empty());
+}
+
+TEST_F(MenuTest, AnOpenBoxCastsAShadowThatGoesWithIt) {
+    // The box covers columns 1-15 and rows 1-6; its shadow is two columns to the right
+    // (16-17, rows 2-6) and one row below (columns 3-17, row 7).
+    const uint8_t desktop = attr(16, 2);
+    script().key(term::kbAltF).call([&] {
+        for (auto [x, y] : {std::pair{16, 2}, {17, 6}, {3, 7}, {17, 7}})
+            EXPECT_EQ(attr(x, y), shadowAttribute) << x << "," << y;
+        for (auto [x, y] : {std::pair{16, 1}, {18, 2}, {2, 7}, {3, 8}})
+            EXPECT_EQ(attr(x, y), desktop) << x << "," << y;
+        EXPECT_EQ(row(7).substr(2, 16), std::string(16, '\xB0'));  // the pattern shows through
+    }).key(term::kbEsc).key(term::kbEsc).call([&] { EXPECT_EQ(attr(16, 2), desktop); });
+    runScript();
 }
 
 TEST_F(MenuTest, KeysChooseItems) {
