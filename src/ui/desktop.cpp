@@ -1,6 +1,5 @@
 #include "ui/desktop.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,19 +44,8 @@ void Desktop::changeBounds(const Rect& r) {
     Group::changeBounds(r);
     const Rect area = getExtent();
     if (area == before) return;
-    for (View* v : std::vector<View*>(children())) {
-        if (v == background_) continue;
-        Rect b = v->getBounds();
-        if (b == before) {
-            v->locate(area);
-            continue;
-        }
-        b.right = b.left + std::min(b.width(), area.width());
-        b.bottom = b.top + std::min(b.height(), area.height());
-        b.move(std::min(0, area.right - b.right), std::min(0, area.bottom - b.bottom));
-        b.move(std::max(0, area.left - b.left), std::max(0, area.top - b.top));
-        if (!(b == v->getBounds())) v->locate(b);
-    }
+    for (View* v : std::vector<View*>(children()))
+        if (v != background_ && v->getBounds() == before) v->locate(area);
 }
 
 void Desktop::nextWindow() {

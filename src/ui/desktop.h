@@ -20,8 +20,9 @@ public:
     Background* background() const { return background_; }
 
     void handleEvent(Event& event) override;
-    // A zoomed window keeps filling the desktop; any other is moved, and if need be made
-    // smaller, so that it stays on the new desktop.
+    // A zoomed window keeps filling the desktop. Any other keeps its place and size: a
+    // dialog stands where its rectangle says, and a terminal made small for a moment must
+    // not leave it moved or shrunk for good.
     void changeBounds(const Rect& r) override;
     // Arranges the tileable windows side by side, or overlapping down and to the right.
     void tile(const Rect& area);

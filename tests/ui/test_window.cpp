@@ -113,19 +113,21 @@ TEST_F(WindowTest, NextPreviousAndNumberKeysChangeTheFrontWindow) {
     (void)c;
 }
 
-TEST_F(WindowTest, WindowsStayOnTheDesktopWhenTheTerminalShrinks) {
+TEST_F(WindowTest, ZoomedWindowsFollowTheTerminalSizeOthersKeepTheirPlace) {
     Window* zoomed = open(Rect(5, 3, 30, 12), "Z", 1);
     zoomed->zoom();
     Window* corner = open(Rect(60, 15, 79, 22), "C", 2);
-    Window* wide = open(Rect(0, 0, 70, 10), "W", 3);
     // 60 x 20: the desktop is rows 1 .. 18 of the screen, 60 columns wide.
     script().resize(60, 20).wait(1).call([&] {
         EXPECT_EQ(app->desktop()->getExtent(), Rect(0, 0, 60, 18));
         EXPECT_EQ(zoomed->getBounds(), Rect(0, 0, 60, 18));
-        EXPECT_EQ(corner->getBounds(), Rect(41, 11, 60, 18));
-        EXPECT_EQ(wide->getBounds(), Rect(0, 0, 60, 10));
-        EXPECT_EQ(row(18).substr(41, 19), "\xC0" + std::string(17, '\xC4') + "\xD9");
+        EXPECT_EQ(corner->getBounds(), Rect(60, 15, 79, 22));
         EXPECT_EQ(row(19).substr(1, 10), "Alt-X Exit");
+    });
+    script().resize(90, 30).wait(1).call([&] {
+        EXPECT_EQ(zoomed->getBounds(), Rect(0, 0, 90, 28));
+        EXPECT_EQ(corner->getBounds(), Rect(60, 15, 79, 22));
+        EXPECT_EQ(row(22).substr(60, 19), "\xC8" + std::string(17, '\xCD') + "\xBC");
     });
     runScript();
 }
