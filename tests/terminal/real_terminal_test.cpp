@@ -225,6 +225,9 @@ TEST(RealTerminal, StopsWithTerminalGivenBackAndRedrawsAfterContinue) {
     std::fflush(nullptr);  // the child must not print our buffered output again
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // A group of its own under this process is never orphaned, so the stop takes
+        // effect however the test runner grouped us (an orphaned group ignores SIGTSTP).
+        ::setpgid(0, 0);
         int code = 1;
         {
             RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
