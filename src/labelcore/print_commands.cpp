@@ -101,7 +101,10 @@ void printInvoice() {
     invoiceFigures = {};
     runFormCommand<InvoiceData>(
         invoiceQuestion,
-        [] { invoiceFigures = forms::calculateInvoice(record<InvoiceData>, convertVat<InvoiceData>()); },
+        [] {
+            invoiceFigures = forms::calculateInvoice(record<InvoiceData>, convertVat<InvoiceData>());
+            return forms::printable(invoiceFigures) || refuseUncomputableFigures();
+        },
         [] { forms::printInvoice(record<InvoiceData>, record<TransferData>, invoiceFigures); });
 }
 
@@ -109,7 +112,10 @@ void printReceipt() {
     receiptFigures = {};
     runFormCommand<ReceiptData>(
         receiptQuestion,
-        [] { receiptFigures = forms::calculateReceipt(record<ReceiptData>, convertVat<ReceiptData>()); },
+        [] {
+            receiptFigures = forms::calculateReceipt(record<ReceiptData>, convertVat<ReceiptData>());
+            return forms::printable(receiptFigures) || refuseUncomputableFigures();
+        },
         [] { forms::printReceipt(record<ReceiptData>, receiptFigures); });
 }
 

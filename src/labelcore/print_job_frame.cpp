@@ -7,6 +7,12 @@ namespace labelcore {
 
 void errorBeep() { host::tone(555, 222); }
 
+bool refuseUncomputableFigures() {
+    errorBeep();
+    shell::showInfo(uncomputableMessage, inputErrorTitle);
+    return false;
+}
+
 bool printerReady() {
     // Only yes gives up; Enter, Esc and no try the printer again.
     while (!printer::beginPrintJob()) {

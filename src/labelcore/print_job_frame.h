@@ -22,6 +22,12 @@ inline constexpr std::string_view notReadyQuestion = "Drucker ist nicht betriebs
 inline constexpr std::string_view inputErrorTitle = "FEHLER";
 inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche St\x81" "ckzahl eingegeben";
 inline constexpr std::string_view wrongVatMessage = "Sie haben die falsche MwSt eingegeben";
+// Figures beyond any number (a rate of -100 %, amounts too large): no form is printed.
+inline constexpr std::string_view uncomputableMessage =
+    "Mit diesen Betr\x84gen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte pr\x81" "fen Sie die Eingaben.";
+
+// errorBeep and the message box; false, so that a number step can end its command.
+bool refuseUncomputableFigures();
 
 // 555 Hz for 222 ms, before input and printer messages.
 void errorBeep();
@@ -85,12 +91,13 @@ void runLabelCommand(std::string_view question, Layout layout) {
     }
 }
 
-// A form command: dialog, numbers, question, check, layout; once.
+// A form command: dialog, numbers, question, check, layout; once. convertNumbers returns
+// false when the figures cannot be printed; it has told the user, and the command ends.
 template <dialogs::Record R>
-void runFormCommand(std::string_view question, const std::function<void()>& convertNumbers,
+void runFormCommand(std::string_view question, const std::function<bool()>& convertNumbers,
                     const std::function<void()>& layout) {
     dialogs::editRecord<R>();
-    if (convertNumbers) convertNumbers();
+    if (convertNumbers && !convertNumbers()) return;
     if (!shell::askYesNo(question, printerTitle)) return;
     printWhenReady(layout);
 }

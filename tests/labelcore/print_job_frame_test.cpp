@@ -414,6 +414,29 @@ TEST_F(PrintFrame, FormsPrintOnceAndReturnToTheMenu) {
     EXPECT_EQ(printed().back(), '\x0c') << "the label's form feed ends the job";
 }
 
+TEST_F(PrintFrame, FiguresThatCannotBeComputedAreRefusedWithAMessage) {
+    // A rate of -100 % divides the gross amounts by zero.
+    const std::string message = "Mit diesen Betr\x84gen und diesem Mwst-Satz";
+    record<InvoiceData>.amount1 = "100";
+    record<InvoiceData>.vatPercent = "-100";
+    expectDialog("Rechnungs - Formular").key(term::kbEsc);
+    expectBox(message, "FEHLER").key(term::kbEnter);
+    printInvoice();
+    EXPECT_TRUE(script().empty()) << "no readiness question after the message";
+    EXPECT_EQ(printed(), "") << "not even the printer check";
+    EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
+
+    tones.clear();
+    record<ReceiptData>.grossAmount = "107";
+    record<ReceiptData>.vatPercent = "-100";
+    expectDialog("Quittungs - Formular").key(term::kbEsc);
+    expectBox(message, "FEHLER").key(term::kbEnter);
+    printReceipt();
+    EXPECT_TRUE(script().empty());
+    EXPECT_EQ(printed(), "");
+    EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
+}
+
 TEST_F(PrintFrame, AFormWhosePrinterIsGivenUpReturnsToTheMenu) {
     usePort(dir / "missing" / "LPT1.PRN");
     expectDialog("Paketkarte").key(term::kbEsc);
