@@ -75,6 +75,13 @@ void Frame::draw() {
     if (h > 1) writeLine(0, h - 1, w, 1, b);
 }
 
+// The line style follows the owner's active and dragging states, so either change redraws.
+void Frame::setState(uint16_t flag, bool enable) {
+    uint16_t old = state;
+    View::setState(flag, enable);
+    if ((flag & (sfActive | sfDragging)) && state != old) drawView();
+}
+
 void Frame::handleEvent(Event& event) {
     View::handleEvent(event);
     Window* win = window();

@@ -13,6 +13,7 @@ public:
 
     void draw() override;
     void handleEvent(Event& event) override;
+    void setState(uint16_t flag, bool enable) override;
 
     // Where the icons lie on the top row, in frame columns [left, right).
     static constexpr int closeIconLeft = 2;

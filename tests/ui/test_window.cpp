@@ -67,7 +67,10 @@ TEST_F(WindowTest, KeyboardMoveAndResizeKeepOrUndo) {
         .call(command(cmResize)).wait(1).key(term::kbRight).key(term::kbDown).key(term::kbRight, term::kbLeftShift)
         .call([&] { EXPECT_TRUE(w->getState(sfDragging)); })
         .key(term::kbEnter)
-        .call([&] { EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13)); })
+        .call([&] {
+            EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
+            EXPECT_EQ(row(5).substr(6, 2), "\xC9\xCD");
+        })
         .call(command(cmResize)).wait(1).key(term::kbLeft).key(term::kbUp, term::kbRightShift).key(term::kbEsc)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
@@ -83,8 +86,16 @@ TEST_F(WindowTest, KeyboardMoveAndResizeKeepOrUndo) {
 TEST_F(WindowTest, MouseDragsTheTitleAndTheCorner) {
     Window* w = open(Rect(5, 3, 30, 12), "W", 1);
     // title row is screen row 4; bottom-right corner at (29, 12)
-    script().mouseDrag(10, 4, 14, 6).call([&] { EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14)); })
-        .mouseDrag(33, 14, 36, 15).call([&] { EXPECT_EQ(w->getBounds(), Rect(9, 5, 37, 15)); });
+    // once the button is up the still active window is framed double again (screen row 6)
+    script().mouseDrag(10, 4, 14, 6).call([&] {
+        EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14));
+        EXPECT_EQ(row(6).substr(9, 2), "\xC9\xCD");
+        EXPECT_EQ(row(14).substr(9, 1), "\xC8");
+    })
+        .mouseDrag(33, 14, 36, 15).call([&] {
+            EXPECT_EQ(w->getBounds(), Rect(9, 5, 37, 15));
+            EXPECT_EQ(row(15).substr(9, 1), "\xC8");
+        });
     runScript();
 }
 
