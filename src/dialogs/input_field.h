@@ -23,7 +23,6 @@ public:
     void setText(const std::string& text);
     int maxLen() const;
 
-    void handleEvent(ui::Event& event) override;
 
 private:
     ui::InputLine* inputLine_;

@@ -54,12 +54,10 @@ void LabeledList::choose() {
 }
 
 void LabeledList::handleEvent(ui::Event& event) {
+    // Reached in a pre- or post-process pass, Enter belongs to the focused control.
     const ui::Group* o = owner();
-    if (event.what == ui::evKeyDown && o && o->phase() != ui::Group::phFocused) {
-        label_->handleEvent(event);  // only the label's hot key, as in an input field
-        return;
-    }
-    const bool enter = event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEnter;
+    const bool focusedPhase = !o || o->phase() == ui::Group::phFocused;
+    const bool enter = focusedPhase && event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEnter;
     const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick &&
                              mouseInView(event.mouse.where);
     if (enter || doubleClick) {

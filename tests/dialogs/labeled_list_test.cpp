@@ -95,6 +95,13 @@ TEST_F(LabeledListTest, OtherChooseCommandsAreBroadcastWithTheText) {
     EXPECT_EQ(run(), ui::cmCancel);
 }
 
+TEST_F(LabeledListTest, EnterOnAnotherControlChoosesNothing) {
+    make(cmFileChosen, 0);
+    script().key(term::kbTab).key(term::kbEnter);
+    EXPECT_EQ(run(), ui::cmOK);
+    EXPECT_TRUE(dialog->chosen.empty());
+}
+
 TEST_F(LabeledListTest, DoubleClickChoosesTheItemUnderTheMouse) {
     make(cmFileChosen, 0);
     script().call([&] {
