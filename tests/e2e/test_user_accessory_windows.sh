@@ -42,11 +42,12 @@ e2e_type $'\e[<32;32;10M'
 e2e_type $'\e[<0;32;10m'
 e2e_poll "the calendar title on row 9" eval '[[ $(e2e_row 9) == *"Kalender"* ]]'
 pad="░░░░░░░░░░░░░░░░░░░░░"
-# drawn active or, right after the drag, passive: either frame at column 21
-[[ $(e2e_row 9) == "$pad╔═[■]═ Kalender ═════╗░"* || $(e2e_row 9) == "$pad┌───── Kalender ─────┐░"* ]] ||
-    e2e_fail "the calendar did not land 20 columns right, 7 rows down"
+# still the active window after the move: double frame at column 21
+[[ $(e2e_row 9) == "$pad╔═[■]═ Kalender ═════╗░"* ]] ||
+    e2e_fail "the calendar did not land 20 columns right, 7 rows down, framed as the active window"
 [[ $(e2e_row 10) == *"Dezember  2026"* ]] || e2e_fail "the moved calendar lost its month line"
-e2e_screen_lacks "░║Dezember" || e2e_fail "the calendar is left at its old place"
+# its old month line, row 3, shows the desktop again
+[[ $(e2e_row 3) != *Dezember* ]] || e2e_fail "the calendar is left at its old place"
 
 e2e_keys F9
 e2e_wait_gone "Kalender"
