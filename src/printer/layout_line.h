@@ -48,4 +48,16 @@ std::string todaysPrintDate();
 void printLine(LayoutLine line, LayoutValues values);
 void printLines(std::span<const LayoutLine> lines, LayoutValues values);
 
+// The words a layout table is written in; a layout file says
+// `using namespace printer::notation;` once.
+namespace notation {
+using printer::cmd;
+using printer::cmds;
+using printer::LayoutItem;
+using printer::LayoutLine;
+using printer::Op;
+using printer::text;
+using printer::value;
+}  // namespace notation
+
 }  // namespace printer

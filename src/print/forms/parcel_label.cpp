@@ -7,12 +7,7 @@
 namespace forms {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 enum ParcelValue : uint8_t {
     senderName, recipientCompany, senderStreet, recipientName, senderCity, recipientStreet,

@@ -7,11 +7,7 @@
 namespace forms {
 namespace {
 
-using printer::cmd;
-using printer::LayoutItem;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 enum TransferValue : uint8_t {
     recipient, bankCode, recipientAccount, bankName, purpose, amount, payerAccount, payer, date,

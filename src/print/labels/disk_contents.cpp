@@ -10,13 +10,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 // Search attributes: read-only, hidden, system, directory and archive; no volume label.
 constexpr uint8_t listingMask = host::faReadOnly | host::faHidden | host::faSystem |

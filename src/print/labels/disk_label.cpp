@@ -9,13 +9,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 using namespace commands;
 
 enum DiskValue : uint8_t { number, programName, programVersion, copyrightNote, typeText, date };

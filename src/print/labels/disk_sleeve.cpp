@@ -10,13 +10,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 enum SleeveValue : uint8_t { diskNumber, diskKind, softwareName, remarks };
 

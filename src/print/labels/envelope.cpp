@@ -7,12 +7,7 @@
 namespace labels {
 namespace {
 
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 enum EnvelopeValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
                                senderCity };

@@ -10,13 +10,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 using namespace commands;
 
 enum FolderValue : uint8_t { line1, line2, line3, line4, line5, line6, line7, line8, line9, date };

@@ -8,12 +8,7 @@
 namespace labels {
 namespace {
 
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 using namespace commands;
 
 enum LetterValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,

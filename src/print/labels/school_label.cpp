@@ -8,13 +8,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 using namespace commands;
 
 enum SchoolValue : uint8_t { name, subject, school, schoolClass };

@@ -7,11 +7,7 @@
 namespace labels {
 namespace {
 
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::value;
+using namespace printer::notation;
 
 enum TagValue : uint8_t { salutation, name, street, city };
 

@@ -8,13 +8,7 @@
 namespace labels {
 namespace {
 
-using printer::cmd;
-using printer::cmds;
-using printer::LayoutItem;
-using printer::LayoutLine;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 using namespace commands;
 
 enum VhsValue : uint8_t { title1, runtime1, ageRating1, title2, runtime2, ageRating2, date };
