@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace dialogs {
+
+// The entry dialogs exist to edit the records; they name them without qualification.
+using namespace records;
 
 // Left, top, right, bottom in cells; right column and bottom row excluded.
 struct Box {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "dialogs/dialog_spec.h"
-#include "dialogs/record_fields.h"
+#include "records/record_fields.h"
 #include "ui/dialog.h"
 
 namespace dialogs {
+
+// The entry dialogs exist to edit the records; they name them without qualification.
+using namespace records;
 
 class EntryDialog : public ui::Dialog {
 public:

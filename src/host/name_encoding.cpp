@@ -1,6 +1,6 @@
 #include "host/name_encoding.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace host {
 
@@ -13,7 +13,7 @@ std::string hostNameOf(std::string_view dosName) {
         if (byte < 0x80)
             out.push_back(c);
         else
-            out += term::cp437ToUtf8(byte);
+            out += cp437::glyphUtf8(byte);
     }
     return out;
 }
@@ -29,7 +29,7 @@ std::string dosNameOf(std::string_view hostName) {
         // A run of non-ASCII bytes goes through the CP437 table as one piece of UTF-8.
         std::size_t end = i;
         while (end < hostName.size() && static_cast<unsigned char>(hostName[end]) >= 0x80) ++end;
-        out += term::utf8StringToCp437(hostName.substr(i, end - i));
+        out += cp437::fromUtf8(hostName.substr(i, end - i));
         i = end;
     }
     return out;

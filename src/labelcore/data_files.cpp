@@ -10,8 +10,8 @@
 
 namespace labelcore {
 
-using dialogs::FieldKind;
-using dialogs::FieldRef;
+using records::FieldKind;
+using records::FieldRef;
 
 std::string formatDataFile(const std::vector<FieldRef>& lines) {
     std::string out;
@@ -68,7 +68,7 @@ bool DataFileReader::takeLine(FieldRef& field, const std::string& text) {
         value = std::min(value * 10 + static_cast<unsigned>(c - '0'), 65536u);
     }
     if (value >= field.max) return false;
-    *field.choice = static_cast<dialogs::Choice>(value);
+    *field.choice = static_cast<records::Choice>(value);
     return true;
 }
 

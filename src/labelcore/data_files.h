@@ -10,53 +10,53 @@
 #include <type_traits>
 #include <vector>
 
-#include "dialogs/record_fields.h"
+#include "records/record_fields.h"
 
 namespace labelcore {
 
 // A record's lines: its texts first, then its choices. The bar-code record alone keeps its
 // record order, as files already written have it.
-template <dialogs::Record R>
-inline constexpr bool textsBeforeChoices = !std::is_same_v<R, dialogs::BarcodeLabelData>;
+template <records::Record R>
+inline constexpr bool textsBeforeChoices = !std::is_same_v<R, records::BarcodeLabelData>;
 
-template <dialogs::Record R>
-void appendFileLines(std::vector<dialogs::FieldRef>& out, R& rec) {
-    std::vector<dialogs::FieldRef> fields = dialogs::fieldsOf(rec);
+template <records::Record R>
+void appendFileLines(std::vector<records::FieldRef>& out, R& rec) {
+    std::vector<records::FieldRef> fields = records::fieldsOf(rec);
     if constexpr (textsBeforeChoices<R>)
         std::stable_partition(fields.begin(), fields.end(),
-                              [](const dialogs::FieldRef& f) { return f.kind == dialogs::FieldKind::text; });
+                              [](const records::FieldRef& f) { return f.kind == records::FieldKind::text; });
     out.insert(out.end(), fields.begin(), fields.end());
 }
 
 // Copies of the records one kind of file carries, in file order. A load fills a copy and
 // makes it current only once the whole file has proved usable, so a damaged file never
 // leaves half-loaded records behind.
-template <dialogs::Record... Rs>
+template <records::Record... Rs>
 struct DataFileRecords {
     std::tuple<Rs...> values;
 
-    static DataFileRecords current() { return {std::tuple<Rs...>{dialogs::record<Rs>...}}; }
-    void makeCurrent() const { ((dialogs::record<Rs> = std::get<Rs>(values)), ...); }
+    static DataFileRecords current() { return {std::tuple<Rs...>{records::record<Rs>...}}; }
+    void makeCurrent() const { ((records::record<Rs> = std::get<Rs>(values)), ...); }
 
     // One entry per line of the file, pointing into these copies.
-    std::vector<dialogs::FieldRef> lines() {
-        std::vector<dialogs::FieldRef> out;
+    std::vector<records::FieldRef> lines() {
+        std::vector<records::FieldRef> out;
         (appendFileLines(out, std::get<Rs>(values)), ...);
         return out;
     }
 };
 
 using LabelFileRecords =
-    DataFileRecords<dialogs::FolderLabelData, dialogs::DiskLabel35Data, dialogs::DiskLabel525Data,
-                    dialogs::CassetteInlay1Data, dialogs::CassetteInlay2Data, dialogs::LongVhsLabelData,
-                    dialogs::VhsLabelData, dialogs::LetterLabelData, dialogs::SenderTagData,
-                    dialogs::LetterLabelSenderData, dialogs::EnvelopeSenderData, dialogs::EnvelopeData,
-                    dialogs::SchoolLabelData, dialogs::BarcodeLabelData>;
+    DataFileRecords<records::FolderLabelData, records::DiskLabel35Data, records::DiskLabel525Data,
+                    records::CassetteInlay1Data, records::CassetteInlay2Data, records::LongVhsLabelData,
+                    records::VhsLabelData, records::LetterLabelData, records::SenderTagData,
+                    records::LetterLabelSenderData, records::EnvelopeSenderData, records::EnvelopeData,
+                    records::SchoolLabelData, records::BarcodeLabelData>;
 using FormFileRecords =
-    DataFileRecords<dialogs::InvoiceData, dialogs::ReceiptData, dialogs::ParcelLabelData, dialogs::TransferData>;
+    DataFileRecords<records::InvoiceData, records::ReceiptData, records::ParcelLabelData, records::TransferData>;
 
 // Texts as held, choices in decimal digits, each line ended by CR LF.
-std::string formatDataFile(const std::vector<dialogs::FieldRef>& lines);
+std::string formatDataFile(const std::vector<records::FieldRef>& lines);
 
 enum class LoadProblem {
     none,
@@ -76,7 +76,7 @@ inline constexpr size_t longestDataLine = 255;
 // keep them only when finish() reports no problem.
 class DataFileReader {
 public:
-    explicit DataFileReader(std::vector<dialogs::FieldRef> lines);
+    explicit DataFileReader(std::vector<records::FieldRef> lines);
 
     void feed(std::string_view bytes);
     LoadProblem finish();
@@ -88,9 +88,9 @@ public:
 private:
     void takeByte(unsigned char c);
     void endLine();
-    bool takeLine(dialogs::FieldRef& field, const std::string& text);
+    bool takeLine(records::FieldRef& field, const std::string& text);
 
-    std::vector<dialogs::FieldRef> lines_;
+    std::vector<records::FieldRef> lines_;
     std::string line_;
     size_t lineCount_ = 0;
     bool afterCarriageReturn_ = false;
@@ -110,7 +110,7 @@ public:
     // pipes too: a pipe without a writer would hang the program).
     bool open(const std::string& hostPath);
     // Reads the whole file through a DataFileReader; stops at the first problem.
-    LoadProblem readInto(std::vector<dialogs::FieldRef> lines);
+    LoadProblem readInto(std::vector<records::FieldRef> lines);
     void close();
 
 private:

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/print_job_frame.h"
@@ -29,7 +29,7 @@
 namespace labelcore {
 namespace {
 
-using namespace dialogs;
+using namespace records;
 
 // Readiness questions, CP437.
 constexpr std::string_view labelQuestion = "Ist der Drucker bereit ein Etikett zu drucken ?";

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "dialogs/entry_dialog.h"
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "printer/input_conversion.h"
 #include "shell/message_boxes.h"
 
@@ -43,9 +43,9 @@ bool printWhenReady(const std::function<void()>& layout);
 
 // A text typed as a number, with the message and the kind's dialog once more when it is no
 // number; fallback when the second entry is no number either.
-template <dialogs::Record R>
-double convertWithCorrection(dialogs::FieldText R::*field, std::string_view message, double fallback) {
-    R& rec = dialogs::record<R>;
+template <records::Record R>
+double convertWithCorrection(records::FieldText R::*field, std::string_view message, double fallback) {
+    R& rec = records::record<R>;
     return printer::convertWithOneCorrection((rec.*field).str(), [&] {
         errorBeep();
         shell::showInfo(message, inputErrorTitle);
@@ -55,13 +55,13 @@ double convertWithCorrection(dialogs::FieldText R::*field, std::string_view mess
 }
 
 // The kind's `copies` into its copyCount.
-template <dialogs::HasCopies R>
+template <records::HasCopies R>
 void convertCopies() {
-    dialogs::copyCount<R> = convertWithCorrection<R>(&R::copies, wrongCopiesMessage, printer::copiesWhenInvalid);
+    records::copyCount<R> = convertWithCorrection<R>(&R::copies, wrongCopiesMessage, printer::copiesWhenInvalid);
 }
 
 template <class R>
-concept HasVat = dialogs::Record<R> && requires(R r) { r.vatPercent; };
+concept HasVat = records::Record<R> && requires(R r) { r.vatPercent; };
 
 // The form's VAT rate.
 template <HasVat R>
@@ -70,22 +70,22 @@ double convertVat() {
 }
 
 // A label layout called the way its kind prints: with the kind's copy count when it has one.
-template <dialogs::Record R, class Layout>
+template <records::Record R, class Layout>
 void printLabelLayout(Layout layout) {
     if constexpr (std::is_invocable_v<Layout, const R&, double&>)
-        layout(dialogs::record<R>, dialogs::copyCount<R>);
+        layout(records::record<R>, records::copyCount<R>);
     else
-        layout(dialogs::record<R>);
+        layout(records::record<R>);
 }
 
 // A label command: dialog, copies, question, check, layout, and again with the same values.
 // Any answer but yes at the readiness question goes back to the menu.
-template <dialogs::Record R, class Layout>
+template <records::Record R, class Layout>
 void runLabelCommand(std::string_view question, Layout layout) {
     for (;;) {
         // Cancelled or not, the command goes on with the record as it is now.
         dialogs::editRecord<R>();
-        if constexpr (dialogs::HasCopies<R>) convertCopies<R>();
+        if constexpr (records::HasCopies<R>) convertCopies<R>();
         if (!shell::askYesNo(question, printerTitle)) return;
         printWhenReady([&] { printLabelLayout<R>(layout); });
     }
@@ -93,7 +93,7 @@ void runLabelCommand(std::string_view question, Layout layout) {
 
 // A form command: dialog, numbers, question, check, layout; once. convertNumbers returns
 // false when the figures cannot be printed; it has told the user, and the command ends.
-template <dialogs::Record R>
+template <records::Record R>
 void runFormCommand(std::string_view question, const std::function<bool()>& convertNumbers,
                     const std::function<void()>& layout) {
     dialogs::editRecord<R>();

@@ -1,6 +1,6 @@
 #include "labelcore/zak_program.h"
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "labelcore/menu_tree.h"
 #include "labelcore/program_texts.h"
 #include "printer/printer_command_file.h"
@@ -17,7 +17,7 @@ void prepareZak() {
     declareMenuTree();
     shell::setStartupInfo(startupText);
     shell::setHelpFileName(helpFile);
-    dialogs::setStartupDefaults();
+    records::setStartupDefaults();
 }
 
 int runZak(term::TerminalDevice& device, bool colour) {

@@ -8,7 +8,7 @@
 #include "kit/kit_hooks.h"
 #include "kit/kit_startup.h"
 #include "kit/text_screen.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/terminal_device.h"
 
 namespace shell {
@@ -29,7 +29,7 @@ uint16_t nextKeyOf(term::TerminalDevice& device) {
 }
 
 void writeUtf8Line(const std::string& cp437) {
-    const std::string text = term::cp437StringToUtf8(cp437) + "\n";
+    const std::string text = cp437::toUtf8(cp437) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }

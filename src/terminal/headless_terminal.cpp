@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/key_map.h"
 
 namespace term {
@@ -168,7 +168,7 @@ std::string HeadlessTerminal::dump() const {
     std::string out;
     for (int row = 0; row < screen_.height(); ++row) {
         out += '|';
-        out += cp437StringToUtf8(screen_.rowText(row));
+        out += cp437::toUtf8(screen_.rowText(row));
         out += "|\n";
     }
     return out;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/key_codes.h"
 #include "terminal/key_map.h"
 
@@ -129,7 +129,7 @@ Token modifiedChar(uint32_t cp, int mods) {
     else if (cp == 0x7F || cp == 0x08) t = codeToken(kbBack);
     else if (cp < 0x20) t = controlToken(static_cast<uint8_t>(cp));
     else {
-        const int ch = unicodeToCp437(cp);
+        const int ch = cp437::fromUnicode(cp);
         if (ch < 0) return Token{};
         t = charToken(static_cast<uint8_t>(ch));
         if ((mods & modCtrl) && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
@@ -174,7 +174,7 @@ Step parseUtf8(const unsigned char* p, size_t n, bool final) {
     }
     const char32_t minimum = len == 3 ? 0x800 : len == 4 ? 0x10000 : 0x80;
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return drop(len);
-    const int ch = unicodeToCp437(cp);
+    const int ch = cp437::fromUnicode(cp);
     return ch < 0 ? drop(len) : take(len, charToken(static_cast<uint8_t>(ch)));
 }
 

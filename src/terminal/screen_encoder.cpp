@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace term {
 namespace {
@@ -91,7 +91,7 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
         for (int i = curX_; i < x && sameAttr && rewrite.size() <= forward.size(); ++i) {
             const Cell& c = screen.at(i, y);
             sameAttr = c.attr == attr_;
-            rewrite += cp437ToUtf8(c.ch);
+            rewrite += cp437::glyphUtf8(c.ch);
         }
         out += sameAttr && rewrite.size() <= forward.size() ? rewrite : forward;
     } else {
@@ -134,7 +134,7 @@ void ScreenEncoder::encode(const ScreenBuffer& screen, std::string& out) {
             if (!full && c == shown_.at(x, y)) continue;
             moveTo(x, y, screen, out);
             setAttr(c.attr, out);
-            out += cp437ToUtf8(c.ch);
+            out += cp437::glyphUtf8(c.ch);
             shown_.at(x, y) = c;
             // At the last column the terminal's idea of the cursor varies: assume nothing.
             curX_ = x + 1 < screen.width() ? x + 1 : -1;

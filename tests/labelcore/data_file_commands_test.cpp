@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "host/clock.h"
 #include "labelcore/zak_program.h"
 #include "shell/shell_declarations.h"
@@ -24,7 +24,7 @@ namespace labelcore {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace dialogs;
+using namespace records;
 
 std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/record_fields.h"
-#include "dialogs/records.h"
+#include "records/record_fields.h"
+#include "records/records.h"
 #include "labelcore/data_files.h"
 
 namespace labelcore {
 namespace {
 
-using namespace dialogs;
+using namespace records;
 using Lines = std::vector<std::string>;
 
 std::string crlf(const Lines& lines) {

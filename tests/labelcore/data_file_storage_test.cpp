@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "labelcore/data_files.h"
 
 namespace labelcore {
@@ -153,7 +153,7 @@ TEST_F(DataFileStorage, OnlyRegularFilesOpenForLoading) {
 
 TEST_F(DataFileStorage, AReadErrorAfterOpeningIsReportedAsSuch) {
     // A regular file whose first bytes cannot be read: the process's own memory at address 0.
-    dialogs::setStartupDefaults();
+    records::setStartupDefaults();
     DataFileInput input;
     ASSERT_TRUE(input.open("/proc/self/mem"));
     LabelFileRecords staged = LabelFileRecords::current();
@@ -162,12 +162,12 @@ TEST_F(DataFileStorage, AReadErrorAfterOpeningIsReportedAsSuch) {
 
 TEST_F(DataFileStorage, AFileOnDiskReadsLikeTheSameBytesInMemory) {
     // Long lines make the file larger than one read, so lines fall across the pieces read.
-    dialogs::setStartupDefaults();
+    records::setStartupDefaults();
     LabelFileRecords fromMemory = LabelFileRecords::current();
     std::string bytes;
     char letter = 'a';
-    for (const dialogs::FieldRef& f : fromMemory.lines()) {
-        bytes += f.kind == dialogs::FieldKind::choice ? std::string("1") : std::string(200, letter);
+    for (const records::FieldRef& f : fromMemory.lines()) {
+        bytes += f.kind == records::FieldKind::choice ? std::string("1") : std::string(200, letter);
         bytes += "\r\n";
         letter = letter == 'z' ? 'a' : letter + 1;
     }
@@ -182,8 +182,8 @@ TEST_F(DataFileStorage, AFileOnDiskReadsLikeTheSameBytesInMemory) {
     LabelFileRecords fromDisk = LabelFileRecords::current();
     ASSERT_EQ(input.readInto(fromDisk.lines()), LoadProblem::none);
     EXPECT_EQ(formatDataFile(fromDisk.lines()), formatDataFile(fromMemory.lines()));
-    EXPECT_EQ(std::get<dialogs::FolderLabelData>(fromDisk.values).line1.str(), std::string(20, 'a'));
-    EXPECT_EQ(std::get<dialogs::BarcodeLabelData>(fromDisk.values).labelSize, 1);
+    EXPECT_EQ(std::get<records::FolderLabelData>(fromDisk.values).line1.str(), std::string(20, 'a'));
+    EXPECT_EQ(std::get<records::BarcodeLabelData>(fromDisk.values).labelSize, 1);
 }
 
 }  // namespace

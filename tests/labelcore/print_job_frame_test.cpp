@@ -14,7 +14,7 @@
 
 #include "dialogs/entry_dialog.h"
 #include "dialogs/input_field.h"
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "host/printer_port.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
@@ -23,7 +23,7 @@
 #include "shell/message_boxes.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_operations.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "ui/desktop.h"
 
 namespace labelcore {
@@ -31,8 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace dialogs;
+using namespace records;
 
-std::string cp(std::string_view utf8) { return term::utf8StringToCp437(utf8); }
+std::string cp(std::string_view utf8) { return cp437::fromUtf8(utf8); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string join(std::initializer_list<std::string> parts) {
     std::string out;

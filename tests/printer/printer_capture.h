@@ -12,12 +12,12 @@
 
 #include "host/printer_port.h"
 #include "printer/printer_command_table.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace printertest {
 
 // Expected text is written in UTF-8 in the tests and turned into CP437 here.
-inline std::string cp437(std::string_view utf8) { return term::utf8StringToCp437(utf8); }
+inline std::string cp437(std::string_view utf8) { return cp437::fromUtf8(utf8); }
 
 class PrinterCapture : public ::testing::Test {
 protected:

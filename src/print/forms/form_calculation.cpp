@@ -17,7 +17,7 @@ InvoiceFigures calculateInvoice(const std::array<double, 4>& amounts, double vat
     return f;
 }
 
-InvoiceFigures calculateInvoice(const dialogs::InvoiceData& invoice, double vatRate) {
+InvoiceFigures calculateInvoice(const records::InvoiceData& invoice, double vatRate) {
     return calculateInvoice({printer::convertAmount(invoice.amount1.str()),
                              printer::convertAmount(invoice.amount2.str()),
                              printer::convertAmount(invoice.amount3.str()),
@@ -38,7 +38,7 @@ ReceiptFigures calculateReceipt(double vatRate, double gross, double net) {
     return f;
 }
 
-ReceiptFigures calculateReceipt(const dialogs::ReceiptData& receipt, double vatRate) {
+ReceiptFigures calculateReceipt(const records::ReceiptData& receipt, double vatRate) {
     return calculateReceipt(vatRate, printer::convertAmount(receipt.grossAmount.str()),
                             printer::convertAmount(receipt.netAmount.str()));
 }

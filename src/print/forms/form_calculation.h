@@ -3,7 +3,7 @@
 // rounded only when they are printed.
 #include <array>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace forms {
 
@@ -19,7 +19,7 @@ struct InvoiceFigures {
 InvoiceFigures calculateInvoice(const std::array<double, 4>& amounts, double vatRate);
 // The record's amounts converted (a text that is no number counts as 0), then calculated
 // at the rate the VAT check settled on.
-InvoiceFigures calculateInvoice(const dialogs::InvoiceData& invoice, double vatRate);
+InvoiceFigures calculateInvoice(const records::InvoiceData& invoice, double vatRate);
 
 struct ReceiptFigures {
     double vatRate = 0;
@@ -30,7 +30,7 @@ struct ReceiptFigures {
 // A missing net comes from the gross, then a missing gross from the net; both given are
 // kept as they are.
 ReceiptFigures calculateReceipt(double vatRate, double gross, double net);
-ReceiptFigures calculateReceipt(const dialogs::ReceiptData& receipt, double vatRate);
+ReceiptFigures calculateReceipt(const records::ReceiptData& receipt, double vatRate);
 
 // False when a figure is not a finite number (a rate of -100 divides by zero, huge amounts
 // overflow): such a form is not printed at all rather than with a nonsense total.

@@ -92,7 +92,7 @@ constexpr FormLayout invoiceLayout{invoiceSections, invoiceClosing};
 
 }  // namespace
 
-bool printInvoice(const dialogs::InvoiceData& invoice, const dialogs::TransferData& bank,
+bool printInvoice(const records::InvoiceData& invoice, const records::TransferData& bank,
                   const InvoiceFigures& figures) {
     if (!printable(figures)) return false;
     std::string values[valueCount];

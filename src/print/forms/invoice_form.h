@@ -1,7 +1,7 @@
 #pragma once
 // The invoice: the head, the article table with net amount, VAT and total, the signature
 // block and the seller's bank details.
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "print/forms/form_calculation.h"
 
 namespace forms {
@@ -9,7 +9,7 @@ namespace forms {
 // Prints one invoice, ending with a form feed, inside an open print job. The bank details
 // come from the transfer record. Returns false, having sent nothing, when the figures are
 // not printable.
-bool printInvoice(const dialogs::InvoiceData& invoice, const dialogs::TransferData& bank,
+bool printInvoice(const records::InvoiceData& invoice, const records::TransferData& bank,
                   const InvoiceFigures& figures);
 
 }  // namespace forms

@@ -124,7 +124,7 @@ constexpr FormLayout parcelLayout{parcelSections, parcelClosing};
 
 }  // namespace
 
-void printParcelLabel(const dialogs::ParcelLabelData& parcel) {
+void printParcelLabel(const records::ParcelLabelData& parcel) {
     std::string values[valueCount];
     values[senderName] = parcel.senderName.str();
     values[recipientCompany] = parcel.recipientCompany.str();

@@ -80,7 +80,7 @@ constexpr FormLayout receiptLayout{receiptSections, receiptClosing};
 
 }  // namespace
 
-bool printReceipt(const dialogs::ReceiptData& receipt, const ReceiptFigures& figures) {
+bool printReceipt(const records::ReceiptData& receipt, const ReceiptFigures& figures) {
     if (!printable(figures)) return false;
     std::string values[valueCount];
     fillHeadValues(values, receipt);

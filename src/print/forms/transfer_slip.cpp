@@ -64,7 +64,7 @@ constexpr FormLayout currentLayout{currentSections, slipClosing};
 
 }  // namespace
 
-void printTransferSlip(const dialogs::TransferData& transfer, TransferLayout layout) {
+void printTransferSlip(const records::TransferData& transfer, TransferLayout layout) {
     std::string values[valueCount];
     values[recipient] = transfer.recipient.str();
     values[bankCode] = transfer.bankCode.str();

@@ -3,7 +3,7 @@
 // pre-printed form, in the arrangement of that form. No frame, no form feed.
 #include <cstdint>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace forms {
 
@@ -11,6 +11,6 @@ namespace forms {
 enum class TransferLayout : uint8_t { layout1 = 1, layout2 = 2 };
 
 // Prints one slip inside an open print job, with paper-end detection off while it prints.
-void printTransferSlip(const dialogs::TransferData& transfer, TransferLayout layout);
+void printTransferSlip(const records::TransferData& transfer, TransferLayout layout);
 
 }  // namespace forms

@@ -42,7 +42,7 @@ std::string bitImageRow(const std::string& columns) {
     return row;
 }
 
-void printOneLabel(const dialogs::BarcodeLabelData& label, const BarcodeSize& size,
+void printOneLabel(const records::BarcodeLabelData& label, const BarcodeSize& size,
                    const Code39Code& code) {
     printer::printerReset();
     printer::letterQualityOn();
@@ -99,12 +99,12 @@ Code39Code encodeCode39(std::string_view number, int moduleWidth) {
     return code;
 }
 
-std::optional<BarcodeSize> barcodeSizeOf(dialogs::Choice labelSize) {
+std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize) {
     if (labelSize >= std::size(sizes)) return std::nullopt;
     return sizes[labelSize];
 }
 
-int64_t printBarcodeLabel(const dialogs::BarcodeLabelData& label, double& copyCount) {
+int64_t printBarcodeLabel(const records::BarcodeLabelData& label, double& copyCount) {
     const std::optional<BarcodeSize> size = barcodeSizeOf(label.labelSize);
     if (!size) {
         copyCount = 0;

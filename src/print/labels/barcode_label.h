@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace labels {
 
@@ -45,10 +45,10 @@ struct BarcodeSize {
     int barRows;         // graphics rows, one above the other, that make the bars' height
     int extraLineFeeds;  // after the label
 };
-std::optional<BarcodeSize> barcodeSizeOf(dialogs::Choice labelSize);
+std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize);
 
 // Print the record's labels inside an open print job, one per copy of copyCount (used up
 // afterwards). Returns the copies printed in full; a labelSize without a size prints nothing.
-int64_t printBarcodeLabel(const dialogs::BarcodeLabelData& label, double& copyCount);
+int64_t printBarcodeLabel(const records::BarcodeLabelData& label, double& copyCount);
 
 }  // namespace labels

@@ -131,13 +131,13 @@ constexpr uint8_t inlayGap = 1;
 
 }  // namespace
 
-int64_t printCassetteInlay1(const dialogs::CassetteInlay1Data& inlay, double& copyCount) {
+int64_t printCassetteInlay1(const records::CassetteInlay1Data& inlay, double& copyCount) {
     const std::string values[] = {inlay.number.str(), inlay.artist.str(), inlay.title.str(),
                                   inlay.genre.str()};
     return printChosenJob(styles1, inlay.styleSize, values, inlayGap, copyCount);
 }
 
-int64_t printCassetteInlay2(const dialogs::CassetteInlay2Data& inlay, double& copyCount) {
+int64_t printCassetteInlay2(const records::CassetteInlay2Data& inlay, double& copyCount) {
     const std::string values[] = {inlay.number.str(), inlay.title.str(), inlay.artists.str(),
                                   inlay.remarks.str(), inlay.genre.str()};
     return printChosenJob(styles2, inlay.styleSize, values, inlayGap, copyCount);

@@ -2,7 +2,7 @@
 // The two music-cassette inlays (89 x 48 and 112 x 93) in their five styles each.
 #include <cstdint>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace labels {
 
@@ -10,7 +10,7 @@ namespace labels {
 // before the first copy, one inlay per copy of copyCount (used up afterwards), the style's
 // commands after the last. Returns the copies printed in full; a styleSize without a style
 // prints nothing.
-int64_t printCassetteInlay1(const dialogs::CassetteInlay1Data& inlay, double& copyCount);
-int64_t printCassetteInlay2(const dialogs::CassetteInlay2Data& inlay, double& copyCount);
+int64_t printCassetteInlay1(const records::CassetteInlay1Data& inlay, double& copyCount);
+int64_t printCassetteInlay2(const records::CassetteInlay2Data& inlay, double& copyCount);
 
 }  // namespace labels

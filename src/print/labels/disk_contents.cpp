@@ -120,7 +120,7 @@ DriveListing readDriveListing(int drive) {
     return listing;
 }
 
-bool printDiskContentsSheet(const dialogs::DiskContentsData& contents,
+bool printDiskContentsSheet(const records::DiskContentsData& contents,
                             const DriveListing& listing) {
     if (contents.fontStyle >= std::size(styles)) return false;
     const SheetStyle& style = styles[contents.fontStyle];
@@ -140,7 +140,7 @@ bool printDiskContentsSheet(const dialogs::DiskContentsData& contents,
     return printer::printJobHealthy();
 }
 
-bool printDiskContents(const dialogs::DiskContentsData& contents) {
+bool printDiskContents(const records::DiskContentsData& contents) {
     if (contents.drive > 1 || contents.fontStyle >= std::size(styles)) return false;
     return printDiskContentsSheet(contents, readDriveListing(contents.drive + 1));
 }

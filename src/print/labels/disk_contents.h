@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "host/directory_search.h"
 
 namespace labels {
@@ -25,10 +25,10 @@ DriveListing readDriveListing(int drive);
 // The sheet of the record's fontStyle for a listing, inside an open print job, with the
 // style's commands before and after it. True when the printer took it all; a fontStyle
 // without a style prints nothing and gives false.
-bool printDiskContentsSheet(const dialogs::DiskContentsData& contents, const DriveListing& listing);
+bool printDiskContentsSheet(const records::DiskContentsData& contents, const DriveListing& listing);
 
 // The print command's layout: the listing of A: for drive 0, of B: for drive 1, printed
 // once. Any other drive choice prints nothing and gives false.
-bool printDiskContents(const dialogs::DiskContentsData& contents);
+bool printDiskContents(const records::DiskContentsData& contents);
 
 }  // namespace labels

@@ -152,7 +152,7 @@ constexpr LabelStyle styles525[] = {
 constexpr DiskLabelKind label35{styles35, {1, 0}};
 constexpr DiskLabelKind label525{styles525, {2, 1}};
 
-int64_t printDiskLabel(const DiskLabelKind& kind, const dialogs::DiskLabel35Data& label,
+int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data& label,
                        double& copyCount) {
     const std::string values[] = {
         label.number.str(),        label.programName.str(),     label.programVersion.str(),
@@ -164,13 +164,13 @@ int64_t printDiskLabel(const DiskLabelKind& kind, const dialogs::DiskLabel35Data
 
 }  // namespace
 
-std::string diskTypeText(dialogs::Choice diskType) { return diskType == 0 ? "HD" : "DD"; }
+std::string diskTypeText(records::Choice diskType) { return diskType == 0 ? "HD" : "DD"; }
 
-int64_t printDiskLabel35(const dialogs::DiskLabel35Data& label, double& copyCount) {
+int64_t printDiskLabel35(const records::DiskLabel35Data& label, double& copyCount) {
     return printDiskLabel(label35, label, copyCount);
 }
 
-int64_t printDiskLabel525(const dialogs::DiskLabel525Data& label, double& copyCount) {
+int64_t printDiskLabel525(const records::DiskLabel525Data& label, double& copyCount) {
     return printDiskLabel(label525, label, copyCount);
 }
 

@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace labels {
 
 // "HD" for diskType 0, "DD" otherwise.
-std::string diskTypeText(dialogs::Choice diskType);
+std::string diskTypeText(records::Choice diskType);
 
 // Print the label of the record's styleSize inside an open print job: the style's commands
 // before the first copy, one label per copy of copyCount (used up afterwards), the style's
 // commands after the last. The date is read once. Returns the copies printed in full;
 // a styleSize without a style prints nothing.
-int64_t printDiskLabel35(const dialogs::DiskLabel35Data& label, double& copyCount);
-int64_t printDiskLabel525(const dialogs::DiskLabel525Data& label, double& copyCount);
+int64_t printDiskLabel35(const records::DiskLabel35Data& label, double& copyCount);
+int64_t printDiskLabel525(const records::DiskLabel525Data& label, double& copyCount);
 
 }  // namespace labels

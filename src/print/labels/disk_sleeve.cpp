@@ -203,7 +203,7 @@ constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}}, {{}, &mixSleeve, {}},
 
 }  // namespace
 
-bool printDiskSleeve(const dialogs::DiskSleeveData& sleeve) {
+bool printDiskSleeve(const records::DiskSleeveData& sleeve) {
     const std::string values[] = {sleeve.diskNumber.str(), sleeve.diskKind.str(),
                                   sleeve.softwareName.str(), sleeve.remarks.str()};
     return printChosenLabel(styles, sleeve.fontStyle, values, 0);

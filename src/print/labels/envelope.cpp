@@ -96,14 +96,14 @@ constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}},
 
 }  // namespace
 
-bool printEnvelope(const dialogs::EnvelopeData& envelope) {
+bool printEnvelope(const records::EnvelopeData& envelope) {
     const std::string values[] = {envelope.salutation.str(), envelope.name.str(),
                                   envelope.street.str(), envelope.city.str(),
                                   envelope.phone.str()};
     return printChosenLabel(aloneStyles, envelope.fontStyle, values, aloneGap);
 }
 
-bool printEnvelopeSender(const dialogs::EnvelopeSenderData& envelope) {
+bool printEnvelopeSender(const records::EnvelopeSenderData& envelope) {
     const std::string values[] = {envelope.salutation.str(), envelope.name.str(),
                                   envelope.street.str(),     envelope.city.str(),
                                   envelope.phone.str(),      envelope.senderName.str(),

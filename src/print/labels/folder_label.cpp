@@ -120,7 +120,7 @@ constexpr LabelStyle styles[] = {
 
 }  // namespace
 
-bool printFolderLabel(const dialogs::FolderLabelData& label) {
+bool printFolderLabel(const records::FolderLabelData& label) {
     const std::string values[] = {
         label.line1.str(), label.line2.str(), label.line3.str(), label.line4.str(),
         label.line5.str(), label.line6.str(), label.line7.str(), label.line8.str(),

@@ -5,7 +5,7 @@
 
 namespace labels {
 
-const LabelStyle* styleOf(std::span<const LabelStyle> styles, dialogs::Choice choice) {
+const LabelStyle* styleOf(std::span<const LabelStyle> styles, records::Choice choice) {
     return choice < styles.size() ? &styles[choice] : nullptr;
 }
 
@@ -30,7 +30,7 @@ bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uin
     return printLabelJob(style, values, gapLines, one) == 1 && printer::printJobHealthy();
 }
 
-int64_t printChosenJob(std::span<const LabelStyle> styles, dialogs::Choice choice,
+int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice,
                        printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
     const LabelStyle* style = styleOf(styles, choice);
     if (!style) {
@@ -40,7 +40,7 @@ int64_t printChosenJob(std::span<const LabelStyle> styles, dialogs::Choice choic
     return printLabelJob(*style, values, gapLines, copyCount);
 }
 
-bool printChosenLabel(std::span<const LabelStyle> styles, dialogs::Choice choice,
+bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice,
                       printer::LayoutValues values, uint8_t gapLines) {
     const LabelStyle* style = styleOf(styles, choice);
     return style && printSingleLabel(*style, values, gapLines);

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 #include "print/labels/label_commands.h"
 #include "printer/layout_line.h"
 #include "printer/printer_driver.h"
@@ -39,7 +39,7 @@ constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic,
 }
 
 // The style of a choice; nullptr for a choice without a style.
-const LabelStyle* styleOf(std::span<const LabelStyle> styles, dialogs::Choice choice);
+const LabelStyle* styleOf(std::span<const LabelStyle> styles, records::Choice choice);
 
 // One copy of a layout: its lines, the label gap, the closing commands and feeds.
 void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines);
@@ -54,10 +54,10 @@ bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uin
 
 // The job of the style a choice selects; a choice without a style prints nothing, uses the
 // count up and gives 0.
-int64_t printChosenJob(std::span<const LabelStyle> styles, dialogs::Choice choice,
+int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice,
                        printer::LayoutValues values, uint8_t gapLines, double& copyCount);
 // The single label of the style a choice selects; false for a choice without a style.
-bool printChosenLabel(std::span<const LabelStyle> styles, dialogs::Choice choice,
+bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice,
                       printer::LayoutValues values, uint8_t gapLines);
 
 // Up to 12 line ends as a text item, for layouts that feed lines inside a line.

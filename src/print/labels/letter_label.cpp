@@ -107,13 +107,13 @@ constexpr LabelStyle senderStyles[] = {
 
 }  // namespace
 
-int64_t printLetterLabel(const dialogs::LetterLabelData& label, double& copyCount) {
+int64_t printLetterLabel(const records::LetterLabelData& label, double& copyCount) {
     const std::string values[] = {label.salutation.str(), label.name.str(), label.street.str(),
                                   label.city.str(), label.phone.str()};
     return printChosenJob(letterStyles, label.styleSize, values, 0, copyCount);
 }
 
-int64_t printLetterLabelSender(const dialogs::LetterLabelSenderData& label, double& copyCount) {
+int64_t printLetterLabelSender(const records::LetterLabelSenderData& label, double& copyCount) {
     const std::string values[] = {label.salutation.str(), label.name.str(),
                                   label.street.str(),     label.city.str(),
                                   label.phone.str(),      label.senderName.str(),

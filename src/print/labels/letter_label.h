@@ -3,7 +3,7 @@
 // the address. Both are nine lines per copy, so the next label starts at the same place.
 #include <cstdint>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace labels {
 
@@ -11,7 +11,7 @@ namespace labels {
 // copyCount (used up afterwards). The plain label's style sends commands once before and
 // after the job; the sender label's styles send theirs inside every copy. Returns the copies
 // printed in full; a styleSize without a style prints nothing.
-int64_t printLetterLabel(const dialogs::LetterLabelData& label, double& copyCount);
-int64_t printLetterLabelSender(const dialogs::LetterLabelSenderData& label, double& copyCount);
+int64_t printLetterLabel(const records::LetterLabelData& label, double& copyCount);
+int64_t printLetterLabelSender(const records::LetterLabelSenderData& label, double& copyCount);
 
 }  // namespace labels

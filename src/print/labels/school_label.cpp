@@ -72,7 +72,7 @@ constexpr uint8_t gap = 1;
 
 }  // namespace
 
-int64_t printSchoolLabel(const dialogs::SchoolLabelData& label, double& copyCount) {
+int64_t printSchoolLabel(const records::SchoolLabelData& label, double& copyCount) {
     const std::string values[] = {label.name.str(), label.subject.str(), label.school.str(),
                                   label.schoolClass.str()};
     return printChosenJob(styles, label.styleSize, values, gap, copyCount);

@@ -2,7 +2,7 @@
 // The exercise-book label (105 x 38, Klein 59 x 38): name, subject, school and class.
 #include <cstdint>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
 namespace labels {
 
@@ -10,6 +10,6 @@ namespace labels {
 // before the first copy, one label per copy of copyCount (used up afterwards), the style's
 // commands after the last. Returns the copies printed in full; a styleSize without a style
 // prints nothing.
-int64_t printSchoolLabel(const dialogs::SchoolLabelData& label, double& copyCount);
+int64_t printSchoolLabel(const records::SchoolLabelData& label, double& copyCount);
 
 }  // namespace labels

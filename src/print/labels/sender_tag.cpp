@@ -43,7 +43,7 @@ constexpr LabelStyle styles[] = {{{}, &standard, {}}, {{}, &italic, {}}, {{}, &r
 
 }  // namespace
 
-int64_t printSenderTag(const dialogs::SenderTagData& tag, double& copyCount) {
+int64_t printSenderTag(const records::SenderTagData& tag, double& copyCount) {
     const std::string values[] = {tag.salutation.str(), tag.name.str(), tag.street.str(),
                                   tag.city.str()};
     return printChosenJob(styles, tag.fontStyle, values, 0, copyCount);

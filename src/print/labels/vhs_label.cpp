@@ -115,7 +115,7 @@ constexpr auto vhsStyles = sharedStylesAnd(&basicVhs, &mixVhs, {{}, &smallVhs, {
 constexpr uint8_t vhsGap = 1;
 
 bool printVideoLabel(std::span<const LabelStyle> styles, uint8_t gap,
-                     const dialogs::LongVhsLabelData& label) {
+                     const records::LongVhsLabelData& label) {
     const std::string values[] = {
         label.title1.str(), label.runtime1.str(), label.ageRating1.str(),
         label.title2.str(), label.runtime2.str(), label.ageRating2.str(),
@@ -126,11 +126,11 @@ bool printVideoLabel(std::span<const LabelStyle> styles, uint8_t gap,
 
 }  // namespace
 
-bool printLongVhsLabel(const dialogs::LongVhsLabelData& label) {
+bool printLongVhsLabel(const records::LongVhsLabelData& label) {
     return printVideoLabel(longStyles, longGap, label);
 }
 
-bool printVhsLabel(const dialogs::VhsLabelData& label) {
+bool printVhsLabel(const records::VhsLabelData& label) {
     return printVideoLabel(vhsStyles, vhsGap, label);
 }
 

@@ -33,8 +33,8 @@ void exercise(std::string_view bytes, size_t pieceSize) {
 
     const std::string written = labelcore::formatDataFile(whole.lines());
     check(labelcore::formatDataFile(cut.lines()) == written);
-    for (const dialogs::FieldRef& f : whole.lines()) {
-        if (f.kind == dialogs::FieldKind::choice) {
+    for (const records::FieldRef& f : whole.lines()) {
+        if (f.kind == records::FieldKind::choice) {
             check(*f.choice < f.max);
         } else {
             check(f.text->str().size() <= f.max);

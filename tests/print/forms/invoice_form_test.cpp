@@ -64,8 +64,8 @@ protected:
         return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate));
     }
 
-    dialogs::InvoiceData invoice;
-    dialogs::TransferData bank;
+    records::InvoiceData invoice;
+    records::TransferData bank;
 };
 
 TEST_F(Invoice, PrintsTheWholeFormWithTotalsAndBankDetails) {

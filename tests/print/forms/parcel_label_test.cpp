@@ -34,7 +34,7 @@ protected:
         parcel.shippingMethod = "Eilzustellung";
     }
 
-    dialogs::ParcelLabelData parcel;
+    records::ParcelLabelData parcel;
 };
 
 TEST_F(ParcelLabel, PrintsOneFramedLabelAndFeedsThePage) {

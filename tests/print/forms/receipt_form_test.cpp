@@ -44,7 +44,7 @@ protected:
         return forms::printReceipt(receipt, forms::calculateReceipt(receipt, rate));
     }
 
-    dialogs::ReceiptData receipt;
+    records::ReceiptData receipt;
 };
 
 TEST_F(Receipt, PrintsTheWholeFormWithoutOwnershipNote) {

@@ -32,7 +32,7 @@ protected:
         transfer.date = "12.01.93";
     }
 
-    dialogs::TransferData transfer;
+    records::TransferData transfer;
 };
 
 TEST_F(TransferSlip, OlderFormHasTheAmountOnceAfterAsterisks) {

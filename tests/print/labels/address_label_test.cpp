@@ -44,7 +44,7 @@ const std::string letter = join({
 
 TEST_F(AddressLabel, LetterLabelStylesWrapTheWholeJob) {
     struct Case {
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string before, after;
     };
     const Case cases[] = {
@@ -52,7 +52,7 @@ TEST_F(AddressLabel, LetterLabelStylesWrapTheWholeJob) {
         {1, condensedOff + letterQualityOn + boldOn, letterQualityOff + boldOff + condensedOn},
         {2, condensedOff + boldOn, boldOff + letterQualityOff + condensedOn},
     };
-    dialogs::LetterLabelData label;
+    records::LetterLabelData label;
     fillAddress(label);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.styleSize);
@@ -65,7 +65,7 @@ TEST_F(AddressLabel, LetterLabelStylesWrapTheWholeJob) {
 }
 
 TEST_F(AddressLabel, EmptyLetterLabelStillTakesItsNineLines) {
-    dialogs::LetterLabelData label;
+    records::LetterLabelData label;
     double copies = 2;
     labels::printLetterLabel(label, copies);
     const std::string empty = join({lineEnds(3), line({underlineOn}), "\r\n",
@@ -98,10 +98,10 @@ TEST_F(AddressLabel, LetterLabelWithSenderSendsItsCommandsInsideEveryCopy) {
         senderLetter(condensedOn + underlineOn, condensedOff + boldOn, boldOff + condensedOn,
                      condensedOff),
     };
-    dialogs::LetterLabelSenderData label;
+    records::LetterLabelSenderData label;
     fillAddress(label);
     fillSender(label);
-    for (dialogs::Choice style = 0; style < 3; ++style) {
+    for (records::Choice style = 0; style < 3; ++style) {
         SCOPED_TRACE(style);
         restart();
         label.styleSize = style;
@@ -135,9 +135,9 @@ TEST_F(AddressLabel, EnvelopeWithoutSenderStartsTwelveLinesDown) {
         lineEnds(12) + envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) +
             lineEnds(4) + condensedOff,
     };
-    dialogs::EnvelopeData envelope;
+    records::EnvelopeData envelope;
     fillAddress(envelope);
-    for (dialogs::Choice style = 0; style < 3; ++style) {
+    for (records::Choice style = 0; style < 3; ++style) {
         SCOPED_TRACE(style);
         restart();
         envelope.fontStyle = style;
@@ -162,10 +162,10 @@ TEST_F(AddressLabel, EnvelopeWithSenderFeedsTwoLinesThenEightBeforeTheAddress) {
             envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) +
             condensedOff + lineEnds(4),
     };
-    dialogs::EnvelopeSenderData envelope;
+    records::EnvelopeSenderData envelope;
     fillAddress(envelope);
     fillSender(envelope);
-    for (dialogs::Choice style = 0; style < 3; ++style) {
+    for (records::Choice style = 0; style < 3; ++style) {
         SCOPED_TRACE(style);
         restart();
         envelope.fontStyle = style;
@@ -175,13 +175,13 @@ TEST_F(AddressLabel, EnvelopeWithSenderFeedsTwoLinesThenEightBeforeTheAddress) {
 }
 
 TEST_F(AddressLabel, StylesOutOfRangePrintNothing) {
-    dialogs::EnvelopeData envelope;
+    records::EnvelopeData envelope;
     envelope.fontStyle = 3;
-    dialogs::EnvelopeSenderData sent;
+    records::EnvelopeSenderData sent;
     sent.fontStyle = 3;
-    dialogs::LetterLabelData letterLabel;
+    records::LetterLabelData letterLabel;
     letterLabel.styleSize = 3;
-    dialogs::SenderTagData tag;
+    records::SenderTagData tag;
     tag.fontStyle = 3;
     double copies = 1;
     EXPECT_FALSE(labels::printEnvelope(envelope));
@@ -207,12 +207,12 @@ TEST_F(AddressLabel, SenderTagStylesAndTheAllRaisedOne) {
         tag(superscriptOff + italicOn, underlineOff + italicOff),
         tag("", underlineOff + superscriptOff),  // raised from the first line to the last
     };
-    dialogs::SenderTagData label;
+    records::SenderTagData label;
     label.salutation = "Frau";
     label.name = "Erika Muster";
     label.street = "Weg 2";
     label.city = "54321 Ort";
-    for (dialogs::Choice style = 0; style < 3; ++style) {
+    for (records::Choice style = 0; style < 3; ++style) {
         SCOPED_TRACE(style);
         restart();
         label.fontStyle = style;

@@ -45,7 +45,7 @@ protected:
         label.articleNumber = "1234";
         label.labelSize = 1;
     }
-    dialogs::BarcodeLabelData label;
+    records::BarcodeLabelData label;
 };
 
 TEST_F(BarcodeLabel, NumberAtSizeOneIsTwoRowsOf156Columns) {
@@ -69,7 +69,7 @@ TEST_F(BarcodeLabel, NumberAtSizeOneIsTwoRowsOf156Columns) {
 
 TEST_F(BarcodeLabel, EachSizeSetsModuleWidthRowsAndExtraFeeds) {
     struct Case {
-        dialogs::Choice labelSize;
+        records::Choice labelSize;
         int moduleWidth, rows, extraFeeds;
     };
     const Case cases[] = {{0, 1, 1, 0}, {1, 2, 2, 0}, {2, 2, 4, 1},
@@ -205,7 +205,7 @@ std::string readWithDecoder(const std::string& image) {
 TEST_F(BarcodeLabel, AReaderDecodesThePrintedBars) {
     if (system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg missing";
     struct Case {
-        dialogs::Choice labelSize;
+        records::Choice labelSize;
         const char* number;
         const char* readBack;
     };

@@ -114,13 +114,13 @@ protected:
         inlay2.number = "C-18";
         inlay2.remarks = "Remastered";
     }
-    dialogs::CassetteInlay1Data inlay1;
-    dialogs::CassetteInlay2Data inlay2;
+    records::CassetteInlay1Data inlay1;
+    records::CassetteInlay2Data inlay2;
 };
 
 TEST_F(CassetteInlay, EveryStyleWrapsTwoCopiesInItsCommandsOnce) {
     struct Style {
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string before, after;
         bool mix;
     };

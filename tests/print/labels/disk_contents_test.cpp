@@ -74,12 +74,12 @@ protected:
         sheet.diskNumber = "D-0815";
         sheet.diskKind = "3,5 HD";
     }
-    dialogs::DiskContentsData sheet;
+    records::DiskContentsData sheet;
 };
 
 TEST_F(DiskContents, EveryStylePrintsTheSheetOnce) {
     struct Case {
-        dialogs::Choice fontStyle;
+        records::Choice fontStyle;
         std::string expected;
     };
     const Case cases[] = {

@@ -141,14 +141,14 @@ protected:
     }
 
     term::ScriptedClock clock;
-    dialogs::DiskLabel525Data label;
+    records::DiskLabel525Data label;
 };
 
 TEST_F(DiskLabel, EveryStyleSendsItsCommandsOnceAroundThreeCopies) {
     struct Case {
         const char* name;
         bool fiveAndAQuarter;
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string before, copy, after;
     };
     const Case cases[] = {

@@ -110,7 +110,7 @@ protected:
         record.softwareName = "Textverarbeitung";
         record.remarks = "Sicherungskopie";
     }
-    dialogs::DiskSleeveData record;
+    records::DiskSleeveData record;
 };
 
 TEST_F(DiskSleeve, EveryStylePrintsOneSleeveEndingWithAFormFeed) {
@@ -123,7 +123,7 @@ TEST_F(DiskSleeve, EveryStylePrintsOneSleeveEndingWithAFormFeed) {
         {join({printerReset, unidirectionalOn, boldOn}), "", "", "", "", false,
          join({boldOff, formFeed, bidirectionalOn})},
     };
-    for (dialogs::Choice style = 0; style < 3; ++style) {
+    for (records::Choice style = 0; style < 3; ++style) {
         SCOPED_TRACE(style);
         restart();
         record.fontStyle = style;

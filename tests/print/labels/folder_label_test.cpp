@@ -91,12 +91,12 @@ protected:
         label.line2 = "Belege";
         label.line9 = "Ablage bis 2003";
     }
-    dialogs::FolderLabelData label;
+    records::FolderLabelData label;
 };
 
 TEST_F(FolderLabel, EveryStylePrintsOneLabelEndingWithAFormFeed) {
     struct Case {
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string expected;
     };
     const Case cases[] = {
@@ -117,7 +117,7 @@ TEST_F(FolderLabel, EveryStylePrintsOneLabelEndingWithAFormFeed) {
 }
 
 TEST_F(FolderLabel, EmptyLinesPrintAsTwentyBlanksInsideTheFrame) {
-    label = dialogs::FolderLabelData{};
+    label = records::FolderLabelData{};
     label.styleSize = 3;
     ASSERT_TRUE(labels::printFolderLabel(label));
     // The 17 blank lines of the layout and the nine empty fields look alike.

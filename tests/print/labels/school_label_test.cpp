@@ -55,12 +55,12 @@ protected:
         label.school = "Gymnasium Musterstadt";
         label.schoolClass = "7b";
     }
-    dialogs::SchoolLabelData label;
+    records::SchoolLabelData label;
 };
 
 TEST_F(SchoolLabel, EveryStyleAroundTwoCopies) {
     struct Case {
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string expected;
     };
     const Case cases[] = {

@@ -104,13 +104,13 @@ protected:
         label.runtime2 = "92 Min";
         label.ageRating2 = "FSK 12";
     }
-    dialogs::VhsLabelData label;
+    records::VhsLabelData label;
 };
 
 TEST_F(VideoLabel, EveryStylePrintsOneLabelInItsCommands) {
     struct Case {
         bool longLabel;
-        dialogs::Choice styleSize;
+        records::Choice styleSize;
         std::string expected;
     };
     const Case cases[] = {

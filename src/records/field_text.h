@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace records {
 
 class FieldText {
 public:
@@ -35,4 +35,4 @@ private:
     std::string text_;
 };
 
-}  // namespace dialogs
+}  // namespace records

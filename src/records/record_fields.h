@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/records.h"
+#include "records/records.h"
 
-namespace dialogs {
+namespace records {
 
 enum class FieldKind : uint8_t { text, choice };
 
@@ -344,4 +344,4 @@ std::vector<FieldRef> fieldsOf(R& r) {
     return out;
 }
 
-}  // namespace dialogs
+}  // namespace records

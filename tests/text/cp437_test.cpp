@@ -1,21 +1,21 @@
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace term {
+namespace cp437 {
 namespace {
 
 TEST(Cp437, EveryGlyphIsDistinctAndReadsBackAsItsCode) {
     std::set<char32_t> seen;
     for (int i = 1; i < 256; ++i) {
         const auto ch = static_cast<unsigned char>(i);
-        EXPECT_TRUE(seen.insert(cp437ToUnicode(ch)).second) << "glyph of " << i << " used twice";
-        EXPECT_EQ(unicodeToCp437(cp437ToUnicode(ch)), i);
-        EXPECT_EQ(utf8StringToCp437(cp437ToUtf8(ch)), std::string(1, static_cast<char>(ch))) << i;
+        EXPECT_TRUE(seen.insert(toUnicode(ch)).second) << "glyph of " << i << " used twice";
+        EXPECT_EQ(fromUnicode(toUnicode(ch)), i);
+        EXPECT_EQ(fromUtf8(glyphUtf8(ch)), std::string(1, static_cast<char>(ch))) << i;
     }
-    EXPECT_EQ(cp437ToUtf8(0x00), " ");
+    EXPECT_EQ(glyphUtf8(0x00), " ");
 }
 
 TEST(Cp437, KnownGlyphsAndStrings) {
@@ -29,10 +29,10 @@ TEST(Cp437, KnownGlyphsAndStrings) {
         {0xE1, "\xc3\x9f"},     {0xB0, "\xe2\x96\x91"}, {0xC9, "\xe2\x95\x94"}, {0xDB, "\xe2\x96\x88"},
         {0xF8, "\xc2\xb0"},     {0xFA, "\xc2\xb7"},     {0x9E, "\xe2\x82\xa7"}, {0xFF, "\xc2\xa0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cp437ToUtf8(c.ch), c.utf8) << int(c.ch);
-    EXPECT_EQ(cp437StringToUtf8("Gr\x81\xE1\x65"), "Gr\xc3\xbc\xc3\x9f" "e");
-    EXPECT_EQ(utf8StringToCp437("\xe2\x82\xac=\xce\xb2\xc3"), "?=\xE1?");  // euro unknown, beta as sharp s, cut byte
+    for (const Case& c : cases) EXPECT_EQ(glyphUtf8(c.ch), c.utf8) << int(c.ch);
+    EXPECT_EQ(toUtf8("Gr\x81\xE1\x65"), "Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_EQ(fromUtf8("\xe2\x82\xac=\xce\xb2\xc3"), "?=\xE1?");  // euro unknown, beta as sharp s, cut byte
 }
 
 }  // namespace
-}  // namespace term
+}  // namespace cp437

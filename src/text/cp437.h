@@ -3,20 +3,20 @@
 #include <string>
 #include <string_view>
 
-namespace term {
+namespace cp437 {
 
 // The Unicode character a CP437 byte shows as; 0x01-0x1F and 0x7F are their glyphs
 // (smiley, heart, ..., house), 0x00 a blank.
-char32_t cp437ToUnicode(unsigned char ch);
+char32_t toUnicode(unsigned char ch);
 
 // The UTF-8 bytes of that glyph.
-std::string_view cp437ToUtf8(unsigned char ch);
+std::string_view glyphUtf8(unsigned char ch);
 
 // The CP437 byte showing this Unicode character, or -1 when none does.
-int unicodeToCp437(char32_t cp);
+int fromUnicode(char32_t cp);
 
 // Whole strings; characters without a CP437 form become '?' on the way in.
-std::string cp437StringToUtf8(std::string_view cp437);
-std::string utf8StringToCp437(std::string_view utf8);
+std::string toUtf8(std::string_view text);
+std::string fromUtf8(std::string_view utf8);
 
-}  // namespace term
+}  // namespace cp437

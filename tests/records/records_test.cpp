@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/record_fields.h"
+#include "records/record_fields.h"
 
-namespace dialogs {
+namespace records {
 namespace {
 
 // Position of each record in menu order, to name it in expectations.
@@ -143,4 +143,4 @@ TEST(RecordFieldTables, RefsReachTheProgramWideRecord) {
 }
 
 }  // namespace
-}  // namespace dialogs
+}  // namespace records

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "dialogs/field_text.h"
+#include "records/field_text.h"
 
-namespace dialogs {
+namespace records {
 
 using Choice = uint16_t;  // 0-based index of the selected radio button
 
@@ -253,4 +253,4 @@ void forEachRecordType(F&& f) {
 // label's size, article number and name, and the forms' VAT rate.
 void setStartupDefaults();
 
-}  // namespace dialogs
+}  // namespace records

@@ -1,10 +1,10 @@
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace term {
+namespace cp437 {
 namespace {
 
 constexpr char32_t glyphs[256] = {
@@ -86,11 +86,11 @@ constexpr std::pair<char32_t, unsigned char> aliases[] = {
 
 }  // namespace
 
-char32_t cp437ToUnicode(unsigned char ch) { return glyphs[ch]; }
+char32_t toUnicode(unsigned char ch) { return glyphs[ch]; }
 
-std::string_view cp437ToUtf8(unsigned char ch) { return tables().utf8[ch]; }
+std::string_view glyphUtf8(unsigned char ch) { return tables().utf8[ch]; }
 
-int unicodeToCp437(char32_t cp) {
+int fromUnicode(char32_t cp) {
     if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);
     const auto& rev = tables().reverse;
     auto it = std::lower_bound(rev.begin(), rev.end(), std::pair<char32_t, unsigned char>{cp, 0});
@@ -100,14 +100,14 @@ int unicodeToCp437(char32_t cp) {
     return -1;
 }
 
-std::string cp437StringToUtf8(std::string_view cp437) {
+std::string toUtf8(std::string_view text) {
     std::string out;
-    out.reserve(cp437.size());
-    for (char c : cp437) out += cp437ToUtf8(static_cast<unsigned char>(c));
+    out.reserve(text.size());
+    for (char c : text) out += glyphUtf8(static_cast<unsigned char>(c));
     return out;
 }
 
-std::string utf8StringToCp437(std::string_view utf8) {
+std::string fromUtf8(std::string_view utf8) {
     std::string out;
     size_t i = 0;
     while (i < utf8.size()) {
@@ -122,11 +122,11 @@ std::string utf8StringToCp437(std::string_view utf8) {
             cp = cp << 6 | (b & 0x3F);
         }
         if (!ok) { out.push_back('?'); ++i; continue; }
-        int ch = cp < 0x20 ? static_cast<int>(cp) : unicodeToCp437(cp);
+        int ch = cp < 0x20 ? static_cast<int>(cp) : fromUnicode(cp);
         out.push_back(ch < 0 ? '?' : static_cast<char>(ch));
         i += len;
     }
     return out;
 }
 
-}  // namespace term
+}  // namespace cp437

@@ -1,6 +1,6 @@
-#include "dialogs/records.h"
+#include "records/records.h"
 
-namespace dialogs {
+namespace records {
 
 void setStartupDefaults() {
     forEachRecordType([]<Record R>() {
@@ -18,4 +18,4 @@ void setStartupDefaults() {
     record<ReceiptData>.vatPercent = "15";
 }
 
-}  // namespace dialogs
+}  // namespace records
