@@ -1,0 +1,55 @@
+#include "layers/layer_table.h"
+
+#include <vector>
+
+namespace layers {
+namespace {
+
+using Uses = std::vector<std::string_view>;
+
+const Uses kitUses{"text", "host", "terminal"};
+const Uses uiUses{"text", "host", "terminal", "kit"};
+const Uses layoutUses{"printer", "records", "text", "host", "kit"};
+const Uses labelcoreUses{"shell",    "preview", "dialogs",  "printer",     "print/labels",
+                         "print/forms", "escp", "editor",   "accessories", "records",
+                         "graphics", "ui",      "text",     "host",        "terminal",
+                         "kit"};
+const Uses editorappUses{"editor", "shell", "accessories", "dialogs", "ui",
+                         "text",   "host",  "terminal",    "kit"};
+
+Uses plus(std::string_view folder, const Uses& below) {
+    Uses uses{folder};
+    uses.insert(uses.end(), below.begin(), below.end());
+    return uses;
+}
+
+const std::vector<FolderUses> table{
+    {"text", {}},
+    {"host", {"text"}},
+    {"terminal", {"text", "host"}},
+    {"kit", kitUses},
+    {"ui", uiUses},
+    {"graphics", {"text", "host"}},
+    {"records", {"text", "kit"}},
+    {"printer", {"records", "text", "host", "kit"}},
+    {"print/labels", layoutUses},
+    {"print/forms", layoutUses},
+    {"escp", {"graphics", "text", "host"}},
+    {"accessories", {"ui", "text", "host", "terminal", "kit"}},
+    {"dialogs", {"records", "ui", "text", "host", "terminal", "kit"}},
+    {"editor", {"ui", "text", "host", "terminal", "kit"}},
+    {"shell", {"editor", "accessories", "dialogs", "records", "ui", "text", "host", "terminal", "kit"}},
+    {"preview", {"graphics", "shell", "records", "ui", "text", "host", "terminal", "kit"}},
+    {"labelcore", labelcoreUses},
+    {"editorapp", editorappUses},
+    {"apps/zak", plus("labelcore", labelcoreUses)},
+    {"apps/mur", plus("editorapp", editorappUses)},
+    {"apps/escp2pdf", {"escp", "graphics", "text", "host"}},
+    {"tools", {"accessories", "text", "host", "kit"}},
+};
+
+}  // namespace
+
+std::span<const FolderUses> layerTable() { return table; }
+
+}  // namespace layers
