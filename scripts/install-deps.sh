@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   tmux faketime
   bc ncal zbar-tools
+  zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
