@@ -47,8 +47,9 @@ void Frame::draw() {
     b.moveChar(0, l.horizontal, attr, w);
     b[0].ch = l.topLeft;
     b[w - 1].ch = l.topRight;
-    if (win && !win->title.empty() && w > 10) {
-        std::string t = " " + win->title + " ";
+    const std::string title = win && w > 10 ? win->getTitle(w - 12) : std::string();
+    if (!title.empty()) {
+        std::string t = " " + title + " ";
         if (static_cast<int>(t.size()) > w - 10) t = t.substr(0, static_cast<size_t>(w - 10));
         b.moveStr((w - static_cast<int>(t.size())) / 2, t, attr);
     }

@@ -36,6 +36,8 @@ void Window::close() {
     if (owner()) owner()->destroy(this);
 }
 
+std::string Window::getTitle(int) const { return title; }
+
 bool Window::isZoomed() const { return owner() && getBounds() == owner()->getExtent(); }
 
 void Window::zoom() {

@@ -33,6 +33,8 @@ public:
     uint8_t palette = wpBlueWindow;
 
     Frame* frame() const { return frame_; }
+    // The text the frame shows; maxSize is the room it has (a window may return more).
+    virtual std::string getTitle(int maxSize) const;
     // Closes the window when valid(cmClose) allows it; a modal window ends with cmCancel.
     virtual void close();
     // Between the owner's whole extent and the bounds the window had before.

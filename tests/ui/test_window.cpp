@@ -44,6 +44,17 @@ TEST_F(WindowTest, ActiveFrameIsDoubleWithIconsAndPassiveIsSingle) {
     EXPECT_EQ(attr(31, 6), 0x09);
 }
 
+TEST_F(WindowTest, FrameShowsTheTitleTheWindowGivesCutToItsRow) {
+    struct NamedWindow : Window {
+        using Window::Window;
+        std::string getTitle(int) const override { return "C:\\TEXTE\\SEHR\\LANGER\\NAME.TXT"; }
+    };
+    app->desktop()->insert(new NamedWindow(Rect(0, 0, 30, 5), "nicht gezeigt", 0));
+    // " C:\TEXTE\SEHR\LANGER\NAME.TXT " has 31 cells; a 30-wide frame has room for 20 from column 5
+    EXPECT_EQ(row(1).substr(5, 20), " C:\\TEXTE\\SEHR\\LANGE");
+    EXPECT_EQ(row(1).find("nicht"), std::string::npos);
+}
+
 TEST_F(WindowTest, NumbersOfTwoDigitsEndWhereOneDigitStands) {
     open(Rect(0, 0, 20, 5), "A", 12);
     open(Rect(30, 0, 50, 5), "B", 34);

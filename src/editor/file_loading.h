@@ -1,0 +1,25 @@
+#pragma once
+// Reading a text file for the editor. Only a missing file is a new, empty text: a file that
+// exists but cannot be read must never open empty, or the next save would overwrite it.
+// Nothing but a regular file is read, so a FIFO or a device cannot block the program.
+#include <cstddef>
+#include <string>
+
+namespace editor {
+
+enum class LoadOutcome {
+    loaded,
+    missing,     // nothing of that name: a new text
+    unreadable,  // exists but is no regular file, may not be read, or reading failed
+    tooLarge,    // more than the given number of bytes
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::missing;
+    std::string bytes;
+};
+
+// fileName in any form the host accepts (drive form or host path).
+LoadResult readTextFile(const std::string& fileName, std::size_t maxBytes);
+
+}  // namespace editor
