@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace editor {
 namespace {
@@ -39,8 +39,8 @@ std::optional<Utf8Char> multiByteCharAt(std::string_view s, std::size_t i) {
 // qualify: below that a byte is its ASCII self on disk, so a glyph such as U+263A (0x01)
 // would not come back.
 std::optional<char> cp437LetterOf(char32_t cp) {
-    int byte = term::unicodeToCp437(cp);
-    if (byte < 0x80 || term::cp437ToUnicode(static_cast<unsigned char>(byte)) != cp) return std::nullopt;
+    int byte = cp437::fromUnicode(cp);
+    if (byte < 0x80 || cp437::toUnicode(static_cast<unsigned char>(byte)) != cp) return std::nullopt;
     return static_cast<char>(byte);
 }
 
@@ -101,7 +101,7 @@ std::string encodeTextFile(std::string_view text, TextFileFormat format) {
         // Only the CR of a CR LF pair goes; a lone CR stays a CR.
         if (format.unixLineEnds && c == CR && i + 1 < text.size() && text[i + 1] == LF) continue;
         if (format.utf8 && c >= 0x80)
-            out += term::cp437ToUtf8(c);
+            out += cp437::glyphUtf8(c);
         else
             out.push_back(static_cast<char>(c));
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "graphics/psf_font.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace graphics {
 namespace {
@@ -122,7 +122,7 @@ bool fillFrom(ConsoleFont& cp437Font, const PsfFont& font, Names names) {
     bool complete = true;
     for (int code = 0; code < 256; ++code) {
         if (cp437Font.hasGlyph(code)) continue;
-        if (auto g = glyphOf(font, term::cp437ToUnicode(code), names)) {
+        if (auto g = glyphOf(font, cp437::toUnicode(code), names)) {
             if (sameSize)
                 cp437Font.setGlyph(code, font.glyph(*g));
             else
