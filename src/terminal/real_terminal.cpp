@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "host/clock.h"
 
@@ -213,6 +214,14 @@ bool RealTerminal::updateSize() {
     const bool changed = c != columns_ || r != rows_;
     columns_ = c;
     rows_ = r;
+    const CellPixels pixels =
+        ws.ws_xpixel > 0 && ws.ws_ypixel > 0 ? CellPixels{ws.ws_xpixel / c, ws.ws_ypixel / r} : CellPixels{};
+    const bool scaled = pixels != cellPixels_;
+    cellPixels_ = pixels;
+    if (picture_ && (changed || scaled)) {
+        encoder_.reserve(clippedPictureArea());
+        pictureDue_ = true;
+    }
     return changed;
 }
 
@@ -220,10 +229,48 @@ void RealTerminal::writeAll(std::string_view bytes) {
     if (outFd_ >= 0 && sig.active) rawWrite(outFd_, bytes.data(), bytes.size());
 }
 
+CellArea RealTerminal::clippedPictureArea() const {
+    return {std::max(pictureArea_.left, 0), std::max(pictureArea_.top, 0), std::min(pictureArea_.right, columns_),
+            std::min(pictureArea_.bottom, rows_)};
+}
+
+void RealTerminal::setPicturePresenter(std::unique_ptr<PicturePresenter> presenter) {
+    presenter_ = std::move(presenter);
+    pictureDue_ = picture_.has_value();
+}
+
+void RealTerminal::showPicture(const Picture& picture, const CellArea& area) {
+    removePicture();
+    picture_ = picture;
+    pictureArea_ = area;
+    encoder_.reserve(clippedPictureArea());
+    pictureDue_ = true;
+}
+
+void RealTerminal::removePicture() {
+    if (!picture_) return;
+    if (presenter_ && !sentArea_.empty()) pendingRemoval_ += presenter_->remove(sentArea_);
+    sentArea_ = {};
+    picture_.reset();
+    pictureDue_ = false;
+    encoder_.release();
+}
+
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
-    std::string out;
-    encoder_.encode(screen, out);
+    std::string out = std::move(pendingRemoval_);
+    pendingRemoval_.clear();
+    if (!out.empty()) encoder_.forgetPosition();
+    if (encoder_.encodeCells(screen, out)) pictureDue_ = picture_.has_value();
+    const CellArea area = encoder_.reserved();
+    if (pictureDue_ && presenter_ && !area.empty()) {
+        out += presenter_->show(*picture_, area, cellPixels_);
+        out += "\x1b[0m";
+        encoder_.forgetPosition();
+        sentArea_ = area;
+    }
+    pictureDue_ = false;
+    encoder_.encodeCursor(screen, out);
     writeAll(out);
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,61 @@ TEST(RealTerminal, RawModeKeysMouseResizeAndRestore) {
     }
     EXPECT_EQ(pty.output(), leaveBytes);
     EXPECT_TRUE(pty.cooked());
+}
+
+// Writes a readable token in place of real picture bytes.
+struct TokenPresenter : PicturePresenter {
+    static std::string area(const CellArea& a) {
+        return std::to_string(a.left) + "," + std::to_string(a.top) + "-" + std::to_string(a.right) + "," +
+               std::to_string(a.bottom);
+    }
+    std::string show(const Picture& p, const CellArea& a, const CellPixels& cell) override {
+        return "<show " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + area(a) + " " +
+               std::to_string(cell.width) + "x" + std::to_string(cell.height) + ">";
+    }
+    std::string remove(const CellArea& a) override { return "<remove " + area(a) + ">"; }
+};
+
+TEST(RealTerminal, PictureKeepsItsCellsFreeAndTheyAreRepaintedAfterIt) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 25;
+    ws.ws_xpixel = 640;
+    ws.ws_ypixel = 400;
+    ::ioctl(pty.master, TIOCSWINSZ, &ws);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(t.cellPixels(), (CellPixels{8, 16}));
+    pty.output();
+
+    ScreenBuffer s(4, 1);
+    for (int x = 0; x < 4; ++x) s.at(x, 0) = Cell{static_cast<uint8_t>('a' + x), 0x07};
+    const std::string full = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40ma\x1b[2Cd";
+
+    // Without a presenter the area is only kept free.
+    t.showPicture(Picture(16, 16), {1, 0, 3, 1});
+    t.present(s);
+    EXPECT_EQ(pty.output(), full + "\x1b[?25l");
+    t.removePicture();
+    t.present(s);
+    EXPECT_EQ(pty.output(), "\x1b[1;2Hbc");
+
+    t.setPicturePresenter(std::make_unique<TokenPresenter>());
+    t.showPicture(Picture(16, 16), {1, -2, 3, 30});  // clipped to the screen's rows
+    s.at(1, 0).ch = 'B';
+    t.present(s);
+    EXPECT_EQ(pty.output(), "<show 16x16 1,0-3,25 8x16>\x1b[0m");
+
+    // A cleared terminal lost the picture: it is sent again after the cells.
+    t.invalidate();
+    t.present(s);
+    EXPECT_EQ(pty.output(), full + "<show 16x16 1,0-3,25 8x16>\x1b[0m\x1b[?25l");
+
+    t.removePicture();
+    t.present(s);
+    EXPECT_EQ(pty.output(), "<remove 1,0-3,25>\x1b[1;2H\x1b[37;40mBc");
 }
 
 // Runs `body` in a child that holds the terminal, and returns how the child ended.
