@@ -27,8 +27,8 @@ public:
     void handleEvent(ui::Event& event) override;
     void idle() override;
     ui::Palette getPalette() const override;
-    ui::MenuBar* initMenuBar(ui::Rect r) override;
-    ui::StatusLine* initStatusLine(ui::Rect r) override;
+    std::unique_ptr<ui::MenuBar> initMenuBar(ui::Rect r) override;
+    std::unique_ptr<ui::StatusLine> initStatusLine(ui::Rect r) override;
 
     accessories::ClockView* clockView() const { return clock_; }
     accessories::HeapView* heapView() const { return heap_; }
