@@ -24,12 +24,20 @@ std::string formatFreeMemory(uint64_t bytes, int width) {
 }
 
 void HeapView::update() {
-    if (measure_ && measure_() != lastFree) drawView();
+    if (!measure_) return;
+    const uint64_t free = measure_();
+    // A change the view cannot show (a few bytes of a number shown in K) draws nothing.
+    if (drawnOnce_ && formatFreeMemory(free, width()) == formatFreeMemory(lastFree, width())) return;
+    measured_ = free;
+    drawView();
 }
 
 void HeapView::draw() {
     // What is drawn is what the next update compares with.
-    if (measure_) lastFree = measure_();
+    if (!measured_ && measure_) measured_ = measure_();
+    if (measured_) lastFree = *measured_;
+    measured_.reset();
+    drawnOnce_ = true;
     const uint8_t attr = mapColor(gadgetColor);
     ui::DrawBuffer b(width());
     b.moveChar(0, ' ', attr, width());
