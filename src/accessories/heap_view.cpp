@@ -1,8 +1,11 @@
 #include "accessories/heap_view.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "accessories/clock_view.h"
+#include "kit/number_functions.h"
 #include "ui/draw_buffer.h"
 
 namespace accessories {
@@ -11,14 +14,8 @@ HeapView::HeapView(const ui::Rect& bounds, std::function<uint64_t()> measure)
     : ui::View(bounds), measure_(std::move(measure)) {}
 
 std::string formatFreeMemory(uint64_t bytes, int width) {
-    static const char* const units[] = {"", "K", "M", "G"};
-    std::string text;
-    uint64_t value = bytes;
-    for (const char* unit : units) {
-        text = std::to_string(value) + unit;
-        if (static_cast<int>(text.size()) <= width) break;
-        value /= 1024;
-    }
+    constexpr uint64_t largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    std::string text = kit::numberInWidth(static_cast<int64_t>(std::min(bytes, largest)), width);
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
     return text;
 }
