@@ -6,6 +6,7 @@
 #include "accessories/clock_view.h"
 #include "accessories/heap_view.h"
 #include "accessories/mouse_settings_dialog.h"
+#include "host/clock.h"
 #include "kit/kit_hooks.h"
 #include "kit/text_screen.h"
 #include "shell/application_palettes.h"
@@ -146,8 +147,21 @@ void ShellApplication::handleEvent(ui::Event& event) {
 void ShellApplication::idle() {
     ui::Application::idle();
     if (clock_) clock_->update();
-    if (heap_) heap_->update();
+    // Asking the system for its free memory opens a file: once a second is enough.
+    const host::LocalTime now = host::clock().now();
+    const int64_t second = ((int64_t{now.day} * 24 + now.hour) * 60 + now.minute) * 60 + now.second;
+    if (heap_ && second != lastHeapCheckSecond_) {
+        lastHeapCheckSecond_ = second;
+        heap_->update();
+    }
     idleHook();
+}
+
+int ShellApplication::msUntilIdleDue() {
+    if (!clock_ && !heap_) return -1;
+    // now() has hundredths; the margin makes sure the second has turned when we look.
+    const int msIntoSecond = host::clock().now().hundredths * 10;
+    return 1000 - msIntoSecond + 10;
 }
 
 namespace {

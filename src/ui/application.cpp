@@ -129,13 +129,15 @@ void Application::getEvent(Event& event) {
     } else {
         flushScreen();
         term::InputEvent in;
-        if (terminal_.waitEvent(in, idleTimeoutMs)) convert(in, event);
+        if (terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue())) convert(in, event);
         else event = Event();
     }
     if (event.what == evNothing) {
+        idleDue_ = false;
         idle();
         return;
     }
+    idleDue_ = true;
     // Status keys work in every modal loop, so they are looked at before anyone else. Only
     // the left button is taken here: other clicks take the normal path, where a derived
     // application's event fetch can still drop them before they press a key.
