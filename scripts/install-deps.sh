@@ -8,6 +8,7 @@ packages=(
   tmux faketime strace
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
+  libcairo2-dev poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
