@@ -73,20 +73,20 @@ DecodedText decodeTextFile(std::string_view fileBytes) {
     result.format.unixLineEnds =
         fileBytes.find(CR) == std::string_view::npos && fileBytes.find(LF) != std::string_view::npos;
 
-    std::string cp437;
+    std::string letters;
     if (auto converted = utf8AsCp437(fileBytes)) {
         result.format.utf8 = true;
-        cp437 = std::move(*converted);
+        letters = std::move(*converted);
     } else {
-        cp437.assign(fileBytes);
+        letters.assign(fileBytes);
     }
 
     if (!result.format.unixLineEnds) {
-        result.text = std::move(cp437);
+        result.text = std::move(letters);
         return result;
     }
-    result.text.reserve(cp437.size() + cp437.size() / 16);
-    for (char c : cp437) {
+    result.text.reserve(letters.size() + letters.size() / 16);
+    for (char c : letters) {
         if (c == LF) result.text.push_back(CR);
         result.text.push_back(c);
     }

@@ -1,0 +1,159 @@
+// Keys, mouse, commands and scroll-bar news reaching the editor view.
+#include "editor/editor_host.h"
+#include "editor/editor_key_maps.h"
+#include "editor/editor_view.h"
+#include "terminal/key_codes.h"
+#include "ui/commands.h"
+#include "ui/scroll_bar.h"
+
+namespace editor {
+
+namespace {
+
+bool shiftHeld(const ui::Event& event) {
+    return (event.keyDown.shiftState & (term::kbLeftShift | term::kbRightShift)) != 0;
+}
+
+bool isKeypadCursorKey(uint8_t scanCode) { return scanCode >= 0x47 && scanCode <= 0x51; }
+
+}  // namespace
+
+void EditorView::translateKey(ui::Event& event) {
+    if (event.what != ui::evKeyDown) return;
+    ui::KeyDownEvent& key = event.keyDown;
+    if (shiftHeld(event) && isKeypadCursorKey(key.scanCode)) {
+        key.charCode = 0;
+        key.keyCode = static_cast<uint16_t>(key.scanCode << 8);
+    }
+    uint8_t ch = key.charCode;
+    if (keyPrefix != 0) {
+        if (ch >= 1 && ch <= 26) ch = static_cast<uint8_t>(ch + 0x40);
+        else if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 0x20);
+    }
+    const uint16_t code = static_cast<uint16_t>((key.scanCode << 8) | ch);
+    const auto result = lookUpKey(keyMapFor(keyPrefix), code);
+    keyPrefix = 0;
+    if (!result) return;
+    if (*result == switchToQuickKeys || *result == switchToBlockKeys) {
+        keyPrefix = *result == switchToQuickKeys ? 1 : 2;
+        clearEvent(event);
+        return;
+    }
+    const uint8_t shift = key.shiftState;
+    event = ui::Event::command(*result);
+    // the extend test below still sees the Shift key of the original key
+    event.keyDown.shiftState = shift;
+}
+
+bool EditorView::performCommand(uint16_t command, uint8_t mode) {
+    const uint32_t cur = cursorOffset;
+    switch (command) {
+    case cmClipCut: cutToClipboard(); break;
+    case cmClipCopy: copyToClipboard(); break;
+    case cmClipPaste: pasteFromClipboard(); break;
+    case cmUndoEdit: undoLastEdit(); break;
+    case cmClearSelection: deleteSelection(); break;
+    case cmMoveCharLeft: placeCursor(prevChar(cur), mode); break;
+    case cmMoveCharRight: placeCursor(nextChar(cur), mode); break;
+    case cmMoveWordLeft: placeCursor(prevWord(cur), mode); break;
+    case cmMoveWordRight: placeCursor(nextWord(cur), mode); break;
+    case cmMoveLineStart: placeCursor(lineStart(cur), mode); break;
+    case cmMoveLineEnd: placeCursor(lineEnd(cur), mode); break;
+    case cmMoveLineUp: placeCursor(moveByLines(cur, -1), mode); break;
+    case cmMoveLineDown: placeCursor(moveByLines(cur, 1), mode); break;
+    case cmMovePageUp: placeCursor(moveByLines(cur, -(height() - 1)), mode); break;
+    case cmMovePageDown: placeCursor(moveByLines(cur, height() - 1), mode); break;
+    case cmMoveTextStart: placeCursor(0, mode); break;
+    case cmMoveTextEnd: placeCursor(textLength, mode); break;
+    case cmBreakLine: breakLine(); break;
+    case cmDeleteBack: deleteRange(prevChar(cur), cur, true); break;
+    case cmDeleteForward: deleteRange(cur, nextChar(cur), true); break;
+    case cmDeleteWordForward: deleteRange(cur, nextWord(cur), false); break;
+    case cmDeleteToLineStart: deleteRange(lineStart(cur), cur, false); break;
+    case cmDeleteToLineEnd: deleteRange(cur, lineEnd(cur), false); break;
+    case cmDeleteWholeLine: deleteRange(lineStart(cur), nextLine(cur), false); break;
+    case cmToggleInsert: toggleOverwrite(); break;
+    case cmBeginSelection: beginBlockSelection(); break;
+    case cmHideSelection: hideSelection(); break;
+    case cmToggleAutoIndent: autoIndent = !autoIndent; break;
+    case cmInsertDate: insertDate(); break;
+    case cmInsertWeekday: insertWeekday(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void EditorView::trackMouse(ui::Event& event, uint8_t mode) {
+    if (event.mouse.doubleClick) mode |= pmWholeLines;
+    do {
+        lockUpdates();
+        if (event.what == ui::evMouseAuto) {
+            const ui::Point local = makeLocal(event.mouse.where);
+            int dx = 0, dy = 0;
+            if (local.x < 0) dx = -1;
+            else if (local.x >= width()) dx = 1;
+            if (local.y < 0) dy = -1;
+            else if (local.y >= height()) dy = 1;
+            if (dx != 0 || dy != 0) scrollTo(scrollPos.x + dx, scrollPos.y + dy);
+        }
+        placeCursor(offsetAtPoint(event.mouse.where), mode);
+        mode |= pmExtend;
+        unlockUpdates();
+    } while (mouseEvent(event, ui::evMouseMove | ui::evMouseAuto));
+}
+
+void EditorView::handleEvent(ui::Event& event) {
+    ui::View::handleEvent(event);
+    translateKey(event);
+    const bool centre = !cursorOnScreen();
+    const bool extend = blockSelecting || ((event.what & (ui::evKeyDown | ui::evCommand | ui::evMouseDown)) &&
+                                           shiftHeld(event));
+    uint8_t mode = extend ? pmExtend : 0;
+
+    switch (event.what) {
+    case ui::evMouseDown:
+        trackMouse(event, mode);
+        break;
+    case ui::evKeyDown: {
+        const uint8_t ch = event.keyDown.charCode;
+        if (ch != '\t' && ch < 32) return;
+        typeCharacter(ch);
+        break;
+    }
+    case ui::evCommand: {
+        const uint16_t command = event.message.command;
+        if (command == cmFindText) askFind();
+        else if (command == cmReplaceText) askReplace();
+        else if (command == cmRepeatSearch) runSearchReplace();
+        else {
+            lockUpdates();
+            const bool known = performCommand(command, mode);
+            if (known) keepCursorVisible(centre);
+            unlockUpdates();
+            if (!known) return;
+        }
+        break;
+    }
+    case ui::evBroadcast: {
+        if (event.message.command != ui::cmScrollBarChanged) return;
+        auto* bar = static_cast<ui::ScrollBar*>(event.message.infoPtr);
+        bool changed = false;
+        if (bar && bar == horizontalBar && bar->value() != scrollPos.x) {
+            scrollPos.x = bar->value();
+            changed = true;
+        }
+        if (bar && bar == verticalBar && bar->value() != scrollPos.y) {
+            scrollPos.y = bar->value();
+            changed = true;
+        }
+        if (!changed) return;
+        requestUpdate(ufView);
+        break;
+    }
+    default:
+        return;
+    }
+    clearEvent(event);
+}
+
+}  // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+// The engine's only links to the program around it: the request slot through which it asks
+// and tells the user things, and the editor that serves as clipboard.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "editor/editor_commands.h"
+#include "ui/geometry.h"
+
+namespace editor {
+
+class EditorView;
+
+inline constexpr int maxSearchText = 80;
+inline constexpr int maxFileNameLength = 79;
+
+struct FindRequestData {
+    std::string findText;  // at most 80 characters
+    uint16_t options = 0;
+};
+
+struct ReplaceRequestData {
+    std::string findText;     // at most 80 characters
+    std::string replaceText;  // at most 80 characters
+    uint16_t options = 0;
+};
+
+// What goes with a request: nothing, a file name (read and written by reqSaveAs), one of
+// the two search records, or the cursor's place on the screen (reqReplacePrompt).
+using EditorRequestArgument =
+    std::variant<std::monostate, std::string*, FindRequestData*, ReplaceRequestData*, ui::Point>;
+
+// Answers in command numbers: 10 OK, 11 cancel, 12 yes, 13 no.
+using EditorDialog = std::function<uint16_t(EditorRequest, EditorRequestArgument)>;
+
+// Answers every request with cancel; the slot holds it until the host installs its own.
+uint16_t cancelEveryRequest(EditorRequest, EditorRequestArgument);
+
+extern EditorDialog editorDialog;
+extern EditorView* clipboardEditor;
+
+// Calls the slot, falling back on cancel while it is empty.
+uint16_t askEditorDialog(EditorRequest request, EditorRequestArgument argument = {});
+
+}  // namespace editor

@@ -1,0 +1,56 @@
+#include "editor/editor_window.h"
+
+#include "editor/editor_commands.h"
+#include "editor/file_editor_view.h"
+#include "editor/position_indicator.h"
+#include "ui/frame.h"
+#include "ui/scroll_bar.h"
+
+namespace editor {
+namespace {
+
+// Shown by the editor while it is active.
+template <typename V>
+V* hiddenPart(V* view) {
+    view->state &= static_cast<uint16_t>(~ui::sfVisible);
+    return view;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, int number)
+    : ui::Window(bounds, std::string(), number) {
+    options |= ui::ofTileable;
+    const int w = width(), h = height();
+    auto* hBar = hiddenPart(new ui::ScrollBar(ui::Rect(18, h - 1, w - 2, h)));
+    auto* vBar = hiddenPart(new ui::ScrollBar(ui::Rect(w - 1, 1, w, h - 1)));
+    auto* ind = hiddenPart(new PositionIndicator(ui::Rect(2, h - 1, 16, h)));
+    insert(hBar);
+    insert(vBar);
+    insert(ind);
+    editor = new FileEditorView(getExtent().grow(-1, -1), hBar, vBar, ind, fileName);
+    insert(editor);
+}
+
+void EditorWindow::close() {
+    if (editor->isClipboard())
+        hide();
+    else
+        ui::Window::close();
+}
+
+std::string EditorWindow::getTitle(int) const {
+    if (editor->isClipboard()) return clipboardTitle;
+    if (!editor->fileName.empty()) return editor->fileName;
+    return untitledTitle;
+}
+
+void EditorWindow::handleEvent(ui::Event& event) {
+    ui::Window::handleEvent(event);
+    if (event.what == ui::evBroadcast && event.message.command == cmTitleChanged) {
+        frame()->drawView();
+        clearEvent(event);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,130 @@
+#include "editor/file_editor_view.h"
+
+#include <cstring>
+
+#include "editor/editor_host.h"
+#include "editor/editor_search.h"
+#include "editor/text_file.h"
+#include "host/path_expansion.h"
+#include "ui/commands.h"
+#include "ui/group.h"
+
+namespace editor {
+namespace {
+
+constexpr uint32_t capacityStep = 0x1000;
+constexpr uint32_t lastStepped = 0xF000;
+
+// A name the host refuses stays as typed: reading it fails and the view is not used.
+std::string fullPathOf(const std::string& name) { return host::expandPath(name).value_or(name); }
+
+}  // namespace
+
+uint32_t fileEditorCapacity(uint32_t bytes) {
+    if (bytes > lastStepped) return maxTextLength;
+    return (bytes + capacityStep - 1) / capacityStep * capacityStep;
+}
+
+FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar,
+                               PositionIndicator* ind, const std::string& name)
+    : EditorView(bounds, hBar, vBar, ind, 0) {
+    if (name.empty()) return;
+    fileName = fullPathOf(name);
+    if (isValid) isValid = loadFile();
+}
+
+bool FileEditorView::resizeBuffer(uint32_t n) {
+    if (n > maxTextLength) return false;
+    return changeCapacity(fileEditorCapacity(n));
+}
+
+bool FileEditorView::loadFile() {
+    resetText(0);
+    LoadedText file = loadText(fileName, maxTextLength);
+    const auto length = static_cast<uint32_t>(file.text.size());
+    bool loaded = false;
+    switch (file.outcome) {
+    case TextLoad::newFile:
+        loaded = true;
+        break;
+    case TextLoad::readError:
+        askEditorDialog(reqReadError, &fileName);
+        break;
+    case TextLoad::tooLarge:
+        askEditorDialog(reqOutOfMemory);
+        break;
+    case TextLoad::loaded:
+        if (!resizeBuffer(length)) {
+            askEditorDialog(reqOutOfMemory);
+            break;
+        }
+        // The text lies at the end of the block: the cursor at 0 with the gap in front.
+        std::memcpy(buffer + capacity - length, file.text.data(), length);
+        fileFormat = file.format;
+        loaded = true;
+        break;
+    }
+    resetText(loaded ? length : 0);
+    return loaded;
+}
+
+bool FileEditorView::writeFile() {
+    const bool keepBackup = (editorOptions & optBackupFiles) != 0;
+    switch (saveText(fileName, text(), fileFormat, keepBackup)) {
+    case SaveOutcome::createError:
+        askEditorDialog(reqCreateError, &fileName);
+        return false;
+    case SaveOutcome::writeError:
+        askEditorDialog(reqWriteError, &fileName);
+        return false;
+    case SaveOutcome::saved:
+        break;
+    }
+    modified = false;
+    requestUpdate(ufState);
+    return true;
+}
+
+bool FileEditorView::save() { return fileName.empty() ? saveAs() : writeFile(); }
+
+bool FileEditorView::saveAs() {
+    // The dialog edits a copy, so that a cancelled dialog leaves the name as it was.
+    std::string field = fileName;
+    if (askEditorDialog(reqSaveAs, &field) == ui::cmCancel) return false;
+    fileName = fullPathOf(field);
+    if (owner()) ui::message(owner(), ui::evBroadcast, cmTitleChanged, this);
+    const bool written = writeFile();
+    if (isClipboard()) fileName.clear();
+    return written;
+}
+
+bool FileEditorView::canClose(uint16_t command) {
+    if (command == ui::cmValid) return isValid;
+    if (!modified) return true;
+    const EditorRequest question = fileName.empty() ? reqSaveUntitled : reqSaveModified;
+    switch (askEditorDialog(question, &fileName)) {
+    case ui::cmYes: return save();
+    case ui::cmNo: modified = false; return true;
+    case ui::cmCancel: return false;
+    default: return true;
+    }
+}
+
+void FileEditorView::handleEvent(ui::Event& event) {
+    EditorView::handleEvent(event);
+    if (event.what != ui::evCommand) return;
+    switch (event.message.command) {
+    case cmSaveFile: save(); break;
+    case cmSaveFileAs: saveAs(); break;
+    default: return;
+    }
+    clearEvent(event);
+}
+
+void FileEditorView::updateCommandStates() {
+    EditorView::updateCommandStates();
+    setCommandState(cmSaveFile, true);
+    setCommandState(cmSaveFileAs, true);
+}
+
+}  // namespace editor

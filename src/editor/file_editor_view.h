@@ -1,0 +1,40 @@
+#pragma once
+// An editor bound to a file: its block grows and shrinks in steps of 4096 bytes, the file is
+// read when the view is made, and written back (the previous version kept as .BAK) on save.
+#include <cstdint>
+#include <string>
+
+#include "editor/editor_view.h"
+#include "editor/text_file_format.h"
+
+namespace editor {
+
+// The block size for a text of that many bytes: a multiple of 4096, or the whole 65520
+// above 61440.
+uint32_t fileEditorCapacity(uint32_t bytes);
+
+class FileEditorView : public EditorView {
+public:
+    // An empty name gives an untitled text; any other is expanded to a full path and read.
+    FileEditorView(const ui::Rect& bounds, ui::ScrollBar* horizontalBar, ui::ScrollBar* verticalBar,
+                   PositionIndicator* indicator, const std::string& name);
+
+    bool loadFile();
+    bool writeFile();
+    bool save();
+    bool saveAs();
+    // cmValid: whether the view is usable; any other command: whether it may close, after
+    // asking to save a changed text.
+    bool canClose(uint16_t command);
+
+    bool valid(uint16_t command) override { return canClose(command); }
+    void handleEvent(ui::Event& event) override;
+    bool resizeBuffer(uint32_t newCapacity) override;
+    void updateCommandStates() override;
+
+    std::string fileName;  // full path; empty for an untitled text
+    // Line ends and letters of the file on disk, kept for writing it back.
+    TextFileFormat fileFormat;
+};
+
+}  // namespace editor

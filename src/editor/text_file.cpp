@@ -1,0 +1,28 @@
+#include "editor/text_file.h"
+
+#include "editor/file_loading.h"
+
+namespace editor {
+
+// A CP437 letter takes at most three bytes as UTF-8, so no larger file can fit.
+constexpr std::size_t maxFileBytesPerTextByte = 3;
+
+LoadedText loadText(const std::string& fileName, std::size_t maxTextLength) {
+    LoadResult file = readTextFile(fileName, maxTextLength * maxFileBytesPerTextByte);
+    switch (file.outcome) {
+    case LoadOutcome::missing: return LoadedText{TextLoad::newFile, {}, {}};
+    case LoadOutcome::unreadable: return LoadedText{TextLoad::readError, {}, {}};
+    case LoadOutcome::tooLarge: return LoadedText{TextLoad::tooLarge, {}, {}};
+    case LoadOutcome::loaded: break;
+    }
+    DecodedText decoded = decodeTextFile(file.bytes);
+    if (decoded.text.size() > maxTextLength) return LoadedText{TextLoad::tooLarge, {}, {}};
+    return LoadedText{TextLoad::loaded, std::move(decoded.text), decoded.format};
+}
+
+SaveOutcome saveText(const std::string& fileName, std::string_view text, TextFileFormat format,
+                     bool keepBackup) {
+    return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
+}
+
+}  // namespace editor

@@ -1,0 +1,269 @@
+// The file editor: block sizes, loading, saving, save-as, and the question before closing.
+#include "editor/file_editor_view.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "editor/editor_fixture.h"
+#include "editor/file_fixture.h"
+#include "editor/text_file_cases.h"
+#include "ui/group.h"
+
+using namespace editor;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileEditor : public editortest::FileFixture {
+protected:
+    std::unique_ptr<FileEditorView> open(const std::string& name) {
+        return std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, name);
+    }
+    static void type(EditorView& e, const std::string& text) {
+        for (char c : text) {
+            ui::Event ev = ui::Event::key(static_cast<uint8_t>(c));
+            e.handleEvent(ev);
+        }
+    }
+    static bool command(EditorView& e, uint16_t cmd) {
+        ui::Event ev = ui::Event::command(cmd);
+        e.handleEvent(ev);
+        return ev.what == ui::evNothing;
+    }
+
+    editortest::EditorStateGuard guard;
+    editortest::RecordedDialog dialog;
+};
+
+TEST(FileEditorCapacity, StepsOf4096UpTo61440ThenTheWhole65520) {
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {0, 0},         {1, 4096},      {4096, 4096},   {4097, 8192},
+        {8192, 8192},   {61439, 61440}, {61440, 61440}, {61441, 65520},
+        {65520, 65520},
+    };
+    for (auto [bytes, capacity] : cases) EXPECT_EQ(fileEditorCapacity(bytes), capacity) << bytes;
+}
+
+TEST_F(FileEditor, LoadingSizesTheBlockToTheText) {
+    struct Case {
+        const char* what;
+        std::size_t size;
+        uint32_t capacity;
+    };
+    const Case cases[] = {{"empty", 0, 0}, {"a little over 4096", 4097, 8192}, {"the limit", 65520, 65520}};
+    for (const auto& c : cases) {
+        makeFile("c/text.txt", std::string(c.size, 'x'));
+        auto view = open("TEXT.TXT");
+        EXPECT_TRUE(view->valid(ui::cmValid)) << c.what;
+        EXPECT_EQ(view->capacity, c.capacity) << c.what;
+        EXPECT_EQ(view->textLength, c.size) << c.what;
+        EXPECT_EQ(view->cursorOffset, 0u) << c.what;
+        EXPECT_FALSE(view->modified) << c.what;
+        editortest::expectInvariants(*view, c.what);
+    }
+    EXPECT_TRUE(dialog.requests.empty());
+}
+
+TEST_F(FileEditor, TheNameIsExpandedToAFullPath) {
+    makeDir("c/texte");
+    fs::current_path(hostFile("c/texte"));
+    EXPECT_EQ(open("brief.txt")->fileName, "C:\\texte\\brief.txt");  // existing entries keep their spelling
+    EXPECT_EQ(open("")->fileName, "");
+}
+
+TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
+    makeFile("c/gross.txt", std::string(65521, 'x'));
+    makeDir("c/ordner");
+    struct Case {
+        const char* name;
+        bool usable;
+        std::vector<EditorRequest> requests;
+    };
+    const Case cases[] = {
+        {"NEU.TXT", true, {}},  // a new file: no question, an empty text
+        {"GROSS.TXT", false, {reqOutOfMemory}},
+        {"ORDNER", false, {reqReadError}},
+    };
+    for (const auto& c : cases) {
+        dialog.requests.clear();
+        std::string askedFor;
+        dialog.onRequest = [&](EditorRequest, EditorRequestArgument a) {
+            if (auto* name = std::get_if<std::string*>(&a)) askedFor = **name;
+        };
+        auto view = open(c.name);
+        EXPECT_EQ(view->valid(ui::cmValid), c.usable) << c.name;
+        EXPECT_EQ(view->textLength, 0u) << c.name;
+        EXPECT_EQ(dialog.requests, c.requests) << c.name;
+        if (c.requests == std::vector<EditorRequest>{reqReadError}) {
+            EXPECT_EQ(askedFor, "C:\\ordner");
+        }
+    }
+}
+
+TEST_F(FileEditor, TheBlockGrowsAndShrinksInStepsWhileEditing) {
+    makeFile("c/text.txt", std::string(4096, 'x'));
+    auto view = open("TEXT.TXT");
+    ASSERT_EQ(view->capacity, 4096u);
+    type(*view, "a");
+    EXPECT_EQ(view->capacity, 8192u);
+    command(*view, cmMoveCharRight);  // the undo area is given up, the text needs 4097 bytes
+    command(*view, cmDeleteBack);
+    command(*view, cmMoveTextStart);
+    EXPECT_EQ(view->textLength, 4096u);
+    EXPECT_EQ(view->capacity, 4096u);
+    editortest::expectInvariants(*view);
+}
+
+TEST_F(FileEditor, EveryKindOfFileOpenedAndSavedUneditedStaysByteIdentical) {
+    for (const auto& c : editortest::fileCases) {
+        makeFile("c/datei.txt", c.file);
+        auto view = open("DATEI.TXT");
+        ASSERT_TRUE(view->valid(ui::cmValid)) << c.what;
+        EXPECT_EQ(view->text(), c.text) << c.what;
+        ASSERT_TRUE(view->save()) << c.what;
+        EXPECT_EQ(contentsOf("c/datei.txt"), c.file) << c.what;
+        EXPECT_EQ(contentsOf("c/datei.BAK"), c.file) << c.what;
+    }
+    EXPECT_TRUE(dialog.requests.empty());
+}
+
+TEST_F(FileEditor, AnEditedUnixFileIsWrittenWithItsOwnLineEndsAndLetters) {
+    makeFile("c/notiz.txt", "Gr\xC3\xBC\xC3\x9F" "e\n");  // "Grüße" in UTF-8
+    auto view = open("NOTIZ.TXT");
+    command(*view, cmMoveLineEnd);
+    command(*view, cmBreakLine);
+    type(*view, "\x84");  // CP437 "ä"
+    ASSERT_TRUE(view->save());
+    EXPECT_EQ(contentsOf("c/notiz.txt"), "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\xA4\n");
+}
+
+TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {
+    auto view = open("NEU.TXT");
+    type(*view, "Hallo");
+    ASSERT_TRUE(view->modified);
+    EXPECT_TRUE(command(*view, cmSaveFile));
+    EXPECT_FALSE(view->modified);
+    EXPECT_EQ(contentsOf("c/NEU.TXT"), "Hallo");
+    EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"NEU.TXT"}));  // nothing to keep for a new file
+}
+
+TEST_F(FileEditor, WithoutTheBackupOptionNoBakFileIsMade) {
+    makeFile("c/text.txt", "alt");
+    editorOptions &= static_cast<uint16_t>(~optBackupFiles);
+    auto view = open("TEXT.TXT");
+    ASSERT_TRUE(view->save());
+    EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"text.txt"}));
+}
+
+TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
+    makeDir("c/texte");
+    makeFile("c/texte/brief.txt", "alt\r\n");
+    auto view = open("C:\\TEXTE\\BRIEF.TXT");
+    type(*view, std::string(10000, 'n'));
+
+    // A disk that takes no more than 4096 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = view->save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqWriteError});
+    EXPECT_TRUE(view->modified);
+    EXPECT_EQ(contentsOf("c/texte/brief.txt"), "alt\r\n");
+
+    // The file replaced by a directory.
+    fs::remove(hostFile("c/texte/brief.txt"));
+    makeDir("c/texte/brief.txt");
+    dialog.requests.clear();
+    EXPECT_FALSE(view->save());
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqCreateError});
+    EXPECT_TRUE(view->modified);
+    EXPECT_TRUE(fs::is_directory(hostFile("c/texte/brief.txt")));
+}
+
+TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
+    struct Owner : ui::Group {
+        using Group::Group;
+        int titleChanges = 0;
+        void handleEvent(ui::Event& e) override {
+            if (e.what == ui::evBroadcast && e.message.command == cmTitleChanged) ++titleChanges;
+        }
+    } owner(ui::Rect(0, 0, 42, 12));
+    auto* view = new FileEditorView(ui::Rect(1, 1, 41, 11), nullptr, nullptr, nullptr, "");
+    owner.insert(view);
+    type(*view, "Text");
+
+    // Cancelled: nothing written, the name stays empty.
+    dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "WEG.TXT"; };
+    EXPECT_FALSE(view->save());
+    EXPECT_EQ(view->fileName, "");
+    EXPECT_EQ(owner.titleChanges, 0);
+
+    dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "brief.txt"; };
+    dialog.answers = {ui::cmOK};
+    EXPECT_TRUE(command(*view, cmSaveFileAs));
+    EXPECT_EQ(view->fileName, "C:\\brief.txt");
+    EXPECT_EQ(owner.titleChanges, 1);
+    EXPECT_EQ(contentsOf("c/brief.txt"), "Text");
+    EXPECT_EQ(dialog.requests, (std::vector<EditorRequest>{reqSaveAs, reqSaveAs}));
+    EXPECT_FALSE(view->modified);
+}
+
+TEST_F(FileEditor, TheClipboardStaysUntitledAfterSaveAs) {
+    auto clip = open("");
+    clipboardEditor = clip.get();
+    clip->insertText("Ausschnitt", true);
+    dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "CLIP.TXT"; };
+    dialog.answers = {ui::cmOK};
+    EXPECT_TRUE(clip->saveAs());
+    EXPECT_EQ(contentsOf("c/CLIP.TXT"), "Ausschnitt");
+    EXPECT_EQ(clip->fileName, "");
+}
+
+TEST_F(FileEditor, ClosingAChangedTextAsksFirst) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::vector<uint16_t> answers;
+        bool mayClose;
+        std::vector<EditorRequest> requests;
+        bool savedToDisk;
+        bool stillModified;
+    };
+    const Case cases[] = {
+        {"yes saves", "TEXT.TXT", {ui::cmYes}, true, {reqSaveModified}, true, false},
+        {"no discards", "TEXT.TXT", {ui::cmNo}, true, {reqSaveModified}, false, false},
+        {"cancel keeps it open", "TEXT.TXT", {ui::cmCancel}, false, {reqSaveModified}, false, true},
+        {"any other answer closes", "TEXT.TXT", {ui::cmOK}, true, {reqSaveModified}, false, true},
+        {"untitled: yes asks for a name, cancelled", "", {ui::cmYes, ui::cmCancel}, false,
+         {reqSaveUntitled, reqSaveAs}, false, true},
+    };
+    for (const auto& c : cases) {
+        makeFile("c/text.txt", "alt");
+        dialog.requests.clear();
+        auto view = open(c.name);
+        type(*view, "neu ");
+        dialog.answers = c.answers;
+        EXPECT_EQ(view->valid(ui::cmClose), c.mayClose) << c.what;
+        EXPECT_EQ(dialog.requests, c.requests) << c.what;
+        EXPECT_EQ(contentsOf("c/text.txt"), c.savedToDisk ? "neu alt" : "alt") << c.what;
+        EXPECT_EQ(view->modified, c.stillModified) << c.what;
+    }
+}
+
+TEST_F(FileEditor, AnUnchangedTextClosesWithoutAQuestion) {
+    makeFile("c/text.txt", "alt");
+    auto view = open("TEXT.TXT");
+    EXPECT_TRUE(view->valid(ui::cmClose));
+    EXPECT_TRUE(view->valid(ui::cmQuit));
+    EXPECT_TRUE(dialog.requests.empty());
+}
+
+}  // namespace
