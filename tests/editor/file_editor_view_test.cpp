@@ -1,6 +1,7 @@
 // The file editor: block sizes, loading, saving, save-as, and the question before closing.
 #include "editor/file_editor_view.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -196,8 +197,7 @@ TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
             if (e.what == ui::evBroadcast && e.message.command == cmTitleChanged) ++titleChanges;
         }
     } owner(ui::Rect(0, 0, 42, 12));
-    auto* view = new FileEditorView(ui::Rect(1, 1, 41, 11), nullptr, nullptr, nullptr, "");
-    owner.insert(view);
+    auto* view = &owner.insert(std::make_unique<FileEditorView>(ui::Rect(1, 1, 41, 11), nullptr, nullptr, nullptr, ""));
     type(*view, "Text");
 
     // Cancelled: nothing written, the name stays empty.
