@@ -29,8 +29,8 @@ void HelpViewer::switchToTopic(uint16_t context) {
     topic_ = file_ ? file_->topic(context) : noHelpTopic();
     selected_ = topic_.crossRefs.empty() ? -1 : 0;
     delta_ = {};
+    // From the top, even when the first reference lies further down.
     layout();
-    makeSelectedVisible();
     drawView();
 }
 
