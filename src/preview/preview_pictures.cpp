@@ -45,6 +45,7 @@ struct Element {
     TextOf textOf = nullptr;
     Face face = bitmap1;
     HorizontalJustify horizontal = HorizontalJustify::right;
+    VerticalJustify vertical = VerticalJustify::centre;
     std::uint8_t colour = graphics::black;
     FillStyle fill = FillStyle::solid;
     std::array<int, 5> dateRightEnds{};
@@ -64,6 +65,11 @@ constexpr Element line(int x1, int y1, int x2, int y2) {
 constexpr Element text(int x, int y, const char* literal, Face face,
                        HorizontalJustify h = HorizontalJustify::right, std::uint8_t colour = graphics::black) {
     return {.op = Op::text, .x1 = x, .y1 = y, .literal = literal, .face = face, .horizontal = h, .colour = colour};
+}
+constexpr Element topLeftText(int x, int y, const char* literal, Face face) {
+    Element e = text(x, y, literal, face, HorizontalJustify::left);
+    e.vertical = VerticalJustify::top;
+    return e;
 }
 constexpr Element field(int x, int y, TextOf of, Face face, HorizontalJustify h = HorizontalJustify::right) {
     return {.op = Op::text, .x1 = x, .y1 = y, .textOf = of, .face = face, .horizontal = h};
@@ -115,10 +121,10 @@ constexpr Element diskLabel35[] = {
     line(170, 188, 470, 188),
     line(170, 240, 470, 240),
     line(170, 265, 470, 265),
-    text(310, 120, "D", bitmap1, HorizontalJustify::left),
-    text(310, 135, "I", bitmap1, HorizontalJustify::left),
-    text(310, 150, "S", bitmap1, HorizontalJustify::left),
-    text(310, 165, "K", bitmap1, HorizontalJustify::left),
+    topLeftText(310, 120, "D", bitmap1),
+    topLeftText(310, 135, "I", bitmap1),
+    topLeftText(310, 150, "S", bitmap1),
+    topLeftText(310, 165, "K", bitmap1),
     only(P::diskLabel35Long, sizeText("71 mm x 70 mm")),
     only(P::diskLabel35, sizeText("71 mm x 59 mm")),
     only(P::diskLabel35Long, text(460, 80, "Schreiben Ein >>", bitmap1)),
@@ -375,9 +381,9 @@ const PictureSpec pictures[previewPictureCount] = {
 
 constexpr int cardDepth = 3;
 
-void useFace(Canvas& canvas, Face face, HorizontalJustify h) {
+void useFace(Canvas& canvas, Face face, HorizontalJustify h, VerticalJustify v = VerticalJustify::centre) {
     canvas.setTextStyle(face.font, face.size);
-    canvas.setTextJustify(h, VerticalJustify::centre);
+    canvas.setTextJustify(h, v);
 }
 
 void drawElement(Canvas& canvas, const Element& e, const PreviewTexts& texts) {
@@ -396,7 +402,7 @@ void drawElement(Canvas& canvas, const Element& e, const PreviewTexts& texts) {
         break;
     case Op::text:
         canvas.setColor(e.colour);
-        useFace(canvas, e.face, e.horizontal);
+        useFace(canvas, e.face, e.horizontal, e.vertical);
         canvas.outTextXY(e.x1, e.y1, e.textOf ? e.textOf(texts) : std::string(e.literal));
         break;
     case Op::date: {
