@@ -32,7 +32,7 @@ void CharacterGrid::moveTo(int column, int row) {
 }
 
 void CharacterGrid::announce() {
-    ui::message(owner(), ui::evBroadcast, cmCharacterFocused, nullptr, focusedCharacter());
+    ui::message(owner(), ui::evBroadcast, cmCharacterFocused, ui::MessageInfo::ofNumber(focusedCharacter()));
 }
 
 void CharacterGrid::handleEvent(ui::Event& event) {

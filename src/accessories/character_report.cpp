@@ -34,7 +34,7 @@ void CharacterReport::draw() {
 void CharacterReport::handleEvent(ui::Event& event) {
     View::handleEvent(event);
     if (event.what == ui::evBroadcast && event.message.command == cmCharacterFocused) {
-        code = static_cast<uint32_t>(event.message.infoLong);
+        code = static_cast<uint32_t>(event.message.info.number());
         drawView();
     }
 }

@@ -164,7 +164,7 @@ void HelpViewer::handleEvent(ui::Event& event) {
     }
     case ui::evBroadcast:
         if (event.message.command == ui::cmScrollBarChanged && vScrollBar_ &&
-            event.message.infoPtr == vScrollBar_) {
+            event.message.info.refersTo(vScrollBar_)) {
             delta_.y = vScrollBar_->value();
             drawView();
         }

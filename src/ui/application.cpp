@@ -151,7 +151,7 @@ void Application::handleEvent(Event& event) {
     if (event.what == evKeyDown) {
         // Alt-1 ... Alt-9 bring up the window with that number
         uint8_t ch = altChar(event.keyDown.keyCode);
-        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, nullptr, ch - '0'))
+        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, MessageInfo::ofNumber(ch - '0')))
             clearEvent(event);
     }
     if (event.what == evCommand && event.message.command == cmQuit) {

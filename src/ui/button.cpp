@@ -47,7 +47,7 @@ void Button::draw() {
 }
 
 void Button::press() {
-    message(owner(), evBroadcast, cmRecordHistory, nullptr);
+    message(owner(), evBroadcast, cmRecordHistory);
     if (flags & bfBroadcast) message(owner(), evBroadcast, command, this);
     else putEvent(Event::command(command, this));
 }

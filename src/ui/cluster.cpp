@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/draw_buffer.h"
@@ -201,14 +200,6 @@ void Cluster::handleEvent(Event& event) {
     } else if (event.what == evKeyDown) {
         if (handleKey(event)) clearEvent(event);
     }
-}
-
-void Cluster::getData(void* rec) const { std::memcpy(rec, &value_, sizeof value_); }
-
-void Cluster::setData(const void* rec) {
-    uint16_t v = 0;
-    std::memcpy(&v, rec, sizeof v);
-    setValue(v);
 }
 
 }  // namespace ui

@@ -21,7 +21,7 @@ void Dialog::handleEvent(Event& event) {
             putEvent(Event::command(cmCancel, this));
             clearEvent(event);
         } else if (event.keyDown.keyCode == term::kbEnter) {
-            message(this, evBroadcast, cmDefault, nullptr);
+            message(this, evBroadcast, cmDefault);
             clearEvent(event);
         }
         break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -284,30 +283,6 @@ void Group::setState(uint16_t flag, bool enable) {
 uint16_t Group::getHelpCtx() const {
     uint16_t h = current_ ? current_->getHelpCtx() : 0;
     return h ? h : helpCtx;
-}
-
-// ---- data ----
-
-size_t Group::dataSize() const {
-    size_t n = 0;
-    for (View* v : children()) n += v->dataSize();
-    return n;
-}
-
-void Group::getData(void* rec) const {
-    auto* p = static_cast<unsigned char*>(rec);
-    for (View* v : children()) {
-        v->getData(p);
-        p += v->dataSize();
-    }
-}
-
-void Group::setData(const void* rec) {
-    auto* p = static_cast<const unsigned char*>(rec);
-    for (View* v : children()) {
-        v->setData(p);
-        p += v->dataSize();
-    }
 }
 
 term::ScreenBuffer* Group::screenBuffer() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/draw_buffer.h"
@@ -278,19 +277,6 @@ void InputLine::handleEvent(Event& event) {
         default:
             break;
     }
-}
-
-size_t InputLine::dataSize() const { return static_cast<size_t>(edit_.maxLen()) + 1; }
-
-void InputLine::getData(void* rec) const {
-    auto* out = static_cast<char*>(rec);
-    std::memset(out, 0, dataSize());
-    std::memcpy(out, edit_.text().data(), edit_.text().size());
-}
-
-void InputLine::setData(const void* rec) {
-    const auto* in = static_cast<const char*>(rec);
-    setText(std::string(in, strnlen(in, static_cast<size_t>(edit_.maxLen()))));
 }
 
 }  // namespace ui

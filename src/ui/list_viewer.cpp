@@ -202,13 +202,13 @@ void ListViewer::handleEvent(Event& event) {
             if ((state & sfSelected) && handleKey(event.keyDown.keyCode)) clearEvent(event);
             break;
         case evBroadcast:
-            if (event.message.infoPtr == nullptr ||
-                (event.message.infoPtr != hScrollBar_ && event.message.infoPtr != vScrollBar_))
+            if ((!hScrollBar_ || !event.message.info.refersTo(hScrollBar_)) &&
+                (!vScrollBar_ || !event.message.info.refersTo(vScrollBar_)))
                 break;
             if (event.message.command == cmScrollBarClicked) {
                 select();
             } else if (event.message.command == cmScrollBarChanged) {
-                if (event.message.infoPtr == vScrollBar_ && vScrollBar_->value() != focused())
+                if (event.message.info.refersTo(vScrollBar_) && vScrollBar_->value() != focused())
                     focusItem(vScrollBar_->value());
                 else
                     drawView();

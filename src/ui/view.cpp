@@ -171,7 +171,7 @@ void View::handleEvent(Event& event) {
 
 void View::clearEvent(Event& event) {
     event.what = evNothing;
-    event.message.infoPtr = this;
+    event.message.info = this;
 }
 
 void View::getEvent(Event& event) {
@@ -200,11 +200,12 @@ bool View::valid(uint16_t) { return true; }
 
 uint16_t View::getHelpCtx() const { return helpCtx; }
 
-View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr, long infoLong) {
+View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info) {
     if (!receiver) return nullptr;
-    Event e = Event::makeMessage(what, command, infoPtr, infoLong);
+    Event e = Event::makeMessage(what, command, info);
     receiver->handleEvent(e);
-    if (e.what == evNothing) return static_cast<View*>(e.message.infoPtr);
+    // A view that clears an event puts itself in as its info.
+    if (e.what == evNothing) return e.message.info.view();
     return nullptr;
 }
 
@@ -329,9 +330,6 @@ void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
 
 // ---- data ----
 
-size_t View::dataSize() const { return 0; }
-void View::getData(void*) const {}
-void View::setData(const void*) {}
 
 // ---- dragging ----
 

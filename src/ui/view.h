@@ -158,11 +158,6 @@ public:
         DrawLock& operator=(const DrawLock&) = delete;
     };
 
-    // Transfer of dialog data, in the order the views were inserted.
-    virtual size_t dataSize() const;
-    virtual void getData(void* rec) const;
-    virtual void setData(const void* rec);
-
     // Moves (dmDragMove) or resizes (dmDragGrow) by the mouse held down in event, or by
     // keys when event is a command: arrows move, Shift-arrows resize, Enter keeps, Esc undoes.
     void dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Point maxSize);
@@ -182,8 +177,7 @@ private:
 };
 
 // Sends an event to receiver; returns the view that cleared it, nullptr if none did.
-View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr = nullptr,
-              long infoLong = 0);
+View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info = {});
 
 // Attribute a shadow gives the cells it falls on.
 inline constexpr uint8_t shadowAttribute = 0x08;

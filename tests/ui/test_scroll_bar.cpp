@@ -87,7 +87,7 @@ public:
     void handleEvent(ui::Event& e) override {
         if (e.what == ui::evBroadcast &&
             (e.message.command == ui::cmScrollBarChanged || e.message.command == ui::cmScrollBarClicked))
-            seen.push_back({e.message.command, static_cast<ui::ScrollBar*>(e.message.infoPtr)->value()});
+            seen.push_back({e.message.command, static_cast<ui::ScrollBar*>(e.message.info.view())->value()});
         Dialog::handleEvent(e);
     }
     struct Seen {
