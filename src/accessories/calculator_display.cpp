@@ -31,7 +31,7 @@ uint8_t capital(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t
 }  // namespace
 
 CalculatorDisplay::CalculatorDisplay(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofSelectable;
+    setOptions(ui::ofSelectable, true);
     eventMask = ui::evMouseDown | ui::evKeyDown | ui::evBroadcast;
     clear();
 }

@@ -13,7 +13,7 @@ constexpr uint8_t gridColor = 6;  // the window's entry
 }
 
 CharacterGrid::CharacterGrid(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofSelectable | ui::ofFramed;
+    setOptions(ui::ofSelectable | ui::ofFramed, true);
     showCursor();
     blockCursor();
 }

@@ -19,7 +19,7 @@ std::string characterReportText(uint32_t code) {
 }
 
 CharacterReport::CharacterReport(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofFramed;
+    setOptions(ui::ofFramed, true);
     eventMask |= ui::evBroadcast;
 }
 

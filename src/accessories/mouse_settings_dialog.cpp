@@ -80,10 +80,10 @@ void ClickTester::handleEvent(ui::Event& event) {
 
 MouseSettingsDialog::MouseSettingsDialog()
     : ui::Dialog(ui::Rect(0, 0, 35, 12), "Maus - Einstellung"), previousDelay(static_cast<uint16_t>(doubleClickInterval())) {
-    options |= ui::ofCentered;
+    setOptions(ui::ofCentered, true);
     auto bar = std::make_unique<ui::ScrollBar>(ui::Rect(3, 4, 31, 5));
     bar->setParams(doubleClickInterval(), minTicks, maxTicks, 20, 1);
-    bar->options |= ui::ofSelectable;
+    bar->setOptions(ui::ofSelectable, true);
     delayBar = &insert(std::move(bar));
     insert(std::make_unique<ui::Label>(ui::Rect(2, 2, 21, 3), "~M~aus doppel Klick", delayBar));
     tester = &insert(std::make_unique<ClickTester>(ui::Rect(3, 3, 31, 4), "Schnell    Mittel    Langsam"));

@@ -29,7 +29,7 @@ void ChoiceListBox::focusItem(int item) {
 LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
                          std::vector<std::string> items, uint16_t chooseCmd, uint16_t newListCmd)
     : ui::Group(bounds), chooseCommand(chooseCmd), newListCommand(newListCmd) {
-    options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
+    setOptions(ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess, true);
     eventMask |= ui::evBroadcast;
     const int w = bounds.width(), h = bounds.height();
     scrollBar_ = &insert(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h)));

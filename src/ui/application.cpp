@@ -18,8 +18,8 @@ Application::Application(term::TerminalDevice& terminal)
     current_ = this;
     commands() = CommandSet();
     setScreen(&screen_);
-    state = sfVisible | sfSelected | sfFocused | sfActive | sfModal;
-    options = 0;
+    setInitialState(sfVisible | sfSelected | sfFocused | sfActive | sfModal);
+    setOptions(options(), false);
     topView_ = this;
 }
 
@@ -186,10 +186,10 @@ void Application::placeCursor() {
         v = g->current();
     }
     term::CursorState c;
-    if (v != this && (v->state & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
+    if (v != this && (v->state() & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
         v->getExtent().contains(v->cursor)) {
         Point g = v->makeGlobal(v->cursor);
-        c = {g.x, g.y, true, (v->state & sfCursorIns) != 0};
+        c = {g.x, g.y, true, (v->state() & sfCursorIns) != 0};
     }
     screen_.cursor = c;
 }

@@ -39,8 +39,8 @@ TEST_F(InputFieldTest, LabelRowAboveAFullWidthLine) {
     EXPECT_EQ(name->label().getBounds(), ui::Rect(0, 0, 18, 1));
     EXPECT_EQ(name->inputLine().getBounds(), ui::Rect(0, 1, 18, 2));
     EXPECT_EQ(name->inputLine().columns(), 16);
-    EXPECT_TRUE(name->options & ui::ofSelectable);
-    EXPECT_TRUE(name->options & ui::ofFirstClick);
+    EXPECT_TRUE(name->options() & ui::ofSelectable);
+    EXPECT_TRUE(name->options() & ui::ofFirstClick);
     EXPECT_EQ(name->label().link, &name->inputLine());
     script().call([&] {
         EXPECT_EQ(textAt(*dialog, 2, 2, 8), " Name:  ");

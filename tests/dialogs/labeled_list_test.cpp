@@ -60,7 +60,7 @@ TEST_F(LabeledListTest, LabelOnTopListBelowScrollBarInTheLastColumn) {
     EXPECT_EQ(list->scrollBar().getBounds(), ui::Rect(16, 1, 17, 8));
     EXPECT_EQ(list->listBox().numCols(), 1);
     EXPECT_EQ(list->label().link, &list->listBox());
-    EXPECT_TRUE(list->options & ui::ofFirstClick);
+    EXPECT_TRUE(list->options() & ui::ofFirstClick);
     script().call([&] {
         EXPECT_EQ(textAt(*dialog, 3, 2, 7), " Liste:");
         EXPECT_EQ(textAt(*dialog, 3, 3, 7), " APFEL ");

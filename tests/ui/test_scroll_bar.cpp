@@ -183,7 +183,7 @@ TEST_F(ScrollBarView, KeysOnlyWhenFocusedOrHandedOver) {
         uint16_t key;
         int want;
     };
-    hbar->options |= ui::ofSelectable;
+    hbar->setOptions(ui::ofSelectable, true);
     hbar->focus();
     const Case cases[] = {
         {vbar, term::kbDown, 6},   {vbar, term::kbPgDn, 9},     {vbar, term::kbPgDn, 10},
