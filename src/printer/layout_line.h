@@ -9,6 +9,7 @@
 
 #include "host/clock.h"
 #include "printer/printer_driver.h"
+#include "text/cp437_literal.h"
 
 namespace printer {
 
@@ -51,6 +52,7 @@ void printLines(std::span<const LayoutLine> lines, LayoutValues values);
 // The words a layout table is written in; a layout file says
 // `using namespace printer::notation;` once.
 namespace notation {
+using namespace cp437::literals;
 using printer::cmd;
 using printer::cmds;
 using printer::LayoutItem;
