@@ -45,7 +45,8 @@ std::string formatPrintDate(const host::LocalTime& date);
 // Today's date from host::clock(), formatted as above.
 std::string todaysPrintDate();
 
-// The line's items, then CR LF. A value index past the end of values prints as empty.
+// The line's items, then CR LF. A value index past the end of values is the caller's fault:
+// debug builds stop on it, others print the value as empty.
 void printLine(LayoutLine line, LayoutValues values);
 void printLines(std::span<const LayoutLine> lines, LayoutValues values);
 

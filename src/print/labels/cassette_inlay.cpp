@@ -12,7 +12,7 @@ using namespace printer::notation;
 using namespace commands;
 
 // Inlay 1, 89 x 48.
-enum Inlay1Value : uint8_t { number1, artist1, title1, genre1 };
+enum Inlay1Value : uint8_t { number1, artist1, title1, genre1, inlay1ValueCount };
 
 constexpr std::string_view inlay1Top = "┌──────────────────────────────────┐"_cp;
 constexpr LayoutItem top1[] = {cmds(slowOpening), text(inlay1Top)};
@@ -48,7 +48,7 @@ constexpr LabelLayout mix1{mix1Lines, mixStruckClosing};
 constexpr auto styles1 = sharedStylesAnd(&basic1, &mix1, {italicBefore, &basic1, italicAfter});
 
 // Inlay 2, 112 x 93: front (artists, title, genre), spine (number, artists), back flap.
-enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2 };
+enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2, inlay2ValueCount };
 
 constexpr std::string_view inlay2Top = "┌───────────────────────────────────────┐"_cp;
 constexpr std::string_view inlay2Left = "│ ║"_cp;
@@ -105,14 +105,21 @@ constexpr uint8_t inlayGap = 1;
 }  // namespace
 
 int64_t printCassetteInlay1(const records::CassetteInlay1Data& inlay, double& copyCount) {
-    const std::string values[] = {inlay.number.str(), inlay.artist.str(), inlay.title.str(),
-                                  inlay.genre.str()};
+    std::string values[inlay1ValueCount];
+    values[number1] = inlay.number.str();
+    values[artist1] = inlay.artist.str();
+    values[title1] = inlay.title.str();
+    values[genre1] = inlay.genre.str();
     return printChosenJob(styles1, inlay.styleSize, values, inlayGap, copyCount);
 }
 
 int64_t printCassetteInlay2(const records::CassetteInlay2Data& inlay, double& copyCount) {
-    const std::string values[] = {inlay.number.str(), inlay.title.str(), inlay.artists.str(),
-                                  inlay.remarks.str(), inlay.genre.str()};
+    std::string values[inlay2ValueCount];
+    values[number2] = inlay.number.str();
+    values[title2] = inlay.title.str();
+    values[artists2] = inlay.artists.str();
+    values[remarks2] = inlay.remarks.str();
+    values[genre2] = inlay.genre.str();
     return printChosenJob(styles2, inlay.styleSize, values, inlayGap, copyCount);
 }
 

@@ -20,8 +20,8 @@ constexpr uint8_t listingMask = host::faReadOnly | host::faHidden | host::faSyst
                                 host::faDirectory | host::faArchive;
 static_assert(listingMask == 55);
 
-enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree };
-enum EntryValue : uint8_t { entryName, entrySize };
+enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree, headValueCount };
+enum EntryValue : uint8_t { entryName, entrySize, entryValueCount };
 constexpr int driveNumberWidth = 8;
 constexpr int entrySizeWidth = 9;
 
@@ -140,14 +140,18 @@ bool printDiskContentsSheet(const records::DiskContentsData& contents,
     const SheetStyle& style = styles[contents.fontStyle];
     // Numbers too wide for their columns (a host disk's size) go in K, M, G units, so that
     // the frame stays closed.
-    const std::string head[] = {contents.diskNumber.str(), contents.diskKind.str(),
-                                kit::numberInWidth(listing.size, driveNumberWidth),
-                                kit::numberInWidth(listing.free, driveNumberWidth)};
+    std::string head[headValueCount];
+    head[diskNumber] = contents.diskNumber.str();
+    head[diskKind] = contents.diskKind.str();
+    head[driveSize] = kit::numberInWidth(listing.size, driveNumberWidth);
+    head[driveFree] = kit::numberInWidth(listing.free, driveNumberWidth);
     printer::send(style.before);
     printer::printLines(style.layout->head, head);
     for (const host::DirEntry& entry : listing.entries) {
         if (!printer::printJobHealthy()) break;  // a long listing stops with the printer
-        const std::string line[] = {entry.name, kit::numberInWidth(entry.size, entrySizeWidth)};
+        std::string line[entryValueCount];
+        line[entryName] = entry.name;
+        line[entrySize] = kit::numberInWidth(entry.size, entrySizeWidth);
         printer::printLine(style.layout->entry, line);
     }
     printer::printLine(style.layout->foot, {});

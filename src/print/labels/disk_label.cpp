@@ -12,7 +12,9 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum DiskValue : uint8_t { number, programName, programVersion, copyrightNote, typeText, date };
+enum DiskValue : uint8_t {
+    number, programName, programVersion, copyrightNote, typeText, date, valueCount
+};
 
 struct DiskLabelKind {
     std::span<const LabelStyle> styles;
@@ -132,10 +134,13 @@ constexpr DiskLabelKind label525{styles525, {2, 1}};
 
 int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data& label,
                        double& copyCount) {
-    const std::string values[] = {
-        label.number.str(),        label.programName.str(),     label.programVersion.str(),
-        label.copyrightNote.str(), diskTypeText(label.diskType), printer::todaysPrintDate(),
-    };
+    std::string values[valueCount];
+    values[number] = label.number.str();
+    values[programName] = label.programName.str();
+    values[programVersion] = label.programVersion.str();
+    values[copyrightNote] = label.copyrightNote.str();
+    values[typeText] = diskTypeText(label.diskType);
+    values[date] = printer::todaysPrintDate();
     return printChosenJob(kind.styles, label.styleSize, values,
                           kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using namespace printer::notation;
 
-enum SleeveValue : uint8_t { diskNumber, diskKind, softwareName, remarks };
+enum SleeveValue : uint8_t { diskNumber, diskKind, softwareName, remarks, valueCount };
 
 // The front panel (the disk's data, a 5¼-inch disk and the handling hints) above the back
 // flap between the glue flaps.
@@ -195,8 +195,11 @@ constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}}, {{}, &mixSleeve, {}},
 }  // namespace
 
 bool printDiskSleeve(const records::DiskSleeveData& sleeve) {
-    const std::string values[] = {sleeve.diskNumber.str(), sleeve.diskKind.str(),
-                                  sleeve.softwareName.str(), sleeve.remarks.str()};
+    std::string values[valueCount];
+    values[diskNumber] = sleeve.diskNumber.str();
+    values[diskKind] = sleeve.diskKind.str();
+    values[softwareName] = sleeve.softwareName.str();
+    values[remarks] = sleeve.remarks.str();
     return printChosenLabel(styles, sleeve.fontStyle, values, 0);
 }
 

@@ -13,7 +13,9 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum FolderValue : uint8_t { line1, line2, line3, line4, line5, line6, line7, line8, line9, date };
+enum FolderValue : uint8_t {
+    line1, line2, line3, line4, line5, line6, line7, line8, line9, date, valueCount
+};
 
 constexpr std::string_view folderTop = "╔═════════════════════╗"_cp;
 constexpr LayoutItem top[] = {cmds(slowOpening), text(folderTop)};
@@ -106,11 +108,17 @@ constexpr LabelStyle styles[] = {
 }  // namespace
 
 bool printFolderLabel(const records::FolderLabelData& label) {
-    const std::string values[] = {
-        label.line1.str(), label.line2.str(), label.line3.str(), label.line4.str(),
-        label.line5.str(), label.line6.str(), label.line7.str(), label.line8.str(),
-        label.line9.str(), printer::todaysPrintDate(),
-    };
+    std::string values[valueCount];
+    values[line1] = label.line1.str();
+    values[line2] = label.line2.str();
+    values[line3] = label.line3.str();
+    values[line4] = label.line4.str();
+    values[line5] = label.line5.str();
+    values[line6] = label.line6.str();
+    values[line7] = label.line7.str();
+    values[line8] = label.line8.str();
+    values[line9] = label.line9.str();
+    values[date] = printer::todaysPrintDate();
     return printChosenLabel(styles, label.styleSize, values, 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum SchoolValue : uint8_t { name, subject, school, schoolClass };
+enum SchoolValue : uint8_t { name, subject, school, schoolClass, valueCount };
 
 constexpr std::string_view schoolTop = "┌───────────────────────────────────────┐"_cp;
 constexpr std::string_view fieldEnd = "   ║ │"_cp;
@@ -63,8 +63,11 @@ constexpr uint8_t gap = 1;
 }  // namespace
 
 int64_t printSchoolLabel(const records::SchoolLabelData& label, double& copyCount) {
-    const std::string values[] = {label.name.str(), label.subject.str(), label.school.str(),
-                                  label.schoolClass.str()};
+    std::string values[valueCount];
+    values[name] = label.name.str();
+    values[subject] = label.subject.str();
+    values[school] = label.school.str();
+    values[schoolClass] = label.schoolClass.str();
     return printChosenJob(styles, label.styleSize, values, gap, copyCount);
 }
 

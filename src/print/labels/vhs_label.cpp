@@ -11,7 +11,9 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum VhsValue : uint8_t { title1, runtime1, ageRating1, title2, runtime2, ageRating2, date };
+enum VhsValue : uint8_t {
+    title1, runtime1, ageRating1, title2, runtime2, ageRating2, date, valueCount
+};
 
 // The running time stands before the age rating, the other way round than in the dialog.
 constexpr std::string_view longTopEdge = "╓────────────────────────────────────────────────────────╖"_cp;
@@ -100,11 +102,14 @@ constexpr uint8_t vhsGap = 1;
 
 bool printVideoLabel(std::span<const LabelStyle> styles, uint8_t gap,
                      const records::LongVhsLabelData& label) {
-    const std::string values[] = {
-        label.title1.str(), label.runtime1.str(), label.ageRating1.str(),
-        label.title2.str(), label.runtime2.str(), label.ageRating2.str(),
-        printer::todaysPrintDate(),
-    };
+    std::string values[valueCount];
+    values[title1] = label.title1.str();
+    values[runtime1] = label.runtime1.str();
+    values[ageRating1] = label.ageRating1.str();
+    values[title2] = label.title2.str();
+    values[runtime2] = label.runtime2.str();
+    values[ageRating2] = label.ageRating2.str();
+    values[date] = printer::todaysPrintDate();
     return printChosenLabel(styles, label.styleSize, values, gap);
 }
 
