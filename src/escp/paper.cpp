@@ -26,6 +26,10 @@ void carryOver(const std::vector<Mark>& from, Units height, std::vector<Mark>& t
     }
 }
 
+// Shorter forms than one line at the default spacing are refused: a character would
+// otherwise reach over many of them.
+constexpr Units shortestPage = unitsPerInch / 6;
+
 }  // namespace
 
 Units Paper::perforationStart() const {
@@ -56,7 +60,7 @@ void Paper::formFeed() {
 }
 
 void Paper::setPageLength(Units length) {
-    if (length <= 0) return;
+    if (length < shortestPage) return;
     pageLength_ = length;
     if (y_ >= pageLength_) formFeed();
 }
