@@ -29,6 +29,7 @@ test: build
 bench: build
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
+	@./$(BUILD)/tests/bench/escp_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 
 # A Debian package of both programs in $(BUILD), installable with apt.
