@@ -28,6 +28,7 @@ bench: build
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
+	@./$(BUILD)/tests/bench/editor_bench
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb: build
