@@ -41,13 +41,12 @@ struct EditorDesk {
 
     explicit EditorDesk(const std::string& text) {
         app.init();
-        auto* window = new ui::Window(ui::Rect(0, 0, 80, 23), "Bench");
-        ui::Rect inner = window->getExtent();
+        auto& window = app.desktop()->insert(std::make_unique<ui::Window>(ui::Rect(0, 0, 80, 23), "Bench"));
+        ui::Rect inner = window.getExtent();
         inner.grow(-1, -1);
-        view = new editor::EditorView(inner, nullptr, nullptr, nullptr, editor::maxTextLength);
-        window->insert(view);
-        app.desktop()->insert(window);
-        window->select();
+        view = &window.insert(
+            std::make_unique<editor::EditorView>(inner, nullptr, nullptr, nullptr, editor::maxTextLength));
+        window.select();
         view->insertText(text, false);
         view->setSelection(0, 0, false);
     }
@@ -57,19 +56,15 @@ struct EditorDesk {
     }
 };
 
-// Seconds to type count characters at offset 0; the best of several rounds.
+// Seconds to type count characters at offset 0 of a text of textSize bytes.
 double typingSeconds(size_t textSize, int count) {
-    double best = 1e9;
-    for (int round = 0; round < 7; ++round) {
-        EditorDesk desk(sampleText(textSize));
-        const auto start = Clock::now();
-        for (int i = 0; i < count; ++i) {
-            desk.type(static_cast<uint8_t>('a' + i % 26));
-            desk.view->setSelection(0, 0, false);  // back to the start: the next one lands at offset 0 too
-        }
-        best = std::min(best, secondsSince(start));
+    EditorDesk desk(sampleText(textSize));
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        desk.type(static_cast<uint8_t>('a' + i % 26));
+        desk.view->setSelection(0, 0, false);  // back to the start: the next one lands at offset 0 too
     }
-    return best;
+    return secondsSince(start);
 }
 
 // A text of size bytes with `hits` occurrences of "XY", spread evenly.
@@ -134,8 +129,13 @@ size_t bytesForOneTypedCharacter() {
 }  // namespace
 
 int main() {
-    const double longText = typingSeconds(65000, 1000);
-    const double shortText = typingSeconds(100, 1000);
+    // the two alternate, so that warming up favours neither; the best round of each counts
+    double longText = 1e9, shortText = 1e9;
+    for (int round = 0; round < 10; ++round) {
+        if (round % 2) shortText = std::min(shortText, typingSeconds(100, 1000));
+        longText = std::min(longText, typingSeconds(65000, 1000));
+        if (round % 2 == 0) shortText = std::min(shortText, typingSeconds(100, 1000));
+    }
     std::printf("typing 1000 characters at offset 0: %.2f ms in 65000 bytes, %.2f ms in 100 bytes, ratio %.2f (goal < 1.5)\n",
                 longText * 1e3, shortText * 1e3, longText / shortText);
 

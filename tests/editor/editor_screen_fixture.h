@@ -21,13 +21,12 @@ class EditorTestWindow : public ui::Window {
 public:
     explicit EditorTestWindow(const ui::Rect& bounds) : ui::Window(bounds, "Test") {
         const int w = width(), h = height();
-        horizontal = addHidden(new ui::ScrollBar(ui::Rect(18, h - 1, w - 2, h)));
-        vertical = addHidden(new ui::ScrollBar(ui::Rect(w - 1, 1, w, h - 1)));
-        indicator = addHidden(new editor::PositionIndicator(ui::Rect(2, h - 1, 16, h)));
+        horizontal = &addHidden(std::make_unique<ui::ScrollBar>(ui::Rect(18, h - 1, w - 2, h)));
+        vertical = &addHidden(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h - 1)));
+        indicator = &addHidden(std::make_unique<editor::PositionIndicator>(ui::Rect(2, h - 1, 16, h)));
         ui::Rect inner = getExtent();
         inner.grow(-1, -1);
-        editor = new GrowingEditor(inner, horizontal, vertical, indicator);
-        insert(editor);
+        editor = &insert(std::make_unique<GrowingEditor>(inner, horizontal, vertical, indicator));
     }
 
     ui::ScrollBar* horizontal;
@@ -37,10 +36,9 @@ public:
 
 private:
     template <typename V>
-    V* addHidden(V* v) {
+    V& addHidden(std::unique_ptr<V> v) {
         v->hide();
-        insert(v);
-        return v;
+        return insert(std::move(v));
     }
 };
 
@@ -49,8 +47,8 @@ protected:
     void SetUp() override {
         app = std::make_unique<ui::Application>(terminal);
         app->init();
-        window = new EditorTestWindow(ui::Rect(0, 0, 60, 12));  // on the desktop: screen rows 1-12
-        app->desktop()->insert(window);
+        // on the desktop: screen rows 1-12
+        window = &app->desktop()->insert(std::make_unique<EditorTestWindow>(ui::Rect(0, 0, 60, 12)));
         window->select();
         editor = window->editor;
     }

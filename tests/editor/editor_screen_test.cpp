@@ -124,9 +124,8 @@ TEST_F(EditorScreen, BarsAndIndicatorShowOnlyWhileTheEditorIsActive) {
     EXPECT_TRUE(window->vertical->getState(ui::sfVisible));
     EXPECT_TRUE(window->horizontal->getState(ui::sfVisible));
     EXPECT_TRUE(window->indicator->getState(ui::sfVisible));
-    auto* other = new ui::Window(ui::Rect(30, 5, 70, 15), "Other");
-    app->desktop()->insert(other);
-    other->select();
+    auto& other = app->desktop()->insert(std::make_unique<ui::Window>(ui::Rect(30, 5, 70, 15), "Other"));
+    other.select();
     EXPECT_FALSE(window->vertical->getState(ui::sfVisible));
     EXPECT_FALSE(window->indicator->getState(ui::sfVisible));
     EXPECT_FALSE(ui::View::commandEnabled(cmFindText));
