@@ -31,6 +31,7 @@ bench: build
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
+	@./$(BUILD)/tests/bench/editor_bench
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb: build

@@ -1,17 +1,16 @@
+// The text model: the gap buffer, the selection and the one primitive that changes text.
 #include "editor/editor_view.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "editor/buffer_area.h"
-#include "editor/editor_date.h"
 #include "editor/editor_host.h"
 
 namespace editor {
 
 namespace {
 constexpr uint8_t CR = 13;
-constexpr uint8_t LF = 10;
 }  // namespace
 
 EditorView::EditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar, PositionIndicator* ind,
@@ -116,6 +115,8 @@ void EditorView::moveGapTo(uint32_t p) {
 }
 
 void EditorView::setSelection(uint32_t start, uint32_t end, bool cursorAtStart) {
+    end = std::min(end, textLength);
+    start = std::min(start, end);
     const uint32_t p = cursorAtStart ? start : end;
     uint8_t bits = ufState;
     const bool bothEmpty = selectionStart == selectionEnd && start == end;
@@ -225,170 +226,12 @@ void EditorView::deleteRange(uint32_t start, uint32_t end, bool selectionFirst) 
         deleteSelection();
         return;
     }
-    setSelection(cursorOffset, end, true);
+    // An edit can join a CR and an LF around the cursor; the line start then lies after
+    // the cursor, and only what lies on each side of it is deleted.
+    setSelection(cursorOffset, std::max(end, cursorOffset), true);
     deleteSelection();
-    setSelection(start, cursorOffset, false);
+    setSelection(std::min(start, cursorOffset), cursorOffset, false);
     deleteSelection();
-}
-
-// ---- editing commands ----
-
-bool EditorView::copyToClipboard() {
-    if (!clipboardEditor || clipboardEditor == this) return false;
-    const bool ok = clipboardEditor->insertFromEditor(*this);
-    blockSelecting = false;
-    requestUpdate(ufState);
-    return ok;
-}
-
-void EditorView::cutToClipboard() {
-    if (copyToClipboard()) deleteSelection();
-}
-
-void EditorView::pasteFromClipboard() {
-    if (clipboardEditor && clipboardEditor != this) insertFromEditor(*clipboardEditor);
-}
-
-void EditorView::undoLastEdit() {
-    if (undoDeleted == 0 && undoInserted == 0) return;
-    selectionStart = cursorOffset - undoInserted;
-    selectionEnd = cursorOffset;
-    const uint32_t n = undoDeleted;
-    undoDeleted = undoInserted = 0;
-    insertBlock(&buffer, cursorOffset + gapLength - n, n, false, true);
-}
-
-void EditorView::breakLine() {
-    const uint32_t p = lineStart(cursorOffset);
-    uint32_t i = p;
-    while (i < cursorOffset && (bufferChar(i) == ' ' || bufferChar(i) == '\t')) ++i;
-    insertText("\r\n", false);
-    // the indentation lies before the gap, where its buffer index equals its offset
-    if (autoIndent) insertBlock(&buffer, p, i - p, undoEnabled, false);
-}
-
-void EditorView::toggleOverwrite() {
-    overwriteMode = !overwriteMode;
-    setState(ui::sfCursorIns, overwriteMode);
-}
-
-void EditorView::hideSelection() {
-    blockSelecting = false;
-    setSelection(cursorOffset, cursorOffset, false);
-}
-
-void EditorView::beginBlockSelection() {
-    hideSelection();
-    blockSelecting = true;
-}
-
-void EditorView::insertDate() {
-    dateText = formatEditorDate(host::clock().now());
-    insertText(dateText, false);
-}
-
-void EditorView::insertWeekday() {
-    weekdayText = weekdayName(host::clock().now().weekday);
-    insertText(weekdayText, false);
-}
-
-void EditorView::typeCharacter(uint8_t ch) {
-    const bool centre = !cursorOnScreen();
-    lockUpdates();
-    if (overwriteMode && !hasSelection() && cursorOffset != lineEnd(cursorOffset))
-        selectionEnd = nextChar(cursorOffset);
-    const char c = static_cast<char>(ch);
-    insertText(std::string_view(&c, 1), false);
-    keepCursorVisible(centre);
-    unlockUpdates();
-}
-
-// ---- navigation ----
-
-bool isWordChar(uint8_t ch) {
-    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
-}
-
-uint32_t EditorView::lineEnd(uint32_t p) const {
-    while (p < textLength && bufferChar(p) != CR) ++p;
-    return p;
-}
-
-uint32_t EditorView::lineStart(uint32_t p) const {
-    uint32_t i = p;
-    while (i > 0) {
-        if (bufferChar(i - 1) == CR) {
-            if (i < textLength && bufferChar(i) == LF) ++i;
-            return i;
-        }
-        --i;
-    }
-    return 0;
-}
-
-uint32_t EditorView::nextChar(uint32_t p) const {
-    if (p >= textLength) return textLength;
-    if (p + 1 < textLength && bufferChar(p) == CR && bufferChar(p + 1) == LF) return p + 2;
-    return p + 1;
-}
-
-uint32_t EditorView::prevChar(uint32_t p) const {
-    if (p <= 1) return 0;
-    if (bufferChar(p - 2) == CR && bufferChar(p - 1) == LF) return p - 2;
-    return p - 1;
-}
-
-uint32_t EditorView::nextWord(uint32_t p) const {
-    while (p < textLength && isWordChar(bufferChar(p))) p = nextChar(p);
-    while (p < textLength && !isWordChar(bufferChar(p))) p = nextChar(p);
-    return p;
-}
-
-uint32_t EditorView::prevWord(uint32_t p) const {
-    while (p > 0 && !isWordChar(bufferChar(prevChar(p)))) p = prevChar(p);
-    while (p > 0 && isWordChar(bufferChar(prevChar(p)))) p = prevChar(p);
-    return p;
-}
-
-int EditorView::columnOf(uint32_t s, uint32_t p) const {
-    int column = 0;
-    for (uint32_t i = s; i < p; ++i) column = bufferChar(i) == '\t' ? (column | 7) + 1 : column + 1;
-    return column;
-}
-
-uint32_t EditorView::offsetAtColumn(uint32_t s, int c) const {
-    int column = 0;
-    uint32_t p = s;
-    while (column < c && p < textLength && bufferChar(p) != CR) {
-        if (bufferChar(p) == '\t') {
-            column = (column | 7) + 1;
-            if (column > c) return p;
-        } else {
-            ++column;
-        }
-        ++p;
-    }
-    return p;
-}
-
-uint32_t EditorView::moveByLines(uint32_t p, int count) const {
-    const int column = columnOf(lineStart(p), p);
-    uint32_t q = lineStart(p);
-    uint32_t prev = q;
-    for (int i = 0; i < std::abs(count); ++i) {
-        prev = q;
-        q = count < 0 ? prevLine(q) : nextLine(q);
-    }
-    if (count != 0 && q == prev) return q;
-    return offsetAtColumn(q, column);
-}
-
-uint32_t EditorView::offsetAtPoint(ui::Point mouse) const {
-    ui::Point local = makeLocal(mouse);
-    local.x = std::clamp(local.x, 0, std::max(0, width() - 1));
-    local.y = std::clamp(local.y, 0, std::max(0, height() - 1));
-    const uint32_t start = moveByLines(topLineOffset, local.y + scrollPos.y - topLine);
-    return offsetAtColumn(start, local.x + scrollPos.x);
 }
 
 }  // namespace editor
