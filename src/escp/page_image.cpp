@@ -1,20 +1,26 @@
 #include "escp/page_image.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "escp/page_painter.h"
+#include "graphics/indexed_image.h"
+#include "graphics/png_file.h"
 
 namespace escp {
 namespace {
 
 constexpr int largestImageSide = 32767;  // cairo's limit
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
+// The greys of the standard colours, darkest first: enough shades for the edges of dots,
+// and a picture of one byte a pixel is quick to compress.
+constexpr std::array<uint8_t, 4> greys = {0, 8, 7, 15};
+
+uint8_t greyOf(int level) { return greys[static_cast<size_t>(std::min(3, (level * 4) / 256))]; }
 
 }  // namespace
 
@@ -36,7 +42,7 @@ PageImage::PageImage(const Page& page, const PrinterFonts& fonts, int dpi) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
-    PagePainter painter(fonts);
+    PagePainter painter(fonts, scale);
     painter.paint(cr, page);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
@@ -59,9 +65,21 @@ bool PageImage::inked(int x, int y) const {
 
 std::optional<std::string> PageImage::png() const {
     if (!surface_) return std::nullopt;
-    std::string bytes;
-    if (cairo_surface_write_to_png_stream(surface_, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-    return bytes;
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    std::vector<uint8_t> shades(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        const unsigned char* row = data + y * stride;
+        for (int x = 0; x < width_; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, row + x * 4, sizeof pixel);
+            shades[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
+                greyOf((pixel >> 8) & 0xFF);
+        }
+    }
+    const std::vector<uint8_t> bytes = graphics::encodePng(graphics::IndexedImage{width_, height_, shades});
+    if (bytes.empty()) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace escp

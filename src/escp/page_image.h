@@ -26,6 +26,7 @@ public:
     int height() const { return height_; }
     // Darker than half grey.
     bool inked(int x, int y) const;
+    // In four greys: black, the two greys of the standard colours, white.
     std::optional<std::string> png() const;
 
 private:

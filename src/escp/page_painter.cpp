@@ -1,6 +1,7 @@
 #include "escp/page_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -64,19 +65,35 @@ void PagePainter::paint(cairo_t* cr, const Page& page) {
     cairo_rectangle(cr, 0, 0, page.width, page.height);
     cairo_clip(cr);
 
-    for (const TextMark& m : page.text) {
-        cairo_set_source_surface(cr, shape(m), m.x, m.y);
-        const cairo_rectangle_t e = shapeExtents(m);
-        cairo_rectangle(cr, m.x + e.x, m.y + e.y, e.width, e.height);
-        cairo_fill(cr);
-    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const TextMark& m : page.text) paintText(cr, m);
 
     // Graphics and underlines in one fill, so that touching dots leave no seams.
-    cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (const GraphicsMark& g : page.graphics) addGraphics(cr, g);
     for (const RuleMark& r : page.rules) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+double PagePainter::maskMargin(double extentsStart) const { return std::ceil(-extentsStart * pixelsPerUnit_); }
+
+void PagePainter::paintText(cairo_t* cr, const TextMark& m) {
+    const cairo_rectangle_t e = shapeExtents(m);
+    if (pixelsPerUnit_ <= 0) {
+        cairo_set_source_surface(cr, shape(m), m.x, m.y);
+        cairo_rectangle(cr, m.x + e.x, m.y + e.y, e.width, e.height);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return;
+    }
+    // Whole pixels: a mask put down between pixels would be resampled, and blurred edges of
+    // touching characters leave seams. The caller's user space is the scaled device.
+    cairo_surface_t* mask = shape(m);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask, std::round(m.x * pixelsPerUnit_) - maskMargin(e.x),
+                       std::round(m.y * pixelsPerUnit_) - maskMargin(e.y));
     cairo_restore(cr);
 }
 
@@ -85,8 +102,18 @@ cairo_surface_t* PagePainter::shape(const TextMark& m) {
     auto found = shapes_.find(key);
     if (found != shapes_.end()) return found->second;
     const cairo_rectangle_t extents = shapeExtents(m);
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, &extents);
-    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    if (pixelsPerUnit_ <= 0) {
+        surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, &extents);
+        cr = cairo_create(surface);
+    } else {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_A8, int(std::ceil(extents.width * pixelsPerUnit_)) + 1,
+                                             int(std::ceil(extents.height * pixelsPerUnit_)) + 1);
+        cr = cairo_create(surface);
+        cairo_translate(cr, maskMargin(extents.x), maskMargin(extents.y));
+        cairo_scale(cr, pixelsPerUnit_, pixelsPerUnit_);
+    }
     drawShape(cr, m);
     cairo_destroy(cr);
     shapes_.emplace(key, surface);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws printed pages with cairo: black ink on white paper, in printer units (the caller's
 // user space is scaled so that one unit is 1/2160 inch). Each distinct character shape is
-// drawn once and reused, so a PDF carries it once.
+// drawn once and reused: as vector drawing, so that a PDF carries it once, or for pictures as
+// a mask of pixels at their resolution, which is much quicker to put down thousands of times.
 #include <cairo.h>
 
 #include <map>
@@ -14,7 +15,10 @@ namespace escp {
 
 class PagePainter {
 public:
+    // Shapes as vector drawings.
     explicit PagePainter(const PrinterFonts& fonts) : fonts_(fonts) {}
+    // Shapes as masks for a picture of pixelsPerUnit; the caller's user space is scaled by it.
+    PagePainter(const PrinterFonts& fonts, double pixelsPerUnit) : fonts_(fonts), pixelsPerUnit_(pixelsPerUnit) {}
     ~PagePainter();
     PagePainter(const PagePainter&) = delete;
     PagePainter& operator=(const PagePainter&) = delete;
@@ -26,7 +30,12 @@ private:
     cairo_surface_t* shape(const TextMark& mark);
     void drawShape(cairo_t* cr, const TextMark& mark) const;
 
+    void paintText(cairo_t* cr, const TextMark& mark);
+    // Whole pixels between a mask's corner and its character cell's.
+    double maskMargin(double extentsStart) const;
+
     const PrinterFonts& fonts_;
+    double pixelsPerUnit_ = 0;  // 0: vector shapes
     std::map<ShapeKey, cairo_surface_t*> shapes_;
 };
 

@@ -70,10 +70,11 @@ std::optional<int> strokeColumn(const escp::PageImage& p, int col, int row, doub
     return (*from + to) / 2;
 }
 
-// Rows of column x from the middle of line `first` to the middle of line `last` not inked.
+// Rows of column x not inked from the middle of line `first` to the middle of line `last`,
+// where the corners turn; half a dot short of each, where a corner's stroke may end.
 int gapsDown(const escp::PageImage& p, int x, int first, int last) {
     int gaps = 0;
-    for (int y = int((first + 0.5) * line); y <= int((last + 0.5) * line); ++y)
+    for (int y = int((first + 0.5) * line + dot / 2); y <= int((last + 0.5) * line - dot / 2); ++y)
         if (!p.inked(x, y)) ++gaps;
     return gaps;
 }
