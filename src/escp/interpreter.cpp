@@ -212,16 +212,14 @@ private:
     void escape() {
         auto code = param();
         if (!code) return;
-        code_ = *code;
         for (const EscCode* e = escCodes; e->run; ++e)
-            if (e->code == code_) return (this->*(e->run))();
+            if (e->code == *code) return (this->*(e->run))();
         ++unknown_;
     }
 
     // --- ESC codes, one small handler each ------------------------------------------------
     void reset() { m_ = Modes{}; paper_.setPageLength(defaultPageLength); paper_.setPerforationSkip(0); }
     void ignoreOne() { param(); }
-    void ignoreTwo() { if (param()) param(); }
     void nothing() {}
 
     void pica() { m_.elite = m_.fifteen = false; }
@@ -444,7 +442,6 @@ private:
     Paper paper_;
     Modes m_;
     Units x_ = 0;
-    uint8_t code_ = 0;
     bool deselected_ = false;
     int unknown_ = 0;
     int truncated_ = 0;
