@@ -148,6 +148,15 @@ TEST(EscpStyle, ModesMarkTheCharactersPrintedWhileOn) {
     }
 }
 
+TEST(EscpStyle, DoubleHeightDoublesTheCellDownwards) {
+    PrintedJob job = interpretJob("a" + esc("w\x01") + "b" + esc("w0") + "c");
+    EXPECT_EQ(nth(job, 0, 0).height, inch / 6);
+    EXPECT_EQ(nth(job, 0, 1).height, inch / 3);
+    EXPECT_EQ(nth(job, 0, 1).y, 0);
+    EXPECT_EQ(nth(job, 0, 2).height, inch / 6);
+    EXPECT_EQ(job.pages[0].height, inch / 3);
+}
+
 TEST(EscpStyle, BoxCharactersStayUprightInItalics) {
     PrintedJob job = interpretJob(esc("4") + "a\xb3\xc4\xdb");
     EXPECT_EQ(nth(job, 0, 0).style, escp::styleItalic);

@@ -166,6 +166,63 @@ TEST_F(PrintedZakJobs, LineSpacingCodesAndDoubleWidthOnThePage) {
     EXPECT_NEAR(*firstInkRight(*wide, y, 3 * pica, 2 * pica), 4 * pica, dot);
 }
 
+// Inked pixels of the cells [fromCol, toCol) of the first line, rows [top, bottom) of it.
+int inkIn(const escp::PageImage& p, int fromCol, int toCol, double top = 0, double bottom = line) {
+    int ink = 0;
+    for (int y = int(top); y < int(bottom); ++y)
+        for (int x = int(fromCol * pica); x < int(toCol * pica); ++x) ink += p.inked(x, y);
+    return ink;
+}
+
+TEST_F(PrintedZakJobs, StylesChangeTheInkTheWayThePrinterDoes) {
+    auto plain = firstPage("HHHH");
+    ASSERT_TRUE(plain);
+    const int normal = inkIn(*plain, 0, 4);
+    ASSERT_GT(normal, 0);
+    struct Case {
+        const char* name;
+        std::string job;
+        double moreInkAtLeast;  // times the plain ink
+    } darker[] = {
+        {"bold", "\x1b" "EHHHH", 1.15},
+        {"double strike", "\x1bGHHHH", 1.1},
+        {"bold and double strike", "\x1b" "E\x1bGHHHH", 1.3},
+    };
+    for (const Case& c : darker) {
+        auto page = firstPage(c.job);
+        ASSERT_TRUE(page) << c.name;
+        EXPECT_GT(inkIn(*page, 0, 4), normal * c.moreInkAtLeast) << c.name;
+    }
+    // Raised and lowered characters keep to their half of the line.
+    auto raised = firstPage("\x1bS" + std::string(1, '\0') + "HHHH");
+    auto lowered = firstPage("\x1bS\x01HHHH");
+    ASSERT_TRUE(raised && lowered);
+    EXPECT_GT(inkIn(*raised, 0, 4, 0, line / 2), 0);
+    EXPECT_EQ(inkIn(*raised, 0, 4, line / 2 + dot, line), 0);
+    EXPECT_EQ(inkIn(*lowered, 0, 4, 0, line / 2 - dot), 0);
+    EXPECT_GT(inkIn(*lowered, 0, 4, line / 2, line), 0);
+    // Underlining covers the blanks between words too.
+    auto underlined = firstPage("a\x1b-\x01 \x1b-" + std::string(1, '\0') + "b");
+    ASSERT_TRUE(underlined);
+    EXPECT_GT(inkIn(*underlined, 1, 2, line - 2 * dot, line), 0);
+    auto notUnderlined = firstPage("a b");
+    ASSERT_TRUE(notUnderlined);
+    EXPECT_EQ(inkIn(*notUnderlined, 1, 2, 0, line), 0);
+    // Italics lean right: the top of an l is further right than its foot.
+    auto upright = firstPage("l");
+    auto leaning = firstPage("\x1b" "4l");
+    ASSERT_TRUE(upright && leaning);
+    auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0, 2 * pica); };
+    auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0, 2 * pica); };
+    EXPECT_EQ(*topOf(*upright), *footOf(*upright));
+    EXPECT_GT(*topOf(*leaning) - *footOf(*leaning), 2);
+    // Letter quality and draft are different matrices of the same letter.
+    auto quality = firstPage("\x1bx\x01HHHH");
+    ASSERT_TRUE(quality);
+    EXPECT_NE(inkIn(*quality, 0, 4), normal);
+    EXPECT_NEAR(inkIn(*quality, 0, 4), normal, normal * 0.5);
+}
+
 TEST_F(PrintedZakJobs, SleeveAndInvoiceFrameLinesAreUnbroken) {
     struct Frame {
         const char* name;
