@@ -163,6 +163,9 @@ int main(int argc, char** argv) {
     if (pdfToStandardOutput && isatty(STDOUT_FILENO))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
 
+    if (options->input == "-" && isatty(STDIN_FILENO))
+        return usageError("no job given: name a FILE or pipe one in");
+
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
 

@@ -69,5 +69,15 @@ expect 2 "$prog" -o
 stderr_has "needs a value"
 expect 2 "$prog" "$dir/one.prn" "$dir/two.prn"
 
+# On a terminal: no waiting for a job typed in, no PDF bytes onto the screen.
+if command -v script >/dev/null; then
+    script -qec "$prog -o $dir/tty.pdf" /dev/null >"$dir/tty.out" 2>&1 </dev/null
+    [ $? = 2 ] || fail "a terminal as input is not refused"
+    grep -q "no job given" "$dir/tty.out" || fail "no message for a terminal as input: $(cat "$dir/tty.out")"
+    script -qec "$prog $dir/one.prn" /dev/null >"$dir/tty.out" 2>&1 </dev/null
+    [ $? = 2 ] || fail "a terminal as output is not refused"
+    grep -q "will not write a PDF to the terminal" "$dir/tty.out" || fail "no message for a terminal as output"
+fi
+
 [ "$failures" = 0 ] || exit 1
 echo "PASS: escp2pdf's outputs, messages and exit codes"
