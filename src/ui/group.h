@@ -33,7 +33,8 @@ public:
     // Removes and deletes p.
     void destroy(View* p);
 
-    // Children from back to front, which is also the order of insertion and of Tab.
+    // Children from back to front, which is also the order of insertion and of Tab; a copy,
+    // so a loop over it may insert or destroy children.
     std::vector<View*> children() const;
     View* current() const { return current_; }
     void setCurrent(View* p);
@@ -67,7 +68,6 @@ public:
     void changeBounds(const Rect& r) override;
     void setState(uint16_t flag, bool enable) override;
     uint16_t getHelpCtx() const override;
-
 
     term::ScreenBuffer* screenBuffer() const override;
     // A group without owner draws into this screen (the application, a test fixture).
