@@ -23,6 +23,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "zak maintainers <zak@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
-# The run-time libraries the programs link, as dpkg-shlibdeps finds them.
+# The run-time libraries the programs link, as dpkg-shlibdeps finds them, and the data
+# packages a library reads at run time (a folder's CMakeLists appends them to the global
+# property ZAK_RUNTIME_PACKAGES).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+get_property(ZAK_RUNTIME_PACKAGES GLOBAL PROPERTY ZAK_RUNTIME_PACKAGES)
+if(ZAK_RUNTIME_PACKAGES)
+  list(REMOVE_DUPLICATES ZAK_RUNTIME_PACKAGES)
+  list(JOIN ZAK_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
 include(CPack)

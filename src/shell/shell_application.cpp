@@ -1,5 +1,6 @@
 #include "shell/shell_application.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -99,8 +100,9 @@ void ShellApplication::openHelp() {
     auto window = std::make_unique<HelpWindow>(file, getHelpCtx());
     // In front of everything, an open drop-down menu too, but centred on the desktop.
     const ui::Rect area = desktop() ? desktop()->getBounds() : getExtent();
-    window->moveTo(area.left + (area.width() - window->width()) / 2,
-                   area.top + (area.height() - window->height()) / 2);
+    // On a terminal smaller than the window it keeps its top left corner on the desktop.
+    window->moveTo(area.left + std::max(0, (area.width() - window->width()) / 2),
+                   area.top + std::max(0, (area.height() - window->height()) / 2));
     execAndDestroy(std::move(window));
 }
 

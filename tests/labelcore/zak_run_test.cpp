@@ -184,7 +184,7 @@ TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
 // "Etikett-~A~" (19) and its second item (21), which leads back to the desktop.
 void writeFixtureHelp(const fs::path& dir) {
     const helpc::CompiledHelp help = helpc::compileHelpSource(
-        ".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19}.\n"
+        ".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19} und {hier:21}.\n"
         ".topic 19\nDas Men\xC3\xBC Etikett-A.\n"
         ".topic 21\nDas 5\xC2\xBC-Zoll-Etikett. {Zur\xC3\xBC" "ck:desktop}\n");
     ASSERT_TRUE(help.errors.empty());
@@ -212,13 +212,19 @@ TEST_F(ZakRun, F1OnTheDesktopShowsTopicZeroInTheCyanHelpWindow) {
         EXPECT_EQ(top.substr(helpLeft + 51, 1), "\xBB") << t.dump();
         EXPECT_NE(top.find(" Hilfe "), std::string::npos) << t.dump();
         EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "\xC8") << t.dump();
-        EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A.")) << t.dump();
-        // cyan window: active frame, text, the selected reference, the bar
+        EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A und hier.")) << t.dump();
+        // cyan window: active frame, text, the selected reference, another one, the bar
         EXPECT_EQ(t.attrAt(helpLeft, helpTop), 0x3F);
         EXPECT_EQ(t.attrAt(helpLeft + 2, helpTop + 1), 0x30);
         EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x13);
+        EXPECT_EQ(t.attrAt(helpLeft + 2 + 37, helpTop + 1), 0x3F);
         EXPECT_EQ(t.attrAt(helpLeft + 51, helpTop + 1), 0x13);
     })
+        .key(term::kbTab)
+        .call([&] {
+            EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x3F) << "no longer selected";
+            EXPECT_EQ(t.attrAt(helpLeft + 2 + 37, helpTop + 1), 0x13) << "selected now";
+        })
         .key(term::kbF1)  // a second F1 opens nothing more
         .key(term::kbEsc)
         .call([&] { EXPECT_FALSE(helpWindowOpen(t)) << t.dump(); })

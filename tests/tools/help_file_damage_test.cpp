@@ -77,8 +77,11 @@ TEST(HelpFileDamage, EveryDamageGivesTheNoHelpTopic) {
         EXPECT_EQ(file.topic(1), accessories::noHelpTopic()) << c.what;
         EXPECT_EQ(file.topic(0), accessories::noHelpTopic()) << c.what;
         EXPECT_EQ(file.topic(0xFFFF), accessories::noHelpTopic()) << c.what;
-        if (c.topic2Survives) EXPECT_EQ(file.topic(2).text(), "Zwei") << c.what;
-        else EXPECT_EQ(file.contextCount(), 0u) << c.what;
+        if (c.topic2Survives) {
+            EXPECT_EQ(file.topic(2).text(), "Zwei") << c.what;
+        } else {
+            EXPECT_EQ(file.contextCount(), 0u) << c.what;
+        }
     }
 }
 

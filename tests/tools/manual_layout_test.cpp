@@ -2,6 +2,8 @@
 // of which the form feed is the last, chapters on new pages, the list of chapters right.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,11 +104,71 @@ TEST(ManualLayout, EveryChapterStartsAPageAndTheListNamesIt) {
     EXPECT_EQ(pages[0][5].substr(pages[0][5].size() - 2), " 6");
 }
 
+TEST(ManualLayout, NumberedStepsHangAndNoPageStartsWithAnEmptyLine) {
+    std::string steps;
+    for (int i = 1; i <= 20; ++i)
+        steps += std::to_string(i) + ". Ein Schritt mit so viel Text, dass er auf eine zweite Zeile umbrechen muss.\n\n";
+    const manual::Manual m = manual::layoutManual("# 1. Schritte\n\n" + steps);
+    ASSERT_TRUE(m.errors.empty());
+    const std::vector<Page> pages = pagesOf(m.bytes);
+    ASSERT_EQ(pages.size(), 2u);
+    // title, underline, empty line, then three lines a step
+    EXPECT_EQ(pages[0][6].substr(0, 10), "    1. Ein");
+    EXPECT_EQ(pages[0][7].substr(0, 7), "       ") << "continued under the text, not the number";
+    EXPECT_NE(pages[0][7][7], ' ');
+    EXPECT_EQ(pages[0][9].substr(0, 10), "    2. Ein");
+    EXPECT_EQ(pages[0][10].substr(0, 7), "       ");
+    EXPECT_NE(pages[1][3], "") << "the text goes on at the top of the next page";
+}
+
+TEST(ManualLayout, AShortParagraphIsNotSplitOverTwoPages) {
+    std::string fixed;
+    for (int i = 1; i <= 56; ++i) fixed += " Zeile " + std::to_string(i) + "\n";
+    std::string three;  // three lines of 72 columns
+    for (int i = 0; i < 40; ++i) three += "Wort ";
+    const manual::Manual m = manual::layoutManual(fixed + "\n" + three + "\n");
+    ASSERT_TRUE(m.errors.empty());
+    const std::vector<Page> pages = pagesOf(m.bytes);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0][3 + 55], "     Zeile 56");
+    EXPECT_EQ(pages[0][3 + 56], "") << "two lines were free, but the paragraph has three";
+    EXPECT_EQ(pages[1][3].substr(0, 8), "    Wort");
+    EXPECT_EQ(pages[1][5].substr(0, 8), "    Wort");
+}
+
 TEST(ManualLayout, SourceMistakesAreRefused) {
     const std::string wide = " " + std::string(77, 'x') + "\n";
     EXPECT_FALSE(manual::layoutManual(wide).errors.empty()) << "a fixed line past column 80";
     EXPECT_TRUE(manual::layoutManual(" " + std::string(75, 'x') + "\n").errors.empty());
     EXPECT_FALSE(manual::layoutManual("Ein \xE2\x82\xAC\n").errors.empty()) << "no CP437 form";
+}
+
+}  // namespace
+
+namespace {
+
+// buch.txt as built: what the printer gets, and the subjects a reader looks for.
+TEST(BuiltManual, PrintsCleanlyAndCoversEverySubject) {
+    std::ifstream in(ZAK_MANUAL_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << ZAK_MANUAL_FILE;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (unsigned char c : bytes)
+        ASSERT_TRUE(c >= 0x20 || c == '\r' || c == '\n' || c == '\f') << "control byte " << int(c);
+    const std::vector<Page> pages = pagesOf(bytes);
+    ASSERT_GE(pages.size(), 10u);
+    std::string text;
+    for (const Page& p : pages) {
+        ASSERT_EQ(p.size(), 65u);
+        for (const std::string& line : p) {
+            EXPECT_LE(line.size(), 80u) << line;
+            text += line + "\n";
+        }
+    }
+    for (const char* subject : {"zak", "mur DATEI", "F10", "Diskettenetikett 3\xAB", "Barcode", "Aktenordner",
+                                "Rechnungs Formular", "\x9A" "berweisung", "BEISPIEL.ZAK", "Vorschau", "LX_800.DT",
+                                "Tiefstellung aus", "ZAK_PRINTER", "lp -d NAME -o raw", "Rechner", "Kalender",
+                                "Ctrl-Q A", "Ctrl-K B", ".BAK", "COMSPEC", "ZAK_DRIVE_A", "nicht betriebsbereit"})
+        EXPECT_NE(text.find(subject), std::string::npos) << subject;
 }
 
 }  // namespace

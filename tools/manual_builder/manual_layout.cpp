@@ -92,9 +92,9 @@ private:
         return out;
     }
 
-    // An empty line at the top of a page is left out.
+    // An empty line at the top or the foot of a page is left out.
     void blank() {
-        if (!body_.empty()) put("", 0);
+        if (!body_.empty() && body_.size() < static_cast<size_t>(bodyLines)) put("", 0);
     }
 
     void keepTogether(int lines) {
@@ -139,9 +139,13 @@ private:
         const int first = source_[i].line;
         for (; i < source_.size() && !isBlank(source_[i].text) && source_[i].text[0] != '#'; ++i)
             text += (text.empty() ? "" : " ") + trimmed(source_[i].text);
-        const std::vector<std::string> lines = wrap(cp437(text, first), textWidth);
-        // No single line of a paragraph alone at the foot of a page.
-        if (lines.size() >= 2) keepTogether(2);
+        // A numbered step ("3. ...") keeps its text clear of the number.
+        const size_t digits = text.find_first_not_of("0123456789");
+        const size_t hang = digits > 0 && digits != std::string::npos && text.compare(digits, 2, ". ") == 0 ? digits + 2 : 0;
+        std::vector<std::string> lines = wrap(cp437(text, first), textWidth - hang);
+        for (size_t k = 1; k < lines.size(); ++k) lines[k] = std::string(hang, ' ') + lines[k];
+        // A short paragraph stays whole; a long one leaves no single line behind.
+        keepTogether(lines.size() <= 6 ? static_cast<int>(lines.size()) : 2);
         for (const std::string& l : lines) put(l, first);
         return i;
     }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# `make deb`'s package, built with CPack into a temporary directory: zak under /usr/bin,
+# its help file and manual under /usr/share/zak, the manual pages, and dependencies on
+# the run-time libraries zak links.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+build=$(dirname "$(readlink -f -- "$prog")")
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+out=$(mktemp -d "${TMPDIR:-/tmp}/zak-deb.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+(cd "$out" && cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake") >"$out/log" 2>&1 ||
+    { cat "$out/log"; e2e_fail "cpack failed"; }
+deb=$(ls "$out"/*.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || e2e_fail "no package was made"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/zak ./usr/share/zak/zak-7-0.hlp ./usr/share/zak/buch.txt ./usr/share/man/man1/zak.1; do
+    grep -qxF "$f" <<<"$contents" || e2e_fail "the package lacks $f"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = zak ] || e2e_fail "the package is not called zak"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in $(ldd "$build/zak" | awk '/=>/ {print $3}'); do
+    pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+    [ -z "$pkg" ] || grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg for $lib"
+done
+e2e_pass "the package holds zak with its data and manual pages and depends on $depends"
