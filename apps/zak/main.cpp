@@ -6,8 +6,8 @@
 
 #include "escp/console_fonts.h"
 #include "escp/job_files.h"
-#include "host/printer_port.h"
 #include "graphics/presenter_setup.h"
+#include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
