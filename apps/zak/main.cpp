@@ -6,6 +6,7 @@
 
 #include "escp/console_fonts.h"
 #include "escp/job_files.h"
+#include "graphics/presenter_setup.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
@@ -32,5 +33,6 @@ int main(int, char** argv) {
         std::fputs("zak: no terminal to run in\n", stderr);
         return 1;
     }
+    graphics::installPicturePresenter(terminal);
     return labelcore::runZak(terminal, terminal.isColour());
 }

@@ -18,10 +18,8 @@ void choosePalette() {
 
 void showProgramInfo() { shell::showInfo(programInfoText, "Programm Info"); }
 
-// Not served yet: the note pad needs the editor engine and the preview its graphics;
-// each keeps its own procedure so that its menu item keeps its command.
+// Not served yet: the note pad needs the editor engine; it keeps its own procedure so that
+// its menu item keeps its command.
 void openNotes() {}
-
-void previewLayouts() {}
 
 }  // namespace labelcore

@@ -1,5 +1,7 @@
 #pragma once
 // The procedures behind zak's menu items and status keys.
+#include <string>
+
 namespace labelcore {
 
 void showCopyrightInfo();
@@ -34,6 +36,8 @@ void printReceipt();
 void chooseTransferSlip();
 void printParcelLabel();
 
+// The "Layout" command; previewLayoutItem gives item n (from 1) of its list, "" past the end.
 void previewLayouts();
+std::string previewLayoutItem(int n);
 
 }  // namespace labelcore

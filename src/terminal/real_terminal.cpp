@@ -316,6 +316,33 @@ void RealTerminal::readInput(int64_t nowMs) {
     route(items, nowMs);
 }
 
+std::string RealTerminal::query(std::string_view request, const std::function<size_t(std::string_view)>& replyEnd,
+                                int timeoutMs) {
+    std::string answer;
+    if (inFd_ < 0 || !sig.active) return answer;
+    writeAll(request);
+    const int64_t deadline = host::clock().monotonicMs() + timeoutMs;
+    for (;;) {
+        const int64_t left = deadline - host::clock().monotonicMs();
+        if (left <= 0) return answer;
+        pollfd fd = {inFd_, POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left)) <= 0 || !(fd.revents & POLLIN)) continue;
+        char buf[1024];
+        const ssize_t n = ::read(inFd_, buf, sizeof buf);
+        if (n <= 0) return answer;
+        answer.append(buf, static_cast<size_t>(n));
+        const size_t end = replyEnd(answer);
+        if (end == std::string_view::npos) continue;
+        // Keys typed meanwhile come after the answer.
+        const int64_t now = host::clock().monotonicMs();
+        std::vector<DecodedInput> items;
+        decoder_.feed(std::string_view(answer).substr(end), now, items);
+        route(items, now);
+        answer.resize(end);
+        return answer;
+    }
+}
+
 void RealTerminal::handleSignalBytes() {
     char buf[64];
     bool resized = false, continued = false;

@@ -4,6 +4,7 @@
 // SIGTERM/SIGHUP/SIGINT, crash signals) and around a stop (SIGTSTP/SIGCONT).
 // One RealTerminal at a time: signal handlers share its state.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ public:
     void setBlinkAttribute(bool blink) { encoder_.setBlinkAttribute(blink); }
     // What turns pictures into bytes; without one a picture's area is only kept free.
     void setPicturePresenter(std::unique_ptr<PicturePresenter> presenter);
+    // Sends request and returns the terminal's answer: the bytes up to where replyEnd finds
+    // its end (npos: not yet), or what came within timeoutMs. Input after it stays input.
+    std::string query(std::string_view request, const std::function<size_t(std::string_view)>& replyEnd,
+                      int timeoutMs);
     // The pixel size of a cell, as the terminal reports it (0 where it does not).
     CellPixels cellPixels() const { return cellPixels_; }
 

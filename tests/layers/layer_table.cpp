@@ -29,7 +29,7 @@ const std::vector<FolderUses> table{
     {"terminal", {"text", "host"}},
     {"kit", kitUses},
     {"ui", uiUses},
-    {"graphics", {"text", "host"}},
+    {"graphics", {"text", "host", "terminal"}},  // presenters serve the terminal's picture interface
     {"records", {"text", "kit"}},
     {"printer", {"records", "text", "host", "kit"}},
     {"print/labels", layoutUses},

@@ -219,6 +219,28 @@ TEST(RealTerminal, PictureKeepsItsCellsFreeAndTheyAreRepaintedAfterIt) {
     EXPECT_EQ(pty.output(), "<remove 1,0-3,25>\x1b[1;2H\x1b[37;40mBc");
 }
 
+// A device attributes answer: CSI ? ... c.
+size_t attributesEnd(std::string_view bytes) {
+    const size_t start = bytes.find("\x1b[?");
+    if (start == std::string_view::npos) return std::string_view::npos;
+    const size_t end = bytes.find('c', start);
+    return end == std::string_view::npos ? end : end + 1;
+}
+
+TEST(RealTerminal, QueryReturnsTheAnswerAndKeepsWhatWasTypedAfterIt) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    pty.output();
+    pty.type("\x1b[?62;4cx");
+    EXPECT_EQ(t.query("\x1b[c", attributesEnd, 2000), "\x1b[?62;4c");
+    EXPECT_EQ(pty.output(), "\x1b[c");
+    EXPECT_EQ(next(t).keyCode & 0xFF, 'x');
+    // No answer: what came in the time, nothing more.
+    EXPECT_EQ(t.query("\x1b[c", attributesEnd, 100), "");
+}
+
 // Runs `body` in a child that holds the terminal, and returns how the child ended.
 template <typename Body>
 int inChild(const Pty& pty, Body body) {

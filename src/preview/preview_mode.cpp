@@ -1,0 +1,151 @@
+#include "preview/preview_mode.h"
+
+#include <deque>
+#include <functional>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "graphics/canvas.h"
+#include "graphics/png_file.h"
+#include "host/clock.h"
+#include "host/tone.h"
+#include "preview/preview_pictures.h"
+#include "shell/message_boxes.h"
+#include "terminal/key_codes.h"
+#include "ui/application.h"
+
+namespace preview {
+namespace {
+
+constexpr int escape = 27;
+constexpr int lowerL = 108;
+constexpr std::uint8_t hintAttribute = 0x70;  // black on light grey, like the frame's strip
+
+// The keyboard as the preview reads it: characters, an extended key giving two (0, then
+// its scan code), as a plain keyboard read does. Size changes and the F2 request are
+// handled on the way.
+class KeyCharacters {
+public:
+    KeyCharacters(term::TerminalDevice& device, std::function<void()> onResize, std::function<void()> onSave)
+        : device_(device), onResize_(std::move(onResize)), onSave_(std::move(onSave)) {}
+
+    int next() {
+        while (pending_.empty()) {
+            term::InputEvent event;
+            if (!device_.waitEvent(event, 1000)) continue;
+            if (event.kind == term::InputKind::Resize) {
+                onResize_();
+                continue;
+            }
+            if (event.kind != term::InputKind::Key) continue;  // no mouse in the preview
+            if (event.keyCode == term::kbF2) onSave_();
+            const int character = event.keyCode & 0xFF;
+            pending_.push_back(character);
+            if (character == 0) pending_.push_back(event.keyCode >> 8);
+        }
+        const int character = pending_.front();
+        pending_.pop_front();
+        return character;
+    }
+
+private:
+    term::TerminalDevice& device_;
+    std::function<void()> onResize_;
+    std::function<void()> onSave_;
+    std::deque<int> pending_;
+};
+
+term::Picture pictureOf(const graphics::Canvas& canvas) {
+    term::Picture picture(canvas.width(), canvas.height());
+    picture.pixels = canvas.pixels();
+    return picture;
+}
+
+// The whole screen but its bottom row, which keeps the keys' hint.
+term::CellArea pictureArea(const term::TerminalDevice& device) { return {0, 0, device.columns(), device.rows() - 1}; }
+
+bool pictureFits(const term::TerminalDevice& device) {
+    return device.columns() >= minimumColumns && device.rows() >= minimumRows;
+}
+
+void writeHint(ui::Application& app, std::string_view text) {
+    term::ScreenBuffer& screen = app.screen();
+    const int y = screen.height() - 1;
+    for (int x = 0; x < screen.width(); ++x)
+        screen.at(x, y) = {static_cast<std::uint8_t>(x < int(text.size()) ? text[x] : ' '), hintAttribute};
+}
+
+class PreviewSession {
+public:
+    PreviewSession(ui::Application& app, int layout)
+        : app_(app), device_(app.terminal()), layout_(layout),
+          texts_(computePreviewTexts(host::clock().now())) {}
+
+    void run() {
+        writeHint(app_, " ESC Zur\x81" "ck   l Info   F2 Bild als PNG speichern");
+        drawPreviewFrame(canvas_, texts_);
+        KeyCharacters keys(device_, [this] { resized(); }, [this] { save(); });
+        const PreviewPicture picture = pictureForLayout(layout_);
+        for (;;) {
+            drawPreviewPicture(canvas_, picture, texts_);
+            show();
+            const int key = keys.next();
+            if (key == lowerL) {
+                drawPreviewInfoBox(canvas_);
+                show();
+                keys.next();
+            }
+            if (key == escape) break;
+        }
+        device_.removePicture();
+    }
+
+private:
+    // Sends the picture only when it differs from what the terminal shows.
+    void show() {
+        if (!shown_ || !(*shown_ == canvas_.pixels())) {
+            device_.showPicture(pictureOf(canvas_), pictureArea(device_));
+            shown_ = canvas_.pixels();
+        }
+        device_.present(app_.screen());
+    }
+
+    void resized() {
+        if (pictureFits(device_)) device_.showPicture(pictureOf(canvas_), pictureArea(device_));
+        device_.present(app_.screen());
+    }
+
+    void save() {
+        const std::filesystem::path file = std::filesystem::absolute(pictureFileName(layout_));
+        const bool written = graphics::writePngFile(canvas_.image(), file.string());
+        writeHint(app_, written ? " Bild gespeichert: " + file.string() : " Bild nicht gespeichert: " + file.string());
+        device_.present(app_.screen());
+    }
+
+    ui::Application& app_;
+    term::TerminalDevice& device_;
+    int layout_;
+    PreviewTexts texts_;
+    graphics::Canvas canvas_;
+    std::optional<std::vector<std::uint8_t>> shown_;
+};
+
+}  // namespace
+
+std::string pictureFileName(int layout) { return "zak-layout-" + std::to_string(layout) + ".png"; }
+
+void showPreview(int layout) {
+    ui::Application* app = ui::Application::current();
+    if (!app) return;
+    if (!pictureFits(app->terminal())) {
+        // The program goes on: everything typed so far is kept.
+        host::tone(555, 222);
+        shell::showInfo("Grafikfehler  (VGAEGA.BGI)", "FEHLER");
+        return;
+    }
+    PreviewSession(*app, layout).run();
+    app->redrawAll();
+}
+
+}  // namespace preview
