@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
+#include "editor/file_editor_view.h"
 #include "terminal/key_codes.h"
 
 using namespace editor;
@@ -159,20 +160,29 @@ struct Model {
     }
 };
 
+// A text put in by typing it at once, then the cursor to the start, which gives up the undo.
+void fill(EditorView& e, const std::string& text) {
+    e.insertText(text, false);
+    e.setSelection(0, 0, false);
+}
+
+template <typename Editor>
 class ModelRun {
 public:
     explicit ModelRun(unsigned seed) : rng_(seed) {
         clip_.undoEnabled = false;
         clipboardEditor = &clip_;
-        clip_.load("clip\r\nboard");
+        fill(clip_, "clip\r\nboard");
         clip_.setSelection(0, 4, false);
         clipModel_.text = "clip\r\nboard";
         clipModel_.select(0, 4, false);
     }
 
     void run(int steps) {
-        std::string start = randomText(between(0, 120));
-        e_.load(start);
+        // now and then a text around the 4096 and 8192 steps of a file editor's block
+        const bool large = between(0, 9) == 0;
+        std::string start = randomText(large ? between(4000, 8250) : between(0, 120));
+        fill(e_, start);
         m_.text = start;
         for (int i = 0; i < steps; ++i) {
             const std::string before = ::testing::PrintToString(m_.text) + " cursor " + std::to_string(m_.cursor) +
@@ -284,20 +294,33 @@ private:
     }
 
     std::mt19937 rng_;
-    GrowingEditor clip_;  // allocated first: e's block lies behind it
-    GrowingEditor e_{ui::Rect(0, 0, 30, 6)};
+    Editor clip_{ui::Rect(0, 0, 30, 6)};  // allocated first: e's block lies behind it
+    Editor e_{ui::Rect(0, 0, 30, 6)};
     Model m_;
     Model clipModel_;
 };
 
-TEST(EditorModel, RandomEditSequencesMatchAPlainStringModel) {
+// Blocks in the steps the file editor takes.
+class SteppedEditor : public FileEditorView {
+public:
+    explicit SteppedEditor(const ui::Rect& bounds) : FileEditorView(bounds, nullptr, nullptr, nullptr, "") {}
+};
+
+template <typename Editor>
+void runModel(unsigned seeds, int steps) {
     editortest::EditorStateGuard guard;
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ModelRun run(seed);
-        run.run(150);
+        ModelRun<Editor> run(seed);
+        run.run(steps);
         if (::testing::Test::HasFailure()) return;
     }
+}
+
+TEST(EditorModel, RandomEditSequencesMatchAPlainStringModel) { runModel<GrowingEditor>(1500, 150); }
+
+TEST(EditorModel, RandomEditSequencesMatchTheModelWithBlocksInFileEditorSteps) {
+    runModel<SteppedEditor>(800, 150);
 }
 
 }  // namespace

@@ -214,3 +214,32 @@ TEST_F(EditorScreen, TheReplaceQuestionSeesItsHitDrawnSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorScreen, WhileTheWindowIsDraggedTheIndicatorUsesTheSingleLine) {
+    editor->load("abc");
+    const ui::Point o = window->indicator->makeGlobal({0, 0});
+    window->setState(ui::sfDragging, true);
+    EXPECT_EQ(app->screen().at(o.x, o.y).ch, 196);
+    EXPECT_EQ(app->screen().at(o.x, o.y).attr, window->mapColor(ui::wcFrameIcons));
+    window->setState(ui::sfDragging, false);
+    EXPECT_EQ(app->screen().at(o.x, o.y).ch, 205);
+    EXPECT_EQ(app->screen().at(o.x, o.y).attr, window->mapColor(ui::wcFrameActive));
+}
+
+TEST_F(EditorScreen, AResizedViewKeepsItsScrollInRange) {
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "z" + std::to_string(i) + "\r\n";
+    editor->load(text);
+    editor->scrollTo(200, 100);
+    EXPECT_EQ(editor->scrollPos, (ui::Point{256 - editor->width(), editor->extent.y - editor->height()}));
+    window->locate(ui::Rect(0, 0, 70, 20));
+    EXPECT_EQ(editor->height(), 18);
+    EXPECT_EQ(editor->scrollPos, (ui::Point{256 - editor->width(), editor->extent.y - editor->height()}));
+    editor->scrollTo(0, editor->scrollPos.y);
+    EXPECT_EQ(textRow(editor->height() - 2, 0, 3), "z30");
+    EXPECT_EQ(textRow(editor->height() - 1, 0, 3), "   ") << "the empty line after the last line break";
+}
+
+}  // namespace
