@@ -262,9 +262,10 @@ void EditorView::breakLine() {
     const uint32_t p = lineStart(cursorOffset);
     uint32_t i = p;
     while (i < cursorOffset && (bufferChar(i) == ' ' || bufferChar(i) == '\t')) ++i;
+    // Taken before the break: a selection replaced by it may have held these very bytes.
+    const std::string indentation(reinterpret_cast<const char*>(buffer) + p, i - p);
     insertText("\r\n", false);
-    // the indentation lies before the gap, where its buffer index equals its offset
-    if (autoIndent) insertBlock(&buffer, p, i - p, undoEnabled, false);
+    if (autoIndent) insertText(indentation, false);
 }
 
 void EditorView::toggleOverwrite() {

@@ -237,6 +237,14 @@ TEST_F(Editing, ALineBreakCopiesOnlyTheBlanksAndTabsBeforeTheCursor) {
     }
 }
 
+TEST_F(Editing, ALineBreakOverASelectionIndentsAsTheLineStoodBefore) {
+    e.load("  abc");
+    key(e, term::kbCtrlO);
+    e.setSelection(1, 4, false);
+    key(e, term::kbEnter);
+    EXPECT_EQ(e.text(), " \r\n  c") << "the indentation, not the bytes of the line break";
+}
+
 TEST_F(Editing, UndoOfTypedThenDeletedLettersRemovesThemAll) {
     loadAt("xy", 1);
     type(e, "abc");
