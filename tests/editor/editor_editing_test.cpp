@@ -144,6 +144,24 @@ TEST_F(Editing, DeleteCommandsRemoveWhatTheirNamesSay) {
     }
 }
 
+TEST_F(Editing, ACursorLeftBetweenAJoinedCrAndLfStillDeletesSafely) {
+    // deleting the x joins CR and LF around the cursor
+    const std::vector<std::pair<uint16_t, std::string>> cases = {
+        {cmDeleteToLineStart, "a\r\nb"},
+        {cmDeleteWholeLine, "a\r"},
+        {cmDeleteToLineEnd, "a\r"},
+        {cmDeleteBack, "a\nb"},
+    };
+    for (const auto& [cmd, after] : cases) {
+        loadAt("a\rx\nb", 3);
+        command(e, cmDeleteBack);
+        ASSERT_EQ(e.cursorOffset, 2u);
+        command(e, cmd);
+        EXPECT_EQ(e.text(), after) << cmd;
+        editortest::expectInvariants(e, std::to_string(cmd));
+    }
+}
+
 TEST_F(Editing, BackspaceAndDeleteTakeTheSelectionFirstTheOthersDoNot) {
     e.load("abcdef");
     e.setSelection(1, 3, false);

@@ -132,9 +132,9 @@ struct Model {
             replace("", true, false);
             return;
         }
-        select(cursor, e, true);
+        select(cursor, std::max(e, cursor), true);
         replace("", true, false);
-        select(s, cursor, false);
+        select(std::min(s, cursor), cursor, false);
         replace("", true, false);
     }
     void undo() {

@@ -105,7 +105,7 @@ TEST_F(Selecting, PrefixKeysPickTheSecondTableForOneKey) {
         {"Ctrl-Q Y deletes to the line end", {term::kbCtrlQ, 'y'}, "abX\r\nef"},
         {"Ctrl-Q H deletes to the line start", {term::kbCtrlQ, 'h'}, "cd\r\nef"},
         {"the prefix lasts one key", {term::kbCtrlQ, 'z', 'd'}, "abXzdcd\r\nef"},
-        {"Ctrl-K then Ctrl-Q then D", {term::kbCtrlK, term::kbCtrlQ, 'd', '!'}, "abXcd!\r\nef"},
+        {"Ctrl-Q after Ctrl-K is no prefix again: D is typed", {term::kbCtrlK, term::kbCtrlQ, 'd', '!'}, "abXd!cd\r\nef"},
     };
     for (const PrefixCase& c : cases) {
         e.load("abcd\r\nef");
