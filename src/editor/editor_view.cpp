@@ -116,6 +116,8 @@ void EditorView::moveGapTo(uint32_t p) {
 }
 
 void EditorView::setSelection(uint32_t start, uint32_t end, bool cursorAtStart) {
+    end = std::min(end, textLength);
+    start = std::min(start, end);
     const uint32_t p = cursorAtStart ? start : end;
     uint8_t bits = ufState;
     const bool bothEmpty = selectionStart == selectionEnd && start == end;
@@ -225,9 +227,11 @@ void EditorView::deleteRange(uint32_t start, uint32_t end, bool selectionFirst) 
         deleteSelection();
         return;
     }
-    setSelection(cursorOffset, end, true);
+    // An edit can join a CR and an LF around the cursor; the line start then lies after
+    // the cursor, and only what lies on each side of it is deleted.
+    setSelection(cursorOffset, std::max(end, cursorOffset), true);
     deleteSelection();
-    setSelection(start, cursorOffset, false);
+    setSelection(std::min(start, cursorOffset), cursorOffset, false);
     deleteSelection();
 }
 
@@ -262,9 +266,10 @@ void EditorView::breakLine() {
     const uint32_t p = lineStart(cursorOffset);
     uint32_t i = p;
     while (i < cursorOffset && (bufferChar(i) == ' ' || bufferChar(i) == '\t')) ++i;
+    // Taken before the break: a selection replaced by it may have held these very bytes.
+    const std::string indentation(reinterpret_cast<const char*>(buffer) + p, i - p);
     insertText("\r\n", false);
-    // the indentation lies before the gap, where its buffer index equals its offset
-    if (autoIndent) insertBlock(&buffer, p, i - p, undoEnabled, false);
+    if (autoIndent) insertText(indentation, false);
 }
 
 void EditorView::toggleOverwrite() {

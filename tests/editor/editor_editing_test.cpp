@@ -144,6 +144,24 @@ TEST_F(Editing, DeleteCommandsRemoveWhatTheirNamesSay) {
     }
 }
 
+TEST_F(Editing, ACursorLeftBetweenAJoinedCrAndLfStillDeletesSafely) {
+    // deleting the x joins CR and LF around the cursor
+    const std::vector<std::pair<uint16_t, std::string>> cases = {
+        {cmDeleteToLineStart, "a\r\nb"},
+        {cmDeleteWholeLine, "a\r"},
+        {cmDeleteToLineEnd, "a\r"},
+        {cmDeleteBack, "a\nb"},
+    };
+    for (const auto& [cmd, after] : cases) {
+        loadAt("a\rx\nb", 3);
+        command(e, cmDeleteBack);
+        ASSERT_EQ(e.cursorOffset, 2u);
+        command(e, cmd);
+        EXPECT_EQ(e.text(), after) << cmd;
+        editortest::expectInvariants(e, std::to_string(cmd));
+    }
+}
+
 TEST_F(Editing, BackspaceAndDeleteTakeTheSelectionFirstTheOthersDoNot) {
     e.load("abcdef");
     e.setSelection(1, 3, false);
@@ -235,6 +253,14 @@ TEST_F(Editing, ALineBreakCopiesOnlyTheBlanksAndTabsBeforeTheCursor) {
         EXPECT_EQ(e.cursorPos.x, e.columnOf(e.lineStart(e.cursorOffset), e.cursorOffset)) << c.name;
         editortest::expectInvariants(e, c.name);
     }
+}
+
+TEST_F(Editing, ALineBreakOverASelectionIndentsAsTheLineStoodBefore) {
+    e.load("  abc");
+    key(e, term::kbCtrlO);
+    e.setSelection(1, 4, false);
+    key(e, term::kbEnter);
+    EXPECT_EQ(e.text(), " \r\n  c") << "the indentation, not the bytes of the line break";
 }
 
 TEST_F(Editing, UndoOfTypedThenDeletedLettersRemovesThemAll) {
