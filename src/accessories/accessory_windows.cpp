@@ -10,9 +10,7 @@ namespace {
 
 template <typename W>
 W* openOn(ui::Desktop& desktop) {
-    auto* w = new W();
-    desktop.insert(w);
-    return w;
+    return &desktop.insert(std::make_unique<W>());
 }
 
 }  // namespace

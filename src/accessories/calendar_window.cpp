@@ -8,8 +8,7 @@ CalendarWindow::CalendarWindow() : Window(ui::Rect(1, 1, 23, 11), "Kalender", ui
     palette = ui::wpCyanWindow;
     ui::Rect r = getExtent();
     r.grow(-1, -1);
-    view_ = new CalendarView(r);
-    insert(view_);
+    view_ = &insert(std::make_unique<CalendarView>(r));
 }
 
 }  // namespace accessories

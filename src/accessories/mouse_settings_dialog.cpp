@@ -81,17 +81,16 @@ void ClickTester::handleEvent(ui::Event& event) {
 MouseSettingsDialog::MouseSettingsDialog()
     : ui::Dialog(ui::Rect(0, 0, 35, 12), "Maus - Einstellung"), previousDelay(static_cast<uint16_t>(doubleClickInterval())) {
     options |= ui::ofCentered;
-    delayBar = new ui::ScrollBar(ui::Rect(3, 4, 31, 5));
-    delayBar->setParams(doubleClickInterval(), minTicks, maxTicks, 20, 1);
-    delayBar->options |= ui::ofSelectable;
-    insert(delayBar);
-    insert(new ui::Label(ui::Rect(2, 2, 21, 3), "~M~aus doppel Klick", delayBar));
-    tester = new ClickTester(ui::Rect(3, 3, 31, 4), "Schnell    Mittel    Langsam");
-    insert(tester);
-    swapBox = new ui::CheckBoxes(ui::Rect(3, 6, 30, 7), {"~T~ausche Maus Taster"});
-    insert(swapBox);
-    insert(new ui::Button(ui::Rect(6, 9, 16, 11), "~O~K", ui::cmOK, ui::bfDefault));
-    insert(new ui::Button(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
+    auto bar = std::make_unique<ui::ScrollBar>(ui::Rect(3, 4, 31, 5));
+    bar->setParams(doubleClickInterval(), minTicks, maxTicks, 20, 1);
+    bar->options |= ui::ofSelectable;
+    delayBar = &insert(std::move(bar));
+    insert(std::make_unique<ui::Label>(ui::Rect(2, 2, 21, 3), "~M~aus doppel Klick", delayBar));
+    tester = &insert(std::make_unique<ClickTester>(ui::Rect(3, 3, 31, 4), "Schnell    Mittel    Langsam"));
+    swapBox = &insert(std::make_unique<ui::CheckBoxes>(ui::Rect(3, 6, 30, 7),
+                                                       std::vector<std::string>{"~T~ausche Maus Taster"}));
+    insert(std::make_unique<ui::Button>(ui::Rect(6, 9, 16, 11), "~O~K", ui::cmOK, ui::bfDefault));
+    insert(std::make_unique<ui::Button>(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     delayBar->select();
 }
 
@@ -114,15 +113,14 @@ void MouseSettingsDialog::endModal(uint16_t command) {
 uint16_t runMouseSettings() {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
-    MouseSettingsDialog dialog;
+    auto dialog = std::make_unique<MouseSettingsDialog>();
     uint16_t data = buttonsSwapped() ? 1 : 0;
-    dialog.setData(&data);
-    const uint16_t result = app->desktop()->execView(&dialog);
-    if (result != ui::cmCancel) {
-        dialog.getData(&data);
+    dialog->setData(&data);
+    return app->desktop()->execAndDestroy(std::move(dialog), [&](MouseSettingsDialog& d, uint16_t result) {
+        if (result == ui::cmCancel) return;
+        d.getData(&data);
         setButtonsSwapped(data & 1);
-    }
-    return result;
+    });
 }
 
 }  // namespace accessories

@@ -10,31 +10,29 @@ namespace accessories {
 
 PaletteChooser::PaletteChooser() : ui::Dialog(ui::Rect(18, 4, 52, 16), "Farbpalette") {
     // CP437: \x81 is u-umlaut.
-    choices = new ui::RadioButtons(ui::Rect(3, 2, 31, 7), {
-                                                              "Farbe  1   ~B~lau     ",
-                                                              "Farbe  2   ~G~r\x81n     ",
-                                                              "Farbe  3   ~E~xtra    ",
-                                                              "Farbe  4   ~M~onochrom",
-                                                              "Farbe  5   ~L~aptop   ",
-                                                          });
-    insert(choices);
-    insert(new ui::Button(ui::Rect(5, 9, 15, 11), "~O~K", ui::cmOK, ui::bfDefault));
-    insert(new ui::Button(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
+    choices = &insert(std::make_unique<ui::RadioButtons>(ui::Rect(3, 2, 31, 7), std::vector<std::string>{
+                                                                                     "Farbe  1   ~B~lau     ",
+                                                                                     "Farbe  2   ~G~r\x81n     ",
+                                                                                     "Farbe  3   ~E~xtra    ",
+                                                                                     "Farbe  4   ~M~onochrom",
+                                                                                     "Farbe  5   ~L~aptop   ",
+                                                                                 }));
+    insert(std::make_unique<ui::Button>(ui::Rect(5, 9, 15, 11), "~O~K", ui::cmOK, ui::bfDefault));
+    insert(std::make_unique<ui::Button>(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     choices->select();
 }
 
 uint16_t runPaletteChooser(uint8_t& index) {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
-    PaletteChooser dialog;
+    auto dialog = std::make_unique<PaletteChooser>();
     uint16_t data = index;
-    dialog.setData(&data);
-    const uint16_t result = app->desktop()->execView(&dialog);
-    if (result != ui::cmCancel) {
-        dialog.getData(&data);
+    dialog->setData(&data);
+    return app->desktop()->execAndDestroy(std::move(dialog), [&](PaletteChooser& d, uint16_t result) {
+        if (result == ui::cmCancel) return;
+        d.getData(&data);
         if (data < 5) index = static_cast<uint8_t>(data);
-    }
-    return result;
+    });
 }
 
 }  // namespace accessories

@@ -39,34 +39,33 @@ std::string formLineText(std::string_view picture) {
 EntryDialog::EntryDialog(const DialogSpec& spec) : ui::Dialog(rectOf(spec.bounds), std::string(spec.title)) {
     ui::View* lastCluster = nullptr;
     for (const ControlSpec& c : spec.controls) {
-        ui::View* v = makeControl(c, lastCluster);
-        if (c.kind == ControlKind::radioButtons) lastCluster = v;
-        if (c.kind == ControlKind::textField || c.kind == ControlKind::radioButtons) dataControls_.push_back(v);
-        insert(v);
+        ui::View& v = insert(makeControl(c, lastCluster));
+        if (c.kind == ControlKind::radioButtons) lastCluster = &v;
+        if (c.kind == ControlKind::textField || c.kind == ControlKind::radioButtons) dataControls_.push_back(&v);
     }
     // Insertion already made the first selectable control current; the focus starts there.
 }
 
-ui::View* EntryDialog::makeControl(const ControlSpec& c, ui::View* lastCluster) {
+std::unique_ptr<ui::View> EntryDialog::makeControl(const ControlSpec& c, ui::View* lastCluster) {
     const ui::Rect r = rectOf(c.bounds);
     const std::string text(c.text);
     switch (c.kind) {
     case ControlKind::textField:
-        return new InputField(r, c.maxLen, text);
+        return std::make_unique<InputField>(r, c.maxLen, text);
     case ControlKind::radioButtons:
-        return new ui::RadioButtons(r, std::vector<std::string>(c.items.begin(), c.items.end()));
+        return std::make_unique<ui::RadioButtons>(r, std::vector<std::string>(c.items.begin(), c.items.end()));
     case ControlKind::clusterLabel:
-        return new ui::Label(r, text, lastCluster);
+        return std::make_unique<ui::Label>(r, text, lastCluster);
     case ControlKind::staticText:
-        return new ui::StaticText(r, text);
+        return std::make_unique<ui::StaticText>(r, text);
     case ControlKind::formLine:
-        return new ui::StaticText(r, formLineText(c.text));
+        return std::make_unique<ui::StaticText>(r, formLineText(c.text));
     case ControlKind::okButton:
-        return new ui::Button(r, text, ui::cmOK, ui::bfDefault);
+        return std::make_unique<ui::Button>(r, text, ui::cmOK, ui::bfDefault);
     case ControlKind::cancelButton:
-        return new ui::Button(r, text, ui::cmCancel, ui::bfNormal);
+        return std::make_unique<ui::Button>(r, text, ui::cmCancel, ui::bfNormal);
     }
-    return new ui::StaticText(r, text);
+    return std::make_unique<ui::StaticText>(r, text);
 }
 
 void EntryDialog::transferIn(const std::vector<FieldRef>& fields) {
@@ -90,12 +89,12 @@ void EntryDialog::transferOut(const std::vector<FieldRef>& fields) const {
 }
 
 bool runEntryDialog(ui::Group& owner, const DialogSpec& spec, const std::vector<FieldRef>& fields) {
-    auto* dialog = new EntryDialog(spec);
+    auto dialog = std::make_unique<EntryDialog>(spec);
     dialog->transferIn(fields);
-    const bool confirmed = owner.execView(dialog) != ui::cmCancel;
-    if (confirmed) dialog->transferOut(fields);
-    delete dialog;
-    return confirmed;
+    const uint16_t result = owner.execAndDestroy(std::move(dialog), [&](EntryDialog& d, uint16_t command) {
+        if (command != ui::cmCancel) d.transferOut(fields);
+    });
+    return result != ui::cmCancel;
 }
 
 ui::Group& entryDialogOwner() { return *ui::Application::current()->desktop(); }

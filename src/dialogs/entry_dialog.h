@@ -24,7 +24,7 @@ public:
     void transferOut(const std::vector<FieldRef>& fields) const;
 
 private:
-    ui::View* makeControl(const ControlSpec& c, ui::View* lastCluster);
+    std::unique_ptr<ui::View> makeControl(const ControlSpec& c, ui::View* lastCluster);
     std::vector<ui::View*> dataControls_;
 };
 

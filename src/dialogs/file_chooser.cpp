@@ -101,16 +101,14 @@ FileChooser::FileChooser(const std::string& fileMask, const std::string& title)
     if (!split.directory.empty()) changeOrStay(withoutTrailingSeparator(split.directory));
     fillFileLists();
 
-    nameInput = new FileNameInput(ui::Rect(5, 2, 45, 4), nameLineLength, "~N~ame:");
-    fileList = new LabeledList(ui::Rect(5, 5, 20, 15), "~D~atei:", fileEntries, cmFileChosen, cmNewList);
-    directoryList = new LabeledList(ui::Rect(23, 5, 38, 15), "~V~erzeichnis:", directoryEntries,
-                                    cmDirectoryChosen, cmNewList);
-    insert(nameInput);
-    insert(fileList);
-    insert(directoryList);
-    insert(new ui::Button(ui::Rect(41, 6, 53, 8), "~O~K", ui::cmOK, ui::bfDefault));
-    insert(new ui::Button(ui::Rect(41, 9, 53, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
-    insert(new ui::Button(ui::Rect(41, 14, 53, 16), "~H~ilfe", ui::cmHelp, ui::bfNormal));
+    nameInput = &insert(std::make_unique<FileNameInput>(ui::Rect(5, 2, 45, 4), nameLineLength, "~N~ame:"));
+    fileList = &insert(
+        std::make_unique<LabeledList>(ui::Rect(5, 5, 20, 15), "~D~atei:", fileEntries, cmFileChosen, cmNewList));
+    directoryList = &insert(std::make_unique<LabeledList>(ui::Rect(23, 5, 38, 15), "~V~erzeichnis:",
+                                                          directoryEntries, cmDirectoryChosen, cmNewList));
+    insert(std::make_unique<ui::Button>(ui::Rect(41, 6, 53, 8), "~O~K", ui::cmOK, ui::bfDefault));
+    insert(std::make_unique<ui::Button>(ui::Rect(41, 9, 53, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
+    insert(std::make_unique<ui::Button>(ui::Rect(41, 14, 53, 16), "~H~ilfe", ui::cmHelp, ui::bfNormal));
     nameInput->focus();
     nameInput->setText(mask);
 }
@@ -198,10 +196,11 @@ void FileChooser::handleEvent(ui::Event& event) {
 }
 
 std::string runFileChooser(ui::Group& owner, const std::string& mask, const std::string& title) {
-    auto* chooser = new FileChooser(mask, title);
     std::string result;
-    if (owner.execView(chooser) != ui::cmCancel) result = chooser->resultPath();
-    delete chooser;  // back to the directory it started in
+    // Destroyed right after: back to the directory it started in.
+    owner.execAndDestroy(std::make_unique<FileChooser>(mask, title), [&](FileChooser& chooser, uint16_t command) {
+        if (command != ui::cmCancel) result = chooser.resultPath();
+    });
     return result;
 }
 

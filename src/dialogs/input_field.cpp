@@ -10,10 +10,8 @@ InputField::InputField(const ui::Rect& bounds, int maxLen, const std::string& la
     // pre- and post-processing carry the label's hot key
     options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
     const int w = bounds.width();
-    inputLine_ = new ui::InputLine(ui::Rect(0, 1, w, 2), maxLen);
-    label_ = new ui::Label(ui::Rect(0, 0, w, 1), labelText, inputLine_);
-    insert(inputLine_);
-    insert(label_);
+    inputLine_ = &insert(std::make_unique<ui::InputLine>(ui::Rect(0, 1, w, 2), maxLen));
+    label_ = &insert(std::make_unique<ui::Label>(ui::Rect(0, 0, w, 1), labelText, inputLine_));
 }
 
 const std::string& InputField::text() const { return inputLine_->text(); }

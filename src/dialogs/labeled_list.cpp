@@ -33,12 +33,9 @@ LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
     options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
     eventMask |= ui::evBroadcast;
     const int w = bounds.width(), h = bounds.height();
-    scrollBar_ = new ui::ScrollBar(ui::Rect(w - 1, 1, w, h));
-    listBox_ = new ChoiceListBox(ui::Rect(0, 1, w - 1, h), scrollBar_);
-    label_ = new ui::Label(ui::Rect(0, 0, w, 1), labelText, listBox_);
-    insert(scrollBar_);
-    insert(listBox_);
-    insert(label_);
+    scrollBar_ = &insert(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h)));
+    listBox_ = &insert(std::make_unique<ChoiceListBox>(ui::Rect(0, 1, w - 1, h), scrollBar_));
+    label_ = &insert(std::make_unique<ui::Label>(ui::Rect(0, 0, w, 1), labelText, listBox_));
     newList(std::move(items));
 }
 

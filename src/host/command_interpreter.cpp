@@ -48,6 +48,38 @@ private:
     struct sigaction oldQuit_ {};
 };
 
+// A child that stops itself (kill -STOP $$) would leave us waiting with nobody reading the
+// keyboard: it is ended instead, its jobs with it, and the program takes the terminal back.
+void endStoppedChild(pid_t pid) {
+    const pid_t group = ::getpgid(pid);
+    const pid_t target = group > 0 && group != ::getpgrp() ? -group : pid;
+    ::kill(target, SIGHUP);
+    ::kill(target, SIGCONT);
+    for (int tries = 0; tries < 50; ++tries) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        ::usleep(20000);
+    }
+    ::kill(target, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+int waitForChild(pid_t pid) {
+    int status = 0;
+    for (;;) {
+        if (::waitpid(pid, &status, WUNTRACED) < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (WIFSTOPPED(status)) {
+            endStoppedChild(pid);
+            return 128 + WSTOPSIG(status);
+        }
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    }
+}
+
 int spawnAndWait(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -59,6 +91,8 @@ int spawnAndWait(const std::vector<std::string>& args) {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGINT);
     sigaddset(&defaults, SIGQUIT);
+    sigaddset(&defaults, SIGPIPE);  // ignored by us, so that writes fail instead
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     sigset_t none;
     sigemptyset(&none);
@@ -70,13 +104,7 @@ int spawnAndWait(const std::vector<std::string>& args) {
     posix_spawnattr_destroy(&attr);
     if (failed != 0) return -1;
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
+    return waitForChild(pid);
 }
 
 }  // namespace

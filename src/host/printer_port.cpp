@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 extern char** environ;
 
@@ -38,6 +39,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 PrinterPort* installed = nullptr;
+JobRenderer jobRenderer;
 
 }  // namespace
 
@@ -52,10 +54,16 @@ PrinterPort::~PrinterPort() {
     if (running_) endJob();
 }
 
+void setJobRenderer(JobRenderer renderer) { jobRenderer = std::move(renderer); }
+
 bool PrinterPort::beginJob() {
     if (running_) endJob();
     failed_ = false;
-    bool opened = isCommand() ? startCommand() : openFile();
+    job_.clear();
+    renderedFile_.clear();
+    bool opened = rendersJobs() ? jobRenderer && !renderDirectory().empty()
+                  : isCommand() ? startCommand()
+                                : openFile();
     running_ = opened;
     return opened;
 }
@@ -118,6 +126,10 @@ bool PrinterPort::startCommand() {
 
 bool PrinterPort::send(std::string_view bytes) {
     if (!running_ || failed_) return false;
+    if (rendersJobs()) {
+        job_.append(bytes);
+        return true;
+    }
     if (writeAll(fd_, bytes)) return true;
     // Nothing more goes out; the caller learns it from this and from endJob.
     failed_ = true;
@@ -144,6 +156,14 @@ bool PrinterPort::waitForCommand() {
 
 bool PrinterPort::endJob() {
     if (!running_) return false;
+    if (rendersJobs()) {
+        running_ = false;
+        std::optional<std::string> file = jobRenderer ? jobRenderer(renderDirectory(), job_) : std::nullopt;
+        job_.clear();
+        job_.shrink_to_fit();
+        renderedFile_ = file.value_or("");
+        return file.has_value();
+    }
     bool closed = closeTarget();  // a command sees the end of its input here
     bool commandOk = waitForCommand();
     bool ok = !failed_ && closed && commandOk;

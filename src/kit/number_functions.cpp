@@ -62,4 +62,16 @@ std::string formatReal(double value, int width, int decimals) {
     return text;
 }
 
+std::string numberInWidth(int64_t value, int width) {
+    static const char* const units[] = {"", "K", "M", "G", "T"};
+    std::string text;
+    int64_t scaled = value;
+    for (const char* unit : units) {
+        text = std::to_string(scaled) + unit;
+        if (static_cast<int>(text.size()) <= width) break;
+        scaled /= 1024;
+    }
+    return text;
+}
+
 }  // namespace kit

@@ -16,6 +16,10 @@ bool inRange(int lo, int hi, int value);
 bool inRange(long lo, long hi, long value);
 bool inRange(double lo, double hi, double value);
 
+// A count in decimal digits when it fits in width characters; else in K (1024), M, G or T
+// units with that letter, the first that fits (rounded down). Not padded.
+std::string numberInWidth(int64_t value, int width);
+
 // Right-aligned in at least width characters, with the given number of decimals.
 std::string formatReal(double value, int width, int decimals);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "dialogs/file_chooser.h"
@@ -43,7 +45,7 @@ std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, st
     std::unique_ptr<ui::Dialog> d = kind == BoxKind::wait ? std::make_unique<WaitBoxDialog>(r, std::string(title))
                                                          : std::make_unique<ui::Dialog>(r, std::string(title));
     d->options |= ui::ofCentered;
-    d->insert(new ui::StaticText(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
+    d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
     return d;
 }
 
@@ -61,17 +63,17 @@ std::array<ui::Button*, 2> insertButtonPair(ui::Dialog& d, const ButtonSpec& fir
     const ButtonSpec* specs[] = {&first, &second};
     for (int i = 0; i < 2; ++i) {
         const int x = left + i * (buttonWidth + 2);
-        out[static_cast<size_t>(i)] = new ui::Button(ui::Rect(x, h - 3, x + buttonWidth, h - 1),
-                                                     specs[i]->title, specs[i]->command, specs[i]->flags);
-        d.insert(out[static_cast<size_t>(i)]);
+        out[static_cast<size_t>(i)] = &d.insert(std::make_unique<ui::Button>(
+            ui::Rect(x, h - 3, x + buttonWidth, h - 1), specs[i]->title, specs[i]->command, specs[i]->flags));
     }
     return out;
 }
 
-uint16_t runOnDesktop(ui::Dialog& d) {
+// Runs the box and destroys it; read sees it first with the command that ended it.
+uint16_t runOnDesktop(std::unique_ptr<ui::Dialog> d, const std::function<void(ui::Dialog&, uint16_t)>& read = {}) {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
-    return app->desktop()->execView(&d);
+    return app->desktop()->execAndDestroy(std::move(d), read);
 }
 
 ui::Dialog* shownWaitBox = nullptr;
@@ -111,9 +113,8 @@ std::string centredBoxText(std::string_view text) {
 std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title) {
     auto d = makeSizedBox(BoxKind::info, text, title);
     const int w = d->width(), h = d->height(), left = (w - buttonWidth) / 2;
-    auto* ok = new ui::Button(ui::Rect(left, h - 3, w - left, h - 1), "~O~K", ui::cmOK, ui::bfDefault);
-    d->insert(ok);
-    ok->select();
+    d->insert(std::make_unique<ui::Button>(ui::Rect(left, h - 3, w - left, h - 1), "~O~K", ui::cmOK, ui::bfDefault))
+        .select();
     return d;
 }
 
@@ -130,12 +131,12 @@ std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view 
     auto d = makeSizedBox(BoxKind::text, text, title);
     const int w = d->width(), h = d->height();
     // The limit is the box's width, wider than the line itself: the line scrolls.
-    auto* input = new ui::InputLine(ui::Rect(2, h - 6, w - 2, h - 5), w);
-    d->insert(new ui::Label(ui::Rect(2, h - 7, w - 2, h - 6), std::string(labelText), input));
-    d->insert(input);
+    auto line = std::make_unique<ui::InputLine>(ui::Rect(2, h - 6, w - 2, h - 5), w);
+    d->insert(std::make_unique<ui::Label>(ui::Rect(2, h - 7, w - 2, h - 6), std::string(labelText), line.get()));
+    auto& input = d->insert(std::move(line));
     insertButtonPair(*d, {"~S~ichern", ui::cmOK, ui::bfDefault}, {"~A~bbruch", ui::cmCancel, ui::bfNormal});
-    input->select();
-    input->setText(std::string(limited(defaultValue)));
+    input.select();
+    input.setText(std::string(limited(defaultValue)));
     return d;
 }
 
@@ -150,15 +151,13 @@ void WaitBoxDialog::handleEvent(ui::Event& event) {
 bool WaitBoxDialog::valid(uint16_t command) { return command != ui::cmClose && ui::Dialog::valid(command); }
 
 void showInfo(std::string_view text, std::string_view title) {
-    auto d = makeInfoBox(text, title);
-    runOnDesktop(*d);
+    runOnDesktop(makeInfoBox(text, title));
 }
 
 void showWaitBox(std::string_view text, std::string_view title) {
     ui::Application* app = ui::Application::current();
     if (shownWaitBox || !app || !app->desktop()) return;
-    shownWaitBox = makeSizedBox(BoxKind::wait, text, title).release();
-    app->desktop()->insert(shownWaitBox);
+    shownWaitBox = &app->desktop()->insert(makeSizedBox(BoxKind::wait, text, title));
     // The caller works on without reading events: show the box now.
     app->flushScreen();
 }
@@ -168,24 +167,22 @@ void closeWaitBox() {
     ui::Dialog* box = shownWaitBox;
     shownWaitBox = nullptr;
     if (ui::Group* owner = box->owner()) owner->destroy(box);
-    else delete box;
 }
 
 bool waitBoxOpen() { return shownWaitBox != nullptr; }
 
 bool askYesNo(std::string_view text, std::string_view title) {
-    auto d = makeYesNoBox(text, title);
-    return runOnDesktop(*d) != ui::cmCancel;
+    return runOnDesktop(makeYesNoBox(text, title)) != ui::cmCancel;
 }
 
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
                     std::string_view labelText) {
-    auto d = makeTextBox(text, defaultValue, title, labelText);
     std::string result;
-    if (runOnDesktop(*d) != ui::cmCancel) {
-        for (ui::View* v : d->children())
+    runOnDesktop(makeTextBox(text, defaultValue, title, labelText), [&](ui::Dialog& d, uint16_t command) {
+        if (command == ui::cmCancel) return;
+        for (ui::View* v : d.children())
             if (auto* input = dynamic_cast<ui::InputLine*>(v)) result = input->text();
-    }
+    });
     return result.substr(0, std::min(result.size(), boxTextMax));
 }
 
@@ -208,24 +205,25 @@ std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view 
     for (const std::string& s : items) n = std::max(n, static_cast<int>(s.size()));
     auto d = std::make_unique<ui::Dialog>(ui::Rect(0, 0, n + 21, 14), std::string(title));
     d->options |= ui::ofCentered;
-    d->insert(new ui::StaticText(ui::Rect(1, 2, n + 20, 13), centredBoxText(limited(text))));
-    auto* list = new dialogs::LabeledList(ui::Rect(3, 4, n + 6, 12), std::string(labelText), std::move(items),
-                                          ui::cmOK, 0);
-    d->insert(list);
-    d->insert(new ui::Button(ui::Rect(n + 8, 6, n + 18, 8), "~O~K", ui::cmOK, ui::bfDefault));
-    d->insert(new ui::Button(ui::Rect(n + 8, 9, n + 18, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
-    list->select();
+    d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, n + 20, 13), centredBoxText(limited(text))));
+    auto& list = d->insert(std::make_unique<dialogs::LabeledList>(ui::Rect(3, 4, n + 6, 12), std::string(labelText),
+                                                                  std::move(items), ui::cmOK, 0));
+    d->insert(std::make_unique<ui::Button>(ui::Rect(n + 8, 6, n + 18, 8), "~O~K", ui::cmOK, ui::bfDefault));
+    d->insert(std::make_unique<ui::Button>(ui::Rect(n + 8, 9, n + 18, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
+    list.select();
     return d;
 }
 
 int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
                    const ItemFunction& item) {
-    auto d = makeListBox(text, title, labelText, collectItems(item));
-    if (runOnDesktop(*d) == ui::cmCancel) return 0;
-    for (ui::View* v : d->children())
-        if (auto* list = dynamic_cast<dialogs::LabeledList*>(v))
-            return list->items().empty() ? 0 : list->listBox().focused() + 1;
-    return 0;
+    int chosen = 0;
+    runOnDesktop(makeListBox(text, title, labelText, collectItems(item)), [&](ui::Dialog& d, uint16_t command) {
+        if (command == ui::cmCancel) return;
+        for (ui::View* v : d.children())
+            if (auto* list = dynamic_cast<dialogs::LabeledList*>(v))
+                chosen = list->items().empty() ? 0 : list->listBox().focused() + 1;
+    });
+    return chosen;
 }
 
 std::string askFileToLoad(std::string_view pattern, std::string_view title) {

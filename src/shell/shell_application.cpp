@@ -6,6 +6,7 @@
 #include "accessories/clock_view.h"
 #include "accessories/heap_view.h"
 #include "accessories/mouse_settings_dialog.h"
+#include "host/clock.h"
 #include "kit/kit_hooks.h"
 #include "kit/text_screen.h"
 #include "shell/application_palettes.h"
@@ -60,29 +61,26 @@ void ShellApplication::build() {
     // The gadgets keep to the right edge (and the free memory to the bottom) when the
     // terminal changes size.
     constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;
-    clock_ = new accessories::ClockView(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1));
+    clock_ = &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
     clock_->growMode = followRight;
-    insert(clock_);
-    heap_ = new accessories::HeapView(ui::Rect(r.right - heapWidth - 1, r.bottom - 1, r.right - 1, r.bottom),
-                                      kit::systemAvailableMemory);
+    heap_ = &insert(std::make_unique<accessories::HeapView>(
+        ui::Rect(r.right - heapWidth - 1, r.bottom - 1, r.right - 1, r.bottom), kit::systemAvailableMemory));
     heap_->growMode = ui::gfGrowAll;
-    insert(heap_);
     const int labelWidth = static_cast<int>(std::string(productName).size()) + 1;
     // Last, so it lies over the right part of the clock's row.
-    label_ = new ProductLabel(ui::Rect(r.right - labelWidth, r.top, r.right, r.top + 1));
+    label_ = &insert(std::make_unique<ProductLabel>(ui::Rect(r.right - labelWidth, r.top, r.right, r.top + 1)));
     label_->growMode = followRight;
-    insert(label_);
     clock_->update();
 }
 
-ui::MenuBar* ShellApplication::initMenuBar(ui::Rect r) {
+std::unique_ptr<ui::MenuBar> ShellApplication::initMenuBar(ui::Rect r) {
     r.bottom = r.top + 1;
-    return new ui::MenuBar(r, takeMenuBar());
+    return std::make_unique<ui::MenuBar>(r, takeMenuBar());
 }
 
-ui::StatusLine* ShellApplication::initStatusLine(ui::Rect r) {
+std::unique_ptr<ui::StatusLine> ShellApplication::initStatusLine(ui::Rect r) {
     r.top = r.bottom - 1;
-    return new LeftClickStatusLine(r, {takeStatusDef()});
+    return std::make_unique<LeftClickStatusLine>(r, std::vector<ui::StatusDef>{takeStatusDef()});
 }
 
 ui::Palette ShellApplication::getPalette() const {
@@ -149,8 +147,21 @@ void ShellApplication::handleEvent(ui::Event& event) {
 void ShellApplication::idle() {
     ui::Application::idle();
     if (clock_) clock_->update();
-    if (heap_) heap_->update();
+    // Asking the system for its free memory opens a file: once a second is enough.
+    const host::LocalTime now = host::clock().now();
+    const int64_t second = ((int64_t{now.day} * 24 + now.hour) * 60 + now.minute) * 60 + now.second;
+    if (heap_ && second != lastHeapCheckSecond_) {
+        lastHeapCheckSecond_ = second;
+        heap_->update();
+    }
     idleHook();
+}
+
+int ShellApplication::msUntilIdleDue() {
+    if (!clock_ && !heap_) return -1;
+    // now() has hundredths; the margin makes sure the second has turned when we look.
+    const int msIntoSecond = host::clock().now().hundredths * 10;
+    return 1000 - msIntoSecond + 10;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // zak's application: the declared menu bar and status line, commands dispatched to the
 // declared procedures, the hooks, the desktop gadgets, the colour set in use, F1 and
 // right-button clicks filtered out.
+#include <cstdint>
+
 #include "terminal/terminal_device.h"
 #include "ui/application.h"
 
@@ -26,9 +28,11 @@ public:
     void getEvent(ui::Event& event) override;
     void handleEvent(ui::Event& event) override;
     void idle() override;
+    // The gadgets change once a second: the next pass falls just after the clock's next second.
+    int msUntilIdleDue() override;
     ui::Palette getPalette() const override;
-    ui::MenuBar* initMenuBar(ui::Rect r) override;
-    ui::StatusLine* initStatusLine(ui::Rect r) override;
+    std::unique_ptr<ui::MenuBar> initMenuBar(ui::Rect r) override;
+    std::unique_ptr<ui::StatusLine> initStatusLine(ui::Rect r) override;
 
     accessories::ClockView* clockView() const { return clock_; }
     accessories::HeapView* heapView() const { return heap_; }
@@ -41,6 +45,7 @@ private:
     accessories::HeapView* heap_ = nullptr;
     ProductLabel* label_ = nullptr;
     bool helpInUse_ = false;
+    int64_t lastHeapCheckSecond_ = -1;  // the clock's second of the last free-memory check
 };
 
 // lastMouseAction for a mouse event, or 0 for one the hook does not see.

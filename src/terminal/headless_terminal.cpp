@@ -105,6 +105,13 @@ void HeadlessTerminal::present(const ScreenBuffer& screen) {
     ++presentCount_;
 }
 
+void HeadlessTerminal::showPicture(const Picture& picture, const CellArea& area) {
+    lastPicture_ = picture;
+    lastPictureArea_ = area;
+    pictureShown_ = true;
+    ++pictureCount_;
+}
+
 bool HeadlessTerminal::waitEvent(InputEvent& out, int timeoutMs) {
     for (;;) {
         auto& steps = script_.steps_;

@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ public:
     int rows() const override { return rows_; }
     void present(const ScreenBuffer& screen) override;
     void invalidate() override { ++invalidateCount_; }
+    void showPicture(const Picture& picture, const CellArea& area) override;
+    void removePicture() override { pictureShown_ = false; }
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { doubleClickTicks_ = ticks; }
     void setButtonsSwapped(bool swapped) override { buttonsSwapped_ = swapped; }
@@ -118,6 +121,11 @@ public:
     bool suspended() const { return suspended_; }
     int doubleClickTicks() const { return doubleClickTicks_; }
     bool buttonsSwapped() const { return buttonsSwapped_; }
+    // The last picture shown and its area (kept after its removal); whether it stands now.
+    const std::optional<Picture>& lastPicture() const { return lastPicture_; }
+    const CellArea& lastPictureArea() const { return lastPictureArea_; }
+    bool pictureShown() const { return pictureShown_; }
+    int pictureCount() const { return pictureCount_; }
 
 private:
     ScriptedClock clock_;
@@ -133,6 +141,10 @@ private:
     bool suspended_ = false;
     int doubleClickTicks_ = 8;
     bool buttonsSwapped_ = false;
+    std::optional<Picture> lastPicture_;
+    CellArea lastPictureArea_;
+    bool pictureShown_ = false;
+    int pictureCount_ = 0;
 };
 
 }  // namespace term

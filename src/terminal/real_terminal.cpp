@@ -11,20 +11,33 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "host/clock.h"
 
 namespace term {
 namespace {
 
+// Every mode the screen relies on is set, not assumed: an earlier program or a child of
+// the DOS shell may have left a scroll region, origin mode, another character set, colours,
+// insert mode, application keypad or other mouse modes behind.
 constexpr char enterBytes[] =
-    "\x1b[?1049h"  // alternate screen
-    "\x1b[?7l"     // no autowrap: the last column never scrolls
+    "\x1b[?1049h"            // alternate screen
+    "\x1b[0m"                // plain colours
+    "\x1b[r"                 // the whole screen scrolls
+    "\x1b[?6l"               // cursor addressing from the screen's corner
+    "\x1b[?7l"               // no autowrap: the last column never scrolls
+    "\x1b[4l"                // overwrite, not insert
+    "\x1b(B\x0f"             // G0 is ASCII and in use
+    "\x1b[?1l\x1b>"          // normal cursor keys and keypad
+    "\x1b[?1000l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[?1004l"
     "\x1b[?25l"
     "\x1b[?1002h\x1b[?1006h"  // button-event mouse tracking, SGR reports
     "\x1b[?2004h";            // bracketed paste
+// What was changed goes back to the terminal's defaults.
 constexpr char leaveBytes[] =
-    "\x1b[0m\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l"
+    "\x1b" "7\x1b[r\x1b" "8";  // the normal screen's region too, the cursor kept where it is
 
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
@@ -39,9 +52,13 @@ struct SignalState {
 };
 SignalState sig;
 
-constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+// Every signal whose default action ends the program. SIGPIPE and SIGXFSZ are not among them:
+// they are ignored, so that a failed write is a result (see host/write_signals.h).
+constexpr int fatalSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
+                                SIGABRT, SIGILL,  SIGTRAP,   SIGSYS,  SIGXCPU, SIGALRM, SIGUSR1,
+                                SIGUSR2, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
-struct sigaction previous[32];
+struct sigaction previous[NSIG];
 
 void rawWrite(int fd, const char* bytes, size_t len) {
     while (len > 0) {
@@ -213,6 +230,14 @@ bool RealTerminal::updateSize() {
     const bool changed = c != columns_ || r != rows_;
     columns_ = c;
     rows_ = r;
+    const CellPixels pixels =
+        ws.ws_xpixel > 0 && ws.ws_ypixel > 0 ? CellPixels{ws.ws_xpixel / c, ws.ws_ypixel / r} : CellPixels{};
+    const bool scaled = pixels != cellPixels_;
+    cellPixels_ = pixels;
+    if (picture_ && (changed || scaled)) {
+        encoder_.reserve(clippedPictureArea());
+        pictureDue_ = true;
+    }
     return changed;
 }
 
@@ -220,10 +245,48 @@ void RealTerminal::writeAll(std::string_view bytes) {
     if (outFd_ >= 0 && sig.active) rawWrite(outFd_, bytes.data(), bytes.size());
 }
 
+CellArea RealTerminal::clippedPictureArea() const {
+    return {std::max(pictureArea_.left, 0), std::max(pictureArea_.top, 0), std::min(pictureArea_.right, columns_),
+            std::min(pictureArea_.bottom, rows_)};
+}
+
+void RealTerminal::setPicturePresenter(std::unique_ptr<PicturePresenter> presenter) {
+    presenter_ = std::move(presenter);
+    pictureDue_ = picture_.has_value();
+}
+
+void RealTerminal::showPicture(const Picture& picture, const CellArea& area) {
+    removePicture();
+    picture_ = picture;
+    pictureArea_ = area;
+    encoder_.reserve(clippedPictureArea());
+    pictureDue_ = true;
+}
+
+void RealTerminal::removePicture() {
+    if (!picture_) return;
+    if (presenter_ && !sentArea_.empty()) pendingRemoval_ += presenter_->remove(sentArea_);
+    sentArea_ = {};
+    picture_.reset();
+    pictureDue_ = false;
+    encoder_.release();
+}
+
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
-    std::string out;
-    encoder_.encode(screen, out);
+    std::string out = std::move(pendingRemoval_);
+    pendingRemoval_.clear();
+    if (!out.empty()) encoder_.forgetPosition();
+    if (encoder_.encodeCells(screen, out)) pictureDue_ = picture_.has_value();
+    const CellArea area = encoder_.reserved();
+    if (pictureDue_ && presenter_ && !area.empty()) {
+        out += presenter_->show(*picture_, area, cellPixels_);
+        out += "\x1b[0m";
+        encoder_.forgetPosition();
+        sentArea_ = area;
+    }
+    pictureDue_ = false;
+    encoder_.encodeCursor(screen, out);
     writeAll(out);
 }
 
@@ -317,8 +380,16 @@ void RealTerminal::suspend() {
 }
 
 void RealTerminal::resume() {
+    // A child that ended without handing the terminal back (killed, stopped) leaves us in the
+    // background, where reading keys fails and setting modes would stop us.
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, &before);
+    if (::tcgetpgrp(inFd_) != ::getpgrp()) ::tcsetpgrp(inFd_, ::getpgrp());
     sig.wanted = 1;
     takeAgain();
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     encoder_.invalidate();
     if (updateSize()) {
         InputEvent e;

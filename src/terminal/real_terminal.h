@@ -4,6 +4,9 @@
 // SIGTERM/SIGHUP/SIGINT, crash signals) and around a stop (SIGTSTP/SIGCONT).
 // One RealTerminal at a time: signal handlers share its state.
 #include <deque>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "terminal/input_decoder.h"
@@ -30,11 +33,17 @@ public:
     bool isColour() const { return caps_.colour; }
     const TerminalCaps& caps() const { return caps_; }
     void setBlinkAttribute(bool blink) { encoder_.setBlinkAttribute(blink); }
+    // What turns pictures into bytes; without one a picture's area is only kept free.
+    void setPicturePresenter(std::unique_ptr<PicturePresenter> presenter);
+    // The pixel size of a cell, as the terminal reports it (0 where it does not).
+    CellPixels cellPixels() const { return cellPixels_; }
 
     int columns() const override { return columns_; }
     int rows() const override { return rows_; }
     void present(const ScreenBuffer& screen) override;
     void invalidate() override { encoder_.invalidate(); }
+    void showPicture(const Picture& picture, const CellArea& area) override;
+    void removePicture() override;
     // timeoutMs < 0 waits until an event comes.
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { mouse_.setDoubleClickTicks(ticks); }
@@ -50,6 +59,7 @@ private:
     void readInput(int64_t nowMs);
     void handleSignalBytes();
     void route(const std::vector<DecodedInput>& items, int64_t nowMs);
+    CellArea clippedPictureArea() const;
 
     int inFd_ = -1;
     int outFd_ = -1;
@@ -61,6 +71,13 @@ private:
     MouseTracker mouse_;
     ScreenEncoder encoder_;
     std::deque<InputEvent> queue_;
+    CellPixels cellPixels_;
+    std::unique_ptr<PicturePresenter> presenter_;
+    std::optional<Picture> picture_;
+    CellArea pictureArea_;    // as asked; clipped to the screen when sent
+    CellArea sentArea_;       // where the presenter last drew it
+    bool pictureDue_ = false;  // to be sent with the next present()
+    std::string pendingRemoval_;
 };
 
 }  // namespace term

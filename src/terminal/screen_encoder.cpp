@@ -90,7 +90,7 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
         bool sameAttr = true;
         for (int i = curX_; i < x && sameAttr && rewrite.size() <= forward.size(); ++i) {
             const Cell& c = screen.at(i, y);
-            sameAttr = c.attr == attr_;
+            sameAttr = c.attr == attr_ && !isReserved(i, y);
             rewrite += cp437::glyphUtf8(c.ch);
         }
         out += sameAttr && rewrite.size() <= forward.size() ? rewrite : forward;
@@ -119,7 +119,23 @@ void ScreenEncoder::writeCursor(const CursorState& want, const ScreenBuffer& scr
     cursor_ = want;
 }
 
-void ScreenEncoder::encode(const ScreenBuffer& screen, std::string& out) {
+void ScreenEncoder::reserve(const CellArea& area) {
+    release();
+    reserved_ = area;
+}
+
+void ScreenEncoder::release() {
+    if (reserved_.empty()) return;
+    if (repaint_.empty()) {
+        repaint_ = reserved_;
+    } else {
+        repaint_ = {std::min(repaint_.left, reserved_.left), std::min(repaint_.top, reserved_.top),
+                    std::max(repaint_.right, reserved_.right), std::max(repaint_.bottom, reserved_.bottom)};
+    }
+    reserved_ = {};
+}
+
+bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     const bool full = !valid_ || shown_.width() != screen.width() || shown_.height() != screen.height();
     if (full) {
         out += "\x1b[0m\x1b[2J";
@@ -130,8 +146,9 @@ void ScreenEncoder::encode(const ScreenBuffer& screen, std::string& out) {
     }
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
+            if (isReserved(x, y)) continue;
             const Cell& c = screen.at(x, y);
-            if (!full && c == shown_.at(x, y)) continue;
+            if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
             moveTo(x, y, screen, out);
             setAttr(c.attr, out);
             out += cp437::glyphUtf8(c.ch);
@@ -140,8 +157,18 @@ void ScreenEncoder::encode(const ScreenBuffer& screen, std::string& out) {
             curX_ = x + 1 < screen.width() ? x + 1 : -1;
         }
     }
+    repaint_ = {};
+    return full;
+}
+
+void ScreenEncoder::encodeCursor(const ScreenBuffer& screen, std::string& out) {
     writeCursor(screen.cursor, screen, out);
     valid_ = true;
+}
+
+void ScreenEncoder::encode(const ScreenBuffer& screen, std::string& out) {
+    encodeCells(screen, out);
+    encodeCursor(screen, out);
 }
 
 }  // namespace term

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "terminal/picture.h"
 #include "terminal/screen_buffer.h"
 
 namespace term {
@@ -26,10 +27,23 @@ public:
     // Nothing on the terminal is known any more; the next encode() clears and sends all.
     void invalidate() { valid_ = false; }
 
-    // Appends the bytes that turn the terminal's picture into `screen`.
+    // Appends the bytes that turn what the terminal shows into `screen`: the cells, then the cursor.
     void encode(const ScreenBuffer& screen, std::string& out);
+    // The two halves of encode(), for other bytes (a picture) to go in between.
+    // encodeCells returns true when it cleared the terminal first.
+    bool encodeCells(const ScreenBuffer& screen, std::string& out);
+    void encodeCursor(const ScreenBuffer& screen, std::string& out);
+    // Bytes written past the encoder moved the cursor and changed the colours.
+    void forgetPosition() { curX_ = curY_ = attr_ = -1; }
+
+    // While an area is reserved (a picture stands there) its cells are not sent; once
+    // released, the next encode() sends them again whether they changed or not.
+    void reserve(const CellArea& area);
+    void release();
+    const CellArea& reserved() const { return reserved_; }
 
 private:
+    bool isReserved(int x, int y) const { return reserved_.contains(x, y); }
     void moveTo(int x, int y, const ScreenBuffer& screen, std::string& out);
     void setAttr(uint8_t attr, std::string& out);
     void appendColour(int vga, bool background, std::string& out) const;
@@ -43,6 +57,8 @@ private:
     int curY_ = -1;
     int attr_ = -1;  // -1: unknown
     CursorState cursor_;
+    CellArea reserved_;
+    CellArea repaint_;  // released cells still to be sent
 };
 
 }  // namespace term

@@ -1,6 +1,7 @@
 #pragma once
 // The one interface the framework talks to: the real terminal or its headless twin.
 #include "terminal/input_event.h"
+#include "terminal/picture.h"
 #include "terminal/screen_buffer.h"
 
 namespace term {
@@ -16,6 +17,11 @@ public:
     virtual void present(const ScreenBuffer& screen) = 0;
     // The next present() sends every cell.
     virtual void invalidate() = 0;
+
+    // Shows picture over area (screen cells) from the next present() on, in place of
+    // another one; the cells there are left alone until removePicture() and then repainted.
+    virtual void showPicture(const Picture& picture, const CellArea& area) = 0;
+    virtual void removePicture() = 0;
 
     // Waits up to timeoutMs (0 = just look) for the next event; false when none came.
     virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;

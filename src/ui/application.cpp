@@ -34,29 +34,26 @@ Application::~Application() {
 
 void Application::init() {
     Rect r = getExtent();
-    desktop_ = initDesktop(r);
-    if (desktop_) insert(desktop_);
-    menuBar_ = initMenuBar(r);
-    if (menuBar_) insert(menuBar_);
-    statusLine_ = initStatusLine(r);
-    if (statusLine_) insert(statusLine_);
+    if (auto d = initDesktop(r)) desktop_ = &insert(std::move(d));
+    if (auto m = initMenuBar(r)) menuBar_ = &insert(std::move(m));
+    if (auto s = initStatusLine(r)) statusLine_ = &insert(std::move(s));
     // the desktop is where the work happens
     if (desktop_) setCurrent(desktop_);
     drawView();
 }
 
-Desktop* Application::initDesktop(Rect r) {
+std::unique_ptr<Desktop> Application::initDesktop(Rect r) {
     r.top += 1;
     r.bottom -= 1;
-    return new Desktop(r);
+    return std::make_unique<Desktop>(r);
 }
 
-MenuBar* Application::initMenuBar(Rect r) {
+std::unique_ptr<MenuBar> Application::initMenuBar(Rect r) {
     r.bottom = r.top + 1;
-    return new MenuBar(r, Menu{});
+    return std::make_unique<MenuBar>(r, Menu{});
 }
 
-StatusLine* Application::initStatusLine(Rect r) {
+std::unique_ptr<StatusLine> Application::initStatusLine(Rect r) {
     r.top = r.bottom - 1;
     StatusDef def;
     def.items = {
@@ -64,7 +61,7 @@ StatusLine* Application::initStatusLine(Rect r) {
         {"", term::kbF5, cmZoom},     {"", term::kbCtrlF5, cmResize}, {"", term::kbF6, cmNext},
         {"", term::kbShiftF6, cmPrev},
     };
-    return new StatusLine(r, {def});
+    return std::make_unique<StatusLine>(r, std::vector<StatusDef>{def});
 }
 
 uint16_t Application::run() {
@@ -132,13 +129,15 @@ void Application::getEvent(Event& event) {
     } else {
         flushScreen();
         term::InputEvent in;
-        if (terminal_.waitEvent(in, idleTimeoutMs)) convert(in, event);
+        if (terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue())) convert(in, event);
         else event = Event();
     }
     if (event.what == evNothing) {
+        idleDue_ = false;
         idle();
         return;
     }
+    idleDue_ = true;
     // Status keys work in every modal loop, so they are looked at before anyone else. Only
     // the left button is taken here: other clicks take the normal path, where a derived
     // application's event fetch can still drop them before they press a key.

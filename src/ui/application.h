@@ -28,9 +28,10 @@ public:
     // Builds desktop, menu bar and status line through the virtual init functions, in
     // that order, each given the whole screen; a null result leaves that part out.
     void init();
-    virtual Desktop* initDesktop(Rect r);   // default: between the top and the bottom row
-    virtual MenuBar* initMenuBar(Rect r);   // default: an empty bar on the top row
-    virtual StatusLine* initStatusLine(Rect r);  // default: invisible window keys
+    // Each made view is inserted by init(); nullptr leaves it out.
+    virtual std::unique_ptr<Desktop> initDesktop(Rect r);   // default: between the top and the bottom row
+    virtual std::unique_ptr<MenuBar> initMenuBar(Rect r);   // default: an empty bar on the top row
+    virtual std::unique_ptr<StatusLine> initStatusLine(Rect r);  // default: invisible window keys
 
     // Runs until cmQuit; returns the command that ended the loop.
     uint16_t run();
@@ -38,9 +39,14 @@ public:
     void getEvent(Event& event) override;
     void putEvent(const Event& event) override;
     void handleEvent(Event& event) override;
-    // Called whenever no event is waiting; the default updates the status line and
-    // tells the views when the enabled commands changed.
+    // Called when no event is waiting: once after every event, and again when
+    // msUntilIdleDue() says so. The default updates the status line and tells the views
+    // when the enabled commands changed.
     virtual void idle();
+    // How long the program may sleep until the next idle pass is needed, in ms; -1 (the
+    // default) sleeps until the next event. Nothing but a visible view's need wakes an idle
+    // program.
+    virtual int msUntilIdleDue() { return -1; }
     Palette getPalette() const override;
     // The focused view's help context, or the highlighted menu item's while a menu is open.
     uint16_t getHelpCtx() const override;
@@ -64,9 +70,6 @@ public:
     void suspend();
     void resume();
 
-    // Milliseconds getEvent waits for input before it runs an idle pass.
-    int idleTimeoutMs = 50;
-
     // The running application, for helpers that open boxes on its desktop.
     static Application* current() { return current_; }
 
@@ -82,6 +85,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     bool commandsChanged_ = false;
+    bool idleDue_ = true;  // an event came since the last idle pass
     static Application* current_;
 };
 

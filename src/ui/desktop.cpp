@@ -22,8 +22,7 @@ Palette Background::getPalette() const { return desktopPalette; }
 
 Desktop::Desktop(const Rect& bounds) : Group(bounds) {
     growMode = gfGrowHiX | gfGrowHiY;
-    background_ = new Background(getExtent(), defaultPattern);
-    insert(background_);
+    background_ = &insert(std::make_unique<Background>(getExtent(), defaultPattern));
 }
 
 void Desktop::handleEvent(Event& event) {

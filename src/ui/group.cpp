@@ -1,6 +1,7 @@
 #include "ui/group.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "terminal/key_codes.h"
@@ -16,26 +17,32 @@ Group::Group(const Rect& bounds) : View(bounds) {
 Group::~Group() {
     current_ = nullptr;
     while (!children_.empty()) {
-        View* v = children_.back();
+        std::unique_ptr<View> v = std::move(children_.back());
         children_.pop_back();
         v->owner_ = nullptr;
-        delete v;
     }
 }
 
+std::vector<View*> Group::children() const {
+    std::vector<View*> views;
+    views.reserve(children_.size());
+    for (const auto& v : children_) views.push_back(v.get());
+    return views;
+}
+
 int Group::indexOf(const View* p) const {
-    auto it = std::find(children_.begin(), children_.end(), p);
+    auto it = std::find_if(children_.begin(), children_.end(), [p](const auto& v) { return v.get() == p; });
     return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
 }
 
-void Group::insert(View* p) { insertBefore(p, nullptr); }
+View& Group::insert(std::unique_ptr<View> p) { return insertBefore(std::move(p), nullptr); }
 
-void Group::insertBefore(View* p, View* target) {
-    if (!p) return;
-    if (p->owner_) p->owner_->remove(p);
+View& Group::insertBefore(std::unique_ptr<View> owned, View* target) {
+    assert(owned && !owned->owner_ && "a view is inserted once, by its owner");
+    View* p = owned.get();
     int at = target ? indexOf(target) : -1;
-    if (at < 0) children_.push_back(p);
-    else children_.insert(children_.begin() + at, p);
+    if (at < 0) children_.push_back(std::move(owned));
+    else children_.insert(children_.begin() + at, std::move(owned));
     p->owner_ = this;
     if (p->options & ofCenterX) p->bounds_.move((width() - p->width()) / 2 - p->bounds_.left, 0);
     if (p->options & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
@@ -44,44 +51,48 @@ void Group::insertBefore(View* p, View* target) {
     // a shadow changes the views behind, so they are drawn again too
     if (p->state & sfShadow) drawFromRoot();
     else p->drawView();
+    return *p;
 }
 
-void Group::remove(View* p) {
+std::unique_ptr<View> Group::remove(View* p) {
     int i = indexOf(p);
-    if (i < 0) return;
+    if (i < 0) return nullptr;
     if (current_ == p) {
         p->setState(sfSelected, false);
         current_ = nullptr;
     }
+    std::unique_ptr<View> owned = std::move(children_[static_cast<size_t>(i)]);
     children_.erase(children_.begin() + i);
     p->owner_ = nullptr;
     if (!current_) resetCurrent();
     drawFromRoot();
+    return owned;
 }
 
-void Group::destroy(View* p) {
-    if (indexOf(p) < 0) return;
-    remove(p);
-    delete p;
+void Group::destroy(View* p) { remove(p); }
+
+void Group::forget(View* p) {
+    if (std::unique_ptr<View> owned = remove(p)) static_cast<void>(owned.release());
 }
 
 void Group::placeAt(View* p, int index, View* target) {
     int me = indexOf(p);
     if (me < 0) return;
+    std::unique_ptr<View> owned = std::move(children_[static_cast<size_t>(me)]);
     children_.erase(children_.begin() + me);
     int n = static_cast<int>(children_.size());
     int at = index;
     if (index == -1) at = n;
     else if (index == -2) at = indexOf(target) + 1;
     at = std::clamp(at, 0, n);
-    children_.insert(children_.begin() + at, p);
+    children_.insert(children_.begin() + at, std::move(owned));
     if (at != me) drawView();
 }
 
 void Group::resetCurrent() {
     // the front-most selectable child takes over
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        View* v = *it;
+        View* v = it->get();
         if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
             setCurrent(v);
             return;
@@ -104,7 +115,7 @@ void Group::selectNext(bool backwards) {
     int start = current_ ? indexOf(current_) : (backwards ? 0 : n - 1);
     for (int step = 1; step <= n; ++step) {
         int i = ((start + (backwards ? -step : step)) % n + n) % n;
-        View* v = children_[static_cast<size_t>(i)];
+        View* v = children_[static_cast<size_t>(i)].get();
         if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
             v->focus();
             return;
@@ -113,29 +124,46 @@ void Group::selectNext(bool backwards) {
 }
 
 View* Group::firstThat(const std::function<bool(View*)>& pred) const {
-    for (View* v : children_)
-        if (pred(v)) return v;
+    for (const auto& v : children_)
+        if (pred(v.get())) return v.get();
     return nullptr;
 }
 
 // ---- modal loops ----
 
-uint16_t Group::execView(View* p) {
-    if (!p) return cmCancel;
-    Group* saveOwner = p->owner_;
-    View* saveCurrent = current_;
+uint16_t Group::runModal(View& p) {
     View* saveTop = topView_;
-    if (!saveOwner) insert(p);
-    Group* o = p->owner_;
-    p->setState(sfModal, true);
-    if (o) o->setCurrent(p);
-    topView_ = p;
-    uint16_t result = p->execute();
+    Group* o = p.owner_;
+    p.setState(sfModal, true);
+    if (o) o->setCurrent(&p);
+    topView_ = &p;
+    uint16_t result = p.execute();
     topView_ = saveTop;
-    p->setState(sfModal, false);
-    if (!saveOwner && p->owner_) p->owner_->remove(p);
-    if (saveCurrent && indexOf(saveCurrent) >= 0 && (saveCurrent->options & ofSelectable))
-        setCurrent(saveCurrent);
+    p.setState(sfModal, false);
+    return result;
+}
+
+void Group::restoreCurrent(View* saved) {
+    if (saved && indexOf(saved) >= 0 && (saved->options & ofSelectable)) setCurrent(saved);
+}
+
+uint16_t Group::execView(View* p) {
+    assert((!p || p->owner_) && "execView runs an inserted view; execAndDestroy takes one over");
+    if (!p || !p->owner_) return cmCancel;
+    View* saveCurrent = current_;
+    const uint16_t result = runModal(*p);
+    restoreCurrent(saveCurrent);
+    return result;
+}
+
+uint16_t Group::execAndDestroyView(std::unique_ptr<View> view, const std::function<void(View&, uint16_t)>& read) {
+    View* saveCurrent = current_;
+    View& p = insert(std::move(view));
+    const uint16_t result = runModal(p);
+    // Out of the group before focus goes back, as a view that was only visiting.
+    std::unique_ptr<View> done = p.owner_ ? p.owner_->remove(&p) : nullptr;
+    restoreCurrent(saveCurrent);
+    if (done && read) read(*done, result);
     return result;
 }
 
@@ -158,8 +186,7 @@ void Group::endModal(uint16_t command) {
 
 bool Group::valid(uint16_t command) {
     if (command == cmReleasedFocus) return !current_ || !(current_->options & ofValidate) || current_->valid(command);
-    std::vector<View*> copy = children_;
-    for (View* v : copy)
+    for (View* v : children())
         if (indexOf(v) >= 0 && !v->valid(command)) return false;
     return true;
 }
@@ -178,7 +205,8 @@ void Group::handleEvent(Event& event) {
     if (event.what == evNothing) return;
 
     if (event.what & (evKeyboard | evCommand)) {
-        std::vector<View*> copy(children_.rbegin(), children_.rend());
+        std::vector<View*> copy = children();
+        std::reverse(copy.begin(), copy.end());
         // Reached in the owner's pre- or post-process pass, this group is not focused there:
         // a key goes only to the children that take part in that same pass, never to the
         // current child, which would otherwise see keys meant for the focused control.
@@ -209,7 +237,7 @@ void Group::handleEvent(Event& event) {
     } else if (event.what & evMouse) {
         phase_ = phFocused;
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            View* v = *it;
+            View* v = it->get();
             if ((v->state & sfVisible) && v->mouseInView(event.mouse.where)) {
                 handleChild(v, event);
                 break;
@@ -217,7 +245,8 @@ void Group::handleEvent(Event& event) {
         }
     } else if (event.what & evBroadcast) {
         phase_ = phFocused;
-        std::vector<View*> copy(children_.rbegin(), children_.rend());
+        std::vector<View*> copy = children();
+        std::reverse(copy.begin(), copy.end());
         for (View* v : copy) {
             if (event.what == evNothing) break;
             handleChild(v, event);
@@ -228,7 +257,7 @@ void Group::handleEvent(Event& event) {
 // ---- drawing and geometry ----
 
 void Group::draw() {
-    for (View* v : children_) v->drawView();
+    for (View* v : children()) v->drawView();
 }
 
 void Group::changeBounds(const Rect& r) {
@@ -240,7 +269,7 @@ void Group::changeBounds(const Rect& r) {
     {
         DrawLock lock;
         setBounds(r);
-        for (View* v : std::vector<View*>(children_)) v->changeBounds(v->calcBounds(delta));
+        for (View* v : children()) v->changeBounds(v->calcBounds(delta));
     }
     drawFromRoot();
 }
@@ -248,7 +277,7 @@ void Group::changeBounds(const Rect& r) {
 void Group::setState(uint16_t flag, bool enable) {
     View::setState(flag, enable);
     if (flag & (sfActive | sfDragging))
-        for (View* v : children_) v->setState(flag & (sfActive | sfDragging), enable);
+        for (View* v : children()) v->setState(flag & (sfActive | sfDragging), enable);
     if ((flag & sfFocused) && current_) current_->setState(sfFocused, enable);
 }
 
@@ -261,13 +290,13 @@ uint16_t Group::getHelpCtx() const {
 
 size_t Group::dataSize() const {
     size_t n = 0;
-    for (View* v : children_) n += v->dataSize();
+    for (View* v : children()) n += v->dataSize();
     return n;
 }
 
 void Group::getData(void* rec) const {
     auto* p = static_cast<unsigned char*>(rec);
-    for (View* v : children_) {
+    for (View* v : children()) {
         v->getData(p);
         p += v->dataSize();
     }
@@ -275,7 +304,7 @@ void Group::getData(void* rec) const {
 
 void Group::setData(const void* rec) {
     auto* p = static_cast<const unsigned char*>(rec);
-    for (View* v : children_) {
+    for (View* v : children()) {
         v->setData(p);
         p += v->dataSize();
     }

@@ -1,6 +1,9 @@
 #pragma once
 // A view made of views: Z-order, the current child, event routing and modal loops.
+#include <concepts>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ui/view.h"
@@ -14,18 +17,24 @@ public:
     explicit Group(const Rect& bounds);
     ~Group() override;
 
-    // Takes ownership and puts p in front of all children. A selectable p becomes current
-    // when there is none yet or when it comes to the front on selection (a window).
-    void insert(View* p);
+    // Takes ownership and puts p in front of all children; returns the view, typed as given:
+    //   auto& ok = dialog.insert(std::make_unique<Button>(r, "~O~K", cmOK, bfDefault));
+    // A selectable p becomes current when there is none yet or when it comes to the front
+    // on selection (a window).
+    View& insert(std::unique_ptr<View> p);
+    template <std::derived_from<View> T>
+    T& insert(std::unique_ptr<T> p) {
+        return static_cast<T&>(insert(std::unique_ptr<View>(std::move(p))));
+    }
     // Puts p just behind target (nullptr: in front of all).
-    void insertBefore(View* p, View* target);
-    // Gives ownership back to the caller.
-    void remove(View* p);
+    View& insertBefore(std::unique_ptr<View> p, View* target);
+    // Takes p out and gives ownership back to the caller (nullptr when p is not a child).
+    std::unique_ptr<View> remove(View* p);
     // Removes and deletes p.
     void destroy(View* p);
 
     // Children from back to front, which is also the order of insertion and of Tab.
-    const std::vector<View*>& children() const { return children_; }
+    std::vector<View*> children() const;
     View* current() const { return current_; }
     void setCurrent(View* p);
     // Moves the focus to the next (or previous) selectable child in insertion order.
@@ -36,8 +45,19 @@ public:
     // Makes the front-most selectable child current (none: no current child).
     void resetCurrent();
 
-    // Runs p modally (inserting it for the time if it has no owner) until endModal.
+    // Runs p, which a group owns already, modally until endModal; returns the command.
     uint16_t execView(View* p);
+    // Runs view modally in this group and destroys it; before it goes, `read` (when given)
+    // sees it with the command that ended the run. Returns that command:
+    //   desktop.execAndDestroy(std::make_unique<EntryDialog>(spec),
+    //                          [&](EntryDialog& d, uint16_t cmd) { if (cmd != cmCancel) ... });
+    template <std::derived_from<View> T>
+    uint16_t execAndDestroy(std::unique_ptr<T> view,
+                            const std::type_identity_t<std::function<void(T&, uint16_t)>>& read = {}) {
+        return execAndDestroyView(std::unique_ptr<View>(std::move(view)), [&read](View& v, uint16_t command) {
+            if (read) read(static_cast<T&>(v), command);
+        });
+    }
     uint16_t execute() override;
     void endModal(uint16_t command) override;
     bool valid(uint16_t command) override;
@@ -60,12 +80,17 @@ public:
 
 private:
     friend class View;
+    uint16_t execAndDestroyView(std::unique_ptr<View> view, const std::function<void(View&, uint16_t)>& read);
+    uint16_t runModal(View& p);
+    void restoreCurrent(View* saved);
+    // A child being destroyed on its own gives up its place (no second delete).
+    void forget(View* p);
     void handleChild(View* p, Event& event);
     int indexOf(const View* p) const;
     // index -1: front; -2: just in front of target; else that position from the back.
     void placeAt(View* p, int index, View* target = nullptr);
 
-    std::vector<View*> children_;
+    std::vector<std::unique_ptr<View>> children_;
     View* current_ = nullptr;
     Phase phase_ = phFocused;
     term::ScreenBuffer* screen_ = nullptr;

@@ -102,11 +102,11 @@ bool History::openList() {
     r = r.intersect(area);
     if (r.empty()) return false;
 
-    auto* window = new HistoryWindow(r, historyId_);
-    const bool chosen = owner()->execView(window) == cmOK;
-    const std::string text = window->selection();
-    delete window;
-    if (!chosen || text.empty()) return false;
+    std::string text;
+    owner()->execAndDestroy(std::make_unique<HistoryWindow>(r, historyId_), [&](HistoryWindow& w, uint16_t command) {
+        if (command == cmOK) text = w.selection();
+    });
+    if (text.empty()) return false;
     link_->setText(text);
     link_->selectAll();
     return true;
@@ -136,12 +136,12 @@ HistoryWindow::HistoryWindow(const Rect& bounds, uint8_t historyId)
     flags = wfClose;
     Rect inner = getExtent();
     inner.grow(-1, -1);
-    auto* bar = new ScrollBar(Rect(inner.right, inner.top, inner.right + 1, inner.bottom));
-    list_ = new ListBox(inner, 1, bar);
+    auto bar = std::make_unique<ScrollBar>(Rect(inner.right, inner.top, inner.right + 1, inner.bottom));
+    auto list = std::make_unique<ListBox>(inner, 1, bar.get());
     std::vector<std::string> entries;
     for (int i = 0; i < historyCount(historyId); ++i) entries.push_back(historyStr(historyId, i));
-    insert(bar);
-    insert(list_);
+    insert(std::move(bar));
+    list_ = &insert(std::move(list));
     list_->newList(std::move(entries));
     list_->select();
 }

@@ -166,16 +166,16 @@ void MenuBar::openBox() {
     Rect t = titleRect(selected_);
     Rect r = MenuBox::boundsFor(sub, {origin().x + t.left, origin().y + height()}, owner()->getExtent());
     int start = std::clamp(sub.defaultIndex, 0, static_cast<int>(sub.items.size()) - 1);
-    box_ = new MenuBox(r, sub, start);
+    auto box = std::make_unique<MenuBox>(r, sub, start);
+    box_ = box.get();
     if (sub.items[static_cast<size_t>(start)].isSeparator()) moveItem(1);
-    owner()->insert(box_);
+    owner()->insert(std::move(box));
 }
 
 void MenuBar::closeBox() {
     MenuBox* b = box_;
     box_ = nullptr;
     if (b && b->owner()) b->owner()->destroy(b);
-    else delete b;
 }
 
 void MenuBar::moveItem(int step) {

@@ -15,7 +15,7 @@ int View::drawLock_ = 0;
 View::View(const Rect& bounds) : bounds_(bounds) {}
 
 View::~View() {
-    if (owner_) owner_->remove(this);
+    if (owner_) owner_->forget(this);
     if (topView_ == this) topView_ = nullptr;
 }
 
@@ -151,14 +151,14 @@ View* View::nextView() const {
     if (!owner_) return nullptr;
     int i = owner_->indexOf(this);
     if (i < 0 || i + 1 >= static_cast<int>(owner_->children_.size())) return nullptr;
-    return owner_->children_[static_cast<size_t>(i + 1)];
+    return owner_->children_[static_cast<size_t>(i + 1)].get();
 }
 
 View* View::prevView() const {
     if (!owner_) return nullptr;
     int i = owner_->indexOf(this);
     if (i <= 0) return nullptr;
-    return owner_->children_[static_cast<size_t>(i - 1)];
+    return owner_->children_[static_cast<size_t>(i - 1)].get();
 }
 
 // ---- events ----
@@ -256,7 +256,7 @@ View::Exposure View::exposureAt(Point g) const {
         if (!o) break;
         int i = o->indexOf(v);
         for (size_t k = static_cast<size_t>(i + 1); k < o->children_.size(); ++k) {
-            const View* s = o->children_[k];
+            const View* s = o->children_[k].get();
             if (!(s->state & sfVisible)) continue;
             Rect sb = s->globalBounds();
             if (sb.contains(g)) return Exposure::hidden;

@@ -10,8 +10,7 @@ Window::Window(const Rect& bounds, std::string t, int n) : Group(bounds), title(
     state |= sfShadow;
     options |= ofSelectable | ofTopSelect | ofTileable;
     zoomRect_ = bounds;
-    frame_ = new Frame(getExtent());
-    insert(frame_);
+    frame_ = &insert(std::make_unique<Frame>(getExtent()));
 }
 
 Palette Window::getPalette() const {

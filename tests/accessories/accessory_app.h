@@ -22,7 +22,7 @@ class AccessoryApp : public ui::Application {
 public:
     using Application::Application;
 
-    ui::StatusLine* initStatusLine(ui::Rect r) override {
+    std::unique_ptr<ui::StatusLine> initStatusLine(ui::Rect r) override {
         r.top = r.bottom - 1;
         ui::StatusDef def;
         def.items = {{"~Alt-X~ Ende", term::kbAltX, ui::cmQuit},
@@ -30,7 +30,7 @@ public:
                      {"", term::kbAltF4, cmOpenCalculator},
                      {"", term::kbAltF5, cmOpenCalendar},
                      {"", term::kbAltF6, cmOpenAsciiTable}};
-        return new ui::StatusLine(r, {def});
+        return std::make_unique<ui::StatusLine>(r, std::vector<ui::StatusDef>{def});
     }
     void handleEvent(ui::Event& e) override {
         Application::handleEvent(e);

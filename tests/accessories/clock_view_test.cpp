@@ -31,8 +31,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         terminal.clock().setNow({1993, 1, 12, 10, 59, 58, 40, 2});
-        clock = new CountingClock(ui::Rect(61, 0, 80, 1));
-        app->insert(clock);
+        clock = &app->insert(std::make_unique<CountingClock>(ui::Rect(61, 0, 80, 1)));
         clock->draws = 0;
     }
     CountingClock* clock = nullptr;

@@ -37,8 +37,7 @@ class HeapOnTheStatusRow : public uitest::AppFixture {};
 
 TEST_F(HeapOnTheStatusRow, RedrawsOnlyWhenTheFreeMemoryChanged) {
     uint64_t free = 123456;
-    auto* view = new CountingHeapView(ui::Rect(70, 24, 79, 25), [&] { return free; });
-    app->insert(view);
+    auto* view = &app->insert(std::make_unique<CountingHeapView>(ui::Rect(70, 24, 79, 25), [&] { return free; }));
     EXPECT_EQ(row(24).substr(70, 9), "   123456");
     EXPECT_EQ(attr(70, 24), 0x74);  // palette entry 4
     const int afterInsert = view->draws;

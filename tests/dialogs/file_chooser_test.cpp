@@ -197,7 +197,7 @@ TEST_F(FileChooserTest, DirectoryWithBracketsInItsNameIsEntered) {
         EXPECT_EQ(host::currentDirectory(), "C:\\DATEN\\ALT[1]");
         EXPECT_EQ(open().fileList->items(), Strings{"A.ZAK"});
     }).key(term::kbEsc);
-    desktop().execView(chooser.get());
+    desktop().execAndDestroy(std::move(chooser));
 }
 
 TEST_F(FileChooserTest, EnterInAnEmptyFileListChoosesTheNameFocusedLast) {

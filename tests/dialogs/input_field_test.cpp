@@ -22,21 +22,15 @@ class InputFieldTest : public dialogstest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        dialog = std::make_unique<ui::Dialog>(ui::Rect(0, 0, 40, 12), "Box");
-        name = new InputField(ui::Rect(2, 2, 20, 4), 5, "~N~ame:");
-        city = new InputField(ui::Rect(2, 5, 20, 7), 8, "~S~tadt");
-        dialog->insert(name);
-        dialog->insert(city);
-        dialog->insert(new ui::Button(ui::Rect(24, 8, 34, 10), "~O~K", ui::cmOK, ui::bfDefault));
-        desktop().insert(dialog.get());  // on the desktop already, so screen positions hold
+        auto box = std::make_unique<ui::Dialog>(ui::Rect(0, 0, 40, 12), "Box");
+        name = &box->insert(std::make_unique<InputField>(ui::Rect(2, 2, 20, 4), 5, "~N~ame:"));
+        city = &box->insert(std::make_unique<InputField>(ui::Rect(2, 5, 20, 7), 8, "~S~tadt"));
+        box->insert(std::make_unique<ui::Button>(ui::Rect(24, 8, 34, 10), "~O~K", ui::cmOK, ui::bfDefault));
+        dialog = &desktop().insert(std::move(box));  // on the desktop already, so screen positions hold
     }
-    void TearDown() override {
-        dialog.reset();
-        DialogFixture::TearDown();
-    }
-    uint16_t run() { return desktop().execView(dialog.get()); }
+    uint16_t run() { return desktop().execView(dialog); }
 
-    std::unique_ptr<ui::Dialog> dialog;
+    ui::Dialog* dialog = nullptr;
     InputField* name = nullptr;
     InputField* city = nullptr;
 };

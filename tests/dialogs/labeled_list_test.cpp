@@ -40,24 +40,20 @@ const std::vector<std::string> fruit{"APFEL", "BIRNE", "KIRSCHE", "PFLAUME", "QU
 class LabeledListTest : public dialogstest::DialogFixture {
 protected:
     void make(uint16_t chooseCommand, uint16_t newListCommand) {
-        dialog = std::make_unique<RecordingDialog>(ui::Rect(0, 0, 40, 14), "Box");
-        list = new LabeledList(ui::Rect(3, 2, 20, 10), "~L~iste:", fruit, chooseCommand, newListCommand);
-        dialog->insert(list);
-        dialog->insert(new ui::Button(ui::Rect(24, 8, 34, 10), "~O~K", ui::cmOK, ui::bfDefault));
-        desktop().insert(dialog.get());
+        auto box = std::make_unique<RecordingDialog>(ui::Rect(0, 0, 40, 14), "Box");
+        list = &box->insert(
+            std::make_unique<LabeledList>(ui::Rect(3, 2, 20, 10), "~L~iste:", fruit, chooseCommand, newListCommand));
+        box->insert(std::make_unique<ui::Button>(ui::Rect(24, 8, 34, 10), "~O~K", ui::cmOK, ui::bfDefault));
+        dialog = &desktop().insert(std::move(box));
     }
-    void TearDown() override {
-        dialog.reset();
-        DialogFixture::TearDown();
-    }
-    uint16_t run() { return desktop().execView(dialog.get()); }
+    uint16_t run() { return desktop().execView(dialog); }
     uint16_t dataWord() const {
         uint16_t w = 0xFFFF;
         list->getData(&w);
         return w;
     }
 
-    std::unique_ptr<RecordingDialog> dialog;
+    RecordingDialog* dialog = nullptr;
     LabeledList* list = nullptr;
 };
 

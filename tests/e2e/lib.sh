@@ -81,6 +81,7 @@ echo \$\$ >$(printf '%q' "$E2E_PIDFILE")
 printf '%s\n' '$E2E_BEFORE_MARK'
 stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-before")
 date +%s%N >$(printf '%q' "$E2E_STARTFILE")
+${E2E_BEFORE_START:-}
 LD_PRELOAD=$(printf '%q' "$(e2e_faketime_lib)") FAKETIME=$(printf '%q' "@$E2E_DATE") $(printf '%q' "$prog")$args
 e2e_code=\$?
 stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-after")
@@ -171,6 +172,14 @@ e2e_keys() {
 e2e_pane_flag() {
     e2e_tmux display-message -p "#{$1}"
 }
+
+# The pane's screen modes in one line: alternate screen, cursor, scroll region, autowrap,
+# origin and insert mode, cursor keys and keypad, mouse reporting.
+e2e_screen_modes() {
+    e2e_tmux display-message -p 'alt=#{alternate_on} cursor=#{cursor_flag} region=#{scroll_region_upper}-#{scroll_region_lower} wrap=#{wrap_flag} origin=#{origin_flag} insert=#{insert_flag} keys=#{keypad_cursor_flag}#{keypad_flag} mouse=#{mouse_standard_flag}#{mouse_button_flag}#{mouse_all_flag}#{mouse_sgr_flag}'
+}
+# A fresh pane's modes, which the program must leave behind.
+E2E_DEFAULT_MODES="alt=0 cursor=1 region=0-$((E2E_ROWS - 1)) wrap=1 origin=0 insert=0 keys=00 mouse=0000"
 
 # Waits for the program to end and echoes its exit code.
 e2e_wait_exit() {

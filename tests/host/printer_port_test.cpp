@@ -11,6 +11,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,69 @@ TEST_F(PrinterPortTest, ProgramWidePortCanBeReplaced) {
     EXPECT_EQ(&host::printerPort(), &mine);
     host::setPrinterPort(nullptr);
     EXPECT_NE(&host::printerPort(), &mine);
+}
+
+}  // namespace
+
+namespace {
+
+// The renderer a program installs, replaced by one that keeps what it was given.
+class RenderedPortTest : public PrinterPortTest {
+protected:
+    void TearDown() override {
+        host::setJobRenderer(nullptr);
+        PrinterPortTest::TearDown();
+    }
+    void installRenderer(bool succeeds) {
+        host::setJobRenderer([this, succeeds](const std::string& directory, std::string_view job) {
+            jobs.push_back({directory, std::string(job)});
+            return succeeds ? std::optional<std::string>(directory + "/druck-0001.pdf") : std::nullopt;
+        });
+    }
+    std::vector<std::pair<std::string, std::string>> jobs;
+};
+
+TEST_F(RenderedPortTest, WithoutARendererThePdfFormIsNeverReady) {
+    host::PrinterPort port("pdf:" + dir);
+    EXPECT_FALSE(port.beginJob());
+    EXPECT_FALSE(port.jobRunning());
+}
+
+TEST_F(RenderedPortTest, EachWholeJobGoesToTheRendererAtItsEnd) {
+    installRenderer(true);
+    host::PrinterPort port("pdf:" + dir + "/out");
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.send(std::string("\x1b@", 2)));
+    EXPECT_TRUE(port.send(std::string("A\0B\r\n", 5)));
+    EXPECT_TRUE(jobs.empty());  // nothing is filed before the job ends
+    EXPECT_TRUE(port.endJob());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].first, dir + "/out");
+    EXPECT_EQ(jobs[0].second, std::string("\x1b@A\0B\r\n", 7));
+    EXPECT_EQ(port.renderedFile(), dir + "/out/druck-0001.pdf");
+    EXPECT_FALSE(fs::exists(dir + "/out"));  // the port itself writes nothing
+
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_EQ(port.renderedFile(), "");
+    port.send("second");
+    port.endJob();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[1].second, "second");  // a job holds only its own bytes
+}
+
+TEST_F(RenderedPortTest, ARendererThatFilesNothingFailsTheJob) {
+    installRenderer(false);
+    host::PrinterPort port("pdf:" + dir);
+    ASSERT_TRUE(port.beginJob());
+    port.send("x");
+    EXPECT_FALSE(port.endJob());
+    EXPECT_EQ(port.renderedFile(), "");
+}
+
+TEST_F(RenderedPortTest, AnEmptyFolderNameIsNotReady) {
+    installRenderer(true);
+    host::PrinterPort port("pdf:");
+    EXPECT_FALSE(port.beginJob());
 }
 
 }  // namespace

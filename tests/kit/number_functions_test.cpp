@@ -112,3 +112,23 @@ TEST(InRange, BoundsAreInclusive) {
 }
 
 }  // namespace
+
+TEST(NumberInWidth, DigitsWhenTheyFitElseTheFirstUnitThatDoes) {
+    struct Case {
+        int64_t value;
+        int width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 8, "0"},
+        {-1, 8, "-1"},                   // a drive that cannot tell
+        {99999999, 8, "99999999"},       // eight digits fit eight columns
+        {100000000, 8, "97656K"},        // nine do not
+        {100000000, 9, "100000000"},
+        {270553174016, 8, "258019M"},    // a large host disk
+        {82661994496, 8, "78832M"},
+        {1457664, 8, "1457664"},         // a 1.44 MB floppy stays as it is
+        {int64_t{5} << 50, 8, "5242880G"}, {int64_t{5} << 60, 8, "5242880T"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::numberInWidth(c.value, c.width), c.text) << c.value;
+}

@@ -56,6 +56,19 @@ TEST_F(DesktopGadgets, TheClockTicksInIdlePassesAlsoUnderAModalBox) {
     showInfo("Warten", "");
 }
 
+TEST_F(DesktopGadgets, AnIdleDesktopWakesOnceASecondJustAfterTheClocksSecondTurns) {
+    int presentsBefore = 0;
+    script().wait(1).call([&] { presentsBefore = t.presentCount(); })
+        .wait(10000).call([&] {
+            // the screen is shown before every wait: one per wake-up
+            EXPECT_LE(t.presentCount() - presentsBefore, 11);
+            EXPECT_GE(t.presentCount() - presentsBefore, 10);
+            EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:10") << t.dump();
+        })
+        .key(term::kbEnter);
+    showInfo("Warten", "");
+}
+
 TEST_F(DesktopGadgets, ColoursComeFromTheSetInUse) {
     paletteIndex = 4;  // Laptop: desktop 0x70, hot keys 0x0F, selected item 0x70
     app->redrawAll();

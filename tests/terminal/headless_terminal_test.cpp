@@ -115,6 +115,30 @@ TEST(HeadlessTerminal, KeepsLastScreenAndFindsText) {
     EXPECT_EQ(t.cursor(), (CursorState{7, 3, true, true}));
 }
 
+TEST(HeadlessTerminal, RecordsTheLastPictureAndItsArea) {
+    HeadlessTerminal t;
+    EXPECT_FALSE(t.lastPicture());
+    EXPECT_FALSE(t.pictureShown());
+
+    Picture first(3, 2, 1);
+    first.at(2, 1) = 14;
+    t.showPicture(first, {10, 2, 50, 20});
+    Picture second(2, 2, 4);
+    t.showPicture(second, {0, 0, 80, 25});
+    ASSERT_TRUE(t.lastPicture());
+    EXPECT_EQ(*t.lastPicture(), second);
+    EXPECT_EQ(t.lastPictureArea(), (CellArea{0, 0, 80, 25}));
+    EXPECT_TRUE(t.pictureShown());
+    EXPECT_EQ(t.pictureCount(), 2);
+
+    // Removal ends the picture but keeps it readable.
+    t.removePicture();
+    EXPECT_FALSE(t.pictureShown());
+    EXPECT_EQ(t.lastPicture()->at(1, 1), 4);
+    EXPECT_EQ(first.at(2, 1), 14);
+    EXPECT_EQ(first.at(0, 0), 1);
+}
+
 TEST(ScriptedClock, DateRollsOverAndWeekdayFollows) {
     ScriptedClock c(host::LocalTime{1996, 2, 28, 23, 59, 59, 50, 0});
     c.sleepMs(600);

@@ -11,17 +11,48 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "terminal/key_codes.h"
 
 namespace term {
 namespace {
 
-const std::string enterBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1002h\x1b[?1006h\x1b[?2004h";
-const std::string leaveBytes = "\x1b[0m\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+std::string joined(std::initializer_list<const char*> parts) {
+    std::string out;
+    for (const char* p : parts) out += p;
+    return out;
+}
+
+// Every screen mode the program relies on is set explicitly when it takes the terminal,
+// whatever an earlier program or a child left behind.
+const std::string enterBytes = joined({
+    "\x1b[?1049h",                  // alternate screen
+    "\x1b[0m",                      // plain colours
+    "\x1b[r",                       // no scroll region
+    "\x1b[?6l",                     // origin mode off
+    "\x1b[?7l",                     // autowrap off
+    "\x1b[4l",                      // insert mode off
+    "\x1b(B", "\x0f",               // ASCII in G0, G0 in use
+    "\x1b[?1l", "\x1b>",            // normal cursor keys and keypad
+    "\x1b[?1000l", "\x1b[?1003l",   // other mouse modes off
+    "\x1b[?1005l", "\x1b[?1015l",
+    "\x1b[?1004l",                  // no focus reports
+    "\x1b[?25l",                    // cursor hidden
+    "\x1b[?1002h", "\x1b[?1006h",   // button-event mouse, SGR reports
+    "\x1b[?2004h",                  // bracketed paste
+});
+// And what it changed goes back to the defaults when it lets go.
+const std::string leaveBytes = joined({
+    "\x1b[0m", "\x1b[r", "\x1b[?2004l", "\x1b[?1006l", "\x1b[?1002l", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h",
+    "\x1b[?1049l",
+    "\x1b" "7", "\x1b[r", "\x1b" "8",  // the normal screen's region, cursor kept
+});
 
 // A pseudo terminal: the test types into the master and reads what the program wrote.
 struct Pty {
@@ -133,6 +164,61 @@ TEST(RealTerminal, RawModeKeysMouseResizeAndRestore) {
     EXPECT_TRUE(pty.cooked());
 }
 
+// Writes a readable token in place of real picture bytes.
+struct TokenPresenter : PicturePresenter {
+    static std::string area(const CellArea& a) {
+        return std::to_string(a.left) + "," + std::to_string(a.top) + "-" + std::to_string(a.right) + "," +
+               std::to_string(a.bottom);
+    }
+    std::string show(const Picture& p, const CellArea& a, const CellPixels& cell) override {
+        return "<show " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + area(a) + " " +
+               std::to_string(cell.width) + "x" + std::to_string(cell.height) + ">";
+    }
+    std::string remove(const CellArea& a) override { return "<remove " + area(a) + ">"; }
+};
+
+TEST(RealTerminal, PictureKeepsItsCellsFreeAndTheyAreRepaintedAfterIt) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 25;
+    ws.ws_xpixel = 640;
+    ws.ws_ypixel = 400;
+    ::ioctl(pty.master, TIOCSWINSZ, &ws);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(t.cellPixels(), (CellPixels{8, 16}));
+    pty.output();
+
+    ScreenBuffer s(4, 1);
+    for (int x = 0; x < 4; ++x) s.at(x, 0) = Cell{static_cast<uint8_t>('a' + x), 0x07};
+    const std::string full = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40ma\x1b[2Cd";
+
+    // Without a presenter the area is only kept free.
+    t.showPicture(Picture(16, 16), {1, 0, 3, 1});
+    t.present(s);
+    EXPECT_EQ(pty.output(), full + "\x1b[?25l");
+    t.removePicture();
+    t.present(s);
+    EXPECT_EQ(pty.output(), "\x1b[1;2Hbc");
+
+    t.setPicturePresenter(std::make_unique<TokenPresenter>());
+    t.showPicture(Picture(16, 16), {1, -2, 3, 30});  // clipped to the screen's rows
+    s.at(1, 0).ch = 'B';
+    t.present(s);
+    EXPECT_EQ(pty.output(), "<show 16x16 1,0-3,25 8x16>\x1b[0m");
+
+    // A cleared terminal lost the picture: it is sent again after the cells.
+    t.invalidate();
+    t.present(s);
+    EXPECT_EQ(pty.output(), full + "<show 16x16 1,0-3,25 8x16>\x1b[0m\x1b[?25l");
+
+    t.removePicture();
+    t.present(s);
+    EXPECT_EQ(pty.output(), "<remove 1,0-3,25>\x1b[1;2H\x1b[37;40mBc");
+}
+
 // Runs `body` in a child that holds the terminal, and returns how the child ended.
 template <typename Body>
 int inChild(const Pty& pty, Body body) {
@@ -151,7 +237,10 @@ int inChild(const Pty& pty, Body body) {
 }
 
 TEST(RealTerminal, GivesTheTerminalBackWhenKilledOrCrashing) {
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+    // Every signal whose default action ends a process.
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV,   SIGBUS,  SIGFPE,
+                           SIGABRT, SIGILL, SIGTRAP, SIGSYS,  SIGXCPU,   SIGALRM, SIGUSR1,
+                           SIGUSR2, SIGPOLL, SIGPWR, SIGPROF, SIGVTALRM, SIGSTKFLT};
     for (int s : signals) {
         Pty pty;
         ASSERT_GE(pty.slave, 0);

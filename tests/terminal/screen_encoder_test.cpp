@@ -116,5 +116,40 @@ TEST(ScreenEncoder, SizeChangeRedrawsEverything) {
     EXPECT_EQ(encode(e, b), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m   \x1b[?25l");
 }
 
+TEST(ScreenEncoder, ReservedAreaIsLeftAloneThenRepaintedWhenReleased) {
+    ScreenBuffer s(6, 2);
+    put(s, 0, 0, "abcdef", 0x07);
+    ScreenEncoder e;
+    e.reserve({1, 0, 4, 1});
+    // The gap is jumped over, never rewritten, since a picture stands there.
+    EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40ma\x1b[3Cef\r\n      \x1b[?25l");
+
+    put(s, 1, 0, "B", 0x07);
+    put(s, 0, 1, "z", 0x07);
+    EXPECT_EQ(encode(e, s), "\rz");
+
+    std::string out;
+    e.invalidate();
+    EXPECT_TRUE(e.encodeCells(s, out));
+    EXPECT_EQ(out, "\x1b[0m\x1b[2J\x1b[H\x1b[37;40ma\x1b[3Cef\r\nz     ");
+    e.encodeCursor(s, out);
+    out.clear();
+    EXPECT_FALSE(e.encodeCells(s, out));
+    EXPECT_EQ(out, "");
+
+    // Unchanged cells of the area are sent too: the picture covered them.
+    e.release();
+    EXPECT_EQ(encode(e, s), "\x1b[1;2HBcd");
+    EXPECT_EQ(encode(e, s), "");
+
+    // Moving the reservation gives the cells it leaves back.
+    e.reserve({0, 1, 2, 2});
+    e.reserve({4, 1, 6, 2});
+    EXPECT_EQ(encode(e, s), "\r\nz ");
+    e.forgetPosition();
+    put(s, 3, 0, "D", 0x07);
+    EXPECT_EQ(encode(e, s), "\x1b[1;4H\x1b[37;40mD");
+}
+
 }  // namespace
 }  // namespace term

@@ -55,18 +55,18 @@ public:
     using Application::Application;
     std::vector<uint16_t> seen;
 
-    ui::MenuBar* initMenuBar(ui::Rect r) override {
+    std::unique_ptr<ui::MenuBar> initMenuBar(ui::Rect r) override {
         r.bottom = r.top + 1;
-        return new ui::MenuBar(r, testMenu());
+        return std::make_unique<ui::MenuBar>(r, testMenu());
     }
-    ui::StatusLine* initStatusLine(ui::Rect r) override {
+    std::unique_ptr<ui::StatusLine> initStatusLine(ui::Rect r) override {
         r.top = r.bottom - 1;
         ui::StatusDef def;
         def.items = {{"~Alt-X~ Exit", term::kbAltX, ui::cmQuit},
                      {"~F10~ Menu", term::kbF10, ui::cmMenu},
                      {"", term::kbF9, cmHidden},
                      {"~F5~ Five", term::kbF5, cmFive}};
-        return new ui::StatusLine(r, {def});
+        return std::make_unique<ui::StatusLine>(r, std::vector<ui::StatusDef>{def});
     }
     void handleEvent(ui::Event& e) override {
         Application::handleEvent(e);

@@ -23,14 +23,13 @@ class ClusterView : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        dialog = new ui::Dialog(ui::Rect(0, 0, 40, 12), "Test");
-        line = new ui::InputLine(ui::Rect(2, 1, 20, 2), 10);
-        radio = new ui::RadioButtons(ui::Rect(2, 3, 20, 6), {"~N~LQ", "~F~ett", "~M~ix"});
-        checks = new ui::CheckBoxes(ui::Rect(2, 7, 20, 10), {"~G~ross", "G~a~nz", "~E~rsetze"});
-        dialog->insert(line);
-        dialog->insert(radio);
-        dialog->insert(checks);
-        app->desktop()->insert(dialog);
+        auto box = std::make_unique<ui::Dialog>(ui::Rect(0, 0, 40, 12), "Test");
+        line = &box->insert(std::make_unique<ui::InputLine>(ui::Rect(2, 1, 20, 2), 10));
+        radio = &box->insert(std::make_unique<ui::RadioButtons>(ui::Rect(2, 3, 20, 6),
+                                                                 std::vector<std::string>{"~N~LQ", "~F~ett", "~M~ix"}));
+        checks = &box->insert(std::make_unique<ui::CheckBoxes>(
+            ui::Rect(2, 7, 20, 10), std::vector<std::string>{"~G~ross", "G~a~nz", "~E~rsetze"}));
+        dialog = &app->desktop()->insert(std::move(box));
     }
     // The cells of a cluster row on the screen.
     std::string cells(int clusterTop, int item) { return row(1 + clusterTop + item).substr(2, 18); }

@@ -31,25 +31,30 @@ class DialogTest : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        dialog = std::make_unique<Dialog>(Rect(10, 3, 40, 13), "Box");
-        name = new Field(Rect(2, 3, 20, 4));
-        city = new Field(Rect(2, 5, 20, 6));
-        dialog->insert(new Label(Rect(2, 2, 20, 3), "~N~ame:", name));
-        dialog->insert(name);
-        dialog->insert(new Label(Rect(2, 4, 20, 5), "~C~ity:", city));
-        dialog->insert(city);
-        ok = new Button(Rect(3, 7, 13, 9), "~O~K", cmOK, bfDefault);
-        cancel = new Button(Rect(14, 7, 24, 9), "~A~bbruch", cmCancel, bfNormal);
-        dialog->insert(ok);
-        dialog->insert(cancel);
+        owned = makeBox();
     }
-    void TearDown() override {
-        dialog.reset();
-        AppFixture::TearDown();
+    // A new box; the fixture's pointers then name its views.
+    std::unique_ptr<Dialog> makeBox() {
+        auto box = std::make_unique<Dialog>(Rect(10, 3, 40, 13), "Box");
+        dialog = box.get();
+        auto nameField = std::make_unique<Field>(Rect(2, 3, 20, 4));
+        auto cityField = std::make_unique<Field>(Rect(2, 5, 20, 6));
+        dialog->insert(std::make_unique<Label>(Rect(2, 2, 20, 3), "~N~ame:", nameField.get()));
+        name = &dialog->insert(std::move(nameField));
+        dialog->insert(std::make_unique<Label>(Rect(2, 4, 20, 5), "~C~ity:", cityField.get()));
+        city = &dialog->insert(std::move(cityField));
+        ok = &dialog->insert(std::make_unique<Button>(Rect(3, 7, 13, 9), "~O~K", cmOK, bfDefault));
+        cancel = &dialog->insert(std::make_unique<Button>(Rect(14, 7, 24, 9), "~A~bbruch", cmCancel, bfNormal));
+        return box;
     }
-    uint16_t runDialog() { return app->desktop()->execView(dialog.get()); }
+    // Put on the desktop for its first run, and kept there for the test to read.
+    uint16_t runDialog() {
+        if (owned) app->desktop()->insert(std::move(owned));
+        return app->desktop()->execView(dialog);
+    }
 
-    std::unique_ptr<Dialog> dialog;
+    std::unique_ptr<Dialog> owned;
+    Dialog* dialog = nullptr;
     Field* name = nullptr;
     Field* city = nullptr;
     Button* ok = nullptr;
@@ -114,10 +119,19 @@ TEST_F(DialogTest, WaysOutOfTheModalLoop) {
         {"close icon", [](term::Script& s) { s.mouseClick(10 + 3, 3 + 1); }, cmCancel},
         {"F5 then Enter", [](term::Script& s) { s.key(term::kbF5).key(term::kbEnter); }, cmOK},
     };
+    const auto dialogsOnDesktop = [&] {
+        int n = 0;
+        for (View* v : app->desktop()->children()) n += dynamic_cast<Dialog*>(v) != nullptr;
+        return n;
+    };
     for (const auto& c : cases) {
         c.keys(script());
-        EXPECT_EQ(runDialog(), c.result) << c.what;
-        EXPECT_EQ(dialog->owner(), nullptr) << c.what;
+        bool leftItsOwner = false;
+        const uint16_t result = app->desktop()->execAndDestroy(
+            makeBox(), [&](Dialog& d, uint16_t) { leftItsOwner = d.owner() == nullptr; });
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_TRUE(leftItsOwner) << c.what;
+        EXPECT_EQ(dialogsOnDesktop(), 0) << c.what;
         EXPECT_TRUE(script().empty()) << c.what;
     }
 }
@@ -163,34 +177,32 @@ TEST_F(DialogTest, ButtonIsDrawnWithItsShadowAndDefaultColour) {
 
 TEST_F(DialogTest, DisabledCommandDisablesItsButton) {
     app->disableCommand(cmOK);
-    auto* b = new Button(Rect(3, 9, 13, 11), "~X~", cmOK, bfNormal);
-    dialog->insert(b);
-    EXPECT_TRUE(b->getState(sfDisabled));
+    auto& b = dialog->insert(std::make_unique<Button>(Rect(3, 9, 13, 11), "~X~", cmOK, bfNormal));
+    EXPECT_TRUE(b.getState(sfDisabled));
     script().key(term::kbAltX).call([&] { EXPECT_EQ(dialog->endState, 0); }).key(term::kbEsc);
     EXPECT_EQ(runDialog(), cmCancel);
 }
 
 TEST_F(DialogTest, NestedModalDialogReturnsToTheOuterOne) {
-    Dialog inner(Rect(0, 0, 20, 6), "Inner");
-    inner.insert(new Button(Rect(2, 2, 12, 4), "~J~a", cmYes, bfDefault));
-    auto* opener = new Button(Rect(14, 9, 24, 11), "~M~ore", 200, bfNormal);
-    dialog->insert(opener);
+    auto inner = std::make_unique<Dialog>(Rect(0, 0, 20, 6), "Inner");
+    inner->insert(std::make_unique<Button>(Rect(2, 2, 12, 4), "~J~a", cmYes, bfDefault));
+    dialog->insert(std::make_unique<Button>(Rect(14, 9, 24, 11), "~M~ore", 200, bfNormal));
     uint16_t innerResult = 0;
     struct Opener : View {
-        Opener(Dialog& d, uint16_t& r) : View(Rect()), inner(d), result(r) {}
+        Opener(std::unique_ptr<Dialog> d, uint16_t& r) : View(Rect()), inner(std::move(d)), result(r) {}
         void handleEvent(Event& e) override {
             if (e.what == evCommand && e.message.command == 200) {
-                result = owner()->owner()->execView(&inner);
+                result = owner()->owner()->execAndDestroy(std::move(inner));
                 clearEvent(e);
             }
         }
-        Dialog& inner;
+        std::unique_ptr<Dialog> inner;
         uint16_t& result;
     };
-    auto* listener = new Opener(inner, innerResult);
+    auto listener = std::make_unique<Opener>(std::move(inner), innerResult);
     listener->options |= ofPostProcess;
-    dialog->insert(listener);
-    script().key(term::kbAltM).key(term::kbEnter).call([&] { EXPECT_EQ(View::topView(), dialog.get()); }).key(term::kbEsc);
+    dialog->insert(std::move(listener));
+    script().key(term::kbAltM).key(term::kbEnter).call([&] { EXPECT_EQ(View::topView(), dialog); }).key(term::kbEsc);
     EXPECT_EQ(runDialog(), cmCancel);
     EXPECT_EQ(innerResult, cmYes);
 }
@@ -202,9 +214,8 @@ namespace {
 struct LabeledPair : Group {
     LabeledPair() : Group(Rect(22, 2, 29, 6)) {
         options |= ofPreProcess | ofPostProcess;
-        inner = new Field(Rect(0, 1, 7, 2));
-        insert(inner);
-        insert(new Label(Rect(0, 0, 7, 1), "~Z~ip", inner));
+        inner = &insert(std::make_unique<Field>(Rect(0, 1, 7, 2)));
+        insert(std::make_unique<Label>(Rect(0, 0, 7, 1), "~Z~ip", inner));
     }
     Field* inner;
 };
@@ -212,8 +223,7 @@ struct LabeledPair : Group {
 }  // namespace
 
 TEST_F(DialogTest, AGroupThatIsNotFocusedKeepsKeysFromItsCurrentChild) {
-    auto* pair = new LabeledPair;
-    dialog->insert(pair);
+    auto* pair = &dialog->insert(std::make_unique<LabeledPair>());
     name->focus();
     script().typeText("q").call([&] {
         EXPECT_EQ(name->typed, "q");

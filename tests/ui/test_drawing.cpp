@@ -38,9 +38,8 @@ struct DrawFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(DrawFixture, ChildIsClippedByEveryOwner) {
-    auto* outer = new Group(Rect(1, 1, 7, 4));
-    root.insert(outer);
-    outer->insert(new Fill(Rect(3, 1, 12, 9), 'x'));  // reaches far past its owner
+    auto& outer = root.insert(std::make_unique<Group>(Rect(1, 1, 7, 4)));
+    outer.insert(std::make_unique<Fill>(Rect(3, 1, 12, 9), 'x'));  // reaches far past its owner
     EXPECT_EQ(rows(),
               "............\n"
               "............\n"
@@ -50,11 +49,9 @@ TEST_F(DrawFixture, ChildIsClippedByEveryOwner) {
 }
 
 TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
-    root.insert(new Fill(Rect(0, 0, 12, 5), '.'));
-    auto* back = new Fill(Rect(0, 0, 6, 3), 'b');
-    auto* front = new Fill(Rect(3, 1, 9, 4), 'f');
-    root.insert(back);
-    root.insert(front);
+    root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '.'));
+    auto* back = &root.insert(std::make_unique<Fill>(Rect(0, 0, 6, 3), 'b'));
+    auto* front = &root.insert(std::make_unique<Fill>(Rect(3, 1, 9, 4), 'f'));
     back->drawView();  // must not paint over the view in front
     EXPECT_EQ(rows(),
               "bbbbbb......\n"
@@ -80,11 +77,10 @@ TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
 }
 
 TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
-    auto* back = new Fill(Rect(0, 0, 12, 5), 'b');
-    auto* front = new Fill(Rect(1, 1, 5, 3), 'f');
-    front->state |= sfShadow;
-    root.insert(back);
-    root.insert(front);
+    auto* back = &root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), 'b'));
+    auto shadowed = std::make_unique<Fill>(Rect(1, 1, 5, 3), 'f');
+    shadowed->state |= sfShadow;
+    root.insert(std::move(shadowed));
     back->drawView();
     for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 5; ++y) {
@@ -99,19 +95,16 @@ TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
 using PaletteTest = uitest::AppFixture;
 
 TEST_F(PaletteTest, ColourNumbersMapThroughOwnersToApplicationAttributes) {
-    auto* blue = new Window(Rect(0, 0, 20, 8), "B");
-    auto* cyan = new Window(Rect(0, 0, 20, 8), "C");
+    auto blue = std::make_unique<Window>(Rect(0, 0, 20, 8), "B");
+    auto cyan = std::make_unique<Window>(Rect(0, 0, 20, 8), "C");
     cyan->palette = wpCyanWindow;
-    auto* dialog = new Dialog(Rect(0, 0, 20, 8), "D");
-    auto* inBlue = new View(Rect(1, 1, 2, 2));
-    auto* inCyan = new View(Rect(1, 1, 2, 2));
-    auto* inDialog = new View(Rect(1, 1, 2, 2));
-    blue->insert(inBlue);
-    cyan->insert(inCyan);
-    dialog->insert(inDialog);
-    app->desktop()->insert(blue);
-    app->desktop()->insert(cyan);
-    app->desktop()->insert(dialog);
+    auto dialog = std::make_unique<Dialog>(Rect(0, 0, 20, 8), "D");
+    auto* inBlue = &blue->insert(std::make_unique<View>(Rect(1, 1, 2, 2)));
+    auto* inCyan = &cyan->insert(std::make_unique<View>(Rect(1, 1, 2, 2)));
+    auto* inDialog = &dialog->insert(std::make_unique<View>(Rect(1, 1, 2, 2)));
+    app->desktop()->insert(std::move(blue));
+    app->desktop()->insert(std::move(cyan));
+    app->desktop()->insert(std::move(dialog));
     struct Case {
         View* view;
         uint8_t color;

@@ -153,13 +153,11 @@ class InputLineView : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        dialog = new ui::Dialog(ui::Rect(0, 0, 40, 10), "Lines");
+        auto box = std::make_unique<ui::Dialog>(ui::Rect(0, 0, 40, 10), "Lines");
         // Ten cells: arrows in columns 0 and 9, eight characters between them.
-        line = new ui::InputLine(ui::Rect(2, 2, 12, 3), 12);
-        other = new ui::InputLine(ui::Rect(2, 4, 12, 5), 12);
-        dialog->insert(line);
-        dialog->insert(other);
-        app->desktop()->insert(dialog);
+        line = &box->insert(std::make_unique<ui::InputLine>(ui::Rect(2, 2, 12, 3), 12));
+        other = &box->insert(std::make_unique<ui::InputLine>(ui::Rect(2, 4, 12, 5), 12));
+        dialog = &app->desktop()->insert(std::move(box));
         line->focus();
     }
     // The ten cells of the line as drawn, at screen row 3.
@@ -291,8 +289,7 @@ protected:
         InputLineView::SetUp();
         ui::historyClear();
         ui::historyAdd(7, "first");
-        history = new ui::History(ui::Rect(12, 2, 15, 3), line, 7);
-        dialog->insert(history);
+        history = &dialog->insert(std::make_unique<ui::History>(ui::Rect(12, 2, 15, 3), line, 7));
         line->setText("second");
     }
     ui::History* history = nullptr;

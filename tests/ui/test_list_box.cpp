@@ -116,14 +116,12 @@ class ListBoxView : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        dialog = new ChoosingDialog;
-        bar = new ui::ScrollBar(ui::Rect(20, 2, 21, 6));
-        list = new ui::ListBox(ui::Rect(2, 2, 20, 6), 1, bar);
-        wide = new ui::ListBox(ui::Rect(2, 8, 22, 11), 2, nullptr);
-        dialog->insert(list);
-        dialog->insert(bar);
-        dialog->insert(wide);
-        app->desktop()->insert(dialog);
+        auto box = std::make_unique<ChoosingDialog>();
+        auto scrollBar = std::make_unique<ui::ScrollBar>(ui::Rect(20, 2, 21, 6));
+        list = &box->insert(std::make_unique<ui::ListBox>(ui::Rect(2, 2, 20, 6), 1, scrollBar.get()));
+        bar = &box->insert(std::move(scrollBar));
+        wide = &box->insert(std::make_unique<ui::ListBox>(ui::Rect(2, 8, 22, 11), 2, nullptr));
+        dialog = &app->desktop()->insert(std::move(box));
         list->newList(names("item", 10));
         wide->newList(names("w", 8));
         list->focus();
@@ -172,8 +170,7 @@ public:
 };
 
 TEST_F(ListBoxView, EveryFocusMoveGoesThroughFocusItem) {
-    auto* watched = new WatchingList(ui::Rect(24, 2, 36, 6), 2, nullptr);
-    dialog->insert(watched);
+    auto* watched = &dialog->insert(std::make_unique<WatchingList>(ui::Rect(24, 2, 36, 6), 2, nullptr));
     watched->newList(names("x", 12));
     watched->focus();
     watched->told.clear();

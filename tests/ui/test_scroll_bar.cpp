@@ -104,12 +104,10 @@ class ScrollBarView : public uitest::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        dialog = new RecordingDialog;
-        vbar = new ui::ScrollBar(ui::Rect(30, 2, 31, 10));
-        hbar = new ui::ScrollBar(ui::Rect(2, 12, 14, 13));
-        dialog->insert(vbar);
-        dialog->insert(hbar);
-        app->desktop()->insert(dialog);
+        auto box = std::make_unique<RecordingDialog>();
+        vbar = &box->insert(std::make_unique<ui::ScrollBar>(ui::Rect(30, 2, 31, 10)));
+        hbar = &box->insert(std::make_unique<ui::ScrollBar>(ui::Rect(2, 12, 14, 13)));
+        dialog = &app->desktop()->insert(std::move(box));
         vbar->setParams(5, 0, 10, 3, 1);
         hbar->setParams(0, 0, 20, 5, 2);
         dialog->seen.clear();

@@ -35,7 +35,7 @@ TEST_F(StatusLineTest, ClickOnAKeyFiresItAndOnEmptySpaceNothing) {
 
 TEST_F(StatusLineTest, KeysReachTheModalDialog) {
     // F10 is the menu command: inside a dialog it reaches the dialog, which ignores it
-    Dialog d(Rect(0, 0, 20, 6), "D");
+    auto d = std::make_unique<Dialog>(Rect(0, 0, 20, 6), "D");
     struct Seen : View {
         Seen() : View(Rect()) { options |= ofPostProcess; }
         void handleEvent(Event& e) override {
@@ -43,11 +43,12 @@ TEST_F(StatusLineTest, KeysReachTheModalDialog) {
         }
         std::vector<uint16_t> commands;
     };
-    auto* seen = new Seen;
-    d.insert(seen);
+    auto& seen = d->insert(std::make_unique<Seen>());
     script().key(term::kbF5).key(term::kbEsc);
-    EXPECT_EQ(app->desktop()->execView(&d), cmCancel);
-    EXPECT_EQ(seen->commands, (std::vector<uint16_t>{uitest::cmFive, cmCancel}));
+    std::vector<uint16_t> commands;
+    EXPECT_EQ(app->desktop()->execAndDestroy(std::move(d), [&](Dialog&, uint16_t) { commands = seen.commands; }),
+              cmCancel);
+    EXPECT_EQ(commands, (std::vector<uint16_t>{uitest::cmFive, cmCancel}));
 }
 
 namespace {

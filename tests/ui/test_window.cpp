@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "ui/button.h"
+#include "ui/desktop.h"
+#include "ui/dialog.h"
 #include "ui/frame.h"
 #include "ui/window.h"
 
@@ -19,9 +22,7 @@ protected:
         return [this, c] { app->putEvent(Event::command(c)); };
     }
     Window* open(const Rect& r, const char* title, int number) {
-        auto* w = new Window(r, title, number);
-        app->desktop()->insert(w);
-        return w;
+        return &app->desktop()->insert(std::make_unique<Window>(r, title, number));
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(WindowTest, FrameShowsTheTitleTheWindowGivesCutToItsRow) {
         using Window::Window;
         std::string getTitle(int) const override { return "C:\\TEXTE\\SEHR\\LANGER\\NAME.TXT"; }
     };
-    app->desktop()->insert(new NamedWindow(Rect(0, 0, 30, 5), "nicht gezeigt", 0));
+    app->desktop()->insert(std::make_unique<NamedWindow>(Rect(0, 0, 30, 5), "nicht gezeigt", 0));
     // " C:\TEXTE\SEHR\LANGER\NAME.TXT " has 31 cells; a 30-wide frame has room for 20 from column 5
     EXPECT_EQ(row(1).substr(5, 20), " C:\\TEXTE\\SEHR\\LANGE");
     EXPECT_EQ(row(1).find("nicht"), std::string::npos);
@@ -152,4 +153,57 @@ TEST_F(WindowTest, ZoomedWindowsFollowTheTerminalSizeOthersKeepTheirPlace) {
         EXPECT_EQ(row(22).substr(60, 19), "\xC8" + std::string(17, '\xCD') + "\xBC");
     });
     runScript();
+}
+
+namespace {
+
+// Notes its own end, so a test sees when its owner let it go.
+struct WatchedDialog : Dialog {
+    explicit WatchedDialog(bool& gone) : Dialog(Rect(0, 0, 20, 6), "W"), gone_(gone) {}
+    ~WatchedDialog() override { gone_ = true; }
+    bool& gone_;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, InsertedViewsBelongToTheirOwnerUntilTakenOut) {
+    Desktop& desktop = *app->desktop();
+    Window& a = desktop.insert(std::make_unique<Window>(Rect(0, 0, 20, 5), "A", 1));
+    EXPECT_EQ(a.owner(), &desktop);
+    EXPECT_EQ(desktop.current(), &a);
+
+    std::unique_ptr<View> back = desktop.remove(&a);
+    EXPECT_EQ(back.get(), &a);
+    EXPECT_EQ(a.owner(), nullptr);
+    EXPECT_NE(desktop.current(), &a);
+    EXPECT_EQ(desktop.remove(&a), nullptr);  // no longer a child: nothing to give back
+
+    View& again = desktop.insert(std::move(back));
+    EXPECT_EQ(&again, &a);
+    EXPECT_EQ(desktop.children().back(), &a);
+}
+
+TEST_F(WindowTest, ModalRunThatTakesAViewOverReadsItThenDestroysItAndFocusReturns) {
+    Window* before = open(Rect(0, 0, 20, 5), "A", 1);
+    struct Case {
+        uint16_t key;
+        uint16_t result;
+    } cases[] = {{term::kbEsc, cmCancel}, {term::kbEnter, cmOK}};
+    for (const Case& c : cases) {
+        bool gone = false;
+        auto box = std::make_unique<WatchedDialog>(gone);
+        box->insert(std::make_unique<Button>(Rect(2, 2, 12, 4), "~O~K", cmOK, bfDefault));
+        std::vector<uint16_t> read;
+        script().call([&] { EXPECT_EQ(View::topView()->owner(), app->desktop()); }).key(c.key);
+        const uint16_t result = app->desktop()->execAndDestroy(std::move(box), [&](WatchedDialog& d, uint16_t cmd) {
+            EXPECT_FALSE(gone);
+            EXPECT_EQ(d.owner(), nullptr);
+            read.push_back(cmd);
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(read, std::vector<uint16_t>{c.result});
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(app->desktop()->current(), before);
+        EXPECT_EQ(app->desktop()->children().size(), 2u);  // background and A
+    }
 }

@@ -1,9 +1,12 @@
 #include "print/labels/disk_contents.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "host/disk_space.h"
+#include "host/dos_short_name.h"
+#include "kit/number_functions.h"
 #include "printer/layout_line.h"
 #include "printer/print_job.h"
 
@@ -19,6 +22,8 @@ static_assert(listingMask == 55);
 
 enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree };
 enum EntryValue : uint8_t { entryName, entrySize };
+constexpr int driveNumberWidth = 8;
+constexpr int entrySizeWidth = 9;
 
 struct SheetLayout {
     std::span<const LayoutLine> head;
@@ -53,12 +58,12 @@ constexpr Op opening[] = {Op::unidirectionalOn};
 constexpr LayoutItem top[] = {cmds(opening), text(SHEET_TOP)};
 constexpr LayoutItem numberLine[] = {text(NUMBER_CAPTION), value(diskNumber, 12), text(TEXT_END)};
 constexpr LayoutItem kindLine[] = {text(KIND_CAPTION), value(diskKind, 12), text(TEXT_END)};
-constexpr LayoutItem sizeLine[] = {text(SIZE_CAPTION), value(driveSize, 8), text(" Bytes   \xB3")};
-constexpr LayoutItem freeLine[] = {text(FREE_CAPTION), value(driveFree, 8), text(" Bytes   \xB3")};
+constexpr LayoutItem sizeLine[] = {text(SIZE_CAPTION), value(driveSize, driveNumberWidth), text(" Bytes   \xB3")};
+constexpr LayoutItem freeLine[] = {text(FREE_CAPTION), value(driveFree, driveNumberWidth), text(" Bytes   \xB3")};
 constexpr LayoutItem rule[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
 constexpr LayoutItem heading[] = {text("\xB3 Programm - Name            Gr\x94\xE1" "e   \xB3")};
 constexpr LayoutItem entryLine[] = {text("\xB3"), value(entryName, 15), text("   "),
-                                    value(entrySize, 9), text(" Bytes"), text("   \xB3")};
+                                    value(entrySize, entrySizeWidth), text(" Bytes"), text("   \xB3")};
 constexpr LayoutItem bottom[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
 
 // Mix: captions bold, values plain, the heading in italics.
@@ -69,16 +74,16 @@ constexpr LayoutItem mixNumberLine[] = {text(NUMBER_CAPTION), cmd(Op::boldOff),
                                         value(diskNumber, 12), cmd(Op::boldOn), text(TEXT_END)};
 constexpr LayoutItem mixKindLine[] = {text(KIND_CAPTION), cmd(Op::boldOff), value(diskKind, 12),
                                       cmd(Op::boldOn), text(TEXT_END)};
-constexpr LayoutItem mixSizeLine[] = {text(SIZE_CAPTION), cmd(Op::boldOff), value(driveSize, 8),
+constexpr LayoutItem mixSizeLine[] = {text(SIZE_CAPTION), cmd(Op::boldOff), value(driveSize, driveNumberWidth),
                                       text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
-constexpr LayoutItem mixFreeLine[] = {text(FREE_CAPTION), cmd(Op::boldOff), value(driveFree, 8),
+constexpr LayoutItem mixFreeLine[] = {text(FREE_CAPTION), cmd(Op::boldOff), value(driveFree, driveNumberWidth),
                                       text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
 constexpr LayoutItem mixHeading[] = {text("\xB3"), cmd(Op::italicOn),
                                      text(" Programm - Name            Gr\x94\xE1" "e  "),
                                      cmd(Op::italicOff), text(" \xB3")};
 constexpr LayoutItem mixEntryLine[] = {text("\xB3"),         cmd(Op::boldOff),
                                        value(entryName, 15), text("   "),
-                                       value(entrySize, 9),  text(" Bytes  "),
+                                       value(entrySize, entrySizeWidth),  text(" Bytes  "),
                                        cmd(Op::boldOn),      text(" \xB3")};
 
 constexpr LayoutLine basicHead[] = {top, numberLine, kindLine, sizeLine, freeLine, rule, heading, rule};
@@ -107,6 +112,15 @@ constexpr SheetStyle styles[] = {
     {{}, &mix, {}},
 };
 
+// "." and ".." first, then by name with case ignored.
+void sortByName(std::vector<host::DirEntry>& entries) {
+    const auto rank = [](const host::DirEntry& e) { return e.name == "." ? 0 : e.name == ".." ? 1 : 2; };
+    std::stable_sort(entries.begin(), entries.end(), [&](const host::DirEntry& a, const host::DirEntry& b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        return host::upperCp437(a.name) < host::upperCp437(b.name);
+    });
+}
+
 }  // namespace
 
 DriveListing readDriveListing(int drive) {
@@ -117,6 +131,16 @@ DriveListing readDriveListing(int drive) {
     host::DirectorySearch search(pattern, listingMask);
     host::DirEntry entry;
     while (search.next(entry)) listing.entries.push_back(entry);
+    // A host folder's order is arbitrary (hash order on some file systems) and its names can
+    // be long: the sheet lists them by name, case ignored, as the short names DOS would show.
+    // Short names are numbered in the order of the host names; the sheet then reads in the
+    // order of the names it shows.
+    sortByName(listing.entries);
+    std::vector<std::string> names;
+    for (const host::DirEntry& e : listing.entries) names.push_back(e.name);
+    names = host::shortNames(names);
+    for (size_t i = 0; i < names.size(); ++i) listing.entries[i].name = names[i];
+    sortByName(listing.entries);
     return listing;
 }
 
@@ -124,13 +148,16 @@ bool printDiskContentsSheet(const records::DiskContentsData& contents,
                             const DriveListing& listing) {
     if (contents.fontStyle >= std::size(styles)) return false;
     const SheetStyle& style = styles[contents.fontStyle];
+    // Numbers too wide for their columns (a host disk's size) go in K, M, G units, so that
+    // the frame stays closed.
     const std::string head[] = {contents.diskNumber.str(), contents.diskKind.str(),
-                                std::to_string(listing.size), std::to_string(listing.free)};
+                                kit::numberInWidth(listing.size, driveNumberWidth),
+                                kit::numberInWidth(listing.free, driveNumberWidth)};
     printer::send(style.before);
     printer::printLines(style.layout->head, head);
     for (const host::DirEntry& entry : listing.entries) {
         if (!printer::printJobHealthy()) break;  // a long listing stops with the printer
-        const std::string line[] = {entry.name, std::to_string(entry.size)};
+        const std::string line[] = {entry.name, kit::numberInWidth(entry.size, entrySizeWidth)};
         printer::printLine(style.layout->entry, line);
     }
     printer::printLine(style.layout->foot, {});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "host/disk_space.h"
@@ -158,7 +159,7 @@ protected:
     host::DriveMap map;
 };
 
-TEST_F(MappedDrives, EntriesComeInTheSearchOrderWithTheirSizes) {
+TEST_F(MappedDrives, EntriesComeInNameOrderWithTheirSizes) {
     makeFile("a/COMMAND.COM", 512);
     makeFile("a/.hidden", 3);
     makeFile("a/AUTOEXEC.BAT", 1234567);
@@ -167,24 +168,52 @@ TEST_F(MappedDrives, EntriesComeInTheSearchOrderWithTheirSizes) {
     makeFile("b/OTHER.TXT", 1);
 
     const labels::DriveListing listing = labels::readDriveListing(1);
-    const std::vector<host::DirEntry> searched = host::findEntries("a:*.*", 55);
     ASSERT_EQ(listing.entries.size(), 4u);
-    ASSERT_EQ(searched.size(), 4u);
-    for (size_t i = 0; i < searched.size(); ++i) EXPECT_EQ(listing.entries[i].name, searched[i].name);
     EXPECT_EQ(listing.size, host::driveSize(1));
     EXPECT_GT(listing.size, 0);
 
     ASSERT_TRUE(labels::printDiskContents(sheet));
     const std::vector<std::string> lines = printedLines();
     ASSERT_EQ(lines.size(), 8u + 4u + 1u + 5u);
-    const std::map<std::string, std::string> expected = {
-        {"COMMAND.COM", "│    COMMAND.COM         512 Bytes   │"_cp},
-        {".hidden", "│        .hidden           3 Bytes   │"_cp},
-        {"AUTOEXEC.BAT", "│   AUTOEXEC.BAT     1234567 Bytes   │"_cp},
-        {"DOS", "│            DOS           0 Bytes   │"_cp},
+    // ".hidden" is no 8.3 name: it shows as DOS would list it
+    const std::string expected[] = {
+        "│   AUTOEXEC.BAT     1234567 Bytes   │"_cp,
+        "│    COMMAND.COM         512 Bytes   │"_cp,
+        "│            DOS           0 Bytes   │"_cp,
+        "│       HIDDEN~1           3 Bytes   │"_cp,
     };
-    for (size_t i = 0; i < searched.size(); ++i) EXPECT_EQ(lines[8 + i], expected.at(searched[i].name));
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(lines[8 + i], expected[i]) << i;
     EXPECT_EQ(lines[12], bottom.substr(0, bottom.size() - 2));
+}
+
+// A drive that is a folder on a large host disk, with long host names.
+TEST_F(MappedDrives, AHostFolderKeepsEveryFrameLineAtTheFramesWidth) {
+    makeFile("a/rechnung_april.txt", 1);
+    makeFile("a/rechnung_m\xC3\xA4rz.txt", 2);  // UTF-8 on the host
+    makeFile("a/Zebra.txt", 3);
+    makeFile("a/alpha.TXT", 5);
+    for (const auto& [name, size] : {std::pair{"a/big99.bin", 99999999}, std::pair{"a/big100.bin", 100000000}}) {
+        makeFile(name, 0);
+        std::filesystem::resize_file(path(name), size);  // sparse: no disk space taken
+    }
+    ASSERT_TRUE(labels::printDiskContents(sheet));
+    const std::vector<std::string> lines = printedLines();
+    ASSERT_EQ(lines.size(), 8u + 6u + 1u + 5u);
+    // name order with case ignored; names that are no 8.3 name shortened, never alike
+    const std::string entries[] = {
+        "│      alpha.TXT           5 Bytes   │"_cp,
+        "│     big100.bin   100000000 Bytes   │"_cp,
+        "│      big99.bin    99999999 Bytes   │"_cp,
+        "│   RECHNU~1.TXT           1 Bytes   │"_cp,
+        "│   RECHNU~2.TXT           2 Bytes   │"_cp,
+        "│      Zebra.txt           3 Bytes   │"_cp,
+    };
+    for (size_t i = 0; i < std::size(entries); ++i) EXPECT_EQ(lines[8 + i], entries[i]) << i;
+    // the frame: every line of the sheet is as wide as its top line, the drive's numbers too
+    const size_t frameWidth = top.size();
+    EXPECT_TRUE(lines[0].ends_with(top));  // after the style's commands
+    for (size_t i = 1; i < 15; ++i) EXPECT_EQ(lines[i].size(), frameWidth) << i << ": " << lines[i];
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 10), " Bytes   │"_cp);
 }
 
 TEST_F(MappedDrives, DriveBListsItsOwnDirectoryAndAnEmptyOneOnlyTheFrame) {
@@ -193,7 +222,10 @@ TEST_F(MappedDrives, DriveBListsItsOwnDirectoryAndAnEmptyOneOnlyTheFrame) {
     ASSERT_TRUE(labels::printDiskContents(sheet));
     const std::vector<std::string> lines = printedLines();
     ASSERT_EQ(lines.size(), 8u + 1u + 5u);
-    EXPECT_EQ(lines[3], "│ Disketten Größe : "_cp + std::to_string(host::driveSize(2)) + " Bytes   │"_cp);
+    // the host disk's size fits the 8 columns (in K, M or G when wider), the frame stays whole
+    const std::string caption = "│ Disketten Größe : "_cp;
+    EXPECT_EQ(lines[3].substr(0, caption.size()), caption);
+    EXPECT_EQ(lines[3].size(), top.size());
     EXPECT_EQ(lines[8], bottom.substr(0, bottom.size() - 2));
 }
 

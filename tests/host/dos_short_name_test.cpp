@@ -1,0 +1,42 @@
+#include "host/dos_short_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(DosShortName, EightThreeNamesStayAsTheyAre) {
+    for (const char* name : {"COMMAND.COM", "readme.txt", "A", "AUTOEXEC.BAT", "DOS", ".", "..", "B\x84R.TXT"})
+        EXPECT_TRUE(host::isShortName(name)) << name;
+    for (const char* name : {"rechnung_m\x84rz.txt", "NINECHARS.TXT", "A.TEXT", "a b.txt", "a.b.c", ".hidden",
+                             "x+y.txt", "name.", ""})
+        EXPECT_FALSE(host::isShortName(name)) << name;
+}
+
+TEST(DosShortName, LongNamesShortenUpperCaseAndNeverAlike) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::string> shortened;
+    };
+    const Case cases[] = {
+        {{"rechnung_april.txt", "rechnung_m\x84rz.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
+        // an existing 8.3 name that looks generated is not taken twice
+        {{"RECHNU~1.TXT", "rechnung_mai.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
+        {{".bashrc", "a b.txt", "x.y.z.docx", "m\x84rz_bericht.text"}, {"BASHRC~1", "AB~1.TXT", "XYZ~1.DOC", "M\x8eRZ_B~1.TEX"}},
+        {{"Zebra.txt", "zebra.txt"}, {"Zebra.txt", "zebra.txt"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::shortNames(c.names), c.shortened) << c.names[0];
+
+    // past ~9 the stem gives up another character
+    std::vector<std::string> many;
+    for (int i = 0; i < 12; ++i) many.push_back("langer_name_" + std::to_string(i) + ".txt");
+    const std::vector<std::string> got = host::shortNames(many);
+    EXPECT_EQ(got[0], "LANGER~1.TXT");
+    EXPECT_EQ(got[8], "LANGER~9.TXT");
+    EXPECT_EQ(got[9], "LANGE~10.TXT");
+    EXPECT_EQ(got[11], "LANGE~12.TXT");
+}
+
+}  // namespace
