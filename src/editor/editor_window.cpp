@@ -1,5 +1,7 @@
 #include "editor/editor_window.h"
 
+#include <memory>
+
 #include "editor/editor_commands.h"
 #include "editor/file_editor_view.h"
 #include "editor/position_indicator.h"
@@ -11,7 +13,7 @@ namespace {
 
 // Shown by the editor while it is active.
 template <typename V>
-V* hiddenPart(V* view) {
+std::unique_ptr<V> hiddenPart(std::unique_ptr<V> view) {
     view->state &= static_cast<uint16_t>(~ui::sfVisible);
     return view;
 }
@@ -22,14 +24,10 @@ EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, 
     : ui::Window(bounds, std::string(), number) {
     options |= ui::ofTileable;
     const int w = width(), h = height();
-    auto* hBar = hiddenPart(new ui::ScrollBar(ui::Rect(18, h - 1, w - 2, h)));
-    auto* vBar = hiddenPart(new ui::ScrollBar(ui::Rect(w - 1, 1, w, h - 1)));
-    auto* ind = hiddenPart(new PositionIndicator(ui::Rect(2, h - 1, 16, h)));
-    insert(hBar);
-    insert(vBar);
-    insert(ind);
-    editor = new FileEditorView(getExtent().grow(-1, -1), hBar, vBar, ind, fileName);
-    insert(editor);
+    auto& hBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(18, h - 1, w - 2, h))));
+    auto& vBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h - 1))));
+    auto& ind = insert(hiddenPart(std::make_unique<PositionIndicator>(ui::Rect(2, h - 1, 16, h))));
+    editor = &insert(std::make_unique<FileEditorView>(getExtent().grow(-1, -1), &hBar, &vBar, &ind, fileName));
 }
 
 void EditorWindow::close() {

@@ -238,8 +238,7 @@ TEST_F(Searching, PromptAnswersReplaceSkipOrStop) {
 
 TEST_F(Searching, ThePromptGetsTheCursorsPlaceOnTheScreen) {
     ui::Group root(ui::Rect(0, 0, 80, 25));
-    auto* view = new GrowingEditor(ui::Rect(5, 3, 45, 13));
-    root.insert(view);
+    auto* view = &root.insert(std::make_unique<GrowingEditor>(ui::Rect(5, 3, 45, 13)));
     view->load("line one\r\nline two x");
     dialog.answers = {ui::cmOK, ui::cmNo};
     dialog.onRequest = [](EditorRequest r, EditorRequestArgument a) {

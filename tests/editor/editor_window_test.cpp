@@ -34,9 +34,7 @@ protected:
     std::string row(int y) { return app->screen().rowText(y); }
     uint8_t attr(int x, int y) { return app->screen().at(x, y).attr; }
     EditorWindow* open(const std::string& name, ui::Rect bounds = ui::Rect(0, 0, 60, 15)) {
-        auto* w = new EditorWindow(bounds, name, 1);
-        app->desktop()->insert(w);
-        return w;
+        return &app->desktop()->insert(std::make_unique<EditorWindow>(bounds, name, 1));
     }
     void put(FileEditorView& e, const std::string& text) {
         e.insertText(text, false);

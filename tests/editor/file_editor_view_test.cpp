@@ -196,8 +196,7 @@ TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
             if (e.what == ui::evBroadcast && e.message.command == cmTitleChanged) ++titleChanges;
         }
     } owner(ui::Rect(0, 0, 42, 12));
-    auto* view = new FileEditorView(ui::Rect(1, 1, 41, 11), nullptr, nullptr, nullptr, "");
-    owner.insert(view);
+    auto* view = &owner.insert(std::make_unique<FileEditorView>(ui::Rect(1, 1, 41, 11), nullptr, nullptr, nullptr, ""));
     type(*view, "Text");
 
     // Cancelled: nothing written, the name stays empty.
