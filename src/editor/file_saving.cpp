@@ -95,11 +95,11 @@ void syncDirectory(const std::string& target) {
 // the final rename fail.
 bool keepPreviousVersion(const std::string& target, const std::string& backup) {
     const std::string linkName = backup + ".lnk" + std::to_string(::getpid());
+    ::unlink(linkName.c_str());  // left by a run that ended half-way
     if (::link(target.c_str(), linkName.c_str()) == 0) {
         if (::rename(linkName.c_str(), backup.c_str()) != 0) ::unlink(linkName.c_str());
         return false;
     }
-    if (errno == EEXIST) return false;
     return ::rename(target.c_str(), backup.c_str()) == 0;
 }
 
@@ -119,7 +119,7 @@ SaveOutcome saveTextFile(const std::string& fileName, std::string_view bytes, bo
 
     struct stat previous {};
     const bool exists = ::stat(target->c_str(), &previous) == 0;
-    if (exists && (!S_ISREG(previous.st_mode) || ::access(target->c_str(), W_OK) != 0))
+    if (exists && (!S_ISREG(previous.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0))
         return SaveOutcome::createError;
 
     auto temp = createTemporaryBeside(*target);

@@ -141,6 +141,20 @@ TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
     expectUntouched();
 }
 
+TEST_F(SavingFault, AReadOnlyFileIsACreateError) {
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0777));
+    fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0444));
+    SaveOutcome outcome;
+    {
+        editortest::AsOrdinaryUser user;
+        // The directory would allow replacing it, but a read-only file is not overwritten.
+        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
+    }
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
+    EXPECT_EQ(outcome, SaveOutcome::createError);
+    expectUntouched();
+}
+
 TEST_F(SavingFault, AFileReplacedByADirectoryIsACreateError) {
     fs::remove(hostFile("c/texte/brief.txt"));
     makeDir("c/texte/brief.txt/drin");
