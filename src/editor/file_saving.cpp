@@ -88,20 +88,36 @@ void syncDirectory(const std::string& target) {
     ::close(fd);
 }
 
-// Keeps the previous version under the backup name. A hard link leaves the original in
-// place until the final rename replaces it; an old backup is replaced in one rename, so it
-// is not lost when the new one cannot be made. Returns true when the original itself was
-// moved to the backup name (file systems without hard links) and must be moved back should
-// the final rename fail.
-bool keepPreviousVersion(const std::string& target, const std::string& backup) {
-    const std::string linkName = backup + ".lnk" + std::to_string(::getpid());
-    ::unlink(linkName.c_str());  // left by a run that ended half-way
-    if (::link(target.c_str(), linkName.c_str()) == 0) {
-        if (::rename(linkName.c_str(), backup.c_str()) != 0) ::unlink(linkName.c_str());
-        return false;
+// The previous version on its way to the backup name. Normally a hard link to the original
+// under a passing name: the original stays in place until the new text replaces it, and the
+// old backup until the link takes its name. Where the file system has no hard links the
+// original itself is moved to the backup name, to be moved back should the save fail.
+class PreviousVersion {
+public:
+    PreviousVersion(const std::string& target, std::string backup) : target_(target), backup_(std::move(backup)) {
+        const std::string directory = directoryOf(backup_);
+        linkName_ = directory + "." + backup_.substr(directory.size()) + "." + std::to_string(::getpid()) + ".lnk";
+        ::unlink(linkName_.c_str());  // left by a save that ended half-way
+        linked_ = ::link(target.c_str(), linkName_.c_str()) == 0;
+        if (!linked_) moved_ = ::rename(target.c_str(), backup_.c_str()) == 0;
     }
-    return ::rename(target.c_str(), backup.c_str()) == 0;
-}
+    // The new text is in place.
+    void keep() {
+        if (linked_ && ::rename(linkName_.c_str(), backup_.c_str()) != 0) ::unlink(linkName_.c_str());
+    }
+    // The new text could not be put in place.
+    void undo() {
+        if (linked_) ::unlink(linkName_.c_str());
+        if (moved_) ::rename(backup_.c_str(), target_.c_str());
+    }
+
+private:
+    std::string target_;
+    std::string backup_;
+    std::string linkName_;
+    bool linked_ = false;
+    bool moved_ = false;
+};
 
 }  // namespace
 
@@ -129,15 +145,16 @@ SaveOutcome saveTextFile(const std::string& fileName, std::string_view bytes, bo
         return SaveOutcome::writeError;
     }
 
-    bool originalMoved = false;
-    std::optional<std::string> backup = keepBackup && exists ? backupNameOf(*target) : std::nullopt;
-    if (backup) originalMoved = keepPreviousVersion(*target, *backup);
-
+    std::optional<PreviousVersion> previousVersion;
+    if (keepBackup && exists) {
+        if (auto backup = backupNameOf(*target)) previousVersion.emplace(*target, *backup);
+    }
     if (::rename(temp->path.c_str(), target->c_str()) != 0) {
-        if (originalMoved) ::rename(backup->c_str(), target->c_str());
+        if (previousVersion) previousVersion->undo();
         ::unlink(temp->path.c_str());
         return SaveOutcome::writeError;
     }
+    if (previousVersion) previousVersion->keep();
     syncDirectory(*target);
     return SaveOutcome::saved;
 }
