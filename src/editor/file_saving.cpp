@@ -14,9 +14,10 @@ namespace {
 
 constexpr int maxLinkHops = 40;
 
+// With its last '/'; empty for a name in the current directory.
 std::string directoryOf(const std::string& hostPath) {
     auto slash = hostPath.rfind('/');
-    return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
 // The file a chain of symbolic links ends at; the path itself when it is no link (or does
@@ -82,7 +83,8 @@ bool fillTemporary(TemporaryFile& temp, std::string_view bytes, const struct sta
 }
 
 void syncDirectory(const std::string& target) {
-    int fd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string directory = directoryOf(target);
+    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

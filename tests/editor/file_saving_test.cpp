@@ -65,8 +65,12 @@ TEST_F(FileSaving, BackupRules) {
 
     ASSERT_EQ(saveTextFile("C:\\NEU.TXT", "erst", true), SaveOutcome::saved);
     EXPECT_EQ(contentsOf("c/NEU.TXT"), "erst");
-    EXPECT_EQ(entriesIn("c"),
-              (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT"}));
+
+    makeFile("c/rel.txt", "vorher");
+    ASSERT_EQ(saveTextFile("rel.txt", "nachher", true), SaveOutcome::saved);  // in the current directory
+    EXPECT_EQ(contentsOf("c/rel.BAK"), "vorher");
+    EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT",
+                                                     "rel.txt", "rel.BAK"}));
 }
 
 TEST_F(FileSaving, PermissionsAreKeptAndNewFilesFollowTheUmask) {
