@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run mur test bench clean
+.PHONY: all deps configure build run mur test bench deb clean
 
 all: build
 
@@ -29,6 +29,11 @@ bench: build
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
+	@./$(BUILD)/tests/bench/editor_bench
+
+# A Debian package of both programs in $(BUILD), installable with apt.
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

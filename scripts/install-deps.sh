@@ -9,6 +9,7 @@ packages=(
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
   libcairo2-dev poppler-utils
+  dpkg-dev man-db
 )
 missing=()
 for p in "${packages[@]}"; do

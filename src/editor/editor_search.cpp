@@ -79,15 +79,21 @@ bool EditorView::searchForward(std::string_view findText, uint16_t searchOptions
 }
 
 void EditorView::runSearchReplace() {
+    // One redraw for a whole replace-all; the screen is brought up to date before the user
+    // is asked anything, so a question always shows the hit it is about.
+    lockUpdates();
     uint16_t answer;
     do {
         answer = ui::cmCancel;
         if (!searchForward(lastFindText, editorOptions)) {
-            if ((editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace))
+            if ((editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace)) {
+                flushUpdates();
                 askEditorDialog(reqSearchFailed);
+            }
         } else if (editorOptions & optDoReplace) {
             answer = ui::cmYes;
             if (editorOptions & optPromptReplace) {
+                flushUpdates();
                 const ui::Point where = makeGlobal({cursorPos.x - scrollPos.x, cursorPos.y - scrollPos.y});
                 answer = askEditorDialog(reqReplacePrompt, where);
             }
@@ -99,6 +105,7 @@ void EditorView::runSearchReplace() {
             }
         }
     } while (answer != ui::cmCancel && (editorOptions & optReplaceAll));
+    unlockUpdates();
 }
 
 void EditorView::askFind() {

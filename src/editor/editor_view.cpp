@@ -310,9 +310,12 @@ void EditorView::typeCharacter(uint8_t ch) {
 
 // ---- navigation ----
 
-bool isWordChar(uint8_t ch) {
-    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
-}
+const std::array<bool, 256> wordChars = [] {
+    std::array<bool, 256> set{};
+    for (int c = 0; c < 256; ++c)
+        set[static_cast<size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return set;
+}();
 
 uint32_t EditorView::lineEnd(uint32_t p) const {
     while (p < textLength && bufferChar(p) != CR) ++p;

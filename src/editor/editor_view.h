@@ -1,6 +1,7 @@
 #pragma once
 // The text-editing view of both programs: one CP437 text with CR LF line ends in a gap
 // buffer, with cursor, selection, scrolling, one level of undo and a program-wide clipboard.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ enum UpdateFlag : uint8_t {
     ufView = 0x04,   // the whole view
 };
 
-// Bytes that form words: digits, ASCII letters and the underscore, nothing else.
-bool isWordChar(uint8_t ch);
+// Bytes that form words: digits, ASCII letters and the underscore; no umlaut is one.
+extern const std::array<bool, 256> wordChars;
+inline bool isWordChar(uint8_t ch) { return wordChars[ch]; }
 
 class EditorView : public ui::View {
 public:

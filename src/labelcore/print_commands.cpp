@@ -145,6 +145,12 @@ void chooseTransferSlip() {
 
 void printHandbook() {
     if (!shell::askYesNo(handbookQuestion, handbookTitle)) return;
+    // Found nowhere: said so, and the printer is not even asked.
+    if (shell::locateManual().empty()) {
+        errorBeep();
+        shell::showInfo(shell::manualMissingText, inputErrorTitle);
+        return;
+    }
     printWhenReady(shell::printManual);
     // Also when the check was given up and no box was opened.
     shell::closeWaitBox();

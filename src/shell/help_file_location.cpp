@@ -46,25 +46,36 @@ void setProgramPath(const fs::path& path) { startedAs = path; }
 
 fs::path programPath() { return startedAs.empty() ? fs::path(host::programPath()) : startedAs; }
 
-std::string locateHelpFile(std::string_view name, const fs::path& currentDir, const fs::path& programDir) {
+fs::path installedDataDir(const fs::path& programDir) {
+    if (programDir.empty()) return {};
+    return (programDir.parent_path() / "share" / "zak").lexically_normal();
+}
+
+std::string locateFile(std::string_view name, std::initializer_list<fs::path> dirs) {
     if (name.empty()) return {};
     // A name with a directory part is looked up as given.
     if (fs::path(name).has_parent_path()) {
         std::error_code ec;
         return isFile(fs::path(name)) ? fs::absolute(fs::path(name), ec).string() : std::string{};
     }
-    for (const fs::path& dir : {currentDir, programDir}) {
+    for (const fs::path& dir : dirs) {
         fs::path found = findIn(dir, name);
         if (!found.empty()) return found.string();
     }
     return {};
 }
 
-void setHelpFileName(std::string_view name) {
+std::string locateHelpFile(std::string_view name, const fs::path& currentDir, const fs::path& programDir) {
+    return locateFile(name, {currentDir, programDir, installedDataDir(programDir)});
+}
+
+std::string locateShippedFile(std::string_view name) {
     std::error_code ec;
     const fs::path cwd = fs::current_path(ec);
-    // Kept absolute, so the help still opens after the user changes directory.
-    helpFileName = locateHelpFile(name, cwd, programPath().parent_path());
+    return locateHelpFile(name, cwd, programPath().parent_path());
 }
+
+// Kept absolute, so the help still opens after the user changes directory.
+void setHelpFileName(std::string_view name) { helpFileName = locateShippedFile(name); }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/shell_application.h"
 
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "accessories/clock_view.h"
@@ -11,12 +11,14 @@
 #include "kit/text_screen.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
+#include "shell/help_window.h"
 #include "shell/message_boxes.h"
 #include "shell/product_label.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 #include "terminal/input_event.h"
 #include "ui/commands.h"
+#include "ui/desktop.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
 
@@ -88,13 +90,18 @@ ui::Palette ShellApplication::getPalette() const {
 }
 
 void ShellApplication::openHelp() {
-    std::ifstream file;
-    if (!helpFileName.empty()) file.open(helpFileName, std::ios::binary);
-    if (!file.is_open() || !file) {
+    std::shared_ptr<const accessories::HelpFile> file;
+    if (!helpFileName.empty()) file = accessories::HelpFile::open(helpFileName);
+    if (!file) {
         showInfo(helpFileMissingText, "");
         return;
     }
-    // The file opens; the help window that shows its topics is not part of the program yet.
+    auto window = std::make_unique<HelpWindow>(file, getHelpCtx());
+    // In front of everything, an open drop-down menu too, but centred on the desktop.
+    const ui::Rect area = desktop() ? desktop()->getBounds() : getExtent();
+    window->moveTo(area.left + (area.width() - window->width()) / 2,
+                   area.top + (area.height() - window->height()) / 2);
+    execAndDestroy(std::move(window));
 }
 
 void ShellApplication::getEvent(ui::Event& event) {

@@ -1,12 +1,14 @@
 #include "shell/shell_operations.h"
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
 #include "host/command_interpreter.h"
 #include "host/printer_port.h"
+#include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
 #include "ui/application.h"
 
@@ -40,10 +42,14 @@ void openCalendar() {
     if (ui::Desktop* d = desktopNow()) accessories::openCalendar(*d);
 }
 
+std::string locateManual() { return locateShippedFile(manualFileName); }
+
 void printManual() {
     showWaitBox(manualWaitText, manualWaitTitle);
-    std::ifstream manual(manualFileName, std::ios::binary);
-    if (!manual) return;  // no manual, nothing printed
+    const std::string path = locateManual();
+    std::ifstream manual;
+    if (!path.empty()) manual.open(path, std::ios::binary);
+    if (!manual) return;  // gone since the command looked for it: nothing printed
     host::PrinterPort& port = host::printerPort();
     // Inside the job of the printer check when there is one, else a job of its own.
     const bool ownJob = !port.jobRunning();

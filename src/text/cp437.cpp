@@ -129,4 +129,13 @@ std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+bool fromUtf8Exact(std::string_view utf8, std::string& out) {
+    out = fromUtf8(utf8);
+    // What does not come back unchanged had no CP437 form.
+    if (toUtf8(out) != utf8) return false;
+    for (unsigned char c : out)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 }  // namespace cp437

@@ -18,5 +18,8 @@ int fromUnicode(char32_t cp);
 // Whole strings; characters without a CP437 form become '?' on the way in.
 std::string toUtf8(std::string_view text);
 std::string fromUtf8(std::string_view utf8);
+// Like fromUtf8, but false when a character has no CP437 form or the bytes are no UTF-8;
+// control characters count as having none (they would come back as glyphs).
+bool fromUtf8Exact(std::string_view utf8, std::string& out);
 
 }  // namespace cp437

@@ -4,7 +4,12 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-e2e_start "$prog"
+# A copy of zak alone in a directory, so that no help file lies beside it.
+alone=$(mktemp -d "${TMPDIR:-/tmp}/zak-alone.XXXXXX")
+trap 'rm -rf "$alone"' EXIT
+cp "$prog" "$alone/zak"
+e2e_start "$alone/zak"
+trap 'e2e_cleanup; rm -rf "$alone"' EXIT
 e2e_wait_for "Copyright (C) 1993"
 e2e_keys Enter
 e2e_wait_gone "Copyright (C) 1993"

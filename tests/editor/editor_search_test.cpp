@@ -1,4 +1,5 @@
 // Find, replace and replace all, with their options and requests.
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -171,6 +171,25 @@ TEST_F(Clipboard, CopyReplacesTheClipboardSelectionAndSelectsItThere) {
     EXPECT_EQ(e.text(), "hello world");
 }
 
+TEST_F(Clipboard, CtrlKThenKInAnyFormCopies) {
+    for (uint16_t second : {uint16_t('k'), uint16_t('K'), uint16_t(term::kbCtrlK)}) {
+        clip.load("");
+        e.load("word");
+        e.setSelection(0, 4, false);
+        key(e, term::kbCtrlK);
+        key(e, second);
+        EXPECT_EQ(clip.text(), "word") << std::hex << second;
+        EXPECT_EQ(e.text(), "word");
+    }
+}
+
+TEST(WordChars, AreDigitsAsciiLettersAndTheUnderscoreOnly) {
+    std::string words;
+    for (int c = 0; c < 256; ++c)
+        if (wordChars[static_cast<size_t>(c)]) words += static_cast<char>(c);
+    EXPECT_EQ(words, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST_F(Clipboard, PasteInsertsTheClipboardSelectionUnselected) {
     clip.load("XYZ");
     clip.setSelection(1, 3, false);

@@ -1,6 +1,7 @@
 // The file editor: block sizes, loading, saving, save-as, and the question before closing.
 #include "editor/file_editor_view.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 

@@ -21,6 +21,7 @@
 #include "labelcore/print_job_frame.h"
 #include "printer/printer_command_table.h"
 #include "shell/message_boxes.h"
+#include "shell/help_file_location.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_operations.h"
 #include "text/cp437.h"
@@ -558,10 +559,33 @@ TEST_F(PrintFrame, TheManualQuestionAndThePrinterCheckCanStopIt) {
     EXPECT_TRUE(script().empty());
 }
 
-TEST_F(PrintFrame, WithoutAManualOnlyThePrinterCheckIsSent) {
+TEST_F(PrintFrame, AManualFoundNowhereIsAnErrorAndNothingIsSent) {
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
+    expectBox("Die Datei buch.txt mit dem Handbuch", "FEHLER")
+        .call([&] { EXPECT_TRUE(onScreen("wurde nicht gefunden !")) << t.dump(); })
+        .key(term::kbEnter);
+    printHandbook();
+    EXPECT_EQ(printed(), "");
+    EXPECT_FALSE(shell::waitBoxOpen());
+    EXPECT_TRUE(script().empty());
+}
+
+TEST_F(PrintFrame, TheManualIsFoundBesideTheProgramAndInItsDataDirectory) {
+    // bin/zak beside share/zak, as installed; neither is the current directory.
+    const fs::path bin = dir / "inst" / "bin", data = dir / "inst" / "share" / "zak";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    shell::setProgramPath(bin / "zak");
+    std::ofstream(data / "buch.txt", std::ios::binary) << "aus share\r\n";
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
     printHandbook();
-    EXPECT_EQ(printed(), esc::reset);
+    EXPECT_EQ(printed(), esc::reset + "aus share\r\n");
+
+    std::ofstream(bin / "buch.txt", std::ios::binary) << "beim Programm\r\n";
+    expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
+    printHandbook();
+    EXPECT_EQ(printed(), esc::reset + "aus share\r\n" + esc::reset + "beim Programm\r\n");
+    shell::setProgramPath({});
 }
 
 TEST_F(PrintFrame, TheManualOnItsOwnShowsItsWaitBoxAndPrintsInAJobOfItsOwn) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "help_compiler/help_source.h"
 #include "labelcore/zak_program.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
@@ -179,9 +180,101 @@ TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
     runZak(t);
 }
 
-TEST_F(ZakRun, F1WithTheHelpFileInTheCurrentDirectoryReportsNoError) {
+// A help file of three topics in the current directory: the desktop, the title
+// "Etikett-~A~" (19) and its second item (21), which leads back to the desktop.
+void writeFixtureHelp(const fs::path& dir) {
+    const helpc::CompiledHelp help = helpc::compileHelpSource(
+        ".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19}.\n"
+        ".topic 19\nDas Men\xC3\xBC Etikett-A.\n"
+        ".topic 21\nDas 5\xC2\xBC-Zoll-Etikett. {Zur\xC3\xBC" "ck:desktop}\n");
+    ASSERT_TRUE(help.errors.empty());
+    const std::string bytes = helpc::writeHelpFile(help.topics);
+    std::ofstream(dir / "zak-7-0.hlp", std::ios::binary) << bytes;
+}
+
+// The help window is 52 x 18, centred on the desktop (rows 1 ... 23): columns 14 ... 65,
+// rows 3 ... 20; the viewer two columns and one row inside.
+constexpr int helpLeft = 14, helpTop = 3;
+
+bool helpWindowOpen(const term::HeadlessTerminal& t) {
+    return t.rowText(helpTop).find("\xCD Hilfe \xCD") != std::string::npos;
+}
+
+bool helpWindowShows(const term::HeadlessTerminal& t, const std::string& text) {
+    return t.rowText(helpTop + 1).substr(helpLeft + 2, text.size()) == text;
+}
+
+TEST_F(ZakRun, F1OnTheDesktopShowsTopicZeroInTheCyanHelpWindow) {
+    writeFixtureHelp(dir);
+    started().key(term::kbF1).call([&] {
+        const std::string top = t.rowText(helpTop);
+        EXPECT_EQ(top.substr(helpLeft, 1), "\xC9") << t.dump();
+        EXPECT_EQ(top.substr(helpLeft + 51, 1), "\xBB") << t.dump();
+        EXPECT_NE(top.find(" Hilfe "), std::string::npos) << t.dump();
+        EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "\xC8") << t.dump();
+        EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A.")) << t.dump();
+        // cyan window: active frame, text, the selected reference, the bar
+        EXPECT_EQ(t.attrAt(helpLeft, helpTop), 0x3F);
+        EXPECT_EQ(t.attrAt(helpLeft + 2, helpTop + 1), 0x30);
+        EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x13);
+        EXPECT_EQ(t.attrAt(helpLeft + 51, helpTop + 1), 0x13);
+    })
+        .key(term::kbF1)  // a second F1 opens nothing more
+        .key(term::kbEsc)
+        .call([&] { EXPECT_FALSE(helpWindowOpen(t)) << t.dump(); })
+        .key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
+TEST_F(ZakRun, F1InAnOpenMenuShowsTheHighlightedItemsTopicAndEscReturnsToTheMenu) {
+    writeFixtureHelp(dir);
+    std::string menuBefore;
+    started()
+        .key(term::kbAltA)
+        .key(term::kbDown)
+        .call([&] { menuBefore = t.rowText(3); })
+        .key(term::kbF1)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das 5\xAC-Zoll-Etikett. Zur\x81" "ck")) << t.dump(); })
+        .key(term::kbEsc)
+        .call([&] {
+            EXPECT_FALSE(helpWindowOpen(t)) << t.dump();
+            EXPECT_EQ(t.rowText(3), menuBefore) << "the menu as it was, its item highlighted";
+            EXPECT_EQ(t.attrAt(21, 3), menuSelected) << t.dump();
+        })
+        .key(term::kbUp)
+        .key(term::kbUp)  // past the first item to the last
+        .key(term::kbF1)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, "")) << t.dump();
+                    EXPECT_TRUE(t.screenContains(" No help available in this context.")) << t.dump(); })
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
+TEST_F(ZakRun, EnterInTheHelpWindowFollowsTheSelectedReferenceAndF9ClosesIt) {
+    writeFixtureHelp(dir);
+    started()
+        .key(term::kbF1)
+        .key(term::kbEnter)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das Men\x81 Etikett-A.")) << t.dump(); })
+        .key(term::kbF9)
+        .call([&] { EXPECT_FALSE(helpWindowOpen(t)) << t.dump(); })
+        .key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
+TEST_F(ZakRun, AHelpFileWithoutTopicsShowsTheNoHelpNote) {
     std::ofstream(dir / "zak-7-0.hlp") << "FBHF";
-    started().key(term::kbF1).call([&] { EXPECT_FALSE(t.screenContains("Hilfedatei")) << t.dump(); }).key(term::kbAltX);
+    started()
+        .key(term::kbF1)
+        .call([&] {
+            EXPECT_FALSE(t.screenContains("Hilfedatei")) << t.dump();
+            EXPECT_TRUE(t.screenContains(" No help available in this context.")) << t.dump();
+        })
+        .key(term::kbEsc)
+        .key(term::kbAltX);
     runZak(t);
 }
 

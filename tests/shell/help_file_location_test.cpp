@@ -39,6 +39,17 @@ TEST_F(HelpFileLocation, CurrentDirectoryFirstThenProgramDirectoryElseEmpty) {
     EXPECT_EQ(locateHelpFile("zak-7-0.hlp", cwd, progDir), (cwd / "zak-7-0.hlp").string());
 }
 
+TEST_F(HelpFileLocation, ThirdTheDataDirectoryBesideTheProgramsBin) {
+    const fs::path data = root / "share" / "zak";
+    fs::create_directories(data);
+    touch(data / "zak-7-0.hlp");
+    EXPECT_EQ(installedDataDir(progDir), data);
+    EXPECT_EQ(locateHelpFile("zak-7-0.hlp", cwd, progDir), (data / "zak-7-0.hlp").string());
+    touch(progDir / "zak-7-0.hlp");
+    EXPECT_EQ(locateHelpFile("zak-7-0.hlp", cwd, progDir), (progDir / "zak-7-0.hlp").string());
+    EXPECT_EQ(installedDataDir({}), fs::path()) << "no program path, no data directory";
+}
+
 TEST_F(HelpFileLocation, LetterCaseDoesNotMatterButDirectoriesDoNotCount) {
     fs::create_directories(cwd / "zak-7-0.hlp");  // a directory of that name is no help file
     touch(progDir / "ZAK-7-0.HLP");

@@ -1,0 +1,25 @@
+#pragma once
+// The preview's drawings: the frame, one picture per label layout (with its style variants)
+// and the information box, on the 640 x 350 canvas.
+#include "graphics/canvas.h"
+#include "preview/preview_texts.h"
+
+namespace preview {
+
+enum class PreviewPicture {
+    diskLabel35Long, diskLabel35, diskLabel525, diskLabel525Small, cassetteInlay1, cassetteInlay2,
+    longVhsLabel, vhsLabel, vhsLabelSmall, letterLabel, letterLabelSender, envelope, envelopeSender,
+    senderTag, schoolLabel, schoolLabelSmall, folderLabel,
+};
+inline constexpr int previewPictureCount = 17;
+
+// The picture of a layout (1-13) for the style its record holds now.
+PreviewPicture pictureForLayout(int layout);
+
+void drawPreviewFrame(graphics::Canvas& canvas, const PreviewTexts& texts);
+// Over whatever the canvas shows, from the same drawing settings every time.
+void drawPreviewPicture(graphics::Canvas& canvas, PreviewPicture picture, const PreviewTexts& texts);
+// The box only; waiting for its key is the preview's.
+void drawPreviewInfoBox(graphics::Canvas& canvas);
+
+}  // namespace preview

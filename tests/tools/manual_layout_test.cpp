@@ -1,0 +1,112 @@
+// The manual as the printer gets it: CP437, CR LF, at most 80 columns, pages of 66 lines
+// of which the form feed is the last, chapters on new pages, the list of chapters right.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "manual_builder/manual_layout.h"
+
+namespace {
+
+using Page = std::vector<std::string>;
+
+// Each page's lines without their CR LF; fails the test on a line end without CR.
+std::vector<Page> pagesOf(const std::string& bytes) {
+    std::vector<Page> pages;
+    size_t from = 0;
+    while (from < bytes.size()) {
+        const size_t ff = bytes.find('\f', from);
+        EXPECT_NE(ff, std::string::npos) << "the last page ends with a form feed";
+        if (ff == std::string::npos) break;
+        const std::string page = bytes.substr(from, ff - from);
+        Page lines;
+        size_t at = 0;
+        while (at < page.size()) {
+            const size_t crlf = page.find("\r\n", at);
+            EXPECT_NE(crlf, std::string::npos) << "every line ends with CR LF";
+            if (crlf == std::string::npos) break;
+            lines.push_back(page.substr(at, crlf - at));
+            at = crlf + 2;
+        }
+        pages.push_back(lines);
+        from = ff + 1;
+    }
+    return pages;
+}
+
+std::string manyLines(int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += " Zeile " + std::to_string(i) + "\n\n";
+    return s;
+}
+
+TEST(ManualLayout, PagesHaveHeaderBodyAndFormFeedAsTheirSixtySixthLine) {
+    const manual::Manual m = manual::layoutManual("Titel\n\n.inhalt\n\n# 1. Eins\n\nDer Text über alles.\n");
+    ASSERT_TRUE(m.errors.empty());
+    const std::vector<Page> pages = pagesOf(m.bytes);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(m.pages, 2);
+    for (const Page& p : pages) EXPECT_EQ(p.size(), 65u) << "65 lines, then the form feed";
+    // Title page: no header, the text from line 4.
+    EXPECT_EQ(pages[0][1], "");
+    EXPECT_EQ(pages[0][3], "    Titel");
+    EXPECT_EQ(pages[0][4], "");
+    EXPECT_EQ(pages[0][5], "    1. Eins " + std::string(72 - 7 - 1 - 2, '.') + " 2");
+    // Chapter page: header on line 2, right-aligned with the text at column 76.
+    const std::string header = "    ZAK V7.0 und MUR - Handbuch";
+    EXPECT_EQ(pages[1][1], header + std::string(76 - header.size() - 7, ' ') + "Seite 2");
+    EXPECT_EQ(pages[1][3], "    1. Eins");
+    EXPECT_EQ(pages[1][4], "    =======");
+    EXPECT_EQ(pages[1][6], "    Der Text \x81" "ber alles.");
+    for (size_t i = 7; i < 65; ++i) EXPECT_EQ(pages[1][i], "") << i;
+}
+
+TEST(ManualLayout, LongTextGoesOnToFurtherPagesAndNoLineIsWiderThan80) {
+    std::string word = "Wort ";
+    std::string paragraph;
+    for (int i = 0; i < 400; ++i) paragraph += word;
+    const manual::Manual m = manual::layoutManual("# 1. Lang\n\n" + paragraph + "\n\n" + manyLines(100));
+    ASSERT_TRUE(m.errors.empty());
+    const std::vector<Page> pages = pagesOf(m.bytes);
+    ASSERT_GE(pages.size(), 3u);
+    int words = 0;
+    for (const Page& p : pages) {
+        ASSERT_EQ(p.size(), 65u);
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_LE(p[i].size(), 80u);
+            if (i >= 3 && i < 61) {
+                for (size_t at = p[i].find("Wort"); at != std::string::npos; at = p[i].find("Wort", at + 1)) ++words;
+            } else if (i != 1) {
+                EXPECT_EQ(p[i], "") << "outside the body, line " << i + 1;
+            }
+        }
+    }
+    EXPECT_EQ(words, 400);
+    EXPECT_EQ(pages[0][3], "    1. Lang");
+    // 72 columns of text: 14 words and their blanks.
+    EXPECT_EQ(pages[0][6].size(), 4u + 14 * 5 - 1);
+}
+
+TEST(ManualLayout, EveryChapterStartsAPageAndTheListNamesIt) {
+    const manual::Manual m =
+        manual::layoutManual(".inhalt\n# 1. Eins\n" + manyLines(70) + "# 2. Zwei\nkurz\n# 3. Drei\nauch kurz\n");
+    ASSERT_TRUE(m.errors.empty());
+    const std::vector<Page> pages = pagesOf(m.bytes);
+    ASSERT_EQ(pages.size(), 6u);  // contents, Eins on 2 ... 4, Zwei, Drei
+    EXPECT_EQ(pages[1][3], "    1. Eins");
+    EXPECT_EQ(pages[4][3], "    2. Zwei");
+    EXPECT_EQ(pages[5][3], "    3. Drei");
+    EXPECT_EQ(pages[0][3].substr(pages[0][3].size() - 2), " 2");
+    EXPECT_EQ(pages[0][4].substr(pages[0][4].size() - 2), " 5");
+    EXPECT_EQ(pages[0][5].substr(pages[0][5].size() - 2), " 6");
+}
+
+TEST(ManualLayout, SourceMistakesAreRefused) {
+    const std::string wide = " " + std::string(77, 'x') + "\n";
+    EXPECT_FALSE(manual::layoutManual(wide).errors.empty()) << "a fixed line past column 80";
+    EXPECT_TRUE(manual::layoutManual(" " + std::string(75, 'x') + "\n").errors.empty());
+    EXPECT_FALSE(manual::layoutManual("Ein \xE2\x82\xAC\n").errors.empty()) << "no CP437 form";
+}
+
+}  // namespace
