@@ -1,6 +1,8 @@
 # The whole set-up: `make run` starts zak, `make test` runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+# WERROR=ON (CI sets it) makes every compiler warning an error.
+WERROR ?= OFF
 
 .PHONY: all deps configure build run mur test bench deb clean
 
@@ -10,7 +12,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -28,6 +30,7 @@ bench: build
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
+	@./$(BUILD)/tests/bench/escp_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench
 

@@ -21,14 +21,14 @@ ui::Rect calculatorButtonBounds(int i) {
 }
 
 CalculatorDialog::CalculatorDialog() : Dialog(ui::Rect(5, 3, 29, 18), "Rechner") {
-    options |= ui::ofFirstClick;
+    setOptions(ui::ofFirstClick, true);
     display_ = &insert(std::make_unique<CalculatorDisplay>(ui::Rect(3, 2, 21, 3)));
     for (size_t i = 0; i < calculatorButtonKeys.size(); ++i) {
         auto b = std::make_unique<ui::Button>(calculatorButtonBounds(static_cast<int>(i)),
                                               std::string(1, static_cast<char>(calculatorButtonKeys[i])),
                                               cmCalculatorKey, ui::bfNormal | ui::bfBroadcast);
         // the display keeps the keyboard
-        b->options &= static_cast<uint16_t>(~ui::ofSelectable);
+        b->setOptions(ui::ofSelectable, false);
         insert(std::move(b));
     }
 }

@@ -31,7 +31,7 @@ uint8_t capital(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t
 }  // namespace
 
 CalculatorDisplay::CalculatorDisplay(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofSelectable;
+    setOptions(ui::ofSelectable, true);
     eventMask = ui::evMouseDown | ui::evKeyDown | ui::evBroadcast;
     clear();
 }
@@ -142,11 +142,11 @@ void CalculatorDisplay::calculatorKey(uint8_t c) {
     drawView();
 }
 
-uint8_t CalculatorDisplay::buttonCharacter(const void* sender) const {
+uint8_t CalculatorDisplay::buttonCharacter(const ui::View* sender) const {
     if (!owner() || !sender) return 0;
     for (ui::View* v : owner()->children()) {
         auto* b = dynamic_cast<ui::Button*>(v);
-        if (b && static_cast<const void*>(b) == sender && !b->title.empty())
+        if (b && b == sender && !b->title.empty())
             return static_cast<uint8_t>(b->title.front());
     }
     return 0;
@@ -158,7 +158,7 @@ void CalculatorDisplay::handleEvent(ui::Event& event) {
         calculatorKey(event.keyDown.charCode);
         clearEvent(event);
     } else if (event.what == ui::evBroadcast && event.message.command == cmCalculatorKey) {
-        calculatorKey(buttonCharacter(event.message.infoPtr));
+        calculatorKey(buttonCharacter(event.message.info.view()));
         clearEvent(event);
     }
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     void applyOperator(uint8_t c);
-    uint8_t buttonCharacter(const void* sender) const;
+    uint8_t buttonCharacter(const ui::View* sender) const;
 };
 
 }  // namespace accessories

@@ -24,7 +24,7 @@ std::string headerLine(int month, int year) {
 }  // namespace
 
 CalendarView::CalendarView(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofSelectable;
+    setOptions(ui::ofSelectable, true);
     eventMask |= ui::evMouseAuto;
     host::LocalTime now = host::clock().now();
     today = {now.year, now.month, now.day};
@@ -75,7 +75,7 @@ void CalendarView::draw() {
 
 void CalendarView::handleEvent(ui::Event& event) {
     View::handleEvent(event);
-    if (!(state & ui::sfSelected)) return;
+    if (!(state() & ui::sfSelected)) return;
     if (event.what == ui::evMouseDown || event.what == ui::evMouseAuto) {
         ui::Point p = makeLocal(event.mouse.where);
         if (p.y == 0 && p.x == nextColumn) nextMonth();

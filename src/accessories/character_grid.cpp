@@ -13,7 +13,7 @@ constexpr uint8_t gridColor = 6;  // the window's entry
 }
 
 CharacterGrid::CharacterGrid(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofSelectable | ui::ofFramed;
+    setOptions(ui::ofSelectable | ui::ofFramed, true);
     showCursor();
     blockCursor();
 }
@@ -32,7 +32,7 @@ void CharacterGrid::moveTo(int column, int row) {
 }
 
 void CharacterGrid::announce() {
-    ui::message(owner(), ui::evBroadcast, cmCharacterFocused, nullptr, focusedCharacter());
+    ui::message(owner(), ui::evBroadcast, cmCharacterFocused, ui::MessageInfo::ofNumber(focusedCharacter()));
 }
 
 void CharacterGrid::handleEvent(ui::Event& event) {

@@ -19,7 +19,7 @@ std::string characterReportText(uint32_t code) {
 }
 
 CharacterReport::CharacterReport(const ui::Rect& bounds) : View(bounds) {
-    options |= ui::ofFramed;
+    setOptions(ui::ofFramed, true);
     eventMask |= ui::evBroadcast;
 }
 
@@ -34,7 +34,7 @@ void CharacterReport::draw() {
 void CharacterReport::handleEvent(ui::Event& event) {
     View::handleEvent(event);
     if (event.what == ui::evBroadcast && event.message.command == cmCharacterFocused) {
-        code = static_cast<uint32_t>(event.message.infoLong);
+        code = static_cast<uint32_t>(event.message.info.number());
         drawView();
     }
 }

@@ -21,7 +21,7 @@ FrameDivider::FrameDivider(int windowWidth, int y) : View(ui::Rect(0, y, windowW
 
 void FrameDivider::draw() {
     // the same rule as the frame: double lines while the window is active and not dragged
-    bool active = owner() && (owner()->state & ui::sfActive) && !(owner()->state & ui::sfDragging);
+    bool active = owner() && (owner()->state() & ui::sfActive) && !(owner()->state() & ui::sfDragging);
     const DividerChars& c = active ? doubleFrame : singleFrame;
     uint8_t attr = mapColor(active ? ui::wcFrameActive : ui::wcFramePassive);
     int w = width();

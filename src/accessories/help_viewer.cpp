@@ -16,7 +16,7 @@ constexpr uint8_t textColor = 1, crossRefColor = 2, selectedColor = 3;
 HelpViewer::HelpViewer(const ui::Rect& bounds, ui::ScrollBar* vScrollBar, std::shared_ptr<const HelpFile> file,
                        uint16_t context)
     : ui::View(bounds), vScrollBar_(vScrollBar), file_(std::move(file)) {
-    options |= ui::ofSelectable;
+    setOptions(ui::ofSelectable, true);
     eventMask |= ui::evBroadcast;
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
     switchToTopic(context);
@@ -164,7 +164,7 @@ void HelpViewer::handleEvent(ui::Event& event) {
     }
     case ui::evBroadcast:
         if (event.message.command == ui::cmScrollBarChanged && vScrollBar_ &&
-            event.message.infoPtr == vScrollBar_) {
+            event.message.info.refersTo(vScrollBar_)) {
             delta_.y = vScrollBar_->value();
             drawView();
         }

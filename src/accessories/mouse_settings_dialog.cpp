@@ -80,10 +80,10 @@ void ClickTester::handleEvent(ui::Event& event) {
 
 MouseSettingsDialog::MouseSettingsDialog()
     : ui::Dialog(ui::Rect(0, 0, 35, 12), "Maus - Einstellung"), previousDelay(static_cast<uint16_t>(doubleClickInterval())) {
-    options |= ui::ofCentered;
+    setOptions(ui::ofCentered, true);
     auto bar = std::make_unique<ui::ScrollBar>(ui::Rect(3, 4, 31, 5));
     bar->setParams(doubleClickInterval(), minTicks, maxTicks, 20, 1);
-    bar->options |= ui::ofSelectable;
+    bar->setOptions(ui::ofSelectable, true);
     delayBar = &insert(std::move(bar));
     insert(std::make_unique<ui::Label>(ui::Rect(2, 2, 21, 3), "~M~aus doppel Klick", delayBar));
     tester = &insert(std::make_unique<ClickTester>(ui::Rect(3, 3, 31, 4), "Schnell    Mittel    Langsam"));
@@ -98,7 +98,7 @@ void MouseSettingsDialog::handleEvent(ui::Event& event) {
     ui::Dialog::handleEvent(event);
     // The new speed counts at once, so the tester answers to it while the dialog is open.
     if (event.what == ui::evBroadcast && event.message.command == ui::cmScrollBarChanged &&
-        event.message.infoPtr == delayBar) {
+        event.message.info.refersTo(delayBar)) {
         setDoubleClickInterval(delayBar->value());
         clearEvent(event);
     }
@@ -114,12 +114,9 @@ uint16_t runMouseSettings() {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
     auto dialog = std::make_unique<MouseSettingsDialog>();
-    uint16_t data = buttonsSwapped() ? 1 : 0;
-    dialog->setData(&data);
+    dialog->swapBox->setValue(buttonsSwapped() ? 1 : 0);
     return app->desktop()->execAndDestroy(std::move(dialog), [&](MouseSettingsDialog& d, uint16_t result) {
-        if (result == ui::cmCancel) return;
-        d.getData(&data);
-        setButtonsSwapped(data & 1);
+        if (result != ui::cmCancel) setButtonsSwapped(d.swapBox->value() & 1);
     });
 }
 

@@ -26,12 +26,10 @@ uint16_t runPaletteChooser(uint8_t& index) {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
     auto dialog = std::make_unique<PaletteChooser>();
-    uint16_t data = index;
-    dialog->setData(&data);
+    dialog->choices->setValue(index);
     return app->desktop()->execAndDestroy(std::move(dialog), [&](PaletteChooser& d, uint16_t result) {
         if (result == ui::cmCancel) return;
-        d.getData(&data);
-        if (data < 5) index = static_cast<uint8_t>(data);
+        if (d.choices->value() < 5) index = static_cast<uint8_t>(d.choices->value());
     });
 }
 

@@ -5,10 +5,10 @@
 namespace dialogs {
 
 enum DialogCommand : uint16_t {
-    cmDirectoryChosen = 1002,  // infoPtr: const std::string*, the entry chosen
-    cmNewList = 1003,          // infoPtr: const std::vector<std::string>*, the new items
+    cmDirectoryChosen = 1002,  // info: a text, the entry chosen
+    cmNewList = 1003,          // info: a list of texts, the new items
     cmFileMaskEntered = 1004,  // the name line holds a pattern or a directory
-    cmFileChosen = 1005,       // infoPtr: const std::string*, the file name
+    cmFileChosen = 1005,       // info: a text, the file name
 };
 
 }  // namespace dialogs

@@ -178,12 +178,12 @@ void FileChooser::handleEvent(ui::Event& event) {
     if (event.what != ui::evBroadcast) return;
     switch (event.message.command) {
     case cmFileChosen:
-        fileName = *static_cast<const std::string*>(event.message.infoPtr);
+        fileName = event.message.info.text();
         putEvent(ui::Event::command(ui::cmOK, this));
         clearEvent(event);
         break;
     case cmDirectoryChosen:
-        enterDirectory(*static_cast<const std::string*>(event.message.infoPtr));
+        enterDirectory(event.message.info.text());
         clearEvent(event);
         break;
     case cmFileMaskEntered:

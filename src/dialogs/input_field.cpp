@@ -8,7 +8,7 @@ namespace dialogs {
 InputField::InputField(const ui::Rect& bounds, int maxLen, const std::string& labelText)
     : ui::Group(bounds) {
     // pre- and post-processing carry the label's hot key
-    options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
+    setOptions(ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess, true);
     const int w = bounds.width();
     inputLine_ = &insert(std::make_unique<ui::InputLine>(ui::Rect(0, 1, w, 2), maxLen));
     label_ = &insert(std::make_unique<ui::Label>(ui::Rect(0, 0, w, 1), labelText, inputLine_));

@@ -1,6 +1,5 @@
 #include "dialogs/labeled_list.h"
 
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -30,7 +29,7 @@ void ChoiceListBox::focusItem(int item) {
 LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
                          std::vector<std::string> items, uint16_t chooseCmd, uint16_t newListCmd)
     : ui::Group(bounds), chooseCommand(chooseCmd), newListCommand(newListCmd) {
-    options |= ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess;
+    setOptions(ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess, true);
     eventMask |= ui::evBroadcast;
     const int w = bounds.width(), h = bounds.height();
     scrollBar_ = &insert(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h)));
@@ -43,11 +42,11 @@ void LabeledList::newList(std::vector<std::string> items) { listBox_->newList(st
 
 void LabeledList::choose() {
     // The text lives in the list box, which outlives the posted event's handling.
-    const auto* text = &listBox_->focusedText();
+    const std::string* text = &listBox_->focusedText();
     if (chooseCommand == ui::cmOK)
-        putEvent(ui::Event::command(chooseCommand, const_cast<std::string*>(text)));
+        putEvent(ui::Event::command(chooseCommand, text));
     else
-        putEvent(ui::Event::broadcast(chooseCommand, const_cast<std::string*>(text)));
+        putEvent(ui::Event::broadcast(chooseCommand, text));
 }
 
 void LabeledList::handleEvent(ui::Event& event) {
@@ -65,21 +64,10 @@ void LabeledList::handleEvent(ui::Event& event) {
     }
     ui::Group::handleEvent(event);
     if (event.what == ui::evBroadcast && newListCommand != 0 && event.message.command == newListCommand) {
-        const auto* items = static_cast<const std::vector<std::string>*>(event.message.infoPtr);
-        newList(items ? *items : std::vector<std::string>{});
+        const ui::MessageInfo& info = event.message.info;
+        newList(info.isNone() ? std::vector<std::string>{} : info.texts());
         clearEvent(event);
     }
-}
-
-void LabeledList::getData(void* rec) const {
-    const uint16_t index = listBox_->lastFocused();
-    std::memcpy(rec, &index, sizeof index);
-}
-
-void LabeledList::setData(const void* rec) {
-    uint16_t index = 0;
-    std::memcpy(&index, rec, sizeof index);
-    listBox_->focusItem(index);
 }
 
 }  // namespace dialogs

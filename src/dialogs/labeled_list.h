@@ -47,10 +47,6 @@ public:
     uint16_t newListCommand;
 
     void handleEvent(ui::Event& event) override;
-    // One word: the index of the item focused last; writing it focuses that item.
-    size_t dataSize() const override { return sizeof(uint16_t); }
-    void getData(void* rec) const override;
-    void setData(const void* rec) override;
 
 private:
     void choose();

@@ -90,7 +90,7 @@ void EditorView::flushUpdates() {
     if (bits & ufView) drawView();
     else if (bits & ufLine) drawLines(cursorPos.y - scrollPos.y, 1, lineStart(cursorOffset));
     updateBars();
-    if (state & ui::sfActive) updateCommandStates();
+    if (state() & ui::sfActive) updateCommandStates();
 }
 
 // ---- drawing ----
@@ -137,7 +137,7 @@ void EditorView::renderLine(term::Cell* cells, uint32_t offset, int lineWidth, u
 // ---- command states ----
 
 void EditorView::setCommandState(uint16_t command, bool enable) {
-    setCommandEnabled(command, enable && (state & ui::sfActive));
+    setCommandEnabled(command, enable && (state() & ui::sfActive));
 }
 
 void EditorView::updateCommandStates() {
@@ -163,9 +163,9 @@ void EditorView::showHelpers(bool visible) {
 }
 
 void EditorView::setState(uint16_t flag, bool enable) {
-    const uint16_t before = state;
+    const uint16_t before = state();
     ui::View::setState(flag, enable);
-    if ((flag & ui::sfActive) && before != state) {
+    if ((flag & ui::sfActive) && before != state()) {
         showHelpers(enable);
         updateCommandStates();
     }

@@ -136,7 +136,7 @@ void EditorView::handleEvent(ui::Event& event) {
     }
     case ui::evBroadcast: {
         if (event.message.command != ui::cmScrollBarChanged) return;
-        auto* bar = static_cast<ui::ScrollBar*>(event.message.infoPtr);
+        auto* bar = static_cast<ui::ScrollBar*>(event.message.info.view());
         bool changed = false;
         if (bar && bar == horizontalBar && bar->value() != scrollPos.x) {
             scrollPos.x = bar->value();

@@ -18,9 +18,9 @@ EditorView::EditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBa
                        uint32_t initialCapacity)
     : ui::View(bounds), horizontalBar(hBar), verticalBar(vBar), indicator(ind) {
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
-    options |= ui::ofSelectable;
+    setOptions(ui::ofSelectable, true);
     eventMask = ui::evMouseDown | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
-    state |= ui::sfCursorVis;
+    setInitialState(ui::sfCursorVis);
     capacity = initialCapacity;
     allocateBuffer();
     if (buffer) {

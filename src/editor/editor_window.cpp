@@ -16,7 +16,7 @@ namespace {
 // Shown by the editor while it is active.
 template <typename V>
 std::unique_ptr<V> hiddenPart(std::unique_ptr<V> view) {
-    view->state &= static_cast<uint16_t>(~ui::sfVisible);
+    view->setState(ui::sfVisible, false);  // no owner yet: nothing to redraw
     return view;
 }
 
@@ -24,7 +24,7 @@ std::unique_ptr<V> hiddenPart(std::unique_ptr<V> view) {
 
 EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, int number)
     : ui::Window(bounds, std::string(), number) {
-    options |= ui::ofTileable;
+    setOptions(ui::ofTileable, true);
     const int w = width(), h = height();
     auto& hBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(18, h - 1, w - 2, h))));
     auto& vBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h - 1))));

@@ -30,7 +30,7 @@ void PositionIndicator::setValue(ui::Point newLocation, bool newModified) {
 }
 
 void PositionIndicator::draw() {
-    const bool dragging = (state & ui::sfDragging) != 0;
+    const bool dragging = (state() & ui::sfDragging) != 0;
     const uint8_t color = dragging ? 2 : 1;
     ui::DrawBuffer b(width());
     b.moveChar(0, dragging ? singleLine : doubleLine, mapColor(color), width());
@@ -44,9 +44,9 @@ void PositionIndicator::draw() {
 ui::Palette PositionIndicator::getPalette() const { return indicatorPalette; }
 
 void PositionIndicator::setState(uint16_t flag, bool enable) {
-    const uint16_t before = state;
+    const uint16_t before = state();
     ui::View::setState(flag, enable);
-    if ((flag & ui::sfDragging) && before != state) drawView();
+    if ((flag & ui::sfDragging) && before != state()) drawView();
 }
 
 }  // namespace editor

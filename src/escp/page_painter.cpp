@@ -19,6 +19,18 @@ cairo_rectangle_t shapeExtents(const TextMark& m) {
             double(m.height + 2 * shapeMargin)};
 }
 
+// A needle's round dot; a matrix column wider than a dot (double width) is struck more than
+// once, so the dot is drawn out over the column and into its neighbours.
+void addDot(cairo_t* cr, double centreX, double centreY, double columnWidth) {
+    constexpr double radius = dotPitch / 2.0;
+    const double length = columnWidth <= dotPitch ? dotPitch : columnWidth + radius;
+    const double half = length / 2 - radius;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, centreX + half, centreY, radius, -1.5707963267948966, 1.5707963267948966);
+    cairo_arc(cr, centreX - half, centreY, radius, 1.5707963267948966, 4.71238898038469);
+    cairo_close_path(cr);
+}
+
 void addGraphics(cairo_t* cr, const GraphicsMark& g) {
     for (size_t i = 0; i < g.columns.size(); ++i) {
         const uint16_t column = g.columns[i];
@@ -121,8 +133,7 @@ void PagePainter::drawShape(cairo_t* cr, const TextMark& m) const {
                     cairo_rectangle(cr, left - letterQualityBleed, upper - letterQualityBleed,
                                     dotWidth + 2 * letterQualityBleed, dotHeight + 2 * letterQualityBleed);
                 } else {
-                    cairo_new_sub_path(cr);
-                    cairo_arc(cr, left + dotWidth / 2, upper + dotHeight / 2, dotPitch / 2.0, 0, 6.283185307179586);
+                    addDot(cr, left + dotWidth / 2, upper + dotHeight / 2, dotWidth);
                 }
             }
         }

@@ -15,16 +15,28 @@ Units lowestBottom(const std::vector<Mark>& marks, Units below) {
     return below;
 }
 
-// Marks reaching past the foot of a page go on printing on the next one.
+// Marks reaching past the foot of a page go on printing on the next one; those wholly below
+// it leave the page.
 template <class Mark>
-void carryOver(const std::vector<Mark>& from, Units height, std::vector<Mark>& to) {
-    for (const Mark& m : from) {
-        if (bottomOf(m) <= height) continue;
+void carryOver(std::vector<Mark>& from, Units height, std::vector<Mark>& to) {
+    std::vector<Mark> kept;
+    for (Mark& m : from) {
+        if (bottomOf(m) <= height) {
+            kept.push_back(std::move(m));
+            continue;
+        }
         Mark moved = m;
         moved.y -= height;
+        if (m.y < height) kept.push_back(std::move(m));
         to.push_back(std::move(moved));
     }
+    from = std::move(kept);
 }
+
+// Forms shorter than one line at the default spacing are refused: a character would
+// otherwise reach over many of them.
+constexpr Units shortestPage = unitsPerInch / 6;
+constexpr Units longestPage = 22 * unitsPerInch;  // the printer's longest form
 
 }  // namespace
 
@@ -56,9 +68,10 @@ void Paper::formFeed() {
 }
 
 void Paper::setPageLength(Units length) {
-    if (length <= 0) return;
+    if (length < shortestPage || length > longestPage) return;
+    // The new form begins where the old one would have ended when the paper is already past it.
+    if (y_ >= length) formFeed();
     pageLength_ = length;
-    if (y_ >= pageLength_) formFeed();
 }
 
 void Paper::closePage(Units height) {
@@ -69,7 +82,7 @@ void Paper::closePage(Units height) {
 
 
 void Paper::carryOverFrom(size_t index) {
-    const Page& page = pages_[index];
+    Page& page = pages_[index];
     Page& next = index + 1 < pages_.size() ? pages_[index + 1] : current_;
     carryOver(page.text, page.height, next.text);
     carryOver(page.rules, page.height, next.rules);

@@ -26,6 +26,15 @@ inline constexpr std::string_view wrongVatMessage = "Sie haben die falsche MwSt 
 inline constexpr std::string_view uncomputableMessage =
     "Mit diesen Betr\x84gen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte pr\x81" "fen Sie die Eingaben.";
 
+// A job of a "pdf:DIR" printer filed as a PDF, or not.
+inline constexpr std::string_view filedJobText = "Der Druck steht in der Datei\r";
+inline constexpr std::string_view unfiledJobText = "Der Druck konnte nicht als PDF-Datei\rim Ordner\r";
+inline constexpr std::string_view unfiledJobEnd = "\rabgelegt werden.";
+
+// After a job of a "pdf:DIR" printer: the file it went into, or the error. Other printers
+// show nothing.
+void reportFiledJob();
+
 // errorBeep and the message box; false, so that a number step can end its command.
 bool refuseUncomputableFigures();
 

@@ -1,5 +1,6 @@
 #include "printer/layout_line.h"
 
+#include <cassert>
 #include <cstdio>
 
 namespace printer {
@@ -26,6 +27,7 @@ void printLine(LayoutLine line, LayoutValues values) {
             printText(item.text);
             break;
         case LayoutItem::Kind::value:
+            assert(item.value < values.size() && "a layout value past the values handed over");
             printText(alignRight(item.value < values.size() ? values[item.value] : std::string(),
                                  item.width));
             break;

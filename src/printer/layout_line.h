@@ -9,6 +9,7 @@
 
 #include "host/clock.h"
 #include "printer/printer_driver.h"
+#include "text/cp437_literal.h"
 
 namespace printer {
 
@@ -44,13 +45,15 @@ std::string formatPrintDate(const host::LocalTime& date);
 // Today's date from host::clock(), formatted as above.
 std::string todaysPrintDate();
 
-// The line's items, then CR LF. A value index past the end of values prints as empty.
+// The line's items, then CR LF. A value index past the end of values is the caller's fault:
+// debug builds stop on it, others print the value as empty.
 void printLine(LayoutLine line, LayoutValues values);
 void printLines(std::span<const LayoutLine> lines, LayoutValues values);
 
 // The words a layout table is written in; a layout file says
 // `using namespace printer::notation;` once.
 namespace notation {
+using namespace cp437::literals;
 using printer::cmd;
 using printer::cmds;
 using printer::LayoutItem;

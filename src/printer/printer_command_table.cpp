@@ -2,22 +2,26 @@
 
 #include <string_view>
 
+#include "text/cp437_literal.h"
+
 namespace printer {
 namespace {
+
+using namespace cp437::literals;
 
 struct BuiltInCommand {
     std::string_view description;  // CP437
     std::string_view codes;
 };
 
-// Entry k of the table is row k-1. Umlauts are CP437: \x81 u, \x84 a, \x94 o.
+// Entry k of the table is row k-1.
 constexpr BuiltInCommand builtInCommands[] = {
     {"Drucker normieren", "27 64"},
     {"Papierenderkennung ein", "27 57"},
     {"Papierenderkennung aus", "27 56"},
     {"Seitenvorschub", "12"},
-    {"Perforation \x81" "berspr. aus", "27 79"},
-    {"Perforation n Zeilen \x81" "berspr.", "27 78 n"},
+    {"Perforation überspr. aus"_cp, "27 79"},
+    {"Perforation n Zeilen überspr."_cp, "27 78 n"},
     {"Normalschrift ein", "27 80"},
     {"Eliteschrift ein", "27 77"},
     {"Eliteschrift aus", "27 80"},
@@ -36,8 +40,8 @@ constexpr BuiltInCommand builtInCommands[] = {
     {"Linker Rand auf Grad n", "27 108 n"},
     {"Rechter Rand auf Grad n", "27 81 n"},
     {"Zeilenabstand auf n/72 Zoll", "27 65 n"},
-    {"Formularl\x84" "nge auf n Zeilen", "27 67 n"},
-    {"Formularl\x84" "nge auf n Zoll", "27 67 0 n"},
+    {"Formularlänge auf n Zeilen"_cp, "27 67 n"},
+    {"Formularlänge auf n Zoll"_cp, "27 67 0 n"},
     {"Langsamdruck ein", "27 115 1"},
     {"Langsamdruck aus", "27 115 0"},
     {"Zeichensatz USA", "27 82 0"},
@@ -49,8 +53,8 @@ constexpr BuiltInCommand builtInCommands[] = {
     {"Zeichensatz Spain", "27 82 7"},
     {"Unterstreichen ein", "27 45 1"},
     {"Unterstreichen aus", "27 45 0"},
-    {"Sch\x94nschrift (LQ) ein", "27 120 1"},
-    {"Sch\x94nschrift (LQ) aus", "27 120 0"},
+    {"Schönschrift (LQ) ein"_cp, "27 120 1"},
+    {"Schönschrift (LQ) aus"_cp, "27 120 0"},
     {"Hochstellung ein", "27 83 0"},
     {"Hochstellung aus", "27 84"},
     {"Tiefstellung ein", "27 83 1"},

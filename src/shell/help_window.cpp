@@ -13,7 +13,7 @@ HelpWindow::HelpWindow(std::shared_ptr<const accessories::HelpFile> file, uint16
     palette = ui::wpCyanWindow;
     auto& bar = insert(std::make_unique<ui::ScrollBar>(ui::Rect(windowWidth - 1, 1, windowWidth, windowHeight - 1)));
     bar.handlesKeyboard = true;
-    bar.options |= ui::ofPostProcess;
+    bar.setOptions(ui::ofPostProcess, true);
     ui::Rect r = getExtent();
     r.grow(-2, -1);
     viewer_ = &insert(std::make_unique<accessories::HelpViewer>(r, &bar, std::move(file), context));
@@ -25,7 +25,7 @@ void HelpWindow::handleEvent(ui::Event& event) {
     const bool esc = event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEsc;
     const bool closing = event.what == ui::evCommand &&
                          (event.message.command == ui::cmClose || event.message.command == ui::cmCancel);
-    if ((esc || closing) && (state & ui::sfModal)) {
+    if ((esc || closing) && (state() & ui::sfModal)) {
         endModal(ui::cmClose);
         clearEvent(event);
         return;

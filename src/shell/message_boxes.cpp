@@ -44,7 +44,7 @@ std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, st
     ui::Rect r = boxBounds(kind, text);
     std::unique_ptr<ui::Dialog> d = kind == BoxKind::wait ? std::make_unique<WaitBoxDialog>(r, std::string(title))
                                                          : std::make_unique<ui::Dialog>(r, std::string(title));
-    d->options |= ui::ofCentered;
+    d->setOptions(ui::ofCentered, true);
     d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
     return d;
 }
@@ -204,7 +204,7 @@ std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view 
     int n = 0;
     for (const std::string& s : items) n = std::max(n, static_cast<int>(s.size()));
     auto d = std::make_unique<ui::Dialog>(ui::Rect(0, 0, n + 21, 14), std::string(title));
-    d->options |= ui::ofCentered;
+    d->setOptions(ui::ofCentered, true);
     d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, n + 20, 13), centredBoxText(limited(text))));
     auto& list = d->insert(std::make_unique<dialogs::LabeledList>(ui::Rect(3, 4, n + 6, 12), std::string(labelText),
                                                                   std::move(items), ui::cmOK, 0));

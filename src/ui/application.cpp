@@ -18,8 +18,8 @@ Application::Application(term::TerminalDevice& terminal)
     current_ = this;
     commands() = CommandSet();
     setScreen(&screen_);
-    state = sfVisible | sfSelected | sfFocused | sfActive | sfModal;
-    options = 0;
+    setInitialState(sfVisible | sfSelected | sfFocused | sfActive | sfModal);
+    setOptions(options(), false);
     topView_ = this;
 }
 
@@ -151,7 +151,7 @@ void Application::handleEvent(Event& event) {
     if (event.what == evKeyDown) {
         // Alt-1 ... Alt-9 bring up the window with that number
         uint8_t ch = altChar(event.keyDown.keyCode);
-        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, nullptr, ch - '0'))
+        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, MessageInfo::ofNumber(ch - '0')))
             clearEvent(event);
     }
     if (event.what == evCommand && event.message.command == cmQuit) {
@@ -186,10 +186,10 @@ void Application::placeCursor() {
         v = g->current();
     }
     term::CursorState c;
-    if (v != this && (v->state & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
+    if (v != this && (v->state() & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
         v->getExtent().contains(v->cursor)) {
         Point g = v->makeGlobal(v->cursor);
-        c = {g.x, g.y, true, (v->state & sfCursorIns) != 0};
+        c = {g.x, g.y, true, (v->state() & sfCursorIns) != 0};
     }
     screen_.cursor = c;
 }

@@ -14,20 +14,20 @@ constexpr uint8_t fullBlock = 0xDB;     // beside the lower rows of a taller fac
 
 Button::Button(const Rect& bounds, std::string t, uint16_t c, uint8_t f)
     : View(bounds), title(std::move(t)), command(c), flags(f), amDefault_((f & bfDefault) != 0) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    setOptions(ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess, true);
     eventMask |= evBroadcast;
-    if (!commandEnabled(command)) state |= sfDisabled;
+    if (!commandEnabled(command)) setInitialState(sfDisabled);
 }
 
 void Button::draw() {
     int w = width(), h = height();
     uint8_t face;
-    if (state & sfDisabled) face = dcButtonDisabled;
-    else if (state & sfSelected) face = dcButtonSelected;
+    if (state() & sfDisabled) face = dcButtonDisabled;
+    else if (state() & sfSelected) face = dcButtonSelected;
     else if (amDefault_) face = dcButtonDefault;
     else face = dcButtonNormal;
     uint16_t colors = getColor(static_cast<uint16_t>(dcButtonShortcut << 8 | face));
-    if (state & sfDisabled) colors = getColor(static_cast<uint16_t>(dcButtonDisabled << 8 | dcButtonDisabled));
+    if (state() & sfDisabled) colors = getColor(static_cast<uint16_t>(dcButtonDisabled << 8 | dcButtonDisabled));
     uint8_t shadow = mapColor(dcButtonShadow);
     int faceWidth = w - 1;
     DrawBuffer b(w);
@@ -47,7 +47,7 @@ void Button::draw() {
 }
 
 void Button::press() {
-    message(owner(), evBroadcast, cmRecordHistory, nullptr);
+    message(owner(), evBroadcast, cmRecordHistory);
     if (flags & bfBroadcast) message(owner(), evBroadcast, command, this);
     else putEvent(Event::command(command, this));
 }
@@ -66,7 +66,7 @@ void Button::setState(uint16_t flag, bool enable) {
 }
 
 void Button::handleEvent(Event& event) {
-    if (event.what == evMouseDown && (state & sfDisabled)) {
+    if (event.what == evMouseDown && (state() & sfDisabled)) {
         clearEvent(event);
         return;
     }
@@ -86,8 +86,8 @@ void Button::handleEvent(Event& event) {
         bool hit = (c && event.keyDown.keyCode == altCode(c)) ||
                    (c && o && o->phase() == Group::phPostProcess && upperCase(event.keyDown.charCode) == c &&
                     event.keyDown.charCode != 0) ||
-                   ((state & sfFocused) && event.keyDown.charCode == ' ');
-        if (hit && !(state & sfDisabled)) {
+                   ((state() & sfFocused) && event.keyDown.charCode == ' ');
+        if (hit && !(state() & sfDisabled)) {
             press();
             clearEvent(event);
         }
@@ -96,7 +96,7 @@ void Button::handleEvent(Event& event) {
     case evBroadcast:
         switch (event.message.command) {
         case cmDefault:
-            if (amDefault_ && !(state & sfDisabled)) {
+            if (amDefault_ && !(state() & sfDisabled)) {
                 press();
                 clearEvent(event);
             }
@@ -109,7 +109,7 @@ void Button::handleEvent(Event& event) {
             }
             break;
         case cmCommandSetChanged:
-            if (commandEnabled(command) == ((state & sfDisabled) != 0)) setState(sfDisabled, !commandEnabled(command));
+            if (commandEnabled(command) == ((state() & sfDisabled) != 0)) setState(sfDisabled, !commandEnabled(command));
             break;
         default:
             break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/draw_buffer.h"
@@ -35,8 +34,8 @@ constexpr MoveKey moveKeys[] = {
 
 Cluster::Cluster(const Rect& bounds, std::vector<std::string> items)
     : View(bounds), items_(std::move(items)) {
-    options |= ofSelectable | ofFirstClick | ofPostProcess;
-    state |= sfCursorVis;
+    setOptions(ofSelectable | ofFirstClick | ofPostProcess, true);
+    setInitialState(sfCursorVis);
     setCursor(2, 0);
 }
 
@@ -101,7 +100,7 @@ void Cluster::draw() {
     const uint16_t normal = getColor(0x0301);
     const uint16_t focused = getColor(0x0302);
     const uint16_t disabled = getColor(0x0404);
-    const bool showFocus = state & sfFocused;
+    const bool showFocus = state() & sfFocused;
     for (int y = 0; y < height(); ++y) {
         DrawBuffer b(w);
         b.moveChar(0, ' ', static_cast<uint8_t>(normal), w);
@@ -154,7 +153,7 @@ void Cluster::pressItem(int item) {
 
 bool Cluster::handleKey(const Event& event) {
     const uint16_t code = event.keyDown.keyCode;
-    const bool focusedHere = state & sfSelected;
+    const bool focusedHere = state() & sfSelected;
     if (focusedHere) {
         for (const MoveKey& k : moveKeys) {
             if (k.keyCode != code) continue;
@@ -201,14 +200,6 @@ void Cluster::handleEvent(Event& event) {
     } else if (event.what == evKeyDown) {
         if (handleKey(event)) clearEvent(event);
     }
-}
-
-void Cluster::getData(void* rec) const { std::memcpy(rec, &value_, sizeof value_); }
-
-void Cluster::setData(const void* rec) {
-    uint16_t v = 0;
-    std::memcpy(&v, rec, sizeof v);
-    setValue(v);
 }
 
 }  // namespace ui

@@ -32,9 +32,6 @@ public:
     void setState(uint16_t flag, bool enable) override;
     Palette getPalette() const override;
 
-    size_t dataSize() const override { return sizeof(uint16_t); }
-    void getData(void* rec) const override;
-    void setData(const void* rec) override;
 
     // Column and row of an item, and the item at a local position (-1 for none).
     Point itemOrigin(int item) const;

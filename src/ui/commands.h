@@ -25,13 +25,13 @@ enum StandardCommand : uint16_t {
     cmTile = 25,
     cmCascade = 26,
 
-    // Broadcasts (infoPtr names the view concerned).
+    // Broadcasts (their info is the view concerned).
     cmReceivedFocus = 50,
     cmReleasedFocus = 51,
     cmCommandSetChanged = 52,
     cmScrollBarChanged = 53,
     cmScrollBarClicked = 54,
-    cmSelectWindowNum = 55,  // infoLong = the window number
+    cmSelectWindowNum = 55,  // info: the window number
     cmListItemSelected = 56,
     cmRecordHistory = 60,
     cmGrabDefault = 61,      // a button takes the default role while it has the focus

@@ -63,7 +63,7 @@ namespace {
 std::vector<View*> tileable(const Group& g) {
     std::vector<View*> v;
     for (View* p : g.children())
-        if ((p->options & ofTileable) && (p->state & sfVisible)) v.push_back(p);
+        if ((p->options() & ofTileable) && (p->state() & sfVisible)) v.push_back(p);
     return v;
 }
 

@@ -8,7 +8,7 @@ namespace ui {
 Dialog::Dialog(const Rect& bounds, std::string t) : Window(bounds, std::move(t), wnNoNumber) {
     flags = wfMove | wfClose;
     palette = wpGrayWindow;
-    options &= static_cast<uint16_t>(~ofTileable);
+    setOptions(ofTileable, false);
 }
 
 Palette Dialog::getPalette() const { return dialogPalette; }
@@ -21,7 +21,7 @@ void Dialog::handleEvent(Event& event) {
             putEvent(Event::command(cmCancel, this));
             clearEvent(event);
         } else if (event.keyDown.keyCode == term::kbEnter) {
-            message(this, evBroadcast, cmDefault, nullptr);
+            message(this, evBroadcast, cmDefault);
             clearEvent(event);
         }
         break;
@@ -31,7 +31,7 @@ void Dialog::handleEvent(Event& event) {
         case cmCancel:
         case cmYes:
         case cmNo:
-            if (state & sfModal) {
+            if (state() & sfModal) {
                 endModal(event.message.command);
                 clearEvent(event);
             }

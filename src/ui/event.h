@@ -1,10 +1,18 @@
 #pragma once
 // Events as the views see them: keys, mouse actions, commands and broadcasts.
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "ui/geometry.h"
 
 namespace ui {
+
+class View;
 
 enum EventKind : uint16_t {
     evNothing = 0x0000,
@@ -35,11 +43,69 @@ struct MouseEvent {
     bool doubleClick = false;
 };
 
-// A command or broadcast with its info value: a pointer, a number, or both unused.
+// What a command or broadcast carries: nothing, a view, a text, a list of texts or a
+// number. Texts and lists are the sender's and must outlive the event's handling.
+//   message(owner(), evBroadcast, cmScrollBarChanged, this);          // a view
+//   Event::broadcast(cmSelectWindowNum, MessageInfo::ofNumber(3));    // a number
+//   if (e.message.info.refersTo(bar)) ... e.message.info.text() ...
+// Reading it as a kind it does not hold fails an assertion (debug builds) and gives an
+// empty value otherwise.
+class MessageInfo {
+public:
+    enum class Kind : uint8_t { none, view, text, texts, number };
+
+    MessageInfo() = default;
+    MessageInfo(std::nullptr_t) {}
+    MessageInfo(View* view) : value_(view) {}
+    MessageInfo(const std::string* text) : value_(text) {}
+    MessageInfo(const std::vector<std::string>* texts) : value_(texts) {}
+    static MessageInfo ofNumber(long n) {
+        MessageInfo info;
+        info.value_ = n;
+        return info;
+    }
+
+    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    bool isNone() const { return kind() == Kind::none; }
+    // Whether the info is this very view (never for another kind).
+    bool refersTo(const View* view) const { return kind() == Kind::view && std::get<View*>(value_) == view; }
+
+    View* view() const { return read<View*>(Kind::view, "a view", nullptr); }
+    const std::string& text() const { return *read<const std::string*>(Kind::text, "a text", &emptyText()); }
+    const std::vector<std::string>& texts() const {
+        return *read<const std::vector<std::string>*>(Kind::texts, "a list of texts", &emptyTexts());
+    }
+    long number() const { return read<long>(Kind::number, "a number", 0L); }
+
+private:
+    template <typename T>
+    T read(Kind wanted, [[maybe_unused]] const char* what, T fallback) const {
+#ifndef NDEBUG
+        if (kind() != wanted) {
+            std::fprintf(stderr, "message info read as %s, but it holds kind %d\n", what, static_cast<int>(kind()));
+            assert(!"message info read as a kind it does not hold");
+        }
+#endif
+        if (kind() != wanted) return fallback;
+        const T value = std::get<T>(value_);
+        return value ? value : fallback;
+    }
+    static const std::string& emptyText() {
+        static const std::string empty;
+        return empty;
+    }
+    static const std::vector<std::string>& emptyTexts() {
+        static const std::vector<std::string> empty;
+        return empty;
+    }
+
+    // In the order of Kind.
+    std::variant<std::monostate, View*, const std::string*, const std::vector<std::string>*, long> value_;
+};
+
 struct MessageEvent {
     uint16_t command = 0;
-    void* infoPtr = nullptr;
-    long infoLong = 0;
+    MessageInfo info;
 };
 
 struct Event {
@@ -57,20 +123,15 @@ struct Event {
         e.keyDown.shiftState = shiftState;
         return e;
     }
-    static Event makeMessage(uint16_t what, uint16_t command, void* infoPtr = nullptr, long infoLong = 0) {
+    static Event makeMessage(uint16_t what, uint16_t command, MessageInfo info = {}) {
         Event e;
         e.what = what;
         e.message.command = command;
-        e.message.infoPtr = infoPtr;
-        e.message.infoLong = infoLong;
+        e.message.info = info;
         return e;
     }
-    static Event command(uint16_t command, void* infoPtr = nullptr, long infoLong = 0) {
-        return makeMessage(evCommand, command, infoPtr, infoLong);
-    }
-    static Event broadcast(uint16_t command, void* infoPtr = nullptr, long infoLong = 0) {
-        return makeMessage(evBroadcast, command, infoPtr, infoLong);
-    }
+    static Event command(uint16_t command, MessageInfo info = {}) { return makeMessage(evCommand, command, info); }
+    static Event broadcast(uint16_t command, MessageInfo info = {}) { return makeMessage(evBroadcast, command, info); }
     static Event mouseEvent(uint16_t what, Point where, uint8_t buttons = 1, bool doubleClick = false) {
         Event e;
         e.what = what;

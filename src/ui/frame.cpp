@@ -37,7 +37,7 @@ Window* Frame::window() const { return dynamic_cast<Window*>(owner()); }
 
 void Frame::draw() {
     Window* win = window();
-    bool active = owner() && (owner()->state & sfActive) && !(owner()->state & sfDragging);
+    bool active = owner() && (owner()->state() & sfActive) && !(owner()->state() & sfDragging);
     const LineSet& l = active ? doubleLines : singleLines;
     uint8_t color = active ? wcFrameActive : wcFramePassive;
     uint8_t attr = mapColor(color);
@@ -78,9 +78,9 @@ void Frame::draw() {
 
 // The line style follows the owner's active and dragging states, so either change redraws.
 void Frame::setState(uint16_t flag, bool enable) {
-    uint16_t old = state;
+    uint16_t old = state();
     View::setState(flag, enable);
-    if ((flag & (sfActive | sfDragging)) && state != old) drawView();
+    if ((flag & (sfActive | sfDragging)) && state() != old) drawView();
 }
 
 void Frame::handleEvent(Event& event) {
@@ -89,7 +89,7 @@ void Frame::handleEvent(Event& event) {
     if (event.what != evMouseDown || !win) return;
     Point p = makeLocal(event.mouse.where);
     int w = width(), h = height();
-    bool active = (win->state & sfActive) != 0;
+    bool active = (win->state() & sfActive) != 0;
     auto trackIcon = [&](int left, uint16_t command) {
         Rect icon(left, 0, left + 3, 1);
         bool inside = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -10,7 +9,7 @@
 namespace ui {
 
 Group::Group(const Rect& bounds) : View(bounds) {
-    options |= ofSelectable;
+    setOptions(ofSelectable, true);
     eventMask = evAll;
 }
 
@@ -44,12 +43,12 @@ View& Group::insertBefore(std::unique_ptr<View> owned, View* target) {
     if (at < 0) children_.push_back(std::move(owned));
     else children_.insert(children_.begin() + at, std::move(owned));
     p->owner_ = this;
-    if (p->options & ofCenterX) p->bounds_.move((width() - p->width()) / 2 - p->bounds_.left, 0);
-    if (p->options & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
-    bool selectable = (p->options & ofSelectable) && (p->state & sfVisible);
-    if (selectable && (!current_ || (p->options & ofTopSelect))) setCurrent(p);
+    if (p->options() & ofCenterX) p->bounds_.move((width() - p->width()) / 2 - p->bounds_.left, 0);
+    if (p->options() & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
+    bool selectable = (p->options() & ofSelectable) && (p->state() & sfVisible);
+    if (selectable && (!current_ || (p->options() & ofTopSelect))) setCurrent(p);
     // a shadow changes the views behind, so they are drawn again too
-    if (p->state & sfShadow) drawFromRoot();
+    if (p->state() & sfShadow) drawFromRoot();
     else p->drawView();
     return *p;
 }
@@ -93,7 +92,7 @@ void Group::resetCurrent() {
     // the front-most selectable child takes over
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         View* v = it->get();
-        if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
+        if ((v->options() & ofSelectable) && (v->state() & sfVisible) && !(v->state() & sfDisabled)) {
             setCurrent(v);
             return;
         }
@@ -116,7 +115,7 @@ void Group::selectNext(bool backwards) {
     for (int step = 1; step <= n; ++step) {
         int i = ((start + (backwards ? -step : step)) % n + n) % n;
         View* v = children_[static_cast<size_t>(i)].get();
-        if ((v->options & ofSelectable) && (v->state & sfVisible) && !(v->state & sfDisabled)) {
+        if ((v->options() & ofSelectable) && (v->state() & sfVisible) && !(v->state() & sfDisabled)) {
             v->focus();
             return;
         }
@@ -144,7 +143,7 @@ uint16_t Group::runModal(View& p) {
 }
 
 void Group::restoreCurrent(View* saved) {
-    if (saved && indexOf(saved) >= 0 && (saved->options & ofSelectable)) setCurrent(saved);
+    if (saved && indexOf(saved) >= 0 && (saved->options() & ofSelectable)) setCurrent(saved);
 }
 
 uint16_t Group::execView(View* p) {
@@ -180,12 +179,12 @@ uint16_t Group::execute() {
 }
 
 void Group::endModal(uint16_t command) {
-    if (state & sfModal) endState = command;
+    if (state() & sfModal) endState = command;
     else View::endModal(command);
 }
 
 bool Group::valid(uint16_t command) {
-    if (command == cmReleasedFocus) return !current_ || !(current_->options & ofValidate) || current_->valid(command);
+    if (command == cmReleasedFocus) return !current_ || !(current_->options() & ofValidate) || current_->valid(command);
     for (View* v : children())
         if (indexOf(v) >= 0 && !v->valid(command)) return false;
     return true;
@@ -195,7 +194,7 @@ bool Group::valid(uint16_t command) {
 
 void Group::handleChild(View* p, Event& event) {
     if (!p || indexOf(p) < 0) return;
-    if ((p->state & sfDisabled) && (event.what & (evMouse | evKeyboard))) return;
+    if ((p->state() & sfDisabled) && (event.what & (evMouse | evKeyboard))) return;
     if (!(event.what & p->eventMask)) return;
     p->handleEvent(event);
 }
@@ -216,7 +215,7 @@ void Group::handleEvent(Event& event) {
             phase_ = passed;
             for (View* v : copy) {
                 if (event.what == evNothing) break;
-                if (v->options & option) handleChild(v, event);
+                if (v->options() & option) handleChild(v, event);
             }
             phase_ = phFocused;
             return;
@@ -224,21 +223,21 @@ void Group::handleEvent(Event& event) {
         phase_ = phPreProcess;
         for (View* v : copy) {
             if (event.what == evNothing) break;
-            if (v->options & ofPreProcess) handleChild(v, event);
+            if (v->options() & ofPreProcess) handleChild(v, event);
         }
         phase_ = phFocused;
         if (event.what != evNothing) handleChild(current_, event);
         phase_ = phPostProcess;
         for (View* v : copy) {
             if (event.what == evNothing) break;
-            if (v->options & ofPostProcess) handleChild(v, event);
+            if (v->options() & ofPostProcess) handleChild(v, event);
         }
         phase_ = phFocused;
     } else if (event.what & evMouse) {
         phase_ = phFocused;
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
             View* v = it->get();
-            if ((v->state & sfVisible) && v->mouseInView(event.mouse.where)) {
+            if ((v->state() & sfVisible) && v->mouseInView(event.mouse.where)) {
                 handleChild(v, event);
                 break;
             }
@@ -284,30 +283,6 @@ void Group::setState(uint16_t flag, bool enable) {
 uint16_t Group::getHelpCtx() const {
     uint16_t h = current_ ? current_->getHelpCtx() : 0;
     return h ? h : helpCtx;
-}
-
-// ---- data ----
-
-size_t Group::dataSize() const {
-    size_t n = 0;
-    for (View* v : children()) n += v->dataSize();
-    return n;
-}
-
-void Group::getData(void* rec) const {
-    auto* p = static_cast<unsigned char*>(rec);
-    for (View* v : children()) {
-        v->getData(p);
-        p += v->dataSize();
-    }
-}
-
-void Group::setData(const void* rec) {
-    auto* p = static_cast<const unsigned char*>(rec);
-    for (View* v : children()) {
-        v->setData(p);
-        p += v->dataSize();
-    }
 }
 
 term::ScreenBuffer* Group::screenBuffer() const {

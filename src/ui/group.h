@@ -68,9 +68,6 @@ public:
     void setState(uint16_t flag, bool enable) override;
     uint16_t getHelpCtx() const override;
 
-    size_t dataSize() const override;
-    void getData(void* rec) const override;
-    void setData(const void* rec) override;
 
     term::ScreenBuffer* screenBuffer() const override;
     // A group without owner draws into this screen (the application, a test fixture).

@@ -73,7 +73,7 @@ constexpr int listRowsShown = 7;
 
 History::History(const Rect& bounds, InputLine* link, uint8_t historyId)
     : View(bounds), link_(link), historyId_(historyId) {
-    options |= ofPostProcess;
+    setOptions(ofPostProcess, true);
     eventMask |= evBroadcast;
 }
 
@@ -116,9 +116,9 @@ void History::handleEvent(Event& event) {
     View::handleEvent(event);
     if (!link_) return;
     const bool downInLine = event.what == evKeyDown && event.keyDown.keyCode == term::kbDown &&
-                            (link_->state & sfFocused);
+                            (link_->state() & sfFocused);
     if (event.what == evMouseDown || downInLine) {
-        if (!(link_->state & sfFocused) && !link_->focus()) {
+        if (!(link_->state() & sfFocused) && !link_->focus()) {
             clearEvent(event);
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "terminal/key_codes.h"
 #include "ui/draw_buffer.h"
@@ -154,8 +153,8 @@ bool shifted(uint8_t shiftState) { return shiftState & (term::kbLeftShift | term
 }  // namespace
 
 InputLine::InputLine(const Rect& bounds, int maxLen) : View(bounds), edit_(maxLen) {
-    state |= sfCursorVis;
-    options |= ofSelectable | ofFirstClick;
+    setInitialState(sfCursorVis);
+    setOptions(ofSelectable | ofFirstClick, true);
     eventMask |= evMouseMove | evMouseAuto;
 }
 
@@ -169,7 +168,7 @@ void InputLine::update() {
 
 void InputLine::setText(const std::string& s) {
     edit_.setText(s);
-    if (state & sfSelected) edit_.selectAll();
+    if (state() & sfSelected) edit_.selectAll();
     update();
 }
 
@@ -188,7 +187,7 @@ void InputLine::draw() {
     const std::string& t = edit_.text();
     const int len = static_cast<int>(t.size());
     if (first < len) b.moveStr(1, t.substr(static_cast<size_t>(first), static_cast<size_t>(cols)), normal);
-    if ((state & sfFocused) && edit_.hasSelection()) {
+    if ((state() & sfFocused) && edit_.hasSelection()) {
         const int from = std::max(edit_.selStart(), first);
         const int to = std::min(edit_.selEnd(), first + cols);
         if (from < to) b.putAttribute(1 + from - first, mapColor(2), to - from);
@@ -263,7 +262,7 @@ void InputLine::trackMouse(Event& event) {
 
 void InputLine::handleEvent(Event& event) {
     View::handleEvent(event);
-    if (!(state & sfSelected)) return;
+    if (!(state() & sfSelected)) return;
     switch (event.what) {
         case evMouseDown:
             trackMouse(event);
@@ -278,19 +277,6 @@ void InputLine::handleEvent(Event& event) {
         default:
             break;
     }
-}
-
-size_t InputLine::dataSize() const { return static_cast<size_t>(edit_.maxLen()) + 1; }
-
-void InputLine::getData(void* rec) const {
-    auto* out = static_cast<char*>(rec);
-    std::memset(out, 0, dataSize());
-    std::memcpy(out, edit_.text().data(), edit_.text().size());
-}
-
-void InputLine::setData(const void* rec) {
-    const auto* in = static_cast<const char*>(rec);
-    setText(std::string(in, strnlen(in, static_cast<size_t>(edit_.maxLen()))));
 }
 
 }  // namespace ui

@@ -7,7 +7,7 @@
 namespace ui {
 
 Label::Label(const Rect& bounds, std::string t, View* l) : StaticText(bounds, std::move(t)), link(l) {
-    options |= ofPreProcess | ofPostProcess;
+    setOptions(ofPreProcess | ofPostProcess, true);
     eventMask |= evBroadcast;
 }
 
@@ -24,7 +24,7 @@ void Label::draw() {
 }
 
 void Label::focusLink(Event& event) {
-    if (link && (link->options & ofSelectable) && !(link->state & sfDisabled)) link->focus();
+    if (link && (link->options() & ofSelectable) && !(link->state() & sfDisabled)) link->focus();
     clearEvent(event);
 }
 
@@ -45,7 +45,7 @@ void Label::handleEvent(Event& event) {
     }
     case evBroadcast:
         if ((event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus) && link) {
-            bool light = (link->state & sfFocused) != 0;
+            bool light = (link->state() & sfFocused) != 0;
             if (light != light_) {
                 light_ = light;
                 drawView();

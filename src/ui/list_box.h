@@ -18,9 +18,6 @@ public:
 
     std::string getText(int item) const override;
 
-    size_t dataSize() const override { return sizeof(uint16_t); }
-    void getData(void* rec) const override;
-    void setData(const void* rec) override;
 
 private:
     std::vector<std::string> items_;

@@ -75,8 +75,8 @@ constexpr ListKey listKeys[] = {
 
 ListViewer::ListViewer(const Rect& bounds, int numCols, ScrollBar* hScrollBar, ScrollBar* vScrollBar)
     : View(bounds), focus_(bounds.height(), numCols), hScrollBar_(hScrollBar), vScrollBar_(vScrollBar) {
-    options |= ofSelectable | ofFirstClick;
-    state |= sfCursorVis;
+    setOptions(ofSelectable | ofFirstClick, true);
+    setInitialState(sfCursorVis);
     eventMask |= evBroadcast | evMouseMove | evMouseAuto;
     if (hScrollBar_) hScrollBar_->setStep(std::max(1, columnWidth() - 1), 1);
     updateScrollBar();
@@ -121,7 +121,7 @@ int ListViewer::itemAt(Point local) const {
 }
 
 void ListViewer::draw() {
-    const bool active = (state & sfFocused) != 0;
+    const bool active = (state() & sfFocused) != 0;
     const uint8_t normal = mapColor(active ? 1 : 2);
     const uint8_t focusedColor = mapColor(3);
     const uint8_t selectedColor = mapColor(4);
@@ -199,16 +199,16 @@ void ListViewer::handleEvent(Event& event) {
             clearEvent(event);
             break;
         case evKeyDown:
-            if ((state & sfSelected) && handleKey(event.keyDown.keyCode)) clearEvent(event);
+            if ((state() & sfSelected) && handleKey(event.keyDown.keyCode)) clearEvent(event);
             break;
         case evBroadcast:
-            if (event.message.infoPtr == nullptr ||
-                (event.message.infoPtr != hScrollBar_ && event.message.infoPtr != vScrollBar_))
+            if ((!hScrollBar_ || !event.message.info.refersTo(hScrollBar_)) &&
+                (!vScrollBar_ || !event.message.info.refersTo(vScrollBar_)))
                 break;
             if (event.message.command == cmScrollBarClicked) {
                 select();
             } else if (event.message.command == cmScrollBarChanged) {
-                if (event.message.infoPtr == vScrollBar_ && vScrollBar_->value() != focused())
+                if (event.message.info.refersTo(vScrollBar_) && vScrollBar_->value() != focused())
                     focusItem(vScrollBar_->value());
                 else
                     drawView();

@@ -25,7 +25,7 @@ int itemTextWidth(const MenuItem& item) {
 // ---- MenuBox ----
 
 MenuBox::MenuBox(const Rect& bounds, const Menu& m, int c) : View(bounds), menu(m), current(c) {
-    state |= sfShadow;
+    setInitialState(sfShadow);
     eventMask = 0;
 }
 
@@ -86,7 +86,7 @@ void MenuBox::draw() {
 // ---- MenuBar ----
 
 MenuBar::MenuBar(const Rect& bounds, Menu m) : View(bounds), menu_(std::move(m)) {
-    options |= ofPreProcess;
+    setOptions(ofPreProcess, true);
     eventMask |= evBroadcast;
     growMode = gfGrowHiX;
 }

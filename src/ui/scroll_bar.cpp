@@ -93,7 +93,7 @@ constexpr ScrollKey scrollKeys[] = {
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds), vertical_(bounds.width() == 1) {
     growMode = vertical_ ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
     eventMask |= evMouseAuto | evMouseMove;
-    options |= ofFirstClick;  // a selectable bar acts on the click that focuses it
+    setOptions(ofFirstClick, true);  // a selectable bar acts on the click that focuses it
 }
 
 Palette ScrollBar::getPalette() const { return scrollBarPalette; }
@@ -177,7 +177,7 @@ void ScrollBar::handleEvent(Event& event) {
             clearEvent(event);
             break;
         case evKeyDown:
-            if ((state & sfVisible) && (handlesKeyboard || (state & sfSelected)) &&
+            if ((state() & sfVisible) && (handlesKeyboard || (state() & sfSelected)) &&
                 handleKey(event.keyDown.keyCode))
                 clearEvent(event);
             break;

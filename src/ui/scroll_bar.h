@@ -42,7 +42,7 @@ private:
 };
 
 // Colour numbers: 1 page area, 2 arrows, 3 thumb; a window's or dialog's entries 4 and 5.
-// Every change of the value is broadcast to the owner (cmScrollBarChanged, infoPtr = the bar);
+// Every change of the value is broadcast to the owner (cmScrollBarChanged, info: the bar);
 // a mouse press on it is announced first (cmScrollBarClicked).
 class ScrollBar : public View {
 public:

@@ -7,7 +7,7 @@
 namespace ui {
 
 StatusLine::StatusLine(const Rect& bounds, std::vector<StatusDef> defs) : View(bounds), defs_(std::move(defs)) {
-    options |= ofPreProcess;
+    setOptions(ofPreProcess, true);
     eventMask |= evBroadcast;
     growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
 }

@@ -89,21 +89,21 @@ bool View::mouseInView(Point global) const { return getExtent().contains(makeLoc
 // ---- state ----
 
 void View::setState(uint16_t flag, bool enable) {
-    uint16_t old = state;
-    if (enable) state |= flag;
-    else state &= static_cast<uint16_t>(~flag);
-    if (old == state) return;
+    uint16_t old = state_;
+    if (enable) state_ |= flag;
+    else state_ &= static_cast<uint16_t>(~flag);
+    if (old == state_) return;
 
     if (flag & sfVisible) {
         if (owner_) {
             if (!enable && owner_->current_ == this) owner_->resetCurrent();
-            else if (enable && !owner_->current_ && (options & ofSelectable)) owner_->resetCurrent();
+            else if (enable && !owner_->current_ && (options() & ofSelectable)) owner_->resetCurrent();
             if (enable) drawView();
             else drawFromRoot();
         }
     }
     if (flag & sfSelected) {
-        if (owner_ && (owner_->state & sfFocused)) setState(sfFocused, enable);
+        if (owner_ && (owner_->state() & sfFocused)) setState(sfFocused, enable);
     }
     if (flag & sfFocused) {
         if (owner_)
@@ -115,18 +115,18 @@ void View::setState(uint16_t flag, bool enable) {
 }
 
 void View::select() {
-    if (!(options & ofSelectable) || !owner_) return;
-    if (options & ofTopSelect) makeFirst();
+    if (!(options() & ofSelectable) || !owner_) return;
+    if (options() & ofTopSelect) makeFirst();
     owner_->setCurrent(this);
 }
 
 bool View::focus() {
-    if (state & (sfSelected | sfModal)) {
-        if (owner_ && !(state & sfModal) && !(owner_->state & sfFocused)) return owner_->focus();
+    if (state() & (sfSelected | sfModal)) {
+        if (owner_ && !(state() & sfModal) && !(owner_->state() & sfFocused)) return owner_->focus();
         return true;
     }
     if (owner_ && !owner_->focus()) return false;
-    if (owner_ && owner_->current_ && owner_->current_ != this && (owner_->current_->options & ofValidate) &&
+    if (owner_ && owner_->current_ && owner_->current_ != this && (owner_->current_->options() & ofValidate) &&
         !owner_->current_->valid(cmReleasedFocus))
         return false;
     select();
@@ -164,14 +164,14 @@ View* View::prevView() const {
 // ---- events ----
 
 void View::handleEvent(Event& event) {
-    if (event.what == evMouseDown && (options & ofSelectable) && !(state & (sfSelected | sfDisabled))) {
-        if (!focus() || !(options & ofFirstClick)) clearEvent(event);
+    if (event.what == evMouseDown && (options() & ofSelectable) && !(state() & (sfSelected | sfDisabled))) {
+        if (!focus() || !(options() & ofFirstClick)) clearEvent(event);
     }
 }
 
 void View::clearEvent(Event& event) {
     event.what = evNothing;
-    event.message.infoPtr = this;
+    event.message.info = this;
 }
 
 void View::getEvent(Event& event) {
@@ -200,11 +200,12 @@ bool View::valid(uint16_t) { return true; }
 
 uint16_t View::getHelpCtx() const { return helpCtx; }
 
-View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr, long infoLong) {
+View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info) {
     if (!receiver) return nullptr;
-    Event e = Event::makeMessage(what, command, infoPtr, infoLong);
+    Event e = Event::makeMessage(what, command, info);
     receiver->handleEvent(e);
-    if (e.what == evNothing) return static_cast<View*>(e.message.infoPtr);
+    // A view that clears an event puts itself in as its info.
+    if (e.what == evNothing) return e.message.info.view();
     return nullptr;
 }
 
@@ -217,7 +218,7 @@ void View::draw() {
 }
 
 void View::drawView() {
-    if ((state & sfVisible) && drawLock_ == 0) draw();
+    if ((state() & sfVisible) && drawLock_ == 0) draw();
 }
 
 void View::drawFromRoot() {
@@ -250,17 +251,17 @@ View::Exposure View::exposureAt(Point g) const {
     bool shadowed = false;
     const View* v = this;
     while (true) {
-        if (!(v->state & sfVisible)) return Exposure::hidden;
+        if (!(v->state() & sfVisible)) return Exposure::hidden;
         if (!v->globalBounds().contains(g)) return Exposure::hidden;
         Group* o = v->owner_;
         if (!o) break;
         int i = o->indexOf(v);
         for (size_t k = static_cast<size_t>(i + 1); k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
-            if (!(s->state & sfVisible)) continue;
+            if (!(s->state() & sfVisible)) continue;
             Rect sb = s->globalBounds();
             if (sb.contains(g)) return Exposure::hidden;
-            if (s->state & sfShadow) {
+            if (s->state() & sfShadow) {
                 Rect sh = sb;
                 sh.move(2, 1);
                 if (sh.contains(g)) shadowed = true;
@@ -329,9 +330,6 @@ void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
 
 // ---- data ----
 
-size_t View::dataSize() const { return 0; }
-void View::getData(void*) const {}
-void View::setData(const void*) {}
 
 // ---- dragging ----
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything on the screen: a rectangle with state, options, a palette,
 // event handling and clipped drawing.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -86,19 +87,23 @@ public:
     Rect globalBounds() const;
     bool mouseInView(Point global) const;
 
-    // State and selection.
-    uint16_t state = sfVisible;
-    uint16_t options = 0;
+    // State flags (sf...) change only through setState, which redraws and hands the focus
+    // over; options (of...) through setOptions.
+    uint16_t state() const { return state_; }
+    uint16_t options() const { return options_; }
+    void setOptions(uint16_t flags, bool enable) {
+        options_ = enable ? options_ | flags : options_ & static_cast<uint16_t>(~flags);
+    }
     uint16_t eventMask = evMouseDown | evKeyDown | evCommand;
     uint8_t growMode = 0;
     uint16_t helpCtx = 0;
     Point cursor;
 
     Group* owner() const { return owner_; }
-    bool getState(uint16_t flags) const { return (state & flags) == flags; }
+    bool getState(uint16_t flags) const { return (state_ & flags) == flags; }
     virtual void setState(uint16_t flag, bool enable);
-    void show() { if (!(state & sfVisible)) setState(sfVisible, true); }
-    void hide() { if (state & sfVisible) setState(sfVisible, false); }
+    void show() { if (!(state_ & sfVisible)) setState(sfVisible, true); }
+    void hide() { if (state_ & sfVisible) setState(sfVisible, false); }
     void select();
     bool focus();   // selects this view and all its owners
     void makeFirst();  // to the front of the owner's views
@@ -158,17 +163,17 @@ public:
         DrawLock& operator=(const DrawLock&) = delete;
     };
 
-    // Transfer of dialog data, in the order the views were inserted.
-    virtual size_t dataSize() const;
-    virtual void getData(void* rec) const;
-    virtual void setData(const void* rec);
-
     // Moves (dmDragMove) or resizes (dmDragGrow) by the mouse held down in event, or by
     // keys when event is a command: arrows move, Shift-arrows resize, Enter keeps, Esc undoes.
     void dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Point maxSize);
 
 protected:
     void putCell(int x, int y, term::Cell cell);
+    // The flags a view starts with, set while it has no owner: nothing to redraw or hand over yet.
+    void setInitialState(uint16_t flags) {
+        assert(!owner_ && "an inserted view changes state through setState");
+        state_ |= flags;
+    }
     static View* topView_;
 
 private:
@@ -178,12 +183,13 @@ private:
 
     Group* owner_ = nullptr;
     Rect bounds_;
+    uint16_t state_ = sfVisible;
+    uint16_t options_ = 0;
     static int drawLock_;
 };
 
 // Sends an event to receiver; returns the view that cleared it, nullptr if none did.
-View* message(View* receiver, uint16_t what, uint16_t command, void* infoPtr = nullptr,
-              long infoLong = 0);
+View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info = {});
 
 // Attribute a shadow gives the cells it falls on.
 inline constexpr uint8_t shadowAttribute = 0x08;

@@ -7,8 +7,8 @@
 namespace ui {
 
 Window::Window(const Rect& bounds, std::string t, int n) : Group(bounds), title(std::move(t)), number(n) {
-    state |= sfShadow;
-    options |= ofSelectable | ofTopSelect | ofTileable;
+    setInitialState(sfShadow);
+    setOptions(ofSelectable | ofTopSelect | ofTileable, true);
     zoomRect_ = bounds;
     frame_ = &insert(std::make_unique<Frame>(getExtent()));
 }
@@ -27,7 +27,7 @@ void Window::sizeLimits(Point& minSize, Point& maxSize) const {
 }
 
 void Window::close() {
-    if (state & sfModal) {
+    if (state() & sfModal) {
         putEvent(Event::command(cmCancel, this));
         return;
     }
@@ -60,7 +60,7 @@ void Window::setState(uint16_t flag, bool enable) {
 void Window::handleEvent(Event& event) {
     Group::handleEvent(event);
     if (event.what == evCommand) {
-        bool forMe = !event.message.infoPtr || event.message.infoPtr == this;
+        bool forMe = event.message.info.isNone() || event.message.info.refersTo(this);
         switch (event.message.command) {
         case cmResize:
             if (forMe && (flags & (wfMove | wfGrow)) && owner()) {
@@ -94,7 +94,7 @@ void Window::handleEvent(Event& event) {
             clearEvent(event);
         }
     } else if (event.what == evBroadcast && event.message.command == cmSelectWindowNum) {
-        if (number != wnNoNumber && event.message.infoLong == number && (options & ofSelectable)) {
+        if (number != wnNoNumber && event.message.info.number() == number && (options() & ofSelectable)) {
             focus();
             clearEvent(event);
         }

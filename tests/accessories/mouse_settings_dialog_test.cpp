@@ -2,6 +2,7 @@
 
 #include "accessories/mouse_settings_dialog.h"
 #include "ui/app_fixture.h"
+#include "ui/check_boxes.h"
 #include "ui/commands.h"
 #include "ui/scroll_bar.h"
 
@@ -44,7 +45,7 @@ TEST_F(MouseDialog, LayoutCentredWithTheBarOnTheIntervalAndTheFocusOnIt) {
     EXPECT_EQ(d.delayBar->range().minValue(), 1);
     EXPECT_EQ(d.delayBar->range().maxValue(), 20);
     EXPECT_EQ(d.current(), d.delayBar);
-    EXPECT_EQ(d.dataSize(), sizeof(uint16_t));
+    EXPECT_EQ(d.swapBox->value(), 0);  // buttons as they are
 }
 
 TEST_F(MouseDialog, MovingTheBarSetsTheIntervalAtOnceAndOkKeepsIt) {

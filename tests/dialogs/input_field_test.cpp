@@ -39,8 +39,8 @@ TEST_F(InputFieldTest, LabelRowAboveAFullWidthLine) {
     EXPECT_EQ(name->label().getBounds(), ui::Rect(0, 0, 18, 1));
     EXPECT_EQ(name->inputLine().getBounds(), ui::Rect(0, 1, 18, 2));
     EXPECT_EQ(name->inputLine().columns(), 16);
-    EXPECT_TRUE(name->options & ui::ofSelectable);
-    EXPECT_TRUE(name->options & ui::ofFirstClick);
+    EXPECT_TRUE(name->options() & ui::ofSelectable);
+    EXPECT_TRUE(name->options() & ui::ofFirstClick);
     EXPECT_EQ(name->label().link, &name->inputLine());
     script().call([&] {
         EXPECT_EQ(textAt(*dialog, 2, 2, 8), " Name:  ");
@@ -58,14 +58,10 @@ TEST_F(InputFieldTest, TakesExactlyItsMaximumAndKeysStayInTheFocusedField) {
         .key(term::kbEnter);
     EXPECT_EQ(run(), ui::cmOK);
 
-    // The field's data is exactly its line's: the text, then zero bytes up to max + 1.
-    ASSERT_EQ(name->dataSize(), 6u);
-    std::vector<char> buf(6, 'X');
-    name->getData(buf.data());
-    EXPECT_EQ(std::memcmp(buf.data(), "abcde\0", 6), 0);
-    const char in[9] = "qr";
-    city->setData(in);
-    EXPECT_EQ(city->text(), "qr");
+    // The field's text is exactly its line's, both ways.
+    EXPECT_EQ(name->inputLine().text(), "abcde");
+    city->setText("qr");
+    EXPECT_EQ(city->inputLine().text(), "qr");
 }
 
 TEST_F(InputFieldTest, HotKeyOfAnotherFieldsLabelMovesTheFocusThere) {

@@ -25,7 +25,7 @@ public:
     void handleEvent(ui::Event& e) override {
         ui::Dialog::handleEvent(e);
         if (e.what == ui::evBroadcast && e.message.command == cmFileChosen) {
-            chosen.push_back(*static_cast<const std::string*>(e.message.infoPtr));
+            chosen.push_back(e.message.info.text());
             clearEvent(e);
         }
     }
@@ -47,11 +47,7 @@ protected:
         dialog = &desktop().insert(std::move(box));
     }
     uint16_t run() { return desktop().execView(dialog); }
-    uint16_t dataWord() const {
-        uint16_t w = 0xFFFF;
-        list->getData(&w);
-        return w;
-    }
+    uint16_t lastFocused() const { return list->listBox().lastFocused(); }
 
     RecordingDialog* dialog = nullptr;
     LabeledList* list = nullptr;
@@ -64,7 +60,7 @@ TEST_F(LabeledListTest, LabelOnTopListBelowScrollBarInTheLastColumn) {
     EXPECT_EQ(list->scrollBar().getBounds(), ui::Rect(16, 1, 17, 8));
     EXPECT_EQ(list->listBox().numCols(), 1);
     EXPECT_EQ(list->label().link, &list->listBox());
-    EXPECT_TRUE(list->options & ui::ofFirstClick);
+    EXPECT_TRUE(list->options() & ui::ofFirstClick);
     script().call([&] {
         EXPECT_EQ(textAt(*dialog, 3, 2, 7), " Liste:");
         EXPECT_EQ(textAt(*dialog, 3, 3, 7), " APFEL ");
@@ -79,7 +75,7 @@ TEST_F(LabeledListTest, EnterWithOkChoosesTheFocusedItem) {
     make(ui::cmOK, 0);
     script().keys({term::kbDown, term::kbDown}).key(term::kbEnter);
     EXPECT_EQ(run(), ui::cmOK);
-    EXPECT_EQ(dataWord(), 2);
+    EXPECT_EQ(lastFocused(), 2);
     EXPECT_EQ(list->listBox().focusedText(), "KIRSCHE");
 }
 
@@ -104,7 +100,7 @@ TEST_F(LabeledListTest, DoubleClickChoosesTheItemUnderTheMouse) {
         const ui::Point p = screenPoint(*dialog, 6, 5);  // third row of the list: KIRSCHE
         script().mouseDoubleClick(p.x, p.y).call([&] {
             EXPECT_EQ(dialog->chosen, std::vector<std::string>{"KIRSCHE"});
-            EXPECT_EQ(dataWord(), 2);
+            EXPECT_EQ(lastFocused(), 2);
         }).key(term::kbEsc);
     });
     run();
@@ -113,13 +109,13 @@ TEST_F(LabeledListTest, DoubleClickChoosesTheItemUnderTheMouse) {
 TEST_F(LabeledListTest, NewListBroadcastReplacesTheItemsAndFocusesTheFirst) {
     make(cmFileChosen, cmNewList);
     std::vector<std::string> fresh{"EINS", "ZWEI"};
-    list->setData(std::array<uint16_t, 1>{5}.data());
+    list->listBox().focusItem(5);
     EXPECT_EQ(list->listBox().focusedText(), "RENEKLODE");
     ui::Event e = ui::Event::broadcast(cmNewList, &fresh);
     dialog->handleEvent(e);
     EXPECT_EQ(e.what, ui::evNothing);
     EXPECT_EQ(list->items(), fresh);
-    EXPECT_EQ(dataWord(), 0);
+    EXPECT_EQ(lastFocused(), 0);
     EXPECT_EQ(list->listBox().focusedText(), "EINS");
 }
 
@@ -140,7 +136,7 @@ TEST_F(LabeledListTest, AnEmptyListKeepsTheItemFocusedLastForEnter) {
         EXPECT_EQ(list->listBox().range(), 0);
     }).key(term::kbEnter).call([&] {
         EXPECT_EQ(dialog->chosen, std::vector<std::string>{"PFLAUME"});
-        EXPECT_EQ(dataWord(), 3);
+        EXPECT_EQ(lastFocused(), 3);
     }).key(term::kbEsc);
     run();
 }
@@ -150,7 +146,7 @@ TEST_F(LabeledListTest, ScrollBarMovesTheRememberedItem) {
     script().call([&] {
         const ui::Point arrowDown = screenPoint(*dialog, 19, 9);
         script().mouseClick(arrowDown.x, arrowDown.y).call([&] {
-            EXPECT_EQ(dataWord(), 1);
+            EXPECT_EQ(lastFocused(), 1);
             EXPECT_EQ(list->listBox().focusedText(), "BIRNE");
         }).key(term::kbEsc);
     });

@@ -63,7 +63,7 @@ modes=(
 )
 for m in "${modes[@]}"; do
     IFS='|' read -r env mode <<<"$m"
-    ( E2E_EXTRA_ENV=$env check_colours "$mode" ) || exit 1
+    ( E2E_EXTRA_ENV="${E2E_EXTRA_ENV:+$E2E_EXTRA_ENV }$env" check_colours "$mode" ) || exit 1
 done
 
 e2e_pass "menu bar and status line colours"

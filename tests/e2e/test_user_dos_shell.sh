@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-E2E_EXTRA_ENV="COMSPEC=/bin/sh"
+E2E_EXTRA_ENV="${E2E_EXTRA_ENV:+$E2E_EXTRA_ENV }COMSPEC=/bin/sh"
 e2e_start "$prog"
 e2e_wait_for "F10 Menue"
 e2e_dismiss_startup_box

@@ -249,6 +249,9 @@ TEST(EscpPages, FormFeedAndFormLength) {
     PrintedJob inches = interpretJob(esc("C\x00\x03"s) + "A\x0c");
     ASSERT_EQ(inches.pages.size(), 1u);
     EXPECT_EQ(inches.pages[0].height, 3 * inch);
+    // Longer than 22 inches or shorter than a line: the form stays as it was.
+    for (const std::string& refused : {esc("C\x00\x17"s), esc("C\x85"), esc("3\x01") + esc("C\x05")})
+        EXPECT_EQ(interpretJob(refused + "A\x0c").pages.at(0).height, 12 * inch) << testing::PrintToString(refused);
     EXPECT_EQ(interpretJob("\x0c\x0c").pages.size(), 2u);  // blank sheets come out blank
     EXPECT_TRUE(interpretJob(esc("@") + "\r\n\r\n").pages.empty());
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -596,6 +597,74 @@ TEST_F(PrintFrame, TheManualOnItsOwnShowsItsWaitBoxAndPrintsInAJobOfItsOwn) {
     EXPECT_TRUE(onScreen("Drucke Handbuch"));
     EXPECT_FALSE(port->jobRunning());
     EXPECT_EQ(printed(), "Seite 1\r\n");
+}
+
+}  // namespace
+}  // namespace labelcore
+
+namespace labelcore {
+namespace {
+
+// A "pdf:DIR" printer with a renderer that files every job under a name of its own.
+class FiledPrintFrame : public PrintFrame {
+protected:
+    void TearDown() override {
+        host::setJobRenderer(nullptr);
+        PrintFrame::TearDown();
+    }
+    void fileJobs(bool succeed) {
+        host::setJobRenderer([this, succeed](const std::string& folder, std::string_view job) {
+            jobs.emplace_back(job);
+            return succeed ? std::optional<std::string>(folder + "/druck-0007.pdf") : std::nullopt;
+        });
+        usePort("pdf:" + (dir / "Ablage").string());
+    }
+    std::vector<std::string> jobs;
+};
+
+TEST_F(FiledPrintFrame, TheFileAJobWentIntoIsShownAfterTheJob) {
+    fileJobs(true);
+    fillDiskLabel();
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectBox("Der Druck steht in der Datei", "Drucker").call([&] {
+        EXPECT_TRUE(onScreen((dir / "Ablage" / "druck-0007.pdf").string())) << t.dump();
+        EXPECT_EQ(jobs.size(), 1u);  // the box comes after the whole job
+    }).key(term::kbEnter);
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0], esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+    EXPECT_TRUE(tones.empty());
+}
+
+TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
+    fileJobs(false);
+    fillDiskLabel();
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectBox("Der Druck konnte nicht als PDF-Datei", "Fehler").call([&] {
+        EXPECT_TRUE(onScreen((dir / "Ablage").string())) << t.dump();
+        EXPECT_TRUE(onScreen("abgelegt werden.")) << t.dump();
+    }).key(term::kbEnter);
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
+}
+
+TEST_F(FiledPrintFrame, OtherPrintersShowNoBox) {
+    fileJobs(true);
+    usePort(dir / "LPT1.PRN");
+    fillDiskLabel();
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_FALSE(printed().empty());
 }
 
 }  // namespace

@@ -78,9 +78,17 @@ TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
 }
 
 TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
-    const std::string values[] = {"Kaiserin"};
-    printer::printLine(framed, values);  // the date has no value: printed as empty
+    const std::string values[] = {"Kaiserin", ""};
+    printer::printLine(framed, values);
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
+}
+
+TEST_F(Layout, ValuePastTheValuesHandedOverStopsADebugBuild) {
+    const std::string values[] = {"Kai"};  // no date
+    EXPECT_DEBUG_DEATH(printer::printLine(framed, values), "past the values handed over");
+#ifdef NDEBUG
+    EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437(" │") + "\r\n");
+#endif
 }
 
 }  // namespace

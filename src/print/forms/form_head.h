@@ -9,11 +9,7 @@
 
 namespace forms::head {
 
-using printer::cmd;
-using printer::LayoutItem;
-using printer::Op;
-using printer::text;
-using printer::value;
+using namespace printer::notation;
 
 // Value numbers both forms fill the same way; each form's own values follow.
 enum HeadValue : uint8_t {
@@ -27,28 +23,21 @@ enum HeadValue : uint8_t {
     firstFormValue
 };
 
-//                                               ┌───────────────────────────────┐
-//                                               │            Absender           │
-//                                               ├───────────────────────────────┤
-//                                               │                sellerName    │
-//                                               │              sellerStreet    │
-//                                               │                sellerCity    │
-//                                               └───────────────────────────────┘
 inline constexpr LayoutItem sellerTop[] = {
     cmd(Op::printerReset), cmd(Op::unidirectionalOn), cmd(Op::boldOn), cmd(Op::letterQualityOn),
-    text("                                              \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+    text("                                              ┌───────────────────────────────┐"_cp)};
 inline constexpr LayoutItem sellerCaption[] = {
-    text("                                              \xB3            Absender           \xB3")};
+    text("                                              │            Absender           │"_cp)};
 inline constexpr LayoutItem sellerRule[] = {
-    text("                                              \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+    text("                                              ├───────────────────────────────┤"_cp)};
 inline constexpr LayoutItem sellerNameLine[] = {
-    text("                                              \xB3  "), value(sellerName, 25), text("    \xB3")};
+    text("                                              │  "_cp), value(sellerName, 25), text("    │"_cp)};
 inline constexpr LayoutItem sellerStreetLine[] = {
-    text("                                              \xB3  "), value(sellerStreet, 25), text("    \xB3")};
+    text("                                              │  "_cp), value(sellerStreet, 25), text("    │"_cp)};
 inline constexpr LayoutItem sellerCityLine[] = {
-    text("                                              \xB3  "), value(sellerCity, 25), text("    \xB3")};
+    text("                                              │  "_cp), value(sellerCity, 25), text("    │"_cp)};
 inline constexpr LayoutItem sellerBottom[] = {
-    text("                                              \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("                                              └───────────────────────────────┘"_cp)};
 
 inline constexpr FormStep sellerBox[] = {
     {0, sellerTop},      {0, sellerCaption},  {0, sellerRule},   {0, sellerNameLine},
@@ -63,15 +52,9 @@ inline constexpr LayoutItem receiptTitleLine[] = {cmd(Op::expandedOn),
 inline constexpr FormStep invoiceTitle[] = {{0, invoiceTitleLine}};
 inline constexpr FormStep receiptTitle[] = {{0, receiptTitleLine}};
 
-// The corners of an envelope window round the buyer's address, its caption small:
-//     ┌─                                  ─┐
-//              Herrn / Frau / Firma
-//         buyerName
-//         buyerStreet
-//         buyerCity
-//     └─                                  ─┘
+// The corners of an envelope window round the buyer's address, its caption small.
 inline constexpr LayoutItem windowTop[] = {cmd(Op::expandedOff),
-                                           text("    \xDA\xC4                                  \xC4\xBF")};
+                                           text("    ┌─                                  ─┐"_cp)};
 inline constexpr LayoutItem windowCaption[] = {
     cmd(Op::letterQualityOff), cmd(Op::boldOff), cmd(Op::superscriptOn), cmd(Op::condensedOn),
     text("             Herrn / Frau / Firma ")};
@@ -80,7 +63,7 @@ inline constexpr LayoutItem buyerNameLine[] = {
     text("        "), value(buyerName)};
 inline constexpr LayoutItem buyerStreetLine[] = {text("        "), value(buyerStreet)};
 inline constexpr LayoutItem buyerCityLine[] = {text("        "), value(buyerCity)};
-inline constexpr LayoutItem windowBottom[] = {text("    \xC0\xC4                                  \xC4\xD9")};
+inline constexpr LayoutItem windowBottom[] = {text("    └─                                  ─┘"_cp)};
 
 inline constexpr FormStep buyerWindow[] = {
     {0, windowTop},     {0, windowCaption}, emptyLines(1), {0, buyerNameLine},
@@ -89,37 +72,27 @@ inline constexpr FormStep buyerWindow[] = {
 };
 
 // The signature block, with the seller's town and the form's own date as typed (the
-// receipt leaves out the ownership note and its rule):
-//       ┌───────────────────────────────────────────────────────────────────────┐
-//       │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │
-//       ├───────────────────────────────────────────────────────────────────────┤
-//       │                                                        sellerCity     │
-//       │  ......................                           .................   │
-//       │  Stempel / Unterschrift                            Ort                │
-//       │                                                              date     │
-//       │                                                   .................   │
-//       │                                                    Datum              │
-//       └───────────────────────────────────────────────────────────────────────┘
+// receipt leaves out the ownership note and its rule).
 inline constexpr LayoutItem signatureTopLine[] = {
-    text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+    text("      ┌───────────────────────────────────────────────────────────────────────┐"_cp)};
 inline constexpr LayoutItem ownershipLine[] = {
-    text("      \xB3 Die Ware bleibt bis zur vollst\x84ndigen Bezahlung unser Eigentum .      \xB3")};
+    text("      │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │"_cp)};
 inline constexpr LayoutItem ownershipRule[] = {
-    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+    text("      ├───────────────────────────────────────────────────────────────────────┤"_cp)};
 inline constexpr LayoutItem placeLine[] = {
-    text("      \xB3                                         "), value(sellerCity, 25), text("     \xB3")};
+    text("      │                                         "_cp), value(sellerCity, 25), text("     │"_cp)};
 inline constexpr LayoutItem dottedLines[] = {
-    text("      \xB3  ......................                           .................   \xB3")};
+    text("      │  ......................                           .................   │"_cp)};
 inline constexpr LayoutItem signatureCaptions[] = {
-    text("      \xB3  Stempel / Unterschrift                            Ort                \xB3")};
+    text("      │  Stempel / Unterschrift                            Ort                │"_cp)};
 inline constexpr LayoutItem dateLine[] = {
-    text("      \xB3                                         "), value(formDate, 25), text("     \xB3")};
+    text("      │                                         "_cp), value(formDate, 25), text("     │"_cp)};
 inline constexpr LayoutItem dateDots[] = {
-    text("      \xB3                                                   .................   \xB3")};
+    text("      │                                                   .................   │"_cp)};
 inline constexpr LayoutItem dateCaption[] = {
-    text("      \xB3                                                    Datum              \xB3")};
+    text("      │                                                    Datum              │"_cp)};
 inline constexpr LayoutItem signatureBottom[] = {
-    text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("      └───────────────────────────────────────────────────────────────────────┘"_cp)};
 
 inline constexpr FormStep signatureTop[] = {{2, signatureTopLine}};
 inline constexpr FormStep ownership[] = {{0, ownershipLine}, {0, ownershipRule}};

@@ -18,51 +18,37 @@ enum InvoiceValue : uint8_t {
     valueCount
 };
 
-//       ┌─────┬────────────────────────────────────────────────┬────────────────┐
-//       │ Pos │ Artikelbezeichnung                             │  Betrag in  DM │
-//       ├─────┼────────────────────────────────────────────────┼────────────────┤
-//       │     │                                                │                │
-//       │  1  │                                      article1  │      amount DM │
-//       │     │                                                │                │
-//       ...                                                       articles 2 to 4
-//       ├─────┴────────────────────────────────────────────────┼────────────────┤
-//       │                                             Netto    │      amount DM │
-//       ├──────────────────────────────────────────────────────┼────────────────┤
-//       │                                        15 % MwSt.    │      amount DM │
-//       ├──────────────────────────────────────────────────────┼────────────────┤
-//       │     zu zahlender Endbetrag in DM incl. 15 % MwSt.    │      amount DM │
-//       └──────────────────────────────────────────────────────┴────────────────┘
 constexpr LayoutItem tableTop[] = {
-    text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+    text("      ┌─────┬────────────────────────────────────────────────┬────────────────┐"_cp)};
 constexpr LayoutItem tableCaption[] = {
-    text("      \xB3 Pos \xB3 Artikelbezeichnung                             \xB3  Betrag in  DM \xB3")};
+    text("      │ Pos │ Artikelbezeichnung                             │  Betrag in  DM │"_cp)};
 constexpr LayoutItem tableRule[] = {
-    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+    text("      ├─────┼────────────────────────────────────────────────┼────────────────┤"_cp)};
 constexpr LayoutItem spacer[] = {
-    text("      \xB3     \xB3                                                \xB3                \xB3")};
-constexpr LayoutItem articleLine1[] = {text("      \xB3  1  \xB3 "), value(article1, 45), text("  \xB3  "),
-                                       value(amount1, amountWidth), text(" DM \xB3")};
-constexpr LayoutItem articleLine2[] = {text("      \xB3  2  \xB3 "), value(article2, 45), text("  \xB3  "),
-                                       value(amount2, amountWidth), text(" DM \xB3")};
-constexpr LayoutItem articleLine3[] = {text("      \xB3  3  \xB3 "), value(article3, 45), text("  \xB3  "),
-                                       value(amount3, amountWidth), text(" DM \xB3")};
-constexpr LayoutItem articleLine4[] = {text("      \xB3  4  \xB3 "), value(article4, 45), text("  \xB3  "),
-                                       value(amount4, amountWidth), text(" DM \xB3")};
+    text("      │     │                                                │                │"_cp)};
+constexpr LayoutItem articleLine1[] = {text("      │  1  │ "_cp), value(article1, 45), text("  │  "_cp),
+                                       value(amount1, amountWidth), text(" DM │"_cp)};
+constexpr LayoutItem articleLine2[] = {text("      │  2  │ "_cp), value(article2, 45), text("  │  "_cp),
+                                       value(amount2, amountWidth), text(" DM │"_cp)};
+constexpr LayoutItem articleLine3[] = {text("      │  3  │ "_cp), value(article3, 45), text("  │  "_cp),
+                                       value(amount3, amountWidth), text(" DM │"_cp)};
+constexpr LayoutItem articleLine4[] = {text("      │  4  │ "_cp), value(article4, 45), text("  │  "_cp),
+                                       value(amount4, amountWidth), text(" DM │"_cp)};
 constexpr LayoutItem articlesEnd[] = {
-    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+    text("      ├─────┴────────────────────────────────────────────────┼────────────────┤"_cp)};
 constexpr LayoutItem netLine[] = {
-    text("      \xB3                                             Netto    \xB3  "),
-    value(netAmount, amountWidth), text(" DM \xB3")};
+    text("      │                                             Netto    │  "_cp),
+    value(netAmount, amountWidth), text(" DM │"_cp)};
 constexpr LayoutItem sumRule[] = {
-    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem vatLine[] = {text("      \xB3                                        "),
-                                  value(vatPercent, 2), text(" % MwSt.    \xB3  "),
-                                  value(vatAmount, amountWidth), text(" DM \xB3")};
-constexpr LayoutItem totalLine[] = {text("      \xB3     zu zahlender Endbetrag in DM incl. "),
-                                    value(vatPercent, 2), text(" % MwSt.    \xB3  "),
-                                    value(totalAmount, amountWidth), text(" DM \xB3")};
+    text("      ├──────────────────────────────────────────────────────┼────────────────┤"_cp)};
+constexpr LayoutItem vatLine[] = {text("      │                                        "_cp),
+                                  value(vatPercent, 2), text(" % MwSt.    │  "_cp),
+                                  value(vatAmount, amountWidth), text(" DM │"_cp)};
+constexpr LayoutItem totalLine[] = {text("      │     zu zahlender Endbetrag in DM incl. "_cp),
+                                    value(vatPercent, 2), text(" % MwSt.    │  "_cp),
+                                    value(totalAmount, amountWidth), text(" DM │"_cp)};
 constexpr LayoutItem tableBottom[] = {
-    text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("      └──────────────────────────────────────────────────────┴────────────────┘"_cp)};
 
 constexpr FormStep articleTable[] = {
     {5, tableTop},     {0, tableCaption}, {0, tableRule},   {0, spacer},

@@ -25,88 +25,61 @@ constexpr Op loweredCaption[] = {Op::letterQualityOff, Op::boldOff, Op::subscrip
 constexpr Op loweredEnd[] = {Op::letterQualityOn, Op::boldOn, Op::subscriptOff,
                              Op::condensedOff};
 
-// Packetaufkleber ausschneiden und aufkleben.
-// (5 line feeds)
-// ┌─────────────────────────────────────────────────────────┐
-// │ Absender                        │                            │
-// │                            │                            │
-// │                 senderName │                            │
-// │               senderStreet │     Bitte frei lassen für einen Paketzettel    │
-// │                            │                            │
-// │                 senderCity │ ┌────────────────────────┐ │
-// │────────────────────────────┤ │      Vermerke  über  Versandformen    │ │
-// │ Für kurze Mitteilungen an den Empfänger        │ │                        │ │
-// │                            │ │          shippingMethod│ │
-// │           noteForRecipient │ └────────────────────────┘ │
-// │                            │                            │
-// │────────────────────────────┘          recipientCompany  │
-// │                               ........................  │
-// │                                          recipientName  │
-// │                               ........................  │
-// │                                        recipientStreet  │
-// │                               ........................  │
-// │                                                     (Straße und Hausnummer,"Packetausgabe")     │
-// │                                                         │
-// │                                          recipientCity  │
-// │  .........................    ........................  │
-// │    Postleitzahl bitte besonders groß angeben!       (Bestimmungsort)                  │
-// │    Paketkarten Aufkleber  A6,KL,17g                          ZAK 7.0                  │
-// └─────────────────────────────────────────────────────────┘
-// The captions are printed at about half width, so on paper their lines close the frame
-// where the others do.
+// The cutting hint and five line feeds above the frame. The captions are printed at about
+// half width, so on paper their lines close the frame where the others do.
 constexpr LayoutItem heading[] = {cmd(Op::printerReset), cmd(Op::unidirectionalOn),
                                   cmd(Op::condensedOff), cmd(Op::letterQualityOn),
                                   cmd(Op::boldOn), text("Packetaufkleber ausschneiden und aufkleben.")};
 constexpr LayoutItem frameTop[] = {
-    text("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+    text("┌─────────────────────────────────────────────────────────┐"_cp)};
 constexpr LayoutItem senderCaption[] = {
-    text("\xB3"), cmds(loweredCaption), text(" Absender   "), cmds(loweredEnd),
-    text("                     \xB3                            \xB3")};
+    text("│"_cp), cmds(loweredCaption), text(" Absender   "), cmds(loweredEnd),
+    text("                     │                            │"_cp)};
 constexpr LayoutItem twoEmptyCells[] = {
-    text("\xB3                            \xB3                            \xB3")};
-constexpr LayoutItem senderNameLine[] = {text("\xB3  "), value(senderName, 25), text(" \xB3"),
-                                         text("                            \xB3")};
+    text("│                            │                            │"_cp)};
+constexpr LayoutItem senderNameLine[] = {text("│  "_cp), value(senderName, 25), text(" │"_cp),
+                                         text("                            │"_cp)};
 constexpr LayoutItem senderStreetLine[] = {
-    text("\xB3  "), value(senderStreet, 25), text(" \xB3"), cmds(raisedCaption),
-    text("     Bitte frei lassen f\x81r einen Paketzettel    "), cmds(raisedEnd), text("\xB3")};
-constexpr LayoutItem senderCityLine[] = {text("\xB3  "), value(senderCity, 25), text(" \xB3"),
-                                         text(" \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF \xB3")};
+    text("│  "_cp), value(senderStreet, 25), text(" │"_cp), cmds(raisedCaption),
+    text("     Bitte frei lassen für einen Paketzettel    "_cp), cmds(raisedEnd), text("│"_cp)};
+constexpr LayoutItem senderCityLine[] = {text("│  "_cp), value(senderCity, 25), text(" │"_cp),
+                                         text(" ┌────────────────────────┐ │"_cp)};
 constexpr LayoutItem shippingCaption[] = {
-    text("\xB3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4"), text(" \xB3"), cmds(raisedCaption),
-    text("      Vermerke  \x81" "ber  Versandformen "), cmds(raisedEnd), text("   \xB3 \xB3")};
+    text("│────────────────────────────┤"_cp), text(" │"_cp), cmds(raisedCaption),
+    text("      Vermerke  über  Versandformen "_cp), cmds(raisedEnd), text("   │ │"_cp)};
 constexpr LayoutItem noteCaption[] = {
-    text("\xB3"), cmds(raisedCaption), text(" F\x81r kurze Mitteilungen an den Empf\x84nger        "),
-    cmds(raisedEnd), text("\xB3 \xB3                        \xB3 \xB3")};
-constexpr LayoutItem shippingLine[] = {text("\xB3                            \xB3 \xB3"),
-                                       value(shippingMethod, 24), text("\xB3 \xB3")};
-constexpr LayoutItem noteLine[] = {text("\xB3  "), value(noteForRecipient, 25), text(" \xB3"),
-                                   text(" \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9 \xB3")};
-constexpr LayoutItem companyLine[] = {text("\xB3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9"),
-                                      value(recipientCompany, 26), text("  \xB3")};
+    text("│"_cp), cmds(raisedCaption), text(" Für kurze Mitteilungen an den Empfänger        "_cp),
+    cmds(raisedEnd), text("│ │                        │ │"_cp)};
+constexpr LayoutItem shippingLine[] = {text("│                            │ │"_cp),
+                                       value(shippingMethod, 24), text("│ │"_cp)};
+constexpr LayoutItem noteLine[] = {text("│  "_cp), value(noteForRecipient, 25), text(" │"_cp),
+                                   text(" └────────────────────────┘ │"_cp)};
+constexpr LayoutItem companyLine[] = {text("│────────────────────────────┘"_cp),
+                                      value(recipientCompany, 26), text("  │"_cp)};
 constexpr LayoutItem writingLine[] = {
-    text("\xB3"), cmd(Op::boldOff), text("                               ........................"),
-    cmd(Op::boldOn), text("  \xB3")};
-constexpr LayoutItem nameLine[] = {text("\xB3 "), value(recipientName, 54), text("  \xB3")};
-constexpr LayoutItem streetLine[] = {text("\xB3 "), value(recipientStreet, 54), text("  \xB3")};
+    text("│"_cp), cmd(Op::boldOff), text("                               ........................"),
+    cmd(Op::boldOn), text("  │"_cp)};
+constexpr LayoutItem nameLine[] = {text("│ "_cp), value(recipientName, 54), text("  │"_cp)};
+constexpr LayoutItem streetLine[] = {text("│ "_cp), value(recipientStreet, 54), text("  │"_cp)};
 constexpr LayoutItem streetCaption[] = {
-    text("\xB3"), cmds(raisedCaption), text("                                                     (Stra\xE1" "e und Hausnummer,\"Packetausgabe\")    "),
-    cmds(raisedEnd), text(" \xB3")};
+    text("│"_cp), cmds(raisedCaption), text("                                                     (Straße und Hausnummer,\"Packetausgabe\")    "_cp),
+    cmds(raisedEnd), text(" │"_cp)};
 constexpr LayoutItem emptyRow[] = {
-    text("\xB3                                                         \xB3")};
-constexpr LayoutItem cityLine[] = {text("\xB3 "), value(recipientCity, 54), text("  \xB3")};
+    text("│                                                         │"_cp)};
+constexpr LayoutItem cityLine[] = {text("│ "_cp), value(recipientCity, 54), text("  │"_cp)};
 constexpr LayoutItem cityWritingLine[] = {
-    text("\xB3"), cmd(Op::boldOff), text("  .........................    ........................"),
-    cmd(Op::boldOn), text("  \xB3")};
+    text("│"_cp), cmd(Op::boldOff), text("  .........................    ........................"),
+    cmd(Op::boldOn), text("  │"_cp)};
 constexpr LayoutItem postcodeCaption[] = {
-    text("\xB3"), cmds(raisedCaption),
-    text("    Postleitzahl bitte besonders gro\xE1 angeben!       (Bestimmungsort)   "),
-    cmds(raisedEnd), text("               \xB3")};
+    text("│"_cp), cmds(raisedCaption),
+    text("    Postleitzahl bitte besonders groß angeben!       (Bestimmungsort)   "_cp),
+    cmds(raisedEnd), text("               │"_cp)};
 constexpr LayoutItem cardCaption[] = {
-    text("\xB3"), cmds(loweredCaption),
+    text("│"_cp), cmds(loweredCaption),
     text("    Paketkarten Aufkleber  A6,KL,17g                          ZAK 7.0   "),
-    cmds(loweredEnd), text("               \xB3")};
+    cmds(loweredEnd), text("               │"_cp)};
 constexpr LayoutItem frameBottom[] = {
-    text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("└─────────────────────────────────────────────────────────┘"_cp)};
 
 constexpr FormStep parcelSteps[] = {
     {0, heading},         {5, frameTop},         {0, senderCaption},   {0, twoEmptyCells},

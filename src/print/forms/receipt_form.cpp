@@ -15,55 +15,37 @@ enum ReceiptValue : uint8_t {
     valueCount
 };
 
-//       ┌─────┬─────────────────────────────────────────────────────────────────┐
-//       │ Pos │                       Artikelbezeichnung                        │
-//       ├─────┼─────────────────────────────────────────────────────────────────┤
-//       │     │                                                                 │
-//       │  1  │                                                article1         │
-//       │     │                                                                 │
-//       │  2  │                                                article2         │
-//       │     │                                                                 │
-//       └─────┴─────────────────────────────────────────────────────────────────┘
 constexpr LayoutItem tableTop[] = {
-    text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
+    text("      ┌─────┬─────────────────────────────────────────────────────────────────┐"_cp)};
 constexpr LayoutItem tableCaption[] = {
-    text("      \xB3 Pos \xB3                       Artikelbezeichnung                        \xB3")};
+    text("      │ Pos │                       Artikelbezeichnung                        │"_cp)};
 constexpr LayoutItem tableRule[] = {
-    text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
+    text("      ├─────┼─────────────────────────────────────────────────────────────────┤"_cp)};
 constexpr LayoutItem spacer[] = {
-    text("      \xB3     \xB3                                                                 \xB3")};
-constexpr LayoutItem articleLine1[] = {text("      \xB3  1  \xB3 "), value(article1, 55), text("         \xB3")};
-constexpr LayoutItem articleLine2[] = {text("      \xB3  2  \xB3 "), value(article2, 55), text("         \xB3")};
+    text("      │     │                                                                 │"_cp)};
+constexpr LayoutItem articleLine1[] = {text("      │  1  │ "_cp), value(article1, 55), text("         │"_cp)};
+constexpr LayoutItem articleLine2[] = {text("      │  2  │ "_cp), value(article2, 55), text("         │"_cp)};
 constexpr LayoutItem tableBottom[] = {
-    text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("      └─────┴─────────────────────────────────────────────────────────────────┘"_cp)};
 
 constexpr FormStep articleTable[] = {
     {5, tableTop},     {0, tableCaption}, {0, tableRule},    {0, spacer},       {0, articleLine1},
     {0, spacer},       {0, articleLine2}, {0, spacer},       {0, tableBottom},
 };
 
-//       ┌────────────────────────────────────────────────┐
-//       │ Erhaltender Endbetrag in DM incl. 15 %   MwSt. │
-//       ├────────────────────────────────────────────────┤
-//       │                                  amountInWords │
-//       ├─────────────────────────┬──────────────────────┤
-//       │ Betrag    Netto  -->    │         amount DM    │
-//       │                         │                      │
-//       │ Betrag    Brutto -->    │         amount DM    │
-//       └─────────────────────────┴──────────────────────┘
-constexpr LayoutItem sumTop[] = {text("      \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
-constexpr LayoutItem sumCaption[] = {text("      \xB3 Erhaltender Endbetrag in DM incl. "),
-                                     value(vatPercent, 2), text(" %   MwSt. \xB3")};
-constexpr LayoutItem sumRule[] = {text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem wordsLine[] = {text("      \xB3  "), value(amountInWords, 45), text(" \xB3")};
-constexpr LayoutItem amountsTop[] = {text("      \xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem netLine[] = {text("      \xB3 Betrag    Netto  -->    \xB3     "),
-                                  value(netAmount, amountWidth), text(" DM    \xB3")};
+constexpr LayoutItem sumTop[] = {text("      ┌────────────────────────────────────────────────┐"_cp)};
+constexpr LayoutItem sumCaption[] = {text("      │ Erhaltender Endbetrag in DM incl. "_cp),
+                                     value(vatPercent, 2), text(" %   MwSt. │"_cp)};
+constexpr LayoutItem sumRule[] = {text("      ├────────────────────────────────────────────────┤"_cp)};
+constexpr LayoutItem wordsLine[] = {text("      │  "_cp), value(amountInWords, 45), text(" │"_cp)};
+constexpr LayoutItem amountsTop[] = {text("      ├─────────────────────────┬──────────────────────┤"_cp)};
+constexpr LayoutItem netLine[] = {text("      │ Betrag    Netto  -->    │     "_cp),
+                                  value(netAmount, amountWidth), text(" DM    │"_cp)};
 constexpr LayoutItem amountsSpacer[] = {
-    text("      \xB3                         \xB3                      \xB3")};
-constexpr LayoutItem grossLine[] = {text("      \xB3 Betrag    Brutto -->    \xB3     "),
-                                    value(grossAmount, amountWidth), text(" DM    \xB3")};
-constexpr LayoutItem sumBottom[] = {text("      \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+    text("      │                         │                      │"_cp)};
+constexpr LayoutItem grossLine[] = {text("      │ Betrag    Brutto -->    │     "_cp),
+                                    value(grossAmount, amountWidth), text(" DM    │"_cp)};
+constexpr LayoutItem sumBottom[] = {text("      └─────────────────────────┴──────────────────────┘"_cp)};
 
 constexpr FormStep sumBox[] = {
     {2, sumTop},  {0, sumCaption},    {0, sumRule},   {0, wordsLine}, {0, amountsTop},

@@ -11,37 +11,27 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-// Inlay 1, 89 x 48:
-// ┌──────────────────────────────────┐
-// │ Interp:                   artist │
-// │ Titel :                    title │
-// ├─────┬──────────────────────┬─────┤
-// │Seite│    Freies  Feld      │Seite│
-// │     │    ausschneiden      │     │
-// ├─────┴──────────────────────┴─────┤
-// │ Zuord :                    genre │
-// │ Nummer:                   number │
-// └──────────────────────────────────┘
-enum Inlay1Value : uint8_t { number1, artist1, title1, genre1 };
+// Inlay 1, 89 x 48.
+enum Inlay1Value : uint8_t { number1, artist1, title1, genre1, inlay1ValueCount };
 
-#define INLAY1_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
-constexpr LayoutItem top1[] = {cmds(slowOpening), text(INLAY1_TOP)};
-constexpr LayoutItem artistLine1[] = {text("\xB3 Interp:"), value(artist1, 25), text(" \xB3")};
-constexpr LayoutItem titleLine1[] = {text("\xB3 Titel :"), value(title1, 25), text(" \xB3")};
-constexpr LayoutItem sidesTop1[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem sides1[] = {text("\xB3Seite\xB3    Freies  Feld      \xB3Seite\xB3")};
-constexpr LayoutItem cutOut1[] = {text("\xB3     \xB3    ausschneiden      \xB3     \xB3 ")};
-constexpr LayoutItem sidesBottom1[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem genreLine1[] = {text("\xB3 Zuord :"), value(genre1, 25), text(" \xB3")};
-constexpr LayoutItem numberLine1[] = {text("\xB3 Nummer:"), value(number1, 25), text(" \xB3")};
-constexpr LayoutItem bottom1[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+constexpr std::string_view inlay1Top = "┌──────────────────────────────────┐"_cp;
+constexpr LayoutItem top1[] = {cmds(slowOpening), text(inlay1Top)};
+constexpr LayoutItem artistLine1[] = {text("│ Interp:"_cp), value(artist1, 25), text(" │"_cp)};
+constexpr LayoutItem titleLine1[] = {text("│ Titel :"_cp), value(title1, 25), text(" │"_cp)};
+constexpr LayoutItem sidesTop1[] = {text("├─────┬──────────────────────┬─────┤"_cp)};
+constexpr LayoutItem sides1[] = {text("│Seite│    Freies  Feld      │Seite│"_cp)};
+constexpr LayoutItem cutOut1[] = {text("│     │    ausschneiden      │     │ "_cp)};
+constexpr LayoutItem sidesBottom1[] = {text("├─────┴──────────────────────┴─────┤"_cp)};
+constexpr LayoutItem genreLine1[] = {text("│ Zuord :"_cp), value(genre1, 25), text(" │"_cp)};
+constexpr LayoutItem numberLine1[] = {text("│ Nummer:"_cp), value(number1, 25), text(" │"_cp)};
+constexpr LayoutItem bottom1[] = {text("└──────────────────────────────────┘"_cp)};
 
 // Mix: small captions, bold fields.
-constexpr LayoutItem mixTop1[] = {cmds(mixStruckOpening), text(INLAY1_TOP)};
+constexpr LayoutItem mixTop1[] = {cmds(mixStruckOpening), text(inlay1Top)};
 #define MIX_FIELD1(name, caption, field)                                                    \
-    constexpr LayoutItem name[] = {text("\xB3"), cmd(Op::condensedOn), text(caption),       \
+    constexpr LayoutItem name[] = {text("│"_cp), cmd(Op::condensedOn), text(caption),       \
                                    cmd(Op::condensedOff), cmd(Op::boldOn), value(field, 25), \
-                                   cmd(Op::boldOff), text("  \xB3")}
+                                   cmd(Op::boldOff), text("  │"_cp)}
 MIX_FIELD1(mixArtist1, " Interpret: ", artist1);
 MIX_FIELD1(mixTitle1, " Titel    : ", title1);
 MIX_FIELD1(mixGenre1, " Zuord    : ", genre1);
@@ -58,36 +48,19 @@ constexpr LabelLayout mix1{mix1Lines, mixStruckClosing};
 constexpr auto styles1 = sharedStylesAnd(&basic1, &mix1, {italicBefore, &basic1, italicAfter});
 
 // Inlay 2, 112 x 93: front (artists, title, genre), spine (number, artists), back flap.
-// ┌───────────────────────────────────────┐
-// │ ╔═══════════════════════════════════╗ │
-// │ ║                                   ║ │  (three times)
-// │ ║                       artists     ║ │
-// │ ║                                   ║ │
-// │ ║                         title     ║ │
-// │ ║                                   ║ │  (three times)
-// │ ║                         genre     ║ │
-// │ ║                                   ║ │  (three times)
-// │ ╠═══════════════════════════════════╣ │
-// │ ║                        number     ║ │
-// │ ║                       artists     ║ │
-// │ ╠═══════════════════════════════════╣ │
-// │ ║                                   ║ │
-// │ ║                       remarks     ║ │
-// │ ╚═══════════════════════════════════╝ │
-// └───────────────────────────────────────┘
-enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2 };
+enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2, inlay2ValueCount };
 
-#define INLAY2_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
-#define INLAY2_LEFT "\xB3 \xBA"
-#define INLAY2_RIGHT "     \xBA \xB3"
-constexpr LayoutItem top2[] = {cmds(slowOpening), text(INLAY2_TOP)};
-constexpr LayoutItem frameTop2[] = {text("\xB3 \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB \xB3")};
-constexpr LayoutItem empty2[] = {text("\xB3 \xBA                                   \xBA \xB3")};
-constexpr LayoutItem split2[] = {text("\xB3 \xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB9 \xB3")};
-constexpr LayoutItem frameBottom2[] = {text("\xB3 \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC \xB3")};
-constexpr LayoutItem bottom2[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+constexpr std::string_view inlay2Top = "┌───────────────────────────────────────┐"_cp;
+constexpr std::string_view inlay2Left = "│ ║"_cp;
+constexpr std::string_view inlay2Right = "     ║ │"_cp;
+constexpr LayoutItem top2[] = {cmds(slowOpening), text(inlay2Top)};
+constexpr LayoutItem frameTop2[] = {text("│ ╔═══════════════════════════════════╗ │"_cp)};
+constexpr LayoutItem empty2[] = {text("│ ║                                   ║ │"_cp)};
+constexpr LayoutItem split2[] = {text("│ ╠═══════════════════════════════════╣ │"_cp)};
+constexpr LayoutItem frameBottom2[] = {text("│ ╚═══════════════════════════════════╝ │"_cp)};
+constexpr LayoutItem bottom2[] = {text("└───────────────────────────────────────┘"_cp)};
 #define FIELD2(name, field) \
-    constexpr LayoutItem name[] = {text(INLAY2_LEFT), value(field, 30), text(INLAY2_RIGHT)}
+    constexpr LayoutItem name[] = {text(inlay2Left), value(field, 30), text(inlay2Right)}
 FIELD2(artists2Line, artists2);
 FIELD2(title2Line, title2);
 FIELD2(genre2Line, genre2);
@@ -96,8 +69,8 @@ FIELD2(remarks2Line, remarks2);
 #undef FIELD2
 // Mix: the field framed by commands.
 #define MIX_FIELD2(name, field, on, off)                                          \
-    constexpr LayoutItem name[] = {text(INLAY2_LEFT), cmds(on), value(field, 30), \
-                                   cmds(off), text(INLAY2_RIGHT)}
+    constexpr LayoutItem name[] = {text(inlay2Left), cmds(on), value(field, 30), \
+                                   cmds(off), text(inlay2Right)}
 constexpr Op bold[] = {Op::boldOn};
 constexpr Op unbold[] = {Op::boldOff};
 constexpr Op boldLow[] = {Op::boldOn, Op::subscriptOn};
@@ -109,7 +82,7 @@ MIX_FIELD2(mixTitle2, title2, bold, unbold);
 MIX_FIELD2(mixGenre2, genre2, boldLow, unboldLow);
 MIX_FIELD2(mixNumber2, number2, quality, unquality);
 #undef MIX_FIELD2
-constexpr LayoutItem mixTop2[] = {cmds(mixStruckOpening), text(INLAY2_TOP)};
+constexpr LayoutItem mixTop2[] = {cmds(mixStruckOpening), text(inlay2Top)};
 
 constexpr LayoutLine basic2Lines[] = {
     top2,   frameTop2, empty2, empty2, empty2, artists2Line, empty2, title2Line,
@@ -132,14 +105,21 @@ constexpr uint8_t inlayGap = 1;
 }  // namespace
 
 int64_t printCassetteInlay1(const records::CassetteInlay1Data& inlay, double& copyCount) {
-    const std::string values[] = {inlay.number.str(), inlay.artist.str(), inlay.title.str(),
-                                  inlay.genre.str()};
+    std::string values[inlay1ValueCount];
+    values[number1] = inlay.number.str();
+    values[artist1] = inlay.artist.str();
+    values[title1] = inlay.title.str();
+    values[genre1] = inlay.genre.str();
     return printChosenJob(styles1, inlay.styleSize, values, inlayGap, copyCount);
 }
 
 int64_t printCassetteInlay2(const records::CassetteInlay2Data& inlay, double& copyCount) {
-    const std::string values[] = {inlay.number.str(), inlay.title.str(), inlay.artists.str(),
-                                  inlay.remarks.str(), inlay.genre.str()};
+    std::string values[inlay2ValueCount];
+    values[number2] = inlay.number.str();
+    values[title2] = inlay.title.str();
+    values[artists2] = inlay.artists.str();
+    values[remarks2] = inlay.remarks.str();
+    values[genre2] = inlay.genre.str();
     return printChosenJob(styles2, inlay.styleSize, values, inlayGap, copyCount);
 }
 

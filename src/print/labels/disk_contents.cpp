@@ -20,8 +20,8 @@ constexpr uint8_t listingMask = host::faReadOnly | host::faHidden | host::faSyst
                                 host::faDirectory | host::faArchive;
 static_assert(listingMask == 55);
 
-enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree };
-enum EntryValue : uint8_t { entryName, entrySize };
+enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree, headValueCount };
+enum EntryValue : uint8_t { entryName, entrySize, entryValueCount };
 constexpr int driveNumberWidth = 8;
 constexpr int entrySizeWidth = 9;
 
@@ -38,53 +38,43 @@ struct SheetStyle {
     std::span<const Op> after;
 };
 
-// ┌────────────────────────────────────┐
-// │ Disketten Nummer:   diskNumber     │
-// │ Disketten Art   :     diskKind     │
-// │ Disketten Größe :  1457664 Bytes   │
-// │ Freier Speicher :   730112 Bytes   │
-// ├────────────────────────────────────┤
-// │ Programm - Name            Größe   │
-// ├────────────────────────────────────┤
-// │    COMMAND.COM         512 Bytes   │   one line per entry
-// └────────────────────────────────────┘
-#define SHEET_TOP "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"
-#define NUMBER_CAPTION "\xB3 Disketten Nummer: "
-#define KIND_CAPTION "\xB3 Disketten Art   : "
-#define SIZE_CAPTION "\xB3 Disketten Gr\x94\xE1" "e : "
-#define FREE_CAPTION "\xB3 Freier Speicher : "
-#define TEXT_END "     \xB3"
+constexpr std::string_view sheetTop = "┌────────────────────────────────────┐"_cp;
+constexpr std::string_view numberCaption = "│ Disketten Nummer: "_cp;
+constexpr std::string_view kindCaption = "│ Disketten Art   : "_cp;
+constexpr std::string_view sizeCaption = "│ Disketten Größe : "_cp;
+constexpr std::string_view freeCaption = "│ Freier Speicher : "_cp;
+constexpr std::string_view textEnd = "     │"_cp;
 constexpr Op opening[] = {Op::unidirectionalOn};
-constexpr LayoutItem top[] = {cmds(opening), text(SHEET_TOP)};
-constexpr LayoutItem numberLine[] = {text(NUMBER_CAPTION), value(diskNumber, 12), text(TEXT_END)};
-constexpr LayoutItem kindLine[] = {text(KIND_CAPTION), value(diskKind, 12), text(TEXT_END)};
-constexpr LayoutItem sizeLine[] = {text(SIZE_CAPTION), value(driveSize, driveNumberWidth), text(" Bytes   \xB3")};
-constexpr LayoutItem freeLine[] = {text(FREE_CAPTION), value(driveFree, driveNumberWidth), text(" Bytes   \xB3")};
-constexpr LayoutItem rule[] = {text("\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4")};
-constexpr LayoutItem heading[] = {text("\xB3 Programm - Name            Gr\x94\xE1" "e   \xB3")};
-constexpr LayoutItem entryLine[] = {text("\xB3"), value(entryName, 15), text("   "),
-                                    value(entrySize, entrySizeWidth), text(" Bytes"), text("   \xB3")};
-constexpr LayoutItem bottom[] = {text("\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9")};
+constexpr LayoutItem top[] = {cmds(opening), text(sheetTop)};
+constexpr LayoutItem numberLine[] = {text(numberCaption), value(diskNumber, 12), text(textEnd)};
+constexpr LayoutItem kindLine[] = {text(kindCaption), value(diskKind, 12), text(textEnd)};
+constexpr LayoutItem sizeLine[] = {text(sizeCaption), value(driveSize, driveNumberWidth), text(" Bytes   │"_cp)};
+constexpr LayoutItem freeLine[] = {text(freeCaption), value(driveFree, driveNumberWidth), text(" Bytes   │"_cp)};
+constexpr LayoutItem rule[] = {text("├────────────────────────────────────┤"_cp)};
+constexpr LayoutItem heading[] = {text("│ Programm - Name            Größe   │"_cp)};
+constexpr LayoutItem entryLine[] = {text("│"_cp), value(entryName, 15), text("   "),
+                                    value(entrySize, entrySizeWidth), text(" Bytes"), text("   │"_cp)};
+constexpr LayoutItem bottom[] = {text("└────────────────────────────────────┘"_cp)};
 
 // Mix: captions bold, values plain, the heading in italics.
 constexpr Op mixOpening[] = {Op::printerReset, Op::unidirectionalOn, Op::boldOn,
                              Op::letterQualityOn};
-constexpr LayoutItem mixTop[] = {cmds(mixOpening), text(SHEET_TOP)};
-constexpr LayoutItem mixNumberLine[] = {text(NUMBER_CAPTION), cmd(Op::boldOff),
-                                        value(diskNumber, 12), cmd(Op::boldOn), text(TEXT_END)};
-constexpr LayoutItem mixKindLine[] = {text(KIND_CAPTION), cmd(Op::boldOff), value(diskKind, 12),
-                                      cmd(Op::boldOn), text(TEXT_END)};
-constexpr LayoutItem mixSizeLine[] = {text(SIZE_CAPTION), cmd(Op::boldOff), value(driveSize, driveNumberWidth),
-                                      text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
-constexpr LayoutItem mixFreeLine[] = {text(FREE_CAPTION), cmd(Op::boldOff), value(driveFree, driveNumberWidth),
-                                      text(" Bytes"), cmd(Op::boldOn), text("   \xB3")};
-constexpr LayoutItem mixHeading[] = {text("\xB3"), cmd(Op::italicOn),
-                                     text(" Programm - Name            Gr\x94\xE1" "e  "),
-                                     cmd(Op::italicOff), text(" \xB3")};
-constexpr LayoutItem mixEntryLine[] = {text("\xB3"),         cmd(Op::boldOff),
+constexpr LayoutItem mixTop[] = {cmds(mixOpening), text(sheetTop)};
+constexpr LayoutItem mixNumberLine[] = {text(numberCaption), cmd(Op::boldOff),
+                                        value(diskNumber, 12), cmd(Op::boldOn), text(textEnd)};
+constexpr LayoutItem mixKindLine[] = {text(kindCaption), cmd(Op::boldOff), value(diskKind, 12),
+                                      cmd(Op::boldOn), text(textEnd)};
+constexpr LayoutItem mixSizeLine[] = {text(sizeCaption), cmd(Op::boldOff), value(driveSize, driveNumberWidth),
+                                      text(" Bytes"), cmd(Op::boldOn), text("   │"_cp)};
+constexpr LayoutItem mixFreeLine[] = {text(freeCaption), cmd(Op::boldOff), value(driveFree, driveNumberWidth),
+                                      text(" Bytes"), cmd(Op::boldOn), text("   │"_cp)};
+constexpr LayoutItem mixHeading[] = {text("│"_cp), cmd(Op::italicOn),
+                                     text(" Programm - Name            Größe  "_cp),
+                                     cmd(Op::italicOff), text(" │"_cp)};
+constexpr LayoutItem mixEntryLine[] = {text("│"_cp),         cmd(Op::boldOff),
                                        value(entryName, 15), text("   "),
                                        value(entrySize, entrySizeWidth),  text(" Bytes  "),
-                                       cmd(Op::boldOn),      text(" \xB3")};
+                                       cmd(Op::boldOn),      text(" │"_cp)};
 
 constexpr LayoutLine basicHead[] = {top, numberLine, kindLine, sizeLine, freeLine, rule, heading, rule};
 constexpr LayoutLine mixHead[] = {mixTop,      mixNumberLine, mixKindLine, mixSizeLine,
@@ -150,14 +140,18 @@ bool printDiskContentsSheet(const records::DiskContentsData& contents,
     const SheetStyle& style = styles[contents.fontStyle];
     // Numbers too wide for their columns (a host disk's size) go in K, M, G units, so that
     // the frame stays closed.
-    const std::string head[] = {contents.diskNumber.str(), contents.diskKind.str(),
-                                kit::numberInWidth(listing.size, driveNumberWidth),
-                                kit::numberInWidth(listing.free, driveNumberWidth)};
+    std::string head[headValueCount];
+    head[diskNumber] = contents.diskNumber.str();
+    head[diskKind] = contents.diskKind.str();
+    head[driveSize] = kit::numberInWidth(listing.size, driveNumberWidth);
+    head[driveFree] = kit::numberInWidth(listing.free, driveNumberWidth);
     printer::send(style.before);
     printer::printLines(style.layout->head, head);
     for (const host::DirEntry& entry : listing.entries) {
         if (!printer::printJobHealthy()) break;  // a long listing stops with the printer
-        const std::string line[] = {entry.name, kit::numberInWidth(entry.size, entrySizeWidth)};
+        std::string line[entryValueCount];
+        line[entryName] = entry.name;
+        line[entrySize] = kit::numberInWidth(entry.size, entrySizeWidth);
         printer::printLine(style.layout->entry, line);
     }
     printer::printLine(style.layout->foot, {});

@@ -12,34 +12,26 @@ namespace {
 
 using namespace printer::notation;
 
-enum SleeveValue : uint8_t { diskNumber, diskKind, softwareName, remarks };
+enum SleeveValue : uint8_t { diskNumber, diskKind, softwareName, remarks, valueCount };
 
-//       Disketten - Hülle ausschneiden und zusammen kleben !!!
-//
-//     ┌────────────────────────────────────────────────────────┐   front panel:
-//     │      █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█      │   the disk's data,
-//     │      █ Disketten Nummer :   diskNumber          █      │   a 5¼-inch disk and
-//     │      █  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄  Disketten Handhabung █      │   the handling hints
-// ┌───┼────────────────────────────────────────────────────────┼───┐
-// │   │█▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█│   │   back flap between
-// │ K │█    ZAK, DISC and COMPUTER, all upside down           █│ K │   the glue flaps
-// └───┴────────────────────────────────────────────────────────┴───┘
-constexpr LayoutItem title[] = {text("      Disketten - H\x81lle ausschneiden und zusammen kleben !!! ")};
+// The front panel (the disk's data, a 5¼-inch disk and the handling hints) above the back
+// flap between the glue flaps.
+constexpr LayoutItem title[] = {text("      Disketten - Hülle ausschneiden und zusammen kleben !!! "_cp)};
 constexpr LayoutLine emptyLine{};
-constexpr LayoutItem panelTop[] = {text("    \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF")};
-constexpr LayoutItem panelBlank[] = {text("    \xB3                                                        \xB3")};
-constexpr LayoutItem boxTop[] = {text("    \xB3      \xDB\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDB      \xB3")};
-constexpr LayoutItem boxRule[] = {text("    \xB3      \xDB \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 \xDB      \xB3")};
-constexpr LayoutItem boxBlank[] = {text("    \xB3      \xDB                                          \xDB      \xB3")};
-constexpr LayoutItem boxBottom[] = {text("    \xB3      \xDB\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDB      \xB3")};
+constexpr LayoutItem panelTop[] = {text("    ┌────────────────────────────────────────────────────────┐"_cp)};
+constexpr LayoutItem panelBlank[] = {text("    │                                                        │"_cp)};
+constexpr LayoutItem boxTop[] = {text("    │      █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█      │"_cp)};
+constexpr LayoutItem boxRule[] = {text("    │      █ ──────────────────────────────────────── █      │"_cp)};
+constexpr LayoutItem boxBlank[] = {text("    │      █                                          █      │"_cp)};
+constexpr LayoutItem boxBottom[] = {text("    │      █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█      │"_cp)};
 
 // The disk's data; Mix prints the values in italics without bold.
-#define NUMBER_CAPTION "    \xB3      \xDB Disketten Nummer : "
-#define KIND_CAPTION "    \xB3      \xDB Disketten Art    : "
-#define SOFTWARE_CAPTION "    \xB3      \xDB Software Bez.: "
-#define REMARKS_CAPTION "    \xB3      \xDB Bemerkungen  : "
-#define SHORT_END "          \xDB      \xB3"
-#define PANEL_END " \xDB      \xB3"
+constexpr std::string_view numberCaption = "    │      █ Disketten Nummer : "_cp;
+constexpr std::string_view kindCaption = "    │      █ Disketten Art    : "_cp;
+constexpr std::string_view softwareCaption = "    │      █ Software Bez.: "_cp;
+constexpr std::string_view remarksCaption = "    │      █ Bemerkungen  : "_cp;
+constexpr std::string_view shortEnd = "          █      │"_cp;
+constexpr std::string_view panelEnd = " █      │"_cp;
 constexpr std::array<LayoutItem, 3> dataLine(std::string_view caption, uint8_t field,
                                               uint8_t width, std::string_view end) {
     return {text(caption), value(field, width), text(end)};
@@ -49,33 +41,33 @@ constexpr std::array<LayoutItem, 7> mixDataLine(std::string_view caption, uint8_
     return {text(caption),   cmd(Op::boldOff),  cmd(Op::italicOn), value(field, width),
             cmd(Op::boldOn), cmd(Op::italicOff), text(end)};
 }
-constexpr auto numberLine = dataLine(NUMBER_CAPTION, diskNumber, 12, SHORT_END);
-constexpr auto kindLine = dataLine(KIND_CAPTION, diskKind, 12, SHORT_END);
-constexpr auto softwareLine = dataLine(SOFTWARE_CAPTION, softwareName, 25, PANEL_END);
-constexpr auto remarksLine = dataLine(REMARKS_CAPTION, remarks, 25, PANEL_END);
-constexpr auto mixNumberLine = mixDataLine(NUMBER_CAPTION, diskNumber, 12, SHORT_END);
-constexpr auto mixKindLine = mixDataLine(KIND_CAPTION, diskKind, 12, SHORT_END);
-constexpr auto mixSoftwareLine = mixDataLine(SOFTWARE_CAPTION, softwareName, 25, PANEL_END);
-constexpr auto mixRemarksLine = mixDataLine(REMARKS_CAPTION, remarks, 25, PANEL_END);
+constexpr auto numberLine = dataLine(numberCaption, diskNumber, 12, shortEnd);
+constexpr auto kindLine = dataLine(kindCaption, diskKind, 12, shortEnd);
+constexpr auto softwareLine = dataLine(softwareCaption, softwareName, 25, panelEnd);
+constexpr auto remarksLine = dataLine(remarksCaption, remarks, 25, panelEnd);
+constexpr auto mixNumberLine = mixDataLine(numberCaption, diskNumber, 12, shortEnd);
+constexpr auto mixKindLine = mixDataLine(kindCaption, diskKind, 12, shortEnd);
+constexpr auto mixSoftwareLine = mixDataLine(softwareCaption, softwareName, 25, panelEnd);
+constexpr auto mixRemarksLine = mixDataLine(remarksCaption, remarks, 25, panelEnd);
 
 // A 5¼-inch disk beside the four handling hints. Each line is the picture (31 columns with
 // the panel's left edge), the hint text and the panel's right edge; Mix prints the hint
 // texts without bold.
 constexpr std::string_view hintRows[] = {
-    "    \xB3      \xDB  \xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC  Disketten Handhabung \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xDB\xDB\xDB\xDB\xDB  \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xDB\xDB\xDB\xDB\xDF  1. nicht \x9A" "ber 50\xF8 C. \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB                       \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDF\xDF\xDF\xDB\xDB\xDB\xDB\xDB\xDB\xDB  2. nicht mit Magnet  \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB   \xDB\xDB\xDB\xDB\xDB\xDB\xDB     ber\x81hren.         \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDC\xDC\xDC\xDB\xDB\xDB\xDB\xDB\xDB\xDB                       \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB  3. nicht knicken.    \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB                       \xDB      \xB3",
-    "    \xB3      \xDB  \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB \xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB  4. nicht die Magnet- \xDB      \xB3",
-    "    \xB3      \xDB  \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF     scheibe ber\x81hren. \xDB      \xB3",
+    "    │      █  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄  Disketten Handhabung █      │"_cp,
+    "    │      █  █░░░░░░░░░░░█████  ──────────────────── █      │"_cp,
+    "    │      █  █░░░░░░░░░░░████▀  1. nicht Über 50° C. █      │"_cp,
+    "    │      █  █████████████████                       █      │"_cp,
+    "    │      █  ███████▀▀▀███████  2. nicht mit Magnet  █      │"_cp,
+    "    │      █  ███████   ███████     berühren.         █      │"_cp,
+    "    │      █  ███████▄▄▄███████                       █      │"_cp,
+    "    │      █  █████████████████  3. nicht knicken.    █      │"_cp,
+    "    │      █  ████████ ████████                       █      │"_cp,
+    "    │      █  ████████ ████████  4. nicht die Magnet- █      │"_cp,
+    "    │      █  ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀     scheibe berühren. █      │"_cp,
 };
 constexpr std::size_t pictureColumns = 31;
-constexpr std::size_t panelEndColumns = sizeof PANEL_END - 1;
+constexpr std::size_t panelEndColumns = panelEnd.size();
 
 constexpr std::array<LayoutItem, 1> plainRow(std::size_t row) { return {text(hintRows[row])}; }
 constexpr std::array<LayoutItem, 5> hintWithoutBold(std::size_t row) {
@@ -96,22 +88,21 @@ constexpr std::array<std::array<LayoutItem, 5>, 7> mixRows = {
 };
 
 // The back flap between the glue flaps, whose edges read KLEBE KANTE downwards.
-#define FLAP_LEFT "\xB3   \xB3\xDB"
-#define FLAP_RIGHT "\xDB\xB3   \xB3"
-#define FLAP_BLANKS "                                                      "
-static_assert(sizeof FLAP_BLANKS - 1 == 54);
-constexpr LayoutItem flapTop[] = {text("\xDA\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xBF")};
-constexpr LayoutItem flapFrameTop[] = {text("\xB3   \xB3\xDB\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDB\xB3   \xB3")};
-constexpr LayoutItem flapFrameBottom[] = {text("\xB3   \xB3\xDB\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDB\xB3   \xB3")};
-constexpr LayoutItem flapBottom[] = {text("\xC0\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xD9")};
+constexpr std::string_view flapLeft = "│   │█"_cp;
+constexpr std::string_view flapRight = "█│   │"_cp;
+constexpr std::string_view flapBlanks = "                                                      ";
+static_assert(flapBlanks.size() == 54);
+constexpr LayoutItem flapTop[] = {text("┌───┼────────────────────────────────────────────────────────┼───┐"_cp)};
+constexpr LayoutItem flapFrameTop[] = {text("│   │█▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█│   │"_cp)};
+constexpr LayoutItem flapFrameBottom[] = {text("│   │█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█│   │"_cp)};
+constexpr LayoutItem flapBottom[] = {text("└───┴────────────────────────────────────────────────────────┴───┘"_cp)};
 
 // The program's name upside down, its letters from the 19th of the 54 columns on.
 constexpr std::size_t bannerIndent = 17;  // the turned banner's first column is blank
 static_assert(bannerIndent + bannerWidth <= 54);
-constexpr std::string_view flapBlanks = FLAP_BLANKS;
 constexpr std::array<LayoutItem, 5> logoLine(std::size_t row) {
-    return {text(FLAP_LEFT), text(flapBlanks.substr(0, bannerIndent)), text(turnedBannerRow(row)),
-            text(flapBlanks.substr(bannerIndent + bannerWidth)), text(FLAP_RIGHT)};
+    return {text(flapLeft), text(flapBlanks.substr(0, bannerIndent)), text(turnedBannerRow(row)),
+            text(flapBlanks.substr(bannerIndent + bannerWidth)), text(flapRight)};
 }
 constexpr std::array<std::array<LayoutItem, 5>, bannerRows> logo = {
     logoLine(0), logoLine(1), logoLine(2), logoLine(3), logoLine(4), logoLine(5),
@@ -121,8 +112,8 @@ constexpr std::array<std::array<LayoutItem, 5>, bannerRows> logo = {
 constexpr std::string_view flapLetters = "         KLEBE KANTE";
 constexpr std::array<LayoutItem, 5> flapLine(std::size_t row) {
     std::string_view letter = flapLetters.substr(row, 1);
-    return {text("\xB3 "), text(letter), text(" \xB3\xDB" FLAP_BLANKS "\xDB\xB3 "), text(letter),
-            text(" \xB3")};
+    return {text("│ "_cp), text(letter), text(" │█                                                      █│ "_cp), text(letter),
+            text(" │"_cp)};
 }
 constexpr std::array<std::array<LayoutItem, 5>, 20> flaps = {
     flapLine(0),  flapLine(1),  flapLine(2),  flapLine(3),  flapLine(4),
@@ -132,12 +123,12 @@ constexpr std::array<std::array<LayoutItem, 5>, 20> flaps = {
 };
 
 // DISC and COMPUTER in single box lines, turned by 180 degrees.
-constexpr LayoutItem disc1[] = {text("\xB3 E \xB3\xDB                   \xDA\xC4\xC4\xC4\xBF \xDA\xC4\xC4\xC4 \xC2 \xDA\xC4\xC4\xC4\xC2\xC4                \xDB\xB3 E \xB3")};
-constexpr LayoutItem disc2[] = {text("\xB3 B \xB3\xDB                       \xB3 \xC0\xC4\xC4\xBF \xB3 \xB3   \xB3                 \xDB\xB3 B \xB3")};
-constexpr LayoutItem disc3[] = {text("\xB3 E \xB3\xDB                   \xC0\xC4\xC4\xC4\xD9 \xC4\xC4\xC4\xD9 \xC1 \xC0\xC4\xC4\xC4\xC1\xC4                \xDB\xB3 E \xB3")};
-constexpr LayoutItem computer1[] = {text("\xB3 N \xB3\xDB    \xC4\xBF \xC2  \xC4\xC4\xC4\xBF    \xC2   \xDA\xC4\xC4\xC4\xBF     \xC2 \xC2   \xC2 \xDA\xC4\xC4\xC4\xBF  \xDA\xC4\xC4\xC4\xBF  \xDB\xB3 N \xB3")};
-constexpr LayoutItem computer2[] = {text("\xB3 T \xB3\xDB   \xDA\xC4\xC1\xC4\xB4   \xC4\xC4\xB4    \xB3   \xB3   \xB3 \xDA\xC4\xC4\xC4\xB4 \xB3 \xB3 \xB3 \xB3   \xB3      \xB3  \xDB\xB3 T \xB3")};
-constexpr LayoutItem computer3[] = {text("\xB3 E \xB3\xDB   \xC0\xC4\xC4\xC4\xD9  \xC4\xC4\xC4\xD9  \xC0\xC4\xC1\xC4\xD9 \xC1   \xC1 \xC0\xC4\xC4\xC4\xD9 \xC0\xC4\xC1\xC4\xD9 \xC0\xC4\xC4\xC4\xD9  \xC0\xC4\xC4\xC4\xD9  \xDB\xB3 E \xB3")};
+constexpr LayoutItem disc1[] = {text("│ E │█                   ┌───┐ ┌─── ┬ ┌───┬─                █│ E │"_cp)};
+constexpr LayoutItem disc2[] = {text("│ B │█                       │ └──┐ │ │   │                 █│ B │"_cp)};
+constexpr LayoutItem disc3[] = {text("│ E │█                   └───┘ ───┘ ┴ └───┴─                █│ E │"_cp)};
+constexpr LayoutItem computer1[] = {text("│ N │█    ─┐ ┬  ───┐    ┬   ┌───┐     ┬ ┬   ┬ ┌───┐  ┌───┐  █│ N │"_cp)};
+constexpr LayoutItem computer2[] = {text("│ T │█   ┌─┴─┤   ──┤    │   │   │ ┌───┤ │ │ │ │   │      │  █│ T │"_cp)};
+constexpr LayoutItem computer3[] = {text("│ E │█   └───┘  ───┘  └─┴─┘ ┴   ┴ └───┘ └─┴─┘ └───┘  └───┘  █│ E │"_cp)};
 
 constexpr Op boldOpening[] = {Op::printerReset, Op::unidirectionalOn, Op::boldOn,
                               Op::doubleStrikeOn};
@@ -204,8 +195,11 @@ constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}}, {{}, &mixSleeve, {}},
 }  // namespace
 
 bool printDiskSleeve(const records::DiskSleeveData& sleeve) {
-    const std::string values[] = {sleeve.diskNumber.str(), sleeve.diskKind.str(),
-                                  sleeve.softwareName.str(), sleeve.remarks.str()};
+    std::string values[valueCount];
+    values[diskNumber] = sleeve.diskNumber.str();
+    values[diskKind] = sleeve.diskKind.str();
+    values[softwareName] = sleeve.softwareName.str();
+    values[remarks] = sleeve.remarks.str();
     return printChosenLabel(styles, sleeve.fontStyle, values, 0);
 }
 

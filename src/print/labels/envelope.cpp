@@ -10,7 +10,7 @@ namespace {
 using namespace printer::notation;
 
 enum EnvelopeValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
-                               senderCity };
+                               senderCity, valueCount };
 
 // Condensed lines stand after 45 blanks, normal ones after 26, so both start at nearly the
 // same distance from the edge.
@@ -97,17 +97,25 @@ constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}},
 }  // namespace
 
 bool printEnvelope(const records::EnvelopeData& envelope) {
-    const std::string values[] = {envelope.salutation.str(), envelope.name.str(),
-                                  envelope.street.str(), envelope.city.str(),
-                                  envelope.phone.str()};
+    std::string values[valueCount];
+    values[salutation] = envelope.salutation.str();
+    values[name] = envelope.name.str();
+    values[street] = envelope.street.str();
+    values[city] = envelope.city.str();
+    values[phone] = envelope.phone.str();
     return printChosenLabel(aloneStyles, envelope.fontStyle, values, aloneGap);
 }
 
 bool printEnvelopeSender(const records::EnvelopeSenderData& envelope) {
-    const std::string values[] = {envelope.salutation.str(), envelope.name.str(),
-                                  envelope.street.str(),     envelope.city.str(),
-                                  envelope.phone.str(),      envelope.senderName.str(),
-                                  envelope.senderStreet.str(), envelope.senderCity.str()};
+    std::string values[valueCount];
+    values[salutation] = envelope.salutation.str();
+    values[name] = envelope.name.str();
+    values[street] = envelope.street.str();
+    values[city] = envelope.city.str();
+    values[phone] = envelope.phone.str();
+    values[senderName] = envelope.senderName.str();
+    values[senderStreet] = envelope.senderStreet.str();
+    values[senderCity] = envelope.senderCity.str();
     return printChosenLabel(sentStyles, envelope.fontStyle, values, 0);
 }
 

@@ -13,50 +13,37 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum FolderValue : uint8_t { line1, line2, line3, line4, line5, line6, line7, line8, line9, date };
+enum FolderValue : uint8_t {
+    line1, line2, line3, line4, line5, line6, line7, line8, line9, date, valueCount
+};
 
-// ╔═════════════════════╗
-// ║ ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ ║   the block letters, six rows
-// ╠═════════════════════╣
-// ║  ORDNER   (wide)    ║
-// ╠═════════════════════╣
-// ║ 7. 7.1993  (wide)   ║
-// ╠═════════════════════╣
-// ║                     ║
-// ║               line1 ║   lines 1 to 8 in pairs between thin rules, line 9 alone
-// ║                     ║
-// ╠═════════════════════╣
-// ║                     ║
-// ║    Erstellt mit     ║
-// ║   ZAK Version 7.0   ║
-// ╚═════════════════════╝
-#define FOLDER_TOP "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"
-constexpr LayoutItem top[] = {cmds(slowOpening), text(FOLDER_TOP)};
+constexpr std::string_view folderTop = "╔═════════════════════╗"_cp;
+constexpr LayoutItem top[] = {cmds(slowOpening), text(folderTop)};
 
 constexpr std::array<LayoutItem, 3> bannerLine(std::size_t row) {
-    return {text("\xBA"), text(programBanner[row]), text("\xBA")};
+    return {text("║"_cp), text(programBanner[row]), text("║"_cp)};
 }
 constexpr std::array<std::array<LayoutItem, 3>, bannerRows> banner = {
     bannerLine(0), bannerLine(1), bannerLine(2), bannerLine(3), bannerLine(4), bannerLine(5),
 };
 
-constexpr LayoutItem doubleRule[] = {text("\xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB9")};
-constexpr LayoutItem thinRule[] = {text("\xC7\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB6")};
-constexpr LayoutItem blank[] = {text("\xBA                     \xBA")};
-constexpr LayoutItem folderWord[] = {text("\xBA"), cmd(Op::expandedOn), text("  ORDNER  "),
-                                     cmd(Op::expandedOff), text(" \xBA")};
-constexpr LayoutItem dateLine[] = {text("\xBA"), cmd(Op::expandedOn), value(date),
-                                   cmd(Op::expandedOff), text(" \xBA")};
-constexpr LayoutItem credit1[] = {text("\xBA    Erstellt mit     \xBA")};
-constexpr LayoutItem credit2[] = {text("\xBA   ZAK Version 7.0   \xBA")};
-constexpr LayoutItem bottom[] = {text("\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC")};
+constexpr LayoutItem doubleRule[] = {text("╠═════════════════════╣"_cp)};
+constexpr LayoutItem thinRule[] = {text("╟─────────────────────╢"_cp)};
+constexpr LayoutItem blank[] = {text("║                     ║"_cp)};
+constexpr LayoutItem folderWord[] = {text("║"_cp), cmd(Op::expandedOn), text("  ORDNER  "),
+                                     cmd(Op::expandedOff), text(" ║"_cp)};
+constexpr LayoutItem dateLine[] = {text("║"_cp), cmd(Op::expandedOn), value(date),
+                                   cmd(Op::expandedOff), text(" ║"_cp)};
+constexpr LayoutItem credit1[] = {text("║    Erstellt mit     ║"_cp)};
+constexpr LayoutItem credit2[] = {text("║   ZAK Version 7.0   ║"_cp)};
+constexpr LayoutItem bottom[] = {text("╚═════════════════════╝"_cp)};
 
 // The user's nine lines, plain and (Mix) in bold.
 constexpr std::array<LayoutItem, 3> plainField(uint8_t field) {
-    return {text("\xBA"), value(field, 20), text(" \xBA")};
+    return {text("║"_cp), value(field, 20), text(" ║"_cp)};
 }
 constexpr std::array<LayoutItem, 5> boldField(uint8_t field) {
-    return {text("\xBA"), cmd(Op::boldOn), value(field, 20), cmd(Op::boldOff), text(" \xBA")};
+    return {text("║"_cp), cmd(Op::boldOn), value(field, 20), cmd(Op::boldOff), text(" ║"_cp)};
 }
 constexpr auto f1 = plainField(line1), f2 = plainField(line2), f3 = plainField(line3),
                f4 = plainField(line4), f5 = plainField(line5), f6 = plainField(line6),
@@ -66,17 +53,17 @@ constexpr auto b1 = boldField(line1), b2 = boldField(line2), b3 = boldField(line
                b7 = boldField(line7), b8 = boldField(line8), b9 = boldField(line9);
 
 // Mix: letter quality and italics, the big words and the user's lines in bold.
-constexpr LayoutItem mixTop[] = {cmds(mixQualityOpening), text(FOLDER_TOP)};
-constexpr LayoutItem mixFolderWord[] = {text("\xBA"), cmd(Op::boldOn), cmd(Op::expandedOn),
+constexpr LayoutItem mixTop[] = {cmds(mixQualityOpening), text(folderTop)};
+constexpr LayoutItem mixFolderWord[] = {text("║"_cp), cmd(Op::boldOn), cmd(Op::expandedOn),
                                         text("  ORDNER  "), cmd(Op::expandedOff),
-                                        cmd(Op::boldOff), text(" \xBA")};
-constexpr LayoutItem mixDateLine[] = {text("\xBA"), cmd(Op::boldOn), cmd(Op::expandedOn),
+                                        cmd(Op::boldOff), text(" ║"_cp)};
+constexpr LayoutItem mixDateLine[] = {text("║"_cp), cmd(Op::boldOn), cmd(Op::expandedOn),
                                       value(date), cmd(Op::expandedOff), cmd(Op::boldOff),
-                                      text(" \xBA")};
+                                      text(" ║"_cp)};
 
 // Small: condensed from the start, the lines in groups of three.
 constexpr Op smallOpening[] = {Op::condensedOn, Op::slowPrintOn, Op::unidirectionalOn};
-constexpr LayoutItem smallTop[] = {cmds(smallOpening), text(FOLDER_TOP)};
+constexpr LayoutItem smallTop[] = {cmds(smallOpening), text(folderTop)};
 
 #define FOLDER_HEAD(first, word, day)                                                       \
     first, banner[0], banner[1], banner[2], banner[3], banner[4], banner[5], doubleRule, word, \
@@ -121,11 +108,17 @@ constexpr LabelStyle styles[] = {
 }  // namespace
 
 bool printFolderLabel(const records::FolderLabelData& label) {
-    const std::string values[] = {
-        label.line1.str(), label.line2.str(), label.line3.str(), label.line4.str(),
-        label.line5.str(), label.line6.str(), label.line7.str(), label.line8.str(),
-        label.line9.str(), printer::todaysPrintDate(),
-    };
+    std::string values[valueCount];
+    values[line1] = label.line1.str();
+    values[line2] = label.line2.str();
+    values[line3] = label.line3.str();
+    values[line4] = label.line4.str();
+    values[line5] = label.line5.str();
+    values[line6] = label.line6.str();
+    values[line7] = label.line7.str();
+    values[line8] = label.line8.str();
+    values[line9] = label.line9.str();
+    values[date] = printer::todaysPrintDate();
     return printChosenLabel(styles, label.styleSize, values, 0);
 }
 

@@ -12,7 +12,7 @@ using namespace printer::notation;
 using namespace commands;
 
 enum LetterValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
-                             senderCity };
+                             senderCity, valueCount };
 
 constexpr LayoutLine emptyLine{};
 
@@ -108,16 +108,25 @@ constexpr LabelStyle senderStyles[] = {
 }  // namespace
 
 int64_t printLetterLabel(const records::LetterLabelData& label, double& copyCount) {
-    const std::string values[] = {label.salutation.str(), label.name.str(), label.street.str(),
-                                  label.city.str(), label.phone.str()};
+    std::string values[valueCount];
+    values[salutation] = label.salutation.str();
+    values[name] = label.name.str();
+    values[street] = label.street.str();
+    values[city] = label.city.str();
+    values[phone] = label.phone.str();
     return printChosenJob(letterStyles, label.styleSize, values, 0, copyCount);
 }
 
 int64_t printLetterLabelSender(const records::LetterLabelSenderData& label, double& copyCount) {
-    const std::string values[] = {label.salutation.str(), label.name.str(),
-                                  label.street.str(),     label.city.str(),
-                                  label.phone.str(),      label.senderName.str(),
-                                  label.senderStreet.str(), label.senderCity.str()};
+    std::string values[valueCount];
+    values[salutation] = label.salutation.str();
+    values[name] = label.name.str();
+    values[street] = label.street.str();
+    values[city] = label.city.str();
+    values[phone] = label.phone.str();
+    values[senderName] = label.senderName.str();
+    values[senderStreet] = label.senderStreet.str();
+    values[senderCity] = label.senderCity.str();
     return printChosenJob(senderStyles, label.styleSize, values, 0, copyCount);
 }
 

@@ -3,28 +3,26 @@
 // one column to the right (▄ where it starts, █ beside the stroke, ▀ below it), so the last
 // row holds only the lower shadow. The folder label prints it upright, the disk sleeve's back
 // flap upside down.
-//  ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄
-//   ▀▀▒▒█ ▒▄▀▀▒▄ ▒█▒▒█
-//    ▒▒█▀ ▒▒▒▒▒█ ▒▒▒█▀
-//   ▒▒█▀  ▒█▀▀▒█ ▒█▒▒▄
-//  ▒▒▒▒▒▄ ▒█  ▒█ ▒█ ▒█
-//   ▀▀▀▀▀  ▀   ▀  ▀  ▀
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "text/cp437_literal.h"
+
 namespace labels {
+
+using namespace cp437::literals;
 
 inline constexpr std::size_t bannerWidth = 21;
 inline constexpr std::size_t bannerRows = 6;
 
 inline constexpr std::string_view programBanner[bannerRows] = {
-    " \xB1\xB1\xB1\xB1\xB1\xDC  \xB1\xB1\xB1\xDC  \xB1\xDC \xB1\xDC ",
-    "  \xDF\xDF\xB1\xB1\xDB \xB1\xDC\xDF\xDF\xB1\xDC \xB1\xDB\xB1\xB1\xDB ",
-    "   \xB1\xB1\xDB\xDF \xB1\xB1\xB1\xB1\xB1\xDB \xB1\xB1\xB1\xDB\xDF ",
-    "  \xB1\xB1\xDB\xDF  \xB1\xDB\xDF\xDF\xB1\xDB \xB1\xDB\xB1\xB1\xDC ",
-    " \xB1\xB1\xB1\xB1\xB1\xDC \xB1\xDB  \xB1\xDB \xB1\xDB \xB1\xDB ",
-    "  \xDF\xDF\xDF\xDF\xDF  \xDF   \xDF  \xDF  \xDF ",
+    " ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ "_cp,
+    "  ▀▀▒▒█ ▒▄▀▀▒▄ ▒█▒▒█ "_cp,
+    "   ▒▒█▀ ▒▒▒▒▒█ ▒▒▒█▀ "_cp,
+    "  ▒▒█▀  ▒█▀▀▒█ ▒█▒▒▄ "_cp,
+    " ▒▒▒▒▒▄ ▒█  ▒█ ▒█ ▒█ "_cp,
+    "  ▀▀▀▀▀  ▀   ▀  ▀  ▀ "_cp,
 };
 
 using BannerRow = std::array<char, bannerWidth>;
@@ -37,8 +35,8 @@ constexpr std::array<BannerRow, bannerRows> turnBanner() {
         std::string_view source = programBanner[bannerRows - 1 - row];
         for (std::size_t col = 0; col < bannerWidth; ++col) {
             char c = source[bannerWidth - 1 - col];
-            if (c == '\xDF') c = '\xDC';
-            else if (c == '\xDC') c = '\xDF';
+            if (c == cp437::charOf(U'▀')) c = cp437::charOf(U'▄');
+            else if (c == cp437::charOf(U'▄')) c = cp437::charOf(U'▀');
             turned[row][col] = c;
         }
     }

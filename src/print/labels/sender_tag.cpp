@@ -9,7 +9,7 @@ namespace {
 
 using namespace printer::notation;
 
-enum TagValue : uint8_t { salutation, name, street, city };
+enum TagValue : uint8_t { salutation, name, street, city, valueCount };
 
 constexpr Op opening[] = {Op::condensedOn, Op::superscriptOn};
 constexpr Op lowered[] = {Op::superscriptOff};
@@ -44,8 +44,11 @@ constexpr LabelStyle styles[] = {{{}, &standard, {}}, {{}, &italic, {}}, {{}, &r
 }  // namespace
 
 int64_t printSenderTag(const records::SenderTagData& tag, double& copyCount) {
-    const std::string values[] = {tag.salutation.str(), tag.name.str(), tag.street.str(),
-                                  tag.city.str()};
+    std::string values[valueCount];
+    values[salutation] = tag.salutation.str();
+    values[name] = tag.name.str();
+    values[street] = tag.street.str();
+    values[city] = tag.city.str();
     return printChosenJob(styles, tag.fontStyle, values, 0, copyCount);
 }
 

@@ -8,8 +8,6 @@
 
 #include "host/clock.h"
 #include "print/labels/label_bytes.h"
-#include "printer/printer_capture.h"
-#include "terminal/scripted_clock.h"
 
 namespace {
 
@@ -113,26 +111,19 @@ const std::string mix525 = join({
     mixClosing,
 });
 
-class DiskLabel : public printertest::PrinterCapture {
+// The shared print job on 7 July 1993, a minute before midnight.
+class DiskLabel : public LabelTest {
 protected:
     void SetUp() override {
-        PrinterCapture::SetUp();
-        host::LocalTime day;
-        day.year = 1993;
-        day.month = 7;
-        day.day = 7;
-        day.hour = 23;
-        day.minute = 59;
-        clock.setNow(day);
-        host::setClock(&clock);
+        LabelTest::SetUp();
+        host::LocalTime lateEvening = clock.now();
+        lateEvening.hour = 23;
+        lateEvening.minute = 59;
+        clock.setNow(lateEvening);
         label.number = "4711";
         label.programName = "ZAK";
         label.programVersion = "Version 7.0";
         label.copyrightNote = "(c) 1993 M. Muster";
-    }
-    void TearDown() override {
-        host::setClock(nullptr);
-        PrinterCapture::TearDown();
     }
 
     int64_t print(bool fiveAndAQuarter, double copies) {
@@ -140,7 +131,6 @@ protected:
                                : labels::printDiskLabel35(label, copies);
     }
 
-    term::ScriptedClock clock;
     records::DiskLabel525Data label;
 };
 

@@ -37,7 +37,7 @@ TEST_F(StatusLineTest, KeysReachTheModalDialog) {
     // F10 is the menu command: inside a dialog it reaches the dialog, which ignores it
     auto d = std::make_unique<Dialog>(Rect(0, 0, 20, 6), "D");
     struct Seen : View {
-        Seen() : View(Rect()) { options |= ofPostProcess; }
+        Seen() : View(Rect()) { setOptions(ofPostProcess, true); }
         void handleEvent(Event& e) override {
             if (e.what == evCommand) commands.push_back(e.message.command);
         }

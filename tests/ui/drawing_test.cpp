@@ -79,7 +79,7 @@ TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
 TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
     auto* back = &root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), 'b'));
     auto shadowed = std::make_unique<Fill>(Rect(1, 1, 5, 3), 'f');
-    shadowed->state |= sfShadow;
+    shadowed->setState(sfShadow, true);
     root.insert(std::move(shadowed));
     back->drawView();
     for (int x = 0; x < 12; ++x)
@@ -91,6 +91,36 @@ TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
             else EXPECT_EQ(screen.at(x, y).attr, 1) << x << "," << y;  // no palette: the number itself
         }
 }
+
+TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
+    root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '-'));
+    auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'x'));
+    EXPECT_EQ(rows().substr(13, 13), "--xxx-------\n");
+    fill.setOptions(ofSelectable | ofFramed | ofPostProcess, true);
+    fill.setOptions(ofFramed, false);
+    EXPECT_EQ(fill.options(), ofSelectable | ofPostProcess);
+    // The only way to change a flag is the setter, and it shows at once.
+    fill.setState(sfVisible, false);
+    EXPECT_EQ(fill.state() & sfVisible, 0);
+    EXPECT_EQ(rows(),
+              "------------\n"
+              "------------\n"
+              "------------\n"
+              "------------\n"
+              "------------\n");
+}
+
+#ifndef NDEBUG
+TEST_F(DrawFixture, StartingFlagsAreOnlyForAViewWithoutOwner) {
+    struct Late : View {
+        Late() : View(Rect(0, 0, 1, 1)) { setInitialState(sfShadow); }
+        void addLater() { setInitialState(sfDisabled); }
+    };
+    auto& late = root.insert(std::make_unique<Late>());
+    EXPECT_TRUE(late.getState(sfShadow));
+    EXPECT_DEATH(late.addLater(), "an inserted view changes state through setState");
+}
+#endif
 
 using PaletteTest = uitest::AppFixture;
 

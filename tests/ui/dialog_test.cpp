@@ -13,7 +13,7 @@ namespace {
 // A selectable field that takes typed letters, as an input line does.
 class Field : public View {
 public:
-    explicit Field(const Rect& r) : View(r) { options |= ofSelectable | ofFirstClick; }
+    explicit Field(const Rect& r) : View(r) { setOptions(ofSelectable | ofFirstClick, true); }
     void handleEvent(Event& e) override {
         View::handleEvent(e);
         if (e.what == evKeyDown && e.keyDown.charCode >= 'a' && e.keyDown.charCode <= 'z') {
@@ -200,7 +200,7 @@ TEST_F(DialogTest, NestedModalDialogReturnsToTheOuterOne) {
         uint16_t& result;
     };
     auto listener = std::make_unique<Opener>(std::move(inner), innerResult);
-    listener->options |= ofPostProcess;
+    listener->setOptions(ofPostProcess, true);
     dialog->insert(std::move(listener));
     script().key(term::kbAltM).key(term::kbEnter).call([&] { EXPECT_EQ(View::topView(), dialog); }).key(term::kbEsc);
     EXPECT_EQ(runDialog(), cmCancel);
@@ -213,7 +213,7 @@ namespace {
 // control, as the label's hot key needs.
 struct LabeledPair : Group {
     LabeledPair() : Group(Rect(22, 2, 29, 6)) {
-        options |= ofPreProcess | ofPostProcess;
+        setOptions(ofPreProcess | ofPostProcess, true);
         inner = &insert(std::make_unique<Field>(Rect(0, 1, 7, 2)));
         insert(std::make_unique<Label>(Rect(0, 0, 7, 1), "~Z~ip", inner));
     }

@@ -247,21 +247,11 @@ TEST_F(InputLineView, MouseClickPlacesTheCursorAndDragSelects) {
     app->run();
 }
 
-TEST_F(InputLineView, DataIsAFixedSizeTextRoundTrip) {
-    ASSERT_EQ(line->dataSize(), 13u);
-    char rec[13];
-    std::memcpy(rec, "abcdefghijkl", 12);
-    rec[12] = 'Z';  // a full text needs no terminator; the byte after it is not read
-    line->setData(rec);
+TEST_F(InputLineView, TextIsKeptToTheLengthLimit) {
+    line->setText("abcdefghijklZ");  // one past the limit of 12: not taken
     EXPECT_EQ(line->text(), "abcdefghijkl");
-
-    char out[14];
-    std::memset(out, '#', sizeof out);
     line->setText("hi");
-    line->getData(out);
-    EXPECT_EQ(std::string(out, 3), std::string("hi\0", 3));
-    EXPECT_EQ(out[12], '\0');   // the rest is zero-filled
-    EXPECT_EQ(out[13], '#');    // and nothing past the data size is written
+    EXPECT_EQ(line->text(), "hi");
 }
 
 // ---- history ----

@@ -98,7 +98,7 @@ public:
     ChoosingDialog() : Dialog(ui::Rect(0, 0, 40, 16), "Lists") {}
     void handleEvent(ui::Event& e) override {
         if (e.what == ui::evBroadcast && e.message.command == ui::cmListItemSelected)
-            chosen.push_back(static_cast<ui::ListViewer*>(e.message.infoPtr)->focused());
+            chosen.push_back(static_cast<ui::ListViewer*>(e.message.info.view())->focused());
         Dialog::handleEvent(e);
     }
     std::vector<int> chosen;
@@ -231,17 +231,13 @@ TEST_F(ListBoxView, WithoutFocusTheFocusedItemShowsSelected) {
     EXPECT_EQ(attr(2, 3), dialogAttr(ui::dcListNormal));
 }
 
-TEST_F(ListBoxView, DataIsTheFocusedIndexAndAnEmptyListChoosesNothing) {
-    const uint16_t in = 7;
-    list->setData(&in);
-    uint16_t out = 0;
-    list->getData(&out);
-    EXPECT_EQ(out, 7);
+TEST_F(ListBoxView, FocusingAnIndexScrollsToItAndAnEmptyListChoosesNothing) {
+    list->focusItem(7);
+    EXPECT_EQ(list->focused(), 7);
     EXPECT_EQ(list->topItem(), 4);
 
     list->newList({});
-    list->getData(&out);
-    EXPECT_EQ(out, 0);
+    EXPECT_EQ(list->focused(), 0);
     script().key(term::kbEnter).key(term::kbDown).call([&] {
         EXPECT_EQ(cells(3), std::string(18, ' '));
         EXPECT_EQ(bar->value(), 0);

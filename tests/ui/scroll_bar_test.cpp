@@ -87,7 +87,7 @@ public:
     void handleEvent(ui::Event& e) override {
         if (e.what == ui::evBroadcast &&
             (e.message.command == ui::cmScrollBarChanged || e.message.command == ui::cmScrollBarClicked))
-            seen.push_back({e.message.command, static_cast<ui::ScrollBar*>(e.message.infoPtr)->value()});
+            seen.push_back({e.message.command, static_cast<ui::ScrollBar*>(e.message.info.view())->value()});
         Dialog::handleEvent(e);
     }
     struct Seen {
@@ -183,7 +183,7 @@ TEST_F(ScrollBarView, KeysOnlyWhenFocusedOrHandedOver) {
         uint16_t key;
         int want;
     };
-    hbar->options |= ui::ofSelectable;
+    hbar->setOptions(ui::ofSelectable, true);
     hbar->focus();
     const Case cases[] = {
         {vbar, term::kbDown, 6},   {vbar, term::kbPgDn, 9},     {vbar, term::kbPgDn, 10},

@@ -76,8 +76,7 @@ TEST_F(ClusterView, RadioArrowsChooseAndWrapRound) {
         {1, term::kbUp, 0},   {1, term::kbRight, 2}, {0, term::kbLeft, 2},
     };
     for (const Case& c : cases) {
-        uint16_t v = c.start;
-        radio->setData(&v);
+        radio->setValue(c.start);
         radio->focus();
         ui::Event e = ui::Event::key(c.key);
         radio->handleEvent(e);
@@ -140,17 +139,11 @@ TEST_F(ClusterView, MouseChoosesTheItemWhereTheButtonGoesUp) {
     run();
 }
 
-TEST_F(ClusterView, ValuesTransferAsOneWord) {
-    ASSERT_EQ(radio->dataSize(), 2u);
-    ASSERT_EQ(checks->dataSize(), 2u);
-    const uint16_t in[2] = {2, 0x8003};
-    radio->setData(&in[0]);
-    checks->setData(&in[1]);
-    uint16_t out[2] = {0, 0};
-    radio->getData(&out[0]);
-    checks->getData(&out[1]);
-    EXPECT_EQ(out[0], 2);
-    EXPECT_EQ(out[1], 0x8003);  // bits without an item pass through
+TEST_F(ClusterView, ValuesAreOneWordEach) {
+    radio->setValue(2);
+    checks->setValue(0x8003);
+    EXPECT_EQ(radio->value(), 2);
+    EXPECT_EQ(checks->value(), 0x8003);  // bits without an item pass through
     // The radio cursor starts on the chosen item.
     EXPECT_EQ(radio->focusedItem(), 2);
 }

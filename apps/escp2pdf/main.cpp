@@ -1,0 +1,199 @@
+// escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "escp/console_fonts.h"
+#include "escp/interpreter.h"
+#include "escp/page_image.h"
+#include "escp/pdf_document.h"
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+constexpr int defaultDpi = 300;
+
+constexpr const char* usageText =
+    "Usage: escp2pdf [OPTION]... [FILE]\n"
+    "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing or -) the way\n"
+    "a 9-pin dot-matrix printer puts it on continuous paper 8 inches wide: into a PDF with one\n"
+    "page per printed page at its true size, or into PNG pictures.\n"
+    "\n"
+    "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
+    "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
+    "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
+    "  -h, --help          show this help and exit\n"
+    "\n"
+    "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
+    "written, 2 for a wrong command line.\n";
+
+struct Options {
+    std::string input = "-";
+    std::optional<std::string> pdf;
+    std::optional<std::string> pngDirectory;
+    int dpi = defaultDpi;
+    bool help = false;
+};
+
+int fail(const std::string& message, int status = exitFailure) {
+    std::fprintf(stderr, "escp2pdf: %s\n", message.c_str());
+    return status;
+}
+
+int usageError(const std::string& message) {
+    fail(message, exitUsage);
+    std::fputs("Try 'escp2pdf --help' for more information.\n", stderr);
+    return exitUsage;
+}
+
+std::optional<int> parseDpi(const std::string& text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    int dpi = std::atoi(text.c_str());
+    if (dpi < 1 || dpi > escp::PageImage::maxDpi) return std::nullopt;
+    return dpi;
+}
+
+// The options; a message (and nullopt) when the command line is wrong.
+std::optional<Options> parse(int argc, char** argv, std::string& error) {
+    Options o;
+    bool haveInput = false;
+    bool optionsDone = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = std::string("option ") + name + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (!optionsDone && (arg == "-h" || arg == "--help")) {
+            o.help = true;
+        } else if (!optionsDone && (arg == "-o" || arg == "--output")) {
+            if (!(o.pdf = value(arg.c_str()))) return std::nullopt;
+        } else if (!optionsDone && arg.rfind("--output=", 0) == 0) {
+            o.pdf = arg.substr(9);
+        } else if (!optionsDone && arg == "--png") {
+            if (!(o.pngDirectory = value("--png"))) return std::nullopt;
+        } else if (!optionsDone && arg.rfind("--png=", 0) == 0) {
+            o.pngDirectory = arg.substr(6);
+        } else if (!optionsDone && (arg == "--dpi" || arg.rfind("--dpi=", 0) == 0)) {
+            std::optional<std::string> text = arg == "--dpi" ? value("--dpi") : std::optional(arg.substr(6));
+            if (!text) return std::nullopt;
+            std::optional<int> dpi = parseDpi(*text);
+            if (!dpi) {
+                error = "--dpi wants a whole number from 1 to 1200, not '" + *text + "'";
+                return std::nullopt;
+            }
+            o.dpi = *dpi;
+        } else if (!optionsDone && arg == "--") {
+            optionsDone = true;
+        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        } else if (haveInput) {
+            error = "only one job at a time, '" + arg + "' is one too many";
+            return std::nullopt;
+        } else {
+            o.input = arg;
+            haveInput = true;
+        }
+    }
+    if ((o.pdf && o.pdf->empty()) || (o.pngDirectory && o.pngDirectory->empty())) {
+        error = "an output name must not be empty";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::optional<std::string> readJob(const std::string& input) {
+    if (input == "-") {
+        std::string job{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        if (std::cin.bad()) return std::nullopt;
+        return job;
+    }
+    std::ifstream in(input, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string job{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return job;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    return static_cast<bool>(std::cout);
+}
+
+std::string pngName(size_t page) {
+    char name[32];
+    std::snprintf(name, sizeof name, "page-%03zu.png", page);
+    return name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<Options> options = parse(argc, argv, error);
+    if (!options) return usageError(error);
+    if (options->help) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
+    const bool pdfToStandardOutput = !options->pdf && !options->pngDirectory;
+    if (pdfToStandardOutput && isatty(STDOUT_FILENO))
+        return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
+
+    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
+    if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
+
+    std::optional<std::string> job = readJob(options->input);
+    if (!job) return fail("cannot read '" + options->input + "': " + std::strerror(errno));
+
+    escp::PrintedJob printed = escp::interpretJob(*job);
+    if (printed.unknownCodes > 0)
+        std::fprintf(stderr, "escp2pdf: %d unknown code%s skipped\n", printed.unknownCodes,
+                     printed.unknownCodes == 1 ? "" : "s");
+    if (printed.truncatedCodes > 0) std::fputs("escp2pdf: the job ends inside a code\n", stderr);
+    if (printed.pages.empty()) return fail("the job prints nothing");
+
+    if (options->pdf || pdfToStandardOutput) {
+        std::optional<std::string> pdf = escp::pdfDocument(printed.pages, *fonts);
+        if (!pdf) return fail("could not make the PDF");
+        if (pdfToStandardOutput ? !writeStandardOutput(*pdf) : !writeFile(*options->pdf, *pdf))
+            return fail("cannot write '" + options->pdf.value_or("standard output") + "'");
+    }
+    if (options->pngDirectory) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options->pngDirectory, ec);
+        if (!std::filesystem::is_directory(*options->pngDirectory, ec))
+            return fail("cannot make the folder '" + *options->pngDirectory + "'");
+        for (size_t i = 0; i < printed.pages.size(); ++i) {
+            escp::PageImage image(printed.pages[i], *fonts, options->dpi);
+            std::optional<std::string> png = image.png();
+            if (!png) return fail("page " + std::to_string(i + 1) + " is too large for a picture at this resolution");
+            const std::string path = (std::filesystem::path(*options->pngDirectory) / pngName(i + 1)).string();
+            if (!writeFile(path, *png)) return fail("cannot write '" + path + "'");
+        }
+    }
+    return 0;
+}

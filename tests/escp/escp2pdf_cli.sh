@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# escp2pdf from the shell: what it writes, the messages and the exit status.
+set -u
+prog=${1:?usage: $0 ESCP2PDF}
+command -v pdfinfo >/dev/null || { echo "SKIP: pdfinfo (poppler-utils) is missing"; exit 77; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect STATUS COMMAND...: runs the command with stdout and stderr into files.
+expect() {
+    local want=$1
+    shift
+    "$@" >"$dir/out" 2>"$dir/err"
+    local got=$?
+    [ "$got" = "$want" ] || fail "'$*' ended with $got, not $want: $(cat "$dir/err")"
+}
+stderr_has() { grep -q -- "$1" "$dir/err" || fail "no '$1' among the messages: $(cat "$dir/err")"; }
+page_size() { pdfinfo -f "$2" -l "$2" "$1" | sed -n "s/^Page *$2 size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p"; }
+# A PNG's width and height from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
+
+expect 0 "$prog" --help
+grep -q '^Usage: escp2pdf' "$dir/out" || fail "--help shows no usage"
+grep -q -- '--png DIR' "$dir/out" || fail "--help does not name --png"
+
+# From standard input to standard output: one line at 1/6 inch is 12 points high.
+printf 'Hallo\r\n' >"$dir/one.prn"
+"$prog" <"$dir/one.prn" >"$dir/one.pdf" 2>"$dir/err" || fail "stdin to stdout failed: $(cat "$dir/err")"
+[ "$(page_size "$dir/one.pdf" 1)" = "576 x 12" ] || fail "one line: $(pdfinfo "$dir/one.pdf")"
+[ -s "$dir/err" ] && fail "a clean job gave messages: $(cat "$dir/err")"
+
+# A form feed ends a whole 12-inch sheet; the last page ends with its last line.
+printf 'A\fB' >"$dir/two.prn"
+expect 0 "$prog" -o "$dir/two.pdf" "$dir/two.prn"
+pdfinfo "$dir/two.pdf" | grep -q '^Pages: *2$' || fail "not two pages"
+[ "$(page_size "$dir/two.pdf" 1)" = "576 x 864" ] || fail "first page not 8 x 12 inches"
+[ "$(page_size "$dir/two.pdf" 2)" = "576 x 12" ] || fail "last page not one line high"
+
+# PNG pages at a chosen resolution: 8 inches at 100 dpi, one line of 1/6 inch.
+expect 0 "$prog" --png "$dir/pages" --dpi 100 "$dir/two.prn"
+[ "$(png_size "$dir/pages/page-001.png")" = "800 x 1200" ] || fail "page 1 is $(png_size "$dir/pages/page-001.png")"
+[ "$(png_size "$dir/pages/page-002.png")" = "800 x 17" ] || fail "page 2 is $(png_size "$dir/pages/page-002.png")"
+[ -e "$dir/out" ] && [ -s "$dir/out" ] && fail "--png alone also wrote a PDF to standard output"
+
+# Codes the printer does not know are skipped and told; the job still prints.
+printf 'a\e~b' >"$dir/unknown.prn"
+expect 0 "$prog" -o "$dir/unknown.pdf" "$dir/unknown.prn"
+stderr_has "1 unknown code skipped"
+printf 'a\eL\x10\x00\xff' >"$dir/cut.prn"
+expect 0 "$prog" -o "$dir/cut.pdf" "$dir/cut.prn"
+stderr_has "the job ends inside a code"
+
+# Failures: 1 for what cannot be read, printed or written, 2 for the command line.
+expect 1 "$prog" -o "$dir/x.pdf" "$dir/missing.prn"
+stderr_has "missing.prn"
+printf '\e@\r\n' >"$dir/empty.prn"
+expect 1 "$prog" -o "$dir/x.pdf" "$dir/empty.prn"
+stderr_has "prints nothing"
+expect 1 "$prog" -o "$dir/no/such/folder/x.pdf" "$dir/one.prn"
+stderr_has "cannot write"
+expect 2 "$prog" --frobnicate "$dir/one.prn"
+stderr_has "unknown option '--frobnicate'"
+expect 2 "$prog" --png "$dir/p" --dpi 0 "$dir/one.prn"
+stderr_has "dpi"
+expect 2 "$prog" --png "$dir/p" --dpi abc "$dir/one.prn"
+expect 2 "$prog" -o
+stderr_has "needs a value"
+expect 2 "$prog" "$dir/one.prn" "$dir/two.prn"
+
+[ "$failures" = 0 ] || exit 1
+echo "PASS: escp2pdf's outputs, messages and exit codes"
