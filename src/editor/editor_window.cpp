@@ -8,8 +8,6 @@
 #include "ui/frame.h"
 #include "ui/scroll_bar.h"
 
-#include <memory>
-
 namespace editor {
 namespace {
 
