@@ -29,6 +29,7 @@ test: build
 bench: build
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
+	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)

@@ -1,12 +1,12 @@
 #include "editor/editor_window.h"
 
+#include <memory>
+
 #include "editor/editor_commands.h"
 #include "editor/file_editor_view.h"
 #include "editor/position_indicator.h"
 #include "ui/frame.h"
 #include "ui/scroll_bar.h"
-
-#include <memory>
 
 namespace editor {
 namespace {
@@ -31,13 +31,14 @@ EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, 
 }
 
 void EditorWindow::close() {
-    if (editor->isClipboard())
+    if (editor && editor->isClipboard())
         hide();
     else
         ui::Window::close();
 }
 
 std::string EditorWindow::getTitle(int) const {
+    if (!editor) return std::string();
     if (editor->isClipboard()) return clipboardTitle;
     if (!editor->fileName.empty()) return editor->fileName;
     return untitledTitle;

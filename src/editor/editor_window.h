@@ -21,7 +21,7 @@ public:
     std::string getTitle(int maxSize) const override;
     void handleEvent(ui::Event& event) override;
 
-    FileEditorView* editor;
+    FileEditorView* editor = nullptr;
 };
 
 }  // namespace editor

@@ -14,9 +14,10 @@ namespace {
 
 constexpr int maxLinkHops = 40;
 
+// With its last '/'; empty for a name in the current directory.
 std::string directoryOf(const std::string& hostPath) {
     auto slash = hostPath.rfind('/');
-    return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
 // The file a chain of symbolic links ends at; the path itself when it is no link (or does
@@ -82,26 +83,43 @@ bool fillTemporary(TemporaryFile& temp, std::string_view bytes, const struct sta
 }
 
 void syncDirectory(const std::string& target) {
-    int fd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string directory = directoryOf(target);
+    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Keeps the previous version under the backup name. A hard link leaves the original in
-// place until the final rename replaces it; an old backup is replaced in one rename, so it
-// is not lost when the new one cannot be made. Returns true when the original itself was
-// moved to the backup name (file systems without hard links) and must be moved back should
-// the final rename fail.
-bool keepPreviousVersion(const std::string& target, const std::string& backup) {
-    const std::string linkName = backup + ".lnk" + std::to_string(::getpid());
-    if (::link(target.c_str(), linkName.c_str()) == 0) {
-        if (::rename(linkName.c_str(), backup.c_str()) != 0) ::unlink(linkName.c_str());
-        return false;
+// The previous version on its way to the backup name. Normally a hard link to the original
+// under a passing name: the original stays in place until the new text replaces it, and the
+// old backup until the link takes its name. Where the file system has no hard links the
+// original itself is moved to the backup name, to be moved back should the save fail.
+class PreviousVersion {
+public:
+    PreviousVersion(const std::string& target, std::string backup) : target_(target), backup_(std::move(backup)) {
+        const std::string directory = directoryOf(backup_);
+        linkName_ = directory + "." + backup_.substr(directory.size()) + "." + std::to_string(::getpid()) + ".lnk";
+        ::unlink(linkName_.c_str());  // left by a save that ended half-way
+        linked_ = ::link(target.c_str(), linkName_.c_str()) == 0;
+        if (!linked_) moved_ = ::rename(target.c_str(), backup_.c_str()) == 0;
     }
-    if (errno == EEXIST) return false;
-    return ::rename(target.c_str(), backup.c_str()) == 0;
-}
+    // The new text is in place.
+    void keep() {
+        if (linked_ && ::rename(linkName_.c_str(), backup_.c_str()) != 0) ::unlink(linkName_.c_str());
+    }
+    // The new text could not be put in place.
+    void undo() {
+        if (linked_) ::unlink(linkName_.c_str());
+        if (moved_) ::rename(backup_.c_str(), target_.c_str());
+    }
+
+private:
+    std::string target_;
+    std::string backup_;
+    std::string linkName_;
+    bool linked_ = false;
+    bool moved_ = false;
+};
 
 }  // namespace
 
@@ -119,7 +137,7 @@ SaveOutcome saveTextFile(const std::string& fileName, std::string_view bytes, bo
 
     struct stat previous {};
     const bool exists = ::stat(target->c_str(), &previous) == 0;
-    if (exists && (!S_ISREG(previous.st_mode) || ::access(target->c_str(), W_OK) != 0))
+    if (exists && (!S_ISREG(previous.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0))
         return SaveOutcome::createError;
 
     auto temp = createTemporaryBeside(*target);
@@ -129,15 +147,16 @@ SaveOutcome saveTextFile(const std::string& fileName, std::string_view bytes, bo
         return SaveOutcome::writeError;
     }
 
-    bool originalMoved = false;
-    std::optional<std::string> backup = keepBackup && exists ? backupNameOf(*target) : std::nullopt;
-    if (backup) originalMoved = keepPreviousVersion(*target, *backup);
-
+    std::optional<PreviousVersion> previousVersion;
+    if (keepBackup && exists) {
+        if (auto backup = backupNameOf(*target)) previousVersion.emplace(*target, *backup);
+    }
     if (::rename(temp->path.c_str(), target->c_str()) != 0) {
-        if (originalMoved) ::rename(backup->c_str(), target->c_str());
+        if (previousVersion) previousVersion->undo();
         ::unlink(temp->path.c_str());
         return SaveOutcome::writeError;
     }
+    if (previousVersion) previousVersion->keep();
     syncDirectory(*target);
     return SaveOutcome::saved;
 }

@@ -4,45 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/counting_terminal.h"
 #include "labelcore/zak_program.h"
-#include "terminal/headless_terminal.h"
 #include "terminal/key_codes.h"
-#include "terminal/screen_encoder.h"
 
 namespace {
 
+using bench::CountingTerminal;
 using Clock = std::chrono::steady_clock;
-
-// The headless terminal, but every present also goes through the real output encoder.
-class CountingTerminal : public term::HeadlessTerminal {
-public:
-    explicit CountingTerminal(term::ColourMode mode) : encoder_(mode) {}
-
-    void present(const term::ScreenBuffer& screen) override {
-        HeadlessTerminal::present(screen);
-        std::string out;
-        encoder_.encode(screen, out);
-        bytes_ += out.size();
-        if (firstScreenAt_ == Clock::time_point{}) firstScreenAt_ = Clock::now();
-    }
-    void invalidate() override {
-        HeadlessTerminal::invalidate();
-        encoder_.invalidate();
-    }
-
-    // Bytes sent since the last call.
-    size_t takeBytes() {
-        size_t b = bytes_;
-        bytes_ = 0;
-        return b;
-    }
-    Clock::time_point firstScreenAt() const { return firstScreenAt_; }
-
-private:
-    term::ScreenEncoder encoder_;
-    size_t bytes_ = 0;
-    Clock::time_point firstScreenAt_{};
-};
 
 void run(term::ColourMode mode, const char* name) {
     CountingTerminal device(mode);

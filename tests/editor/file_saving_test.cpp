@@ -65,8 +65,12 @@ TEST_F(FileSaving, BackupRules) {
 
     ASSERT_EQ(saveTextFile("C:\\NEU.TXT", "erst", true), SaveOutcome::saved);
     EXPECT_EQ(contentsOf("c/NEU.TXT"), "erst");
-    EXPECT_EQ(entriesIn("c"),
-              (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT"}));
+
+    makeFile("c/rel.txt", "vorher");
+    ASSERT_EQ(saveTextFile("rel.txt", "nachher", true), SaveOutcome::saved);  // in the current directory
+    EXPECT_EQ(contentsOf("c/rel.BAK"), "vorher");
+    EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT",
+                                                     "rel.txt", "rel.BAK"}));
 }
 
 TEST_F(FileSaving, PermissionsAreKeptAndNewFilesFollowTheUmask) {
@@ -134,6 +138,20 @@ TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
     {
         editortest::AsOrdinaryUser user;
         // The file itself may be writable: it still cannot be replaced safely.
+        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
+    }
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
+    EXPECT_EQ(outcome, SaveOutcome::createError);
+    expectUntouched();
+}
+
+TEST_F(SavingFault, AReadOnlyFileIsACreateError) {
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0777));
+    fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0444));
+    SaveOutcome outcome;
+    {
+        editortest::AsOrdinaryUser user;
+        // The directory would allow replacing it, but a read-only file is not overwritten.
         outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
     }
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A Linux text file in the editor on the real terminal: UTF-8 letters shown as themselves,
+# the title naming the full path, and after an edit and F2 the file still UTF-8 with LF
+# line ends, its permissions kept and the previous version byte for byte in the .BAK file.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+text_row() {
+    local line
+    line=$(e2e_row $((2 + $1)))
+    line=${line:1:78}
+    echo "${line%"${line##*[! ]}"}"
+}
+row_is() { [ "$(text_row "$1")" = "$2" ]; }
+
+E2E_BEFORE_START="printf 'Gr\303\274\303\237e\n\303\204rger \342\224\200 gut\n' >notes.txt; chmod 640 notes.txt; cp notes.txt original.txt"
+e2e_start "$prog" notes.txt
+e2e_wait_for "Grüße"
+row_is 1 "Ärger ─ gut" || e2e_fail "the second line should show its UTF-8 letters"
+e2e_screen_has " C:\\notes.txt " || e2e_fail "the title should be the full path of the file"
+
+# The LF line ends act as lines: End stays on the first line.
+e2e_keys End
+e2e_type "!"
+e2e_poll "the typed mark at the end of line 1" row_is 0 "Grüße!"
+e2e_keys F2
+e2e_poll "the modified mark gone after saving" e2e_screen_has "═════ 1:7 ════"
+
+expected=$(printf 'Gr\303\274\303\237e!\n\303\204rger \342\224\200 gut\n' | od -An -tx1)
+actual=$(od -An -tx1 "$E2E_DIR/notes.txt")
+[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+cmp -s "$E2E_DIR/original.txt" "$E2E_DIR/notes.BAK" || e2e_fail "notes.BAK should hold the file as it was"
+mode=$(stat -c %a "$E2E_DIR/notes.txt")
+[ "$mode" = 640 ] || e2e_fail "the saved file has mode $mode, not 640"
+
+e2e_keys M-x
+code=$(e2e_wait_exit) || exit 1
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_terminal_restored
+e2e_pass "a UTF-8 Unix file shown, edited and saved back as UTF-8 with LF, permissions and backup kept"

@@ -1,0 +1,197 @@
+// An editor window on a headless 80x25 screen: title, bars and indicator on the frame,
+// selection colours, horizontal scrolling, and what a keystroke redraws.
+#include "editor/editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/editor_fixture.h"
+#include "editor/file_editor_view.h"
+#include "editor/file_fixture.h"
+#include "ui/app_fixture.h"
+#include "ui/desktop.h"
+
+using namespace editor;
+
+namespace {
+
+// The window lies at desktop (0, 0, 60, 15): screen rows 1-15, columns 0-59; its text
+// fills rows 2-14 and columns 1-58.
+constexpr int top = 1, bottom = 15, right = 59;
+constexpr int textLeft = 1, textTop = 2, textWidth = 58;
+constexpr uint8_t normalText = 0x1F, selectedText = 0x70;  // blue window, scroller entries
+
+class EditorWindowScreen : public editortest::FileFixture {
+protected:
+    void SetUp() override {
+        FileFixture::SetUp();
+        app = std::make_unique<uitest::TestApp>(terminal);
+        app->init();
+    }
+    void TearDown() override {
+        app.reset();
+        FileFixture::TearDown();
+    }
+    std::string row(int y) { return app->screen().rowText(y); }
+    uint8_t attr(int x, int y) { return app->screen().at(x, y).attr; }
+    EditorWindow* open(const std::string& name, ui::Rect bounds = ui::Rect(0, 0, 60, 15)) {
+        return &app->desktop()->insert(std::make_unique<EditorWindow>(bounds, name, 1));
+    }
+    void put(FileEditorView& e, const std::string& text) {
+        e.insertText(text, false);
+        e.setSelection(0, 0, true);
+        e.keepCursorVisible(false);
+    }
+    static void key(EditorView& e, uint16_t code) {
+        ui::Event ev = ui::Event::key(code);
+        e.handleEvent(ev);
+    }
+    static void command(ui::View& e, uint16_t cmd) {
+        ui::Event ev = ui::Event::command(cmd);
+        e.handleEvent(ev);
+    }
+    std::string cells(int x, int y, int n) { return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n)); }
+
+    term::HeadlessTerminal terminal;
+    std::unique_ptr<uitest::TestApp> app;
+    editortest::EditorStateGuard guard;
+};
+
+TEST_F(EditorWindowScreen, TitleNamesTheFileOrSaysUntitledOrClipboard) {
+    makeFile("c/brief.txt", "Hallo\r\n");
+    EditorWindow* named = open("BRIEF.TXT");
+    EXPECT_EQ(named->getTitle(10), "C:\\brief.txt");  // the full path, whatever the room
+    EXPECT_EQ(cells(22, top, 16), "\xCD C:\\brief.txt \xCD");  // centred: from (60 - 14) / 2
+    EXPECT_EQ(cells(textLeft, textTop, 6), "Hallo ");
+
+    EditorWindow* untitled = open("", ui::Rect(0, 0, 40, 10));
+    EXPECT_EQ(cells(15, top, 10), " Namenlos ");
+
+    clipboardEditor = untitled->editor;
+    ui::message(untitled, ui::evBroadcast, cmTitleChanged, untitled->editor);
+    EXPECT_EQ(cells(12, top, 16), " Zwischenablage ");
+}
+
+TEST_F(EditorWindowScreen, SaveAsRedrawsTheTitle) {
+    EditorWindow* w = open("");
+    ASSERT_EQ(cells(25, top, 10), " Namenlos ");
+    editortest::RecordedDialog dialog;
+    dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "neu.txt"; };
+    dialog.answers = {ui::cmOK};
+    command(*w->editor, cmSaveFileAs);
+    EXPECT_EQ(cells(23, top, 14), "\xCD C:\\neu.txt \xCD");
+}
+
+TEST_F(EditorWindowScreen, BarsAndIndicatorSitOnTheFrameWhileTheEditorIsActive) {
+    makeFile("c/eins.txt", "eins\r\nzwei\r\n");
+    EditorWindow* w = open("EINS.TXT");
+    // Bottom row: corner, frame to column 1, indicator 2-15 with the colon in its cell 7,
+    // frame 16-17, the horizontal bar 18-57, frame, corner.
+    const std::string indicator = "\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD\xCD";
+    EXPECT_EQ(cells(0, bottom, 18), "\xC8\xCD" + indicator + "\xCD\xCD");
+    EXPECT_EQ(static_cast<uint8_t>(row(bottom)[18]), 0x11);
+    EXPECT_EQ(static_cast<uint8_t>(row(bottom)[57]), 0x10);
+    EXPECT_EQ(cells(58, bottom, 2), "\xCD\xBC");
+    EXPECT_EQ(static_cast<uint8_t>(row(textTop)[right]), 0x1E);
+    EXPECT_EQ(static_cast<uint8_t>(row(bottom - 1)[right]), 0x1F);
+
+    key(*w->editor, 'x');  // modified: the mark in the indicator's first cell, column 2
+    EXPECT_EQ(cells(2, bottom, 14), "\x0F\xCD\xCD\xCD\xCD 1:2 \xCD\xCD\xCD\xCD");
+
+    // Another window on top: the editor is passive and its frame shows neither.
+    open("", ui::Rect(62, 0, 80, 8));
+    EXPECT_EQ(cells(0, bottom, 60), "\xC0" + std::string(58, '\xC4') + "\xD9");
+    EXPECT_EQ(static_cast<uint8_t>(row(textTop)[right]), 0xB3);
+}
+
+TEST_F(EditorWindowScreen, SelectedTextAndASelectedLineBreakShowInTheSelectedColour) {
+    EditorWindow* w = open("");
+    put(*w->editor, "Anfang Mitte\r\nEnde\r\n");
+    w->editor->setSelection(7, 14, false);  // "Mitte", the line break, cursor on line 2
+    EXPECT_EQ(cells(textLeft, textTop, 14), "Anfang Mitte  ");
+    for (int x = 0; x < textWidth; ++x)
+        EXPECT_EQ(attr(textLeft + x, textTop), x < 7 ? normalText : selectedText) << x;
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(attr(textLeft + x, textTop + 1), normalText) << x;
+}
+
+TEST_F(EditorWindowScreen, ALongLineScrollsSidewaysButNeverPastColumn255) {
+    EditorWindow* w = open("");
+    std::string line;
+    for (int i = 0; i < 30; ++i) line += std::string(9, static_cast<char>('a' + i % 26)) + "|";  // 300 columns
+    put(*w->editor, line + "\r\nzwei");
+    command(*w->editor, cmMoveLineEnd);
+    // The scroll stops at 256 - 58 = 198: columns 198-255 show, 256 on are never shown.
+    EXPECT_EQ(w->editor->scrollPos.x, 198);
+    EXPECT_EQ(cells(textLeft, textTop, textWidth), line.substr(198, 58));
+    EXPECT_EQ(cells(textLeft, textTop + 1, 3), "   ");
+    // The horizontal bar's thumb stands at its far end.
+    EXPECT_EQ(static_cast<uint8_t>(row(bottom)[56]), 0xFE);
+
+    command(*w->editor, cmMoveLineStart);
+    EXPECT_EQ(w->editor->scrollPos.x, 0);
+    EXPECT_EQ(cells(textLeft, textTop, 10), "aaaaaaaaa|");
+    EXPECT_EQ(static_cast<uint8_t>(row(bottom)[19]), 0xFE);
+}
+
+TEST_F(EditorWindowScreen, AKeystrokeThatKeepsTheLineCountRedrawsOnlyTheCursorLine) {
+    EditorWindow* w = open("");
+    put(*w->editor, "erste\r\nzweite Zeile\r\ndritte\r\n");
+    command(*w->editor, cmMoveLineDown);
+    command(*w->editor, cmMoveWordRight);  // before "Zeile"
+    key(*w->editor, 'x');                   // modified mark already shown
+
+    // Paint over the other text rows: whatever the editor redraws loses the paint.
+    const term::Cell paint{'#', 0x00};
+    auto paintRow = [&](int y) { for (int x = 0; x < textWidth; ++x) app->screen().at(textLeft + x, y) = paint; };
+    auto painted = [&](int y) {
+        for (int x = 0; x < textWidth; ++x)
+            if (!(app->screen().at(textLeft + x, y) == paint)) return false;
+        return true;
+    };
+    for (int y = textTop; y < bottom; ++y)
+        if (y != textTop + 1) paintRow(y);
+
+    key(*w->editor, 'y');
+    EXPECT_EQ(cells(textLeft, textTop + 1, 16), "zweite xyZeile  ");
+    for (int y = textTop; y < bottom; ++y)
+        if (y != textTop + 1) {
+            EXPECT_TRUE(painted(y)) << "row " << y << " was redrawn";
+        }
+    EXPECT_EQ(cells(7, bottom, 6), " 2:10 ");
+
+    // A line break changes the line count: the whole text is drawn again.
+    command(*w->editor, cmBreakLine);
+    EXPECT_FALSE(painted(textTop));
+    EXPECT_EQ(cells(textLeft, textTop, 6), "erste ");
+    EXPECT_EQ(cells(textLeft, textTop + 2, 6), "Zeile ");
+}
+
+TEST_F(EditorWindowScreen, ClosingTheClipboardWindowOnlyHidesIt) {
+    EditorWindow* clip = open("");
+    clipboardEditor = clip->editor;
+    clip->editor->insertText("Ausschnitt", true);
+    const auto windowsBefore = app->desktop()->children().size();
+    command(*clip, ui::cmClose);
+    EXPECT_EQ(app->desktop()->children().size(), windowsBefore);
+    EXPECT_FALSE(clip->getState(ui::sfVisible));
+    EXPECT_NE(cells(textLeft, textTop, 10), "Ausschnitt");
+    clip->show();
+    EXPECT_EQ(clip->editor->text(), "Ausschnitt");
+    EXPECT_EQ(cells(textLeft, textTop, 10), "Ausschnitt");
+}
+
+TEST_F(EditorWindowScreen, ClosingAnyOtherWindowAsksItsEditorAndDestroysIt) {
+    EditorWindow* w = open("");
+    key(*w->editor, 'x');
+    editortest::RecordedDialog dialog;
+    dialog.answers = {ui::cmCancel};
+    const auto windowsBefore = app->desktop()->children().size();
+    command(*w, ui::cmClose);
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqSaveUntitled});
+    EXPECT_EQ(app->desktop()->children().size(), windowsBefore);  // cancel keeps it open
+
+    dialog.answers = {ui::cmNo};
+    command(*w, ui::cmClose);
+    EXPECT_EQ(app->desktop()->children().size(), windowsBefore - 1);
+}
+
+}  // namespace
