@@ -56,7 +56,8 @@ void resetMouseSettings() {
     applyToCurrent();
 }
 
-ClickTester::ClickTester(const ui::Rect& bounds, std::string text) : ui::StaticText(bounds, std::move(text)) {}
+ClickTester::ClickTester(const ui::Rect& bounds, std::string caption)
+    : ui::StaticText(bounds, std::move(caption)) {}
 
 ui::Palette ClickTester::getPalette() const { return clickTesterPalette; }
 

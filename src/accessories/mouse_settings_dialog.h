@@ -28,7 +28,7 @@ void resetMouseSettings();
 // colour over.
 class ClickTester : public ui::StaticText {
 public:
-    ClickTester(const ui::Rect& bounds, std::string text);
+    ClickTester(const ui::Rect& bounds, std::string caption);
 
     void draw() override;
     void handleEvent(ui::Event& event) override;

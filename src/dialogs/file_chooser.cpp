@@ -92,8 +92,8 @@ void FileNameInput::accept() {
     putEvent(ui::Event::broadcast(cmFileChosen, &accepted_));
 }
 
-FileChooser::FileChooser(const std::string& fileMask, const std::string& title)
-    : ui::Dialog(ui::Rect(12, 4, 68, 21), title) {
+FileChooser::FileChooser(const std::string& fileMask, const std::string& dialogTitle)
+    : ui::Dialog(ui::Rect(12, 4, 68, 21), dialogTitle) {
     eventMask |= ui::evBroadcast;
     startDirectory = host::currentDirectory();
     const host::PathSplit split = host::splitPath(fileMask);

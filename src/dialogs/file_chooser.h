@@ -32,7 +32,7 @@ private:
 class FileChooser : public ui::Dialog {
 public:
     // mask: a file pattern, optionally with a directory to start in ("*.ZAK", "C:\DATEN\*.FOR").
-    FileChooser(const std::string& mask, const std::string& title);
+    FileChooser(const std::string& mask, const std::string& dialogTitle);
     ~FileChooser() override;
 
     // The subdirectories, ".." and the drive entries of the current directory, and its files

@@ -20,8 +20,8 @@ std::unique_ptr<V> hiddenPart(std::unique_ptr<V> view) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, int number)
-    : ui::Window(bounds, std::string(), number) {
+EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, int windowNumber)
+    : ui::Window(bounds, std::string(), windowNumber) {
     setOptions(ui::ofTileable, true);
     const int w = width(), h = height();
     auto& hBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(18, h - 1, w - 2, h))));

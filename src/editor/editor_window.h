@@ -14,7 +14,7 @@ inline constexpr const char* clipboardTitle = "Zwischenablage";
 
 class EditorWindow : public ui::Window {
 public:
-    EditorWindow(const ui::Rect& bounds, const std::string& fileName, int number);
+    EditorWindow(const ui::Rect& bounds, const std::string& fileName, int windowNumber);
 
     void close() override;
     // The full path, whatever room the frame has.

@@ -44,10 +44,11 @@ TEST(ZakHelpFile, TheDesktopTopicLeadsToEveryMenu) {
     ASSERT_NE(help, nullptr);
     std::set<uint16_t> targets;
     for (const accessories::HelpCrossRef& r : help->topic(0).crossRefs) targets.insert(r.target);
-    for (size_t i = 0; i < menuTree.size(); ++i)
+    for (size_t i = 0; i < menuTree.size(); ++i) {
         if (menuTree[i].kind == DeclarationKind::submenu) {
             EXPECT_TRUE(targets.count(static_cast<uint16_t>(i + 1))) << menuTree[i].text;
         }
+    }
 }
 
 }  // namespace

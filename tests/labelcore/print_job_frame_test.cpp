@@ -310,16 +310,16 @@ TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
     struct sigaction ignore {}, before {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
+    rlimit savedLimit{};
+    getrlimit(RLIMIT_FSIZE, &savedLimit);
+    rlimit small = savedLimit;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
     record<DiskLabel35Data>.copies = "50";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     expectDialog("Disketten Etikett 3.5").call([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
+        setrlimit(RLIMIT_FSIZE, &savedLimit);
         EXPECT_EQ(printed().size(), 100u);
         record<DiskLabel35Data>.copies = "1";
     }).key(term::kbEsc);
@@ -328,7 +328,7 @@ TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    setrlimit(RLIMIT_FSIZE, &savedLimit);
     sigaction(SIGXFSZ, &before, nullptr);
     EXPECT_EQ(printed().substr(100), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
 }
@@ -503,7 +503,7 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
     };
     WatchingClock clock(t.clock(), [this] { return onScreen("Danke !!!") && onScreen("Hinweis"); });
     struct Installed {
-        Installed(host::Clock* c, host::Clock* back) : back(back) { host::setClock(c); }
+        Installed(host::Clock* c, host::Clock* previous) : back(previous) { host::setClock(c); }
         ~Installed() { host::setClock(back); }
         host::Clock* back;
     } installed(&clock, &t.clock());
