@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 build=$(dirname "$(readlink -f -- "$prog")")
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+for tool in cpack dpkg-deb dpkg-shlibdeps objdump; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -22,7 +22,9 @@ for f in ./usr/bin/zak ./usr/share/zak/zak-7-0.hlp ./usr/share/zak/buch.txt ./us
 done
 [ "$(dpkg-deb -f "$deb" Package)" = zak ] || e2e_fail "the package is not called zak"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in $(ldd "$build/zak" | awk '/=>/ {print $3}'); do
+# The libraries zak names itself; what they pull in is their own packages' business.
+needed=$(objdump -p "$build/zak" | awk '/NEEDED/ {print $2}')
+for lib in $(ldd "$build/zak" | awk -v names="$needed" 'BEGIN { split(names, n); for (i in n) want[n[i]] = 1 } /=>/ && ($1 in want) {print $3}'); do
     pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
     [ -z "$pkg" ] || grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg for $lib"
 done
