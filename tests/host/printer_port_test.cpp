@@ -180,12 +180,13 @@ TEST_F(PrinterPortTest, CommandThatStopsReadingEndsTheJobWithoutEndingTheProgram
         SCOPED_TRACE(c.name);
         host::PrinterPort port(c.command);
         ASSERT_TRUE(port.beginJob());
-        bool allSent = true;
-        for (int i = 0; i < 4 && allSent; ++i) allSent = port.send(bigJob);
-        EXPECT_FALSE(allSent);
+        // Queued without waiting; the job fails once the writes meet the closed reader.
+        port.send(bigJob);
+        const host::Result ended = port.endJob();
+        EXPECT_FALSE(ended);
+        EXPECT_NE(ended.describe().find("before reading the whole job"), std::string::npos) << ended.describe();
         EXPECT_TRUE(port.jobFailed());
         EXPECT_FALSE(port.send("more"));
-        EXPECT_FALSE(port.endJob());
         if (!c.printed.empty()) {
             EXPECT_EQ(contents(path("head.out")), c.printed);
         }

@@ -302,23 +302,41 @@ TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues)
     EXPECT_EQ(printed(), job + job);
 }
 
-TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
+// The file takes 100 bytes, then every write fails (a file-size limit, as a full disk).
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &before_);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    void lift() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    ~FileLimit() {
+        lift();
+        sigaction(SIGXFSZ, &before_, nullptr);
+    }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    struct sigaction before_ {};
+};
+
+TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     fillDiskLabel();
-    // The file takes 100 bytes, then every write fails.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
+    FileLimit limit(100);
     record<DiskLabel35Data>.copies = "50";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
+    // never reported as printed: the printer failure, yes gives up
+    expectBox(notReady, "Fehler").call([&] { EXPECT_EQ(printed().size(), 100u); }).key('j');
     expectDialog("Disketten Etikett 3.5").call([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(printed().size(), 100u);
+        limit.lift();
         record<DiskLabel35Data>.copies = "1";
     }).key(term::kbEsc);
     // the port is not stuck: the next job prints in full
@@ -326,9 +344,23 @@ TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &before, nullptr);
     EXPECT_EQ(printed().substr(100), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+    EXPECT_EQ(tones, std::vector{errorTone});
+}
+
+TEST_F(PrintFrame, RetryAfterAFailedJobSendsTheWholeJobAgain) {
+    fillDiskLabel();
+    FileLimit limit(100);
+    record<DiskLabel35Data>.copies = "2";
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    // the disk has room again; no tries once more, with both copies
+    expectBox(notReady, "Fehler").call([&] { limit.lift(); }).key('n');
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    const std::string job = esc::reset + nlqBefore + diskLabelCopy + diskLabelCopy + nlqAfter;
+    EXPECT_EQ(printed(), job.substr(0, 100) + job);
 }
 
 TEST_F(PrintFrame, TheDiskContentsSheetAsksForTheDiskInItsDrive) {
