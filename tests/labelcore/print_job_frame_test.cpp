@@ -25,6 +25,7 @@
 #include "shell/shell_operations.h"
 #include "text/cp437.h"
 #include "ui/desktop.h"
+#include "disk_label_job.h"
 
 namespace labelcore {
 namespace {
@@ -32,65 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace dialogs;
 using namespace records;
+using namespace labelcoretest;
 
-std::string cp(std::string_view utf8) { return cp437::fromUtf8(utf8); }
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string join(std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& p : parts) out += p;
-    return out;
-}
-// Each line with its CR LF.
-std::string lines(std::initializer_list<std::string> rows) {
-    std::string out;
-    for (const std::string& r : rows) out += r + "\r\n";
-    return out;
-}
-
-// The built-in command table's bytes (Epson).
-namespace esc {
-const std::string reset = "\x1b@";
-const std::string condensedOn = "\x0f";
-const std::string condensedOff = "\x12";
-const std::string letterQualityOn{"\x1bx\x01", 3};
-const std::string letterQualityOff{"\x1bx\x00", 3};
-const std::string slowPrintOn{"\x1bs\x01", 3};
-const std::string slowPrintOff{"\x1bs\x00", 3};
-const std::string unidirectional{"\x1bU\x01", 3};
-const std::string bidirectional{"\x1bU\x00", 3};
-const std::string boldOn = "\x1b" "E";
-const std::string boldOff = "\x1b" "F";
-const std::string doubleStrikeOn = "\x1bG";
-const std::string doubleStrikeOff = "\x1bH";
-const std::string paperEndOn = "\x1b" "9";
-const std::string paperEndOff = "\x1b" "8";
-}  // namespace esc
-
-// The 3½-inch label in its NLQ style for number "A1", "Werkzeug", "7.0", "(C) 1993", HD,
-// on the headless clock's date, with the one-line label gap.
-const std::string diskLabelCopy = join({
-    esc::slowPrintOn, esc::unidirectional,
-    lines({
-        cp("╒════════════════╤═════════╕"),
-        cp("│   █▒▒▒▒▒▒█  D  │ ZAK 7.0 │"),
-        cp("│   █▒▒▒▒▒▒█  I  ├─────────┤"),
-        cp("│   ██▀▀▀▀██  S  │ 3½\"  HD │"),
-        cp("│   ██ █  ██  K  ├─────────┤"),
-        cp("│   ▀▀────▀▀     │      A1 │"),
-        cp("├────────────────┴─────────┤"),
-        cp("│                 Werkzeug │"),
-        cp("│                      7.0 │"),
-        cp("├──────────────────────────┤"),
-        cp("│                 (C) 1993 │"),
-        cp("├──────────────────────────┤"),
-        cp("│   Datum:  1. 1.1993      │"),
-        cp("╘══════════════════════════╛"),
-        "",
-    }),
-    esc::slowPrintOff, esc::bidirectional,
-});
-const std::string nlqBefore = esc::condensedOff + esc::letterQualityOn;
-const std::string nlqAfter = esc::letterQualityOff + esc::condensedOn;
 
 // A headless shell on a printer port of its own: a file in a fresh folder that is also the
 // current directory. Tones are recorded instead of sounded.
@@ -127,13 +71,6 @@ protected:
     std::string printed() const {
         std::ifstream in(portFile, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void fillDiskLabel() {
-        auto& r = record<DiskLabel35Data>;
-        r.number = "A1";
-        r.programName = "Werkzeug";
-        r.programVersion = "7.0";
-        r.copyrightNote = "(C) 1993";
     }
     // The entry dialog now running on the desktop, or nullptr.
     EntryDialog* entryDialog() const {
