@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,9 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
         {"slow failure", "sleep 1; exit 1"},
     };
     usePort("|sh ./printer.sh");
+    // The user sees the program's text; the reason goes to the debug log.
+    const fs::path log = dir / "debug.log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tones = 0;
@@ -169,6 +173,13 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
         printExpectingFailure([&] { writeScript("cat >> out.prn"); });
         EXPECT_EQ(contents(dir / "out.prn"), job);
     }
+    unsetenv("ZAK_DEBUG_LOG");
+    const std::string reasons = contents(log);
+    for (const char* reason : {"print job failed: the command sh ./printer.sh ended with status 127",
+                               "ended with status 0 with 4", "ended with status 3",
+                               "ended with status 1 with"})
+        EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 4) << reasons;
 }
 
 TEST_F(PrinterTargets, FilesThatRefuseBytesAreShownAndTheRetrySendsTheWholeJob) {
