@@ -199,6 +199,18 @@ void Application::flushScreen() {
     terminal_.present(screen_);
 }
 
+bool Application::pollWhileBusy(int ms) {
+    idle();
+    flushScreen();
+    term::InputEvent in;
+    if (!terminal_.waitEvent(in, ms)) return false;
+    if (in.kind == term::InputKind::Resize) {
+        Event ignored;
+        convert(in, ignored);
+    }
+    return in.kind == term::InputKind::Key && in.keyCode == term::kbEsc;
+}
+
 void Application::suspend() { terminal_.suspend(); }
 
 void Application::resume() {

@@ -66,6 +66,9 @@ public:
     void redrawAll();
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
+    // While the program is busy (a print job waits for the printer): an idle pass and the
+    // screen shown, then up to ms for input. Other input is passed over; true for Esc.
+    bool pollWhileBusy(int ms);
     // Hands the terminal back (a child process runs) and takes it again.
     void suspend();
     void resume();
