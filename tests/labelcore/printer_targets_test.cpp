@@ -154,12 +154,13 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
     struct Case {
         const char* what;
         const char* script;
+        bool slow;
     };
     const Case cases[] = {
-        {"missing command", "no_such_printer_command_here"},
-        {"early exit", "head -c 10 > /dev/null"},
-        {"non-zero exit", "cat > /dev/null; exit 3"},
-        {"slow failure", "sleep 1; exit 1"},
+        {"missing command", "no_such_printer_command_here", false},
+        {"early exit", "head -c 10 > /dev/null", false},
+        {"non-zero exit", "cat > /dev/null; exit 3", false},
+        {"slow failure", "sleep 1; exit 1", true},
     };
     usePort("|sh ./printer.sh");
     // The user sees the program's text; the reason goes to the debug log.
@@ -170,7 +171,14 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
         tones = 0;
         fs::remove(dir / "out.prn");
         writeScript(c.script);
-        printExpectingFailure([&] { writeScript("cat >> out.prn"); });
+        const std::string clockBefore = row(0).substr(61, 8);
+        printExpectingFailure([&] {
+            // while the command took its time, the clock went on
+            if (c.slow) {
+                EXPECT_NE(t.rowText(0).substr(61, 8), clockBefore) << t.dump();
+            }
+            writeScript("cat >> out.prn");
+        });
         EXPECT_EQ(contents(dir / "out.prn"), job);
     }
     unsetenv("ZAK_DEBUG_LOG");
