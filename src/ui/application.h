@@ -64,6 +64,9 @@ public:
 
     // Draws every view again and has the terminal send every cell.
     void redrawAll();
+    // Takes the terminal's size and redraws; for a caller that reads the terminal's events
+    // itself and so saw the size change.
+    void resizeScreen(int columns, int rows);
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
     // Hands the terminal back (a child process runs) and takes it again.
@@ -75,7 +78,6 @@ public:
 
 private:
     void convert(const term::InputEvent& in, Event& out);
-    void resizeScreen(int columns, int rows);
     void placeCursor();
 
     term::TerminalDevice& terminal_;
