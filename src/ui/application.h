@@ -64,6 +64,9 @@ public:
 
     // Draws every view again and has the terminal send every cell.
     void redrawAll();
+    // Takes the terminal's size and redraws; for a caller that reads the terminal's events
+    // itself and so saw the size change.
+    void resizeScreen(int columns, int rows);
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
     // While the program is busy (a print job waits for the printer): an idle pass and the
@@ -78,7 +81,6 @@ public:
 
 private:
     void convert(const term::InputEvent& in, Event& out);
-    void resizeScreen(int columns, int rows);
     void placeCursor();
 
     term::TerminalDevice& terminal_;
