@@ -106,16 +106,18 @@ TEST(ZakHelpFile, EveryFixedLineFitsTheHelpWindow) {
     }
 }
 
-// buch.txt as built: the manual names every menu title and item by its menu text.
-TEST(ZakManual, NamesEveryMenuTitleAndItem) {
+// buch.txt as built: the manual names every menu title and item by its menu text, an item
+// with a key as "text (key)".
+TEST(ZakManual, NamesEveryMenuTitleAndItemWithItsKey) {
     std::ifstream in(ZAK_MANUAL_FILE, std::ios::binary);
     ASSERT_TRUE(in) << ZAK_MANUAL_FILE;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string manual = asRead(bytes);
     for (const Declaration& d : menuTree) {
-        if (titleOrItem(d)) {
-            EXPECT_NE(manual.find(asRead(d.text)), std::string::npos) << d.text;
-        }
+        if (!titleOrItem(d)) continue;
+        std::string named = asRead(d.text);
+        if (*d.keyText) named += "(" + asRead(d.keyText) + ")";
+        EXPECT_NE(manual.find(named), std::string::npos) << named;
     }
 }
 
