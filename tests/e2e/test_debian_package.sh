@@ -26,6 +26,15 @@ for f in $expected; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = zak ] || e2e_fail "the package is not called zak"
 depends=$(dpkg-deb -f "$deb" Depends)
+# The fonts the preview and the PDF renderer read at run time.
+for pkg in console-setup-linux hershey-fonts-data; do
+    grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg"
+done
+# Installed programs carry no debugging symbols.
+dpkg-deb -x "$deb" "$out/root"
+for p in $programs; do
+    objdump -h "$out/root/usr/bin/$p" | grep -qF .debug_info && e2e_fail "/usr/bin/$p is not stripped"
+done
 # The libraries each program names itself; what they pull in is their own packages' business.
 for p in $programs; do
     needed=$(objdump -p "$build/$p" | awk '/NEEDED/ {print $2}')
