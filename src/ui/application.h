@@ -66,6 +66,9 @@ public:
     void redrawAll();
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
+    // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
+    void setRowLimit(int rows);
+    int rowLimit() const { return rowLimit_; }
     // Hands the terminal back (a child process runs) and takes it again.
     void suspend();
     void resume();
@@ -85,6 +88,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     bool commandsChanged_ = false;
+    int rowLimit_ = 0;
     bool idleDue_ = true;  // an event came since the last idle pass
     static Application* current_;
 };
