@@ -6,6 +6,7 @@
 #include "host/debug_log.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
+#include "labelcore/file_error_box.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "shell/message_boxes.h"
@@ -49,13 +50,6 @@ constexpr DataFileTexts formTexts{
     "Formular-Datei",
     "Die Formulare bleiben unver\x84ndert.",
 };
-
-void fileErrorTone() { host::tone(700, 200); }
-
-void showFileError(const std::string& text) {
-    fileErrorTone();
-    shell::showInfo(text, "FEHLER");
-}
 
 std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError

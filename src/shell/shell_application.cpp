@@ -7,6 +7,7 @@
 #include "accessories/clock_view.h"
 #include "accessories/heap_view.h"
 #include "accessories/mouse_settings_dialog.h"
+#include "editor/buffer_area.h"
 #include "host/clock.h"
 #include "kit/kit_hooks.h"
 #include "printer/print_job.h"
@@ -47,6 +48,8 @@ public:
 }  // namespace
 
 ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Application(terminal) {
+    // The note pad's text lives here.
+    editor::editorBufferArea().setBudget(editor::notePadBufferBudget);
     // The kit's boxes appear on the screen the user sees.
     kit::attachScreen(screen());
     kit::setRefresh([this] { flushScreen(); });
