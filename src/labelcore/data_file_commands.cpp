@@ -7,9 +7,12 @@
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "shell/message_boxes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 constexpr size_t fileNameMax = 79;
 constexpr int loadedBoxMs = 1500;  // long enough to read the wait box
@@ -33,7 +36,7 @@ constexpr DataFileTexts labelTexts{
     "*.ZAK",
     "Etikett Laden",
     "Etiketten-Datei",
-    "Die Etiketten bleiben unver\x84ndert.",
+    "Die Etiketten bleiben unverändert."_cp,
 };
 
 constexpr DataFileTexts formTexts{
@@ -44,12 +47,12 @@ constexpr DataFileTexts formTexts{
     "*.FOR",
     "Formular Laden",
     "Formular-Datei",
-    "Die Formulare bleiben unver\x84ndert.",
+    "Die Formulare bleiben unverändert."_cp,
 };
 
 void fileErrorTone() { host::tone(700, 200); }
 
-void showFileError(const std::string& text) {
+void showFileError(std::string_view text) {
     fileErrorTone();
     shell::showInfo(text, "FEHLER");
 }
@@ -57,7 +60,7 @@ void showFileError(const std::string& text) {
 std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError
                            ? "konnte nicht gelesen werden."
-                           : "ist keine " + std::string(texts.fileKind) + " oder besch\x84" "digt.";
+                           : "ist keine " + std::string(texts.fileKind) + std::string(" oder beschädigt."_cp);
     return "Die Datei\r" + path + "\r" + what + "\r" + std::string(texts.keptRecords);
 }
 
@@ -69,7 +72,7 @@ void saveDataFile(const DataFileTexts& texts) {
     Records records = Records::current();
     auto path = host::hostPath(name);
     if (!path || !replaceFile(*path, formatDataFile(records.lines())))
-        showFileError("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+        showFileError("Datei nicht gefunden, Verzeichnis überprüfen"_cp);
 }
 
 template <class Records>
@@ -79,7 +82,7 @@ void loadDataFile(const DataFileTexts& texts) {
     DataFileInput input;
     auto hostPath = host::hostPath(path);
     if (!hostPath || !input.open(*hostPath)) {
-        showFileError("Kann die Datei " + path + " nicht \x94" "ffnen!");
+        showFileError("Kann die Datei " + path + std::string(" nicht öffnen!"_cp));
         return;
     }
     shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");
