@@ -13,10 +13,13 @@
 #include "preview/preview_pictures.h"
 #include "shell/message_boxes.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 
 namespace preview {
 namespace {
+
+using namespace cp437::literals;
 
 constexpr int escape = 27;
 constexpr int lowerL = 108;
@@ -83,7 +86,7 @@ public:
           texts_(computePreviewTexts(host::clock().now())) {}
 
     void run() {
-        hint_ = " ESC Zur\x81" "ck   l Info   F2 Bild als PNG speichern";
+        hint_ = " ESC Zurück   l Info   F2 Bild als PNG speichern"_cp;
         writeHint(app_, hint_);
         drawPreviewFrame(canvas_, texts_);
         KeyCharacters keys(device_, [this] { resized(); }, [this] { save(); });
