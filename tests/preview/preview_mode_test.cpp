@@ -110,6 +110,27 @@ TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
     std::filesystem::remove_all(dir);
 }
 
+// The terminal lost what was sent: the picture's first showing, or the information box.
+TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverything) {
+    for (bool atOnce : {true, false}) {
+        record<FolderLabelData>.line1 = "kept";
+        std::vector<std::pair<int, int>> tones;
+        host::setBellHook([&](int hz, int ms) { tones.emplace_back(hz, ms); });
+        if (atOnce) t.loseNextOutput();
+        else script().typeText("x").call([&] { t.loseNextOutput(); }).typeText("l");
+        script().call([&] {
+            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << atOnce;
+            EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
+            EXPECT_TRUE(t.screenContains("FEHLER"));
+            EXPECT_FALSE(t.pictureShown()) << atOnce;
+        }).key(term::kbEnter);
+        preview::showPreview(13);
+        host::setBellHook(nullptr);
+        EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");
+        EXPECT_EQ(screenText(), before) << "the desktop as it was: " << atOnce;
+    }
+}
+
 // The size change is read by the preview, so the desktop underneath must take it there.
 TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong) {
     const std::string statusLine = row(24).substr(0, 30);
