@@ -76,6 +76,12 @@ void writeHint(ui::Application& app, std::string_view text) {
         screen.at(x, y) = {static_cast<std::uint8_t>(x < int(text.size()) ? text[x] : ' '), hintAttribute};
 }
 
+void blankScreen(ui::Application& app) {
+    term::ScreenBuffer& screen = app.screen();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) screen.at(x, y) = {' ', hintAttribute};
+}
+
 class PreviewSession {
 public:
     PreviewSession(ui::Application& app, int layout)
@@ -127,6 +133,7 @@ private:
     // The desktop takes the new size underneath, so that it is right when the preview ends.
     void resized() {
         app_.resizeScreen(device_.columns(), device_.rows());
+        if (!pictureFits(device_)) blankScreen(app_);  // no desktop to act on while the preview reads the keys
         writeHint(app_, hint_);
         shown_.reset();
         show();

@@ -140,6 +140,7 @@ TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong
     }).resize(30, 10).call([&] {
         EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
         EXPECT_NE(row(9).find("ESC Zur\x81" "ck"), std::string::npos);
+        EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
     }).resize(80, 25).call([&] {
         EXPECT_TRUE(t.pictureShown()) << "back again when it fits";
         EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 80, 24}));
