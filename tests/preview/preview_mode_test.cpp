@@ -86,6 +86,14 @@ TEST_F(PreviewMode, SmallLShowsTheInfoBoxAndEscThereDoesNotEndThePreview) {
     EXPECT_FALSE(t.pictureShown());
 }
 
+TEST_F(PreviewMode, APreviewLeftOpenOverMidnightKeepsItsStartDate) {
+    t.clock().setNow({.year = 1993, .month = 7, .day = 5, .hour = 23, .minute = 59, .second = 59});
+    script().call([&] { t.clock().advance(5000); }).typeText("x").call([&] {
+        EXPECT_EQ(t.pictureCount(), 1) << "the redrawn picture still shows 5.7.1993";
+    }).key(term::kbEsc);
+    preview::showPreview(13);
+}
+
 // Alt-F5 (0x6C00) gives the characters 0 and 108: the second one is a small L.
 TEST_F(PreviewMode, AnExtendedKeyCountsAsTwoKeys) {
     script().key(term::kbAltF5).call([&] {
