@@ -20,8 +20,9 @@ build: configure
 run: build
 	@./$(BUILD)/zak
 
+# `make mur FILES="a.txt b.txt"` opens those files.
 mur: build
-	@if [ -x ./$(BUILD)/mur ]; then ./$(BUILD)/mur; else echo "mur is not part of this build yet"; exit 1; fi
+	@./$(BUILD)/mur $(FILES)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

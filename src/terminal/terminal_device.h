@@ -35,6 +35,15 @@ public:
     virtual void resume() = 0;
 
     virtual void bell() = 0;
+    // Asks the terminal to take that size; true once it has. Most terminals do not.
+    virtual bool requestSize(int columns, int rows) {
+        (void)columns;
+        (void)rows;
+        return false;
+    }
+    // Input has come that waitEvent has not delivered yet, or a paste is still arriving:
+    // drawing can wait until it is all taken.
+    virtual bool inputPending() const { return false; }
 };
 
 }  // namespace term

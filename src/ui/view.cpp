@@ -9,6 +9,8 @@
 
 namespace ui {
 
+Point shadowSize{2, 1};
+
 View* View::topView_ = nullptr;
 int View::drawLock_ = 0;
 
@@ -263,7 +265,7 @@ View::Exposure View::exposureAt(Point g) const {
             if (sb.contains(g)) return Exposure::hidden;
             if (s->state() & sfShadow) {
                 Rect sh = sb;
-                sh.move(2, 1);
+                sh.move(shadowSize.x, shadowSize.y);
                 if (sh.contains(g)) shadowed = true;
             }
         }
