@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "host/location.h"
 
@@ -94,18 +96,40 @@ bool driveExists(char letter) {
     return root && isDirectory(*root) && ::access(root->c_str(), X_OK) == 0;
 }
 
-bool changeDirectory(const std::string& name) {
-    DriveState& s = state();
+namespace {
+
+// Where changeDirectory(name) would go, or nullopt when the name leads nowhere.
+std::optional<std::pair<Location, std::string>> directoryTarget(const std::string& name) {
     auto target = locate(name);
-    if (!target) return false;
+    if (!target) return std::nullopt;
     target->trailingSeparator = false;
     auto path = hostOf(*target);
-    if (!path) return false;
+    if (!path) return std::nullopt;
     bool driveOnly = name.size() == 2 && target->drive != 0;
     if (driveOnly && !isDirectory(*path)) {
         target->parts.clear();  // the remembered directory is gone: the drive's root then
         path = hostOf(*target);
     }
+    if (!path) return std::nullopt;
+    return std::pair{*target, *path};
+}
+
+}  // namespace
+
+Result canEnterDirectory(const std::string& name) {
+    auto target = directoryTarget(name);
+    if (!target) return Result::failure("no such drive or directory: " + name);
+    if (!isDirectory(target->second)) return Result::fromErrno("entering " + target->second, ENOTDIR);
+    if (::access(target->second.c_str(), X_OK) != 0) return Result::fromErrno("entering " + target->second);
+    return {};
+}
+
+bool changeDirectory(const std::string& name) {
+    DriveState& s = state();
+    auto found = directoryTarget(name);
+    if (!found) return false;
+    auto target = std::optional<Location>(found->first);
+    auto path = std::optional<std::string>(found->second);
     Location leaving = currentLocation();
     if (!isDirectory(*path) || ::chdir(path->c_str()) != 0) return false;
     if (leaving.drive) s.remembered[leaving.drive - 'A'] = leaving.parts;

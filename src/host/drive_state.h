@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/drive_map.h"
+#include "host/result.h"
 
 namespace host {
 
@@ -25,5 +26,7 @@ bool setCurrentDrive(char letter);
 std::string currentDirectory();
 // Accepts every form expandPath does; "A:" makes A: current. False leaves everything as it was.
 bool changeDirectory(const std::string& name);
+// Whether changeDirectory(name) would succeed, without changing anything.
+Result canEnterDirectory(const std::string& name);
 
 }  // namespace host

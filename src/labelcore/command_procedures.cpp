@@ -1,9 +1,11 @@
 #include "labelcore/command_procedures.h"
 
 #include "accessories/palette_chooser.h"
+#include "labelcore/note_pad_requests.h"
 #include "labelcore/program_texts.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
+#include "shell/note_pad.h"
 #include "ui/application.h"
 
 namespace labelcore {
@@ -18,8 +20,6 @@ void choosePalette() {
 
 void showProgramInfo() { shell::showInfo(programInfoText, "Programm Info"); }
 
-// Not served yet: the note pad needs the editor engine; it keeps its own procedure so that
-// its menu item keeps its command.
-void openNotes() {}
+void openNotes() { shell::editNotePad(notesFileName, notesTitle); }
 
 }  // namespace labelcore

@@ -2,8 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/file_chooser.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
+#include "labelcore/file_error_box.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "shell/message_boxes.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr size_t fileNameMax = 79;
 constexpr int loadedBoxMs = 1500;  // long enough to read the wait box
+constexpr std::string_view saveFailedText = "Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen";
 
 // What the label and form commands say; the rest of their work is the same.
 struct DataFileTexts {
@@ -47,13 +50,6 @@ constexpr DataFileTexts formTexts{
     "Die Formulare bleiben unver\x84ndert.",
 };
 
-void fileErrorTone() { host::tone(700, 200); }
-
-void showFileError(const std::string& text) {
-    fileErrorTone();
-    shell::showInfo(text, "FEHLER");
-}
-
 std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError
                            ? "konnte nicht gelesen werden."
@@ -66,10 +62,16 @@ void saveDataFile(const DataFileTexts& texts) {
     std::string name =
         shell::askText(texts.savePrompt, texts.defaultName, texts.saveTitle, "Dateiname:").substr(0, fileNameMax);
     if (name.empty()) return;
+    // A name the load chooser would take for a pattern or refuse could never be loaded back.
+    if (!dialogs::isLoadableFileName(name)) {
+        host::tone(1000, 100);
+        shell::showInfo(saveFailedText, "FEHLER");
+        return;
+    }
     Records records = Records::current();
     auto path = host::hostPath(name);
     if (!path || !replaceFile(*path, formatDataFile(records.lines())))
-        showFileError("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+        showFileError(std::string(saveFailedText));
 }
 
 template <class Records>

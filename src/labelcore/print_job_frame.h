@@ -45,9 +45,10 @@ void errorBeep();
 // leaves a print job open for the layout; endPrintJob closes it.
 bool printerReady();
 
-// One pass of a layout inside the job printerReady opened. The job ends when the layout
-// returns, also when the printer refused bytes half-way: the program goes on either way.
-// False when the printer was not ready and the user gave up.
+// One pass of a layout inside the job printerReady opened. A job the printer did not take
+// in full (a refused byte, a command that failed) gives the printer failure question: no
+// runs the whole layout again in a new job, yes gives up. A stalled printer gets the same
+// question while the layout prints. False when the printer was not ready and the user gave up.
 bool printWhenReady(const std::function<void()>& layout);
 
 // A text typed as a number, with the message and the kind's dialog once more when it is no
@@ -96,7 +97,15 @@ void runLabelCommand(std::string_view question, Layout layout) {
         dialogs::editRecord<R>();
         if constexpr (records::HasCopies<R>) convertCopies<R>();
         if (!shell::askYesNo(question, printerTitle)) return;
-        printWhenReady([&] { printLabelLayout<R>(layout); });
+        if constexpr (records::HasCopies<R>) {
+            // A job sent again prints the count it was asked for, not what is left of it.
+            printWhenReady([&, count = records::copyCount<R>] {
+                records::copyCount<R> = count;
+                printLabelLayout<R>(layout);
+            });
+        } else {
+            printWhenReady([&] { printLabelLayout<R>(layout); });
+        }
     }
 }
 

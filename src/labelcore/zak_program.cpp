@@ -1,9 +1,11 @@
 #include "labelcore/zak_program.h"
 
-#include "records/records.h"
+#include "editor/editor_host.h"
 #include "labelcore/menu_tree.h"
+#include "labelcore/note_pad_requests.h"
 #include "labelcore/program_texts.h"
 #include "printer/printer_command_file.h"
+#include "records/records.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
@@ -18,11 +20,15 @@ void prepareZak() {
     shell::setStartupInfo(startupText);
     shell::setHelpFileName(helpFile);
     records::setStartupDefaults();
+    editor::editorDialog = notePadRequests;
 }
 
 int runZak(term::TerminalDevice& device, bool colour) {
     struct Unwire {
-        ~Unwire() { shell::stopPlatform(); }
+        ~Unwire() {
+            editor::editorDialog = editor::cancelEveryRequest;
+            shell::stopPlatform();
+        }
     } unwire;
     shell::startPlatform(device, colour);
     // The command table before the framework starts: every layout reads it.

@@ -10,7 +10,7 @@ namespace labelcore {
 inline constexpr const char* helpFile = "zak-7-0.hlp";
 
 // Everything before the run: menu tree and status line, start-up text, help file, record
-// defaults.
+// defaults, the note pad's error reports.
 void prepareZak();
 
 // The modules wired to device (colour: whether it shows colours), prepareZak, then the

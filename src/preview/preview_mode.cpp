@@ -83,7 +83,8 @@ public:
           texts_(computePreviewTexts(host::clock().now())) {}
 
     void run() {
-        writeHint(app_, " ESC Zur\x81" "ck   l Info   F2 Bild als PNG speichern");
+        hint_ = " ESC Zur\x81" "ck   l Info   F2 Bild als PNG speichern";
+        writeHint(app_, hint_);
         drawPreviewFrame(canvas_, texts_);
         KeyCharacters keys(device_, [this] { resized(); }, [this] { save(); });
         const PreviewPicture picture = pictureForLayout(layout_);
@@ -92,9 +93,10 @@ public:
             show();
             const int key = keys.next();
             if (key == lowerL) {
-                drawPreviewInfoBox(canvas_);
-                show();
-                keys.next();
+                drawPreviewInfo(canvas_, [&] {
+                    show();
+                    keys.next();
+                });
             }
             if (key == escape) break;
         }
@@ -104,22 +106,29 @@ public:
 private:
     // Sends the picture only when it differs from what the terminal shows.
     void show() {
-        if (!shown_ || !(*shown_ == canvas_.pixels())) {
+        if (!pictureFits(device_)) {
+            device_.removePicture();
+            shown_.reset();
+        } else if (!shown_ || !(*shown_ == canvas_.pixels())) {
             device_.showPicture(pictureOf(canvas_), pictureArea(device_));
             shown_ = canvas_.pixels();
         }
         device_.present(app_.screen());
     }
 
+    // The desktop takes the new size underneath, so that it is right when the preview ends.
     void resized() {
-        if (pictureFits(device_)) device_.showPicture(pictureOf(canvas_), pictureArea(device_));
-        device_.present(app_.screen());
+        app_.resizeScreen(device_.columns(), device_.rows());
+        writeHint(app_, hint_);
+        shown_.reset();
+        show();
     }
 
     void save() {
         const std::filesystem::path file = std::filesystem::absolute(pictureFileName(layout_));
         const bool written = graphics::writePngFile(canvas_.image(), file.string());
-        writeHint(app_, written ? " Bild gespeichert: " + file.string() : " Bild nicht gespeichert: " + file.string());
+        hint_ = (written ? " Bild gespeichert: " : " Bild nicht gespeichert: ") + file.string();
+        writeHint(app_, hint_);
         device_.present(app_.screen());
     }
 
@@ -128,6 +137,7 @@ private:
     int layout_;
     PreviewTexts texts_;
     graphics::Canvas canvas_;
+    std::string hint_;
     std::optional<std::vector<std::uint8_t>> shown_;
 };
 

@@ -480,7 +480,7 @@ void drawPreviewPicture(Canvas& canvas, PreviewPicture picture, const PreviewTex
             if (e.onlyIn == everyPicture || e.onlyIn == static_cast<int>(picture)) drawElement(canvas, e, texts);
 }
 
-void drawPreviewInfoBox(Canvas& canvas) {
+void drawPreviewInfo(Canvas& canvas, const std::function<void()>& waitForKey) {
     canvas.setFillStyle(FillStyle::solid, graphics::blue);
     canvas.bar(220, 150, 420, 200);
     canvas.setLineStyle(1);
@@ -493,6 +493,7 @@ void drawPreviewInfoBox(Canvas& canvas) {
     const char* lines[] = {"    - ZAK  V7.0 -   ", " ZAK-Programm  1993 ", " Grafik    640 x 350 "};
     const int ys[] = {160, 175, 190};
     for (int i = 0; i < 3; ++i) canvas.outTextXY(240, ys[i], lines[i]);
+    waitForKey();
 }
 
 }  // namespace preview

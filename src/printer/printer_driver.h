@@ -1,6 +1,6 @@
 #pragma once
 // Sending printer commands by number, and the named operations the layouts use.
-// Everything goes to host::printerPort().
+// Everything goes to the open print job (print_job.h).
 #include <cstdint>
 #include <span>
 #include <string>

@@ -7,8 +7,10 @@
 #include "accessories/clock_view.h"
 #include "accessories/heap_view.h"
 #include "accessories/mouse_settings_dialog.h"
+#include "editor/buffer_area.h"
 #include "host/clock.h"
 #include "kit/kit_hooks.h"
+#include "printer/print_job.h"
 #include "kit/text_screen.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
@@ -46,13 +48,18 @@ public:
 }  // namespace
 
 ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Application(terminal) {
+    // The note pad's text lives here.
+    editor::editorBufferArea().setBudget(editor::notePadBufferBudget);
     // The kit's boxes appear on the screen the user sees.
     kit::attachScreen(screen());
     kit::setRefresh([this] { flushScreen(); });
     accessories::applyMouseSettings(terminal);
+    // A print job that waits for the printer keeps the clock ticking and hears Esc.
+    printer::setJobWaitHook([this](int ms) { return pollWhileBusy(ms); });
 }
 
 ShellApplication::~ShellApplication() {
+    printer::setJobWaitHook(nullptr);
     closeWaitBox();
     kit::setRefresh(nullptr);
     kit::detachScreen();

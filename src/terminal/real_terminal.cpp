@@ -62,10 +62,22 @@ constexpr int fatalSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, S
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 struct sigaction previous[NSIG];
 
+// A terminal stuck this long without taking a byte is given up on.
+constexpr int stuckOutputMs = 5000;
+
+// Async-signal-safe. The terminal may have been handed over non-blocking (a shared file
+// description): a full buffer is waited out, so a long picture is not cut mid-sequence.
 void rawWrite(int fd, const char* bytes, size_t len) {
     while (len > 0) {
         const ssize_t n = ::write(fd, bytes, len);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd out = {fd, POLLOUT, 0};
+            const int ready = ::poll(&out, 1, stuckOutputMs);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return;
+            continue;
+        }
         if (n <= 0) return;
         bytes += n;
         len -= static_cast<size_t>(n);

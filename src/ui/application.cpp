@@ -103,16 +103,16 @@ void Application::convert(const term::InputEvent& in, Event& out) {
         out = Event::key(in.keyCode, in.shiftState);
         break;
     case term::InputKind::MouseDown:
-        out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick);
+        out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick, in.shiftState);
         break;
     case term::InputKind::MouseUp:
-        out = Event::mouseEvent(evMouseUp, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseUp, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::MouseMove:
-        out = Event::mouseEvent(evMouseMove, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseMove, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::MouseAuto:
-        out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::Resize:
         resizeScreen(terminal_.columns(), terminal_.rows());
@@ -209,6 +209,18 @@ void Application::placeCursor() {
 void Application::flushScreen() {
     placeCursor();
     terminal_.present(screen_);
+}
+
+bool Application::pollWhileBusy(int ms) {
+    idle();
+    flushScreen();
+    term::InputEvent in;
+    if (!terminal_.waitEvent(in, ms)) return false;
+    if (in.kind == term::InputKind::Resize) {
+        Event ignored;
+        convert(in, ignored);
+    }
+    return in.kind == term::InputKind::Key && in.keyCode == term::kbEsc;
 }
 
 void Application::suspend() { terminal_.suspend(); }

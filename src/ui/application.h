@@ -64,8 +64,14 @@ public:
 
     // Draws every view again and has the terminal send every cell.
     void redrawAll();
+    // Takes the terminal's size and redraws; for a caller that reads the terminal's events
+    // itself and so saw the size change.
+    void resizeScreen(int columns, int rows);
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
+    // While the program is busy (a print job waits for the printer): an idle pass and the
+    // screen shown, then up to ms for input. Other input is passed over; true for Esc.
+    bool pollWhileBusy(int ms);
     // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
     void setRowLimit(int rows);
     int rowLimit() const { return rowLimit_; }
@@ -78,7 +84,6 @@ public:
 
 private:
     void convert(const term::InputEvent& in, Event& out);
-    void resizeScreen(int columns, int rows);
     void placeCursor();
 
     term::TerminalDevice& terminal_;

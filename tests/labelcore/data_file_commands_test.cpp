@@ -180,6 +180,27 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no half-written file";
 }
 
+TEST_F(DataFileCommands, NamesTheLoadChooserCouldNotLoadAreRefusedAndNothingIsWritten) {
+    // Typed into the chooser, these would list files, be refused, or name a directory.
+    const char* refused[] = {"ALLE*.ZAK", "A?.ZAK", "A;B.ZAK", "\"A\".ZAK", "A'B.ZAK", "A+B.ZAK",
+                             "A=B.FOR",   "A[1].ZAK", "A,B.ZAK", "A|B.ZAK", "A<B.ZAK", "NEU\\"};
+    started();
+    for (const char* name : refused) {
+        for (uint16_t command : {uint16_t(term::kbF2), uint16_t(term::kbF5)}) {
+            saveAs(command, name).call([&, name] {
+                expectOnScreen("FEHLER");
+                expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+                ASSERT_FALSE(clock.waits.empty()) << name;
+                EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
+            }).key(term::kbEnter);
+        }
+    }
+    t.script().call([&] { expectNoBox(); }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "nothing written";
+    EXPECT_EQ(t.bellCount(), 2 * static_cast<int>(std::size(refused)));
+}
+
 TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) {
     started().call([&] {
         record<FolderLabelData>.line1 = "Ordner";
