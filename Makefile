@@ -20,8 +20,9 @@ build: configure
 run: build
 	@./$(BUILD)/zak
 
+# `make mur FILES="a.txt b.txt"` opens those files.
 mur: build
-	@if [ -x ./$(BUILD)/mur ]; then ./$(BUILD)/mur; else echo "mur is not part of this build yet"; exit 1; fi
+	@./$(BUILD)/mur $(FILES)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +35,7 @@ bench: build
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench
+	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb: build

@@ -23,6 +23,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "zak maintainers <zak@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
+# Packaged programs without their debugging symbols, as Debian ships them.
+set(CPACK_STRIP_FILES ON)
 # The run-time libraries the programs link, as dpkg-shlibdeps finds them, and the data
 # packages a library reads at run time (a folder's CMakeLists appends them to the global
 # property ZAK_RUNTIME_PACKAGES).

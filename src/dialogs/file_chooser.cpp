@@ -51,12 +51,18 @@ bool isValidFileName(const std::string& name) {
     const auto full = host::expandPath(name);
     if (!full) return false;
     const host::PathSplit split = host::splitPath(*full);
-    const std::string remembered = host::currentDirectory();
-    std::string candidate = "+";
-    if (split.directory.empty() || host::changeDirectory(withoutTrailingSeparator(split.directory)))
-        candidate = split.name + split.extension;
-    host::changeDirectory(remembered);
-    return candidate.find_first_of(forbiddenNameChars) == std::string::npos;
+    // Asked without going there: the program's current directory stays as it is.
+    if (!split.directory.empty() && !host::canEnterDirectory(withoutTrailingSeparator(split.directory))) return false;
+    return (split.name + split.extension).find_first_of(forbiddenNameChars) == std::string::npos;
+}
+
+bool isLoadableFileName(const std::string& name) {
+    const auto full = host::expandPath(name);
+    if (!full) return false;
+    const host::PathSplit split = host::splitPath(*full);
+    const std::string candidate = split.name + split.extension;
+    return !candidate.empty() && candidate.find_first_of(forbiddenNameChars) == std::string::npos &&
+           !hasWildcards(name);
 }
 
 bool hasWildcards(const std::string& name) {

@@ -14,6 +14,10 @@ namespace dialogs {
 // A name is valid when it is not empty, its directory part can be entered and its name and
 // extension hold none of \ ] [ " | > < ' = , + ;
 bool isValidFileName(const std::string& name);
+// A name the chooser's name line would load as it stands: a file name (no pattern, no
+// directory) whose name and extension hold none of the characters above. Whether its
+// directory exists is not asked.
+bool isLoadableFileName(const std::string& name);
 // A pattern ('?', '*') or a directory (a trailing separator).
 bool hasWildcards(const std::string& name);
 

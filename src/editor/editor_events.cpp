@@ -10,8 +10,10 @@ namespace editor {
 
 namespace {
 
+// The Shift keys held with a key, or with the button of a mouse event (Shift-click extends).
 bool shiftHeld(const ui::Event& event) {
-    return (event.keyDown.shiftState & (term::kbLeftShift | term::kbRightShift)) != 0;
+    const uint8_t state = (event.what & ui::evMouse) ? event.mouse.shiftState : event.keyDown.shiftState;
+    return (state & (term::kbLeftShift | term::kbRightShift)) != 0;
 }
 
 bool isKeypadCursorKey(uint8_t scanCode) { return scanCode >= 0x47 && scanCode <= 0x51; }
@@ -137,17 +139,12 @@ void EditorView::handleEvent(ui::Event& event) {
     case ui::evBroadcast: {
         if (event.message.command != ui::cmScrollBarChanged) return;
         auto* bar = static_cast<ui::ScrollBar*>(event.message.info.view());
-        bool changed = false;
-        if (bar && bar == horizontalBar && bar->value() != scrollPos.x) {
-            scrollPos.x = bar->value();
-            changed = true;
+        if (!bar || (bar != horizontalBar && bar != verticalBar)) return;
+        int& position = bar == horizontalBar ? scrollPos.x : scrollPos.y;
+        if (bar->value() != position) {
+            position = bar->value();
+            requestUpdate(ufView);
         }
-        if (bar && bar == verticalBar && bar->value() != scrollPos.y) {
-            scrollPos.y = bar->value();
-            changed = true;
-        }
-        if (!changed) return;
-        requestUpdate(ufView);
         break;
     }
     default:

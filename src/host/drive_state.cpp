@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "host/location.h"
 
@@ -94,34 +96,67 @@ bool driveExists(char letter) {
     return root && isDirectory(*root) && ::access(root->c_str(), X_OK) == 0;
 }
 
-bool changeDirectory(const std::string& name) {
-    DriveState& s = state();
+namespace {
+
+// Where changeDirectory(name) would go, or nullopt when the name leads nowhere.
+std::optional<std::pair<Location, std::string>> directoryTarget(const std::string& name) {
     auto target = locate(name);
-    if (!target) return false;
+    if (!target) return std::nullopt;
     target->trailingSeparator = false;
     auto path = hostOf(*target);
-    if (!path) return false;
+    if (!path) return std::nullopt;
     bool driveOnly = name.size() == 2 && target->drive != 0;
     if (driveOnly && !isDirectory(*path)) {
         target->parts.clear();  // the remembered directory is gone: the drive's root then
         path = hostOf(*target);
     }
+    if (!path) return std::nullopt;
+    return std::pair{*target, *path};
+}
+
+Result noSuchDirectory(const std::string& name) { return Result::failure("no such drive or directory: " + name); }
+
+// Whether the host directory is there to enter (not whether we may).
+Result isThere(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Result::fromErrno("entering " + path);
+    if (!S_ISDIR(st.st_mode)) return Result::fromErrno("entering " + path, ENOTDIR);
+    return {};
+}
+
+}  // namespace
+
+Result canEnterDirectory(const std::string& name) {
+    auto found = directoryTarget(name);
+    if (!found) return noSuchDirectory(name);
+    const std::string& path = found->second;
+    if (Result there = isThere(path); !there) return there;
+    if (::access(path.c_str(), X_OK) != 0) return Result::fromErrno("entering " + path);
+    return {};
+}
+
+Result changeDirectory(const std::string& name) {
+    DriveState& s = state();
+    auto found = directoryTarget(name);
+    if (!found) return noSuchDirectory(name);
+    const auto& [target, path] = *found;
+    if (Result there = isThere(path); !there) return there;
     Location leaving = currentLocation();
-    if (!isDirectory(*path) || ::chdir(path->c_str()) != 0) return false;
+    if (::chdir(path.c_str()) != 0) return Result::fromErrno("entering " + path);
     if (leaving.drive) s.remembered[leaving.drive - 'A'] = leaving.parts;
-    if (target->drive) {
-        s.current = target->drive;
-        s.remembered[target->drive - 'A'] = target->parts;
+    if (target.drive) {
+        s.current = target.drive;
+        s.remembered[target.drive - 'A'] = target.parts;
     }
     struct stat here {};
     ::stat(".", &here);
-    s.cached = *target;
+    s.cached = target;
     s.cachedDevice = here.st_dev;
     s.cachedInode = here.st_ino;
-    return true;
+    return {};
 }
 
-bool setCurrentDrive(char letter) {
+Result setCurrentDrive(char letter) {
     std::string spec{letter, ':'};
     return changeDirectory(spec);
 }

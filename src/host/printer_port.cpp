@@ -1,45 +1,42 @@
 #include "host/printer_port.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <poll.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <utility>
+#include <vector>
 
-extern char** environ;
+#include "host/port_targets.h"
 
 namespace host {
 namespace {
 
 constexpr const char* defaultTarget = "LPT1.PRN";
+constexpr int defaultTimeoutSeconds = 30;
+constexpr size_t compactAt = 1 << 16;  // queue bytes already written before they are dropped
 
-// A reader that went away must fail the write, not end the program.
-void ignoreBrokenPipes() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, nullptr);
+bool isCommand(const std::string& target) { return !target.empty() && target[0] == '|'; }
+
+std::vector<TargetKind>& addedKinds() {
+    static std::vector<TargetKind> kinds;
+    return kinds;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+// The built-in kinds, asked after the added ones; the last one serves every target.
+const TargetKind builtInKinds[] = {
+    {[](const std::string& t) { return t.rfind(PrinterPort::renderPrefix, 0) == 0; }, makeRenderTarget},
+    {isCommand, makeCommandTarget},
+    {[](const std::string&) { return true; }, makeFileTarget},
+};
+
+std::unique_ptr<PortTarget> makeTarget(const std::string& target) {
+    for (const TargetKind& kind : addedKinds())
+        if (kind.serves(target)) return kind.make(target);
+    for (const TargetKind& kind : builtInKinds)
+        if (kind.serves(target)) return kind.make(target);
+    return nullptr;
 }
 
 PrinterPort* installed = nullptr;
-JobRenderer jobRenderer;
 
 }  // namespace
 
@@ -48,128 +45,116 @@ std::string printerTargetFromEnvironment() {
     return value && *value ? std::string(value) : std::string(defaultTarget);
 }
 
+int printerTimeoutSeconds() {
+    const char* value = std::getenv("ZAK_PRINTER_TIMEOUT");
+    if (!value || !*value) return defaultTimeoutSeconds;
+    char* end = nullptr;
+    const long seconds = std::strtol(value, &end, 10);
+    if (*end != '\0' || seconds < 1 || seconds > 24 * 3600) return defaultTimeoutSeconds;
+    return static_cast<int>(seconds);
+}
+
+void addTargetKind(TargetKind kind) { addedKinds().push_back(std::move(kind)); }
+
 PrinterPort::PrinterPort(std::string target) : target_(std::move(target)) {}
 
-PrinterPort::~PrinterPort() {
-    if (running_) endJob();
-}
+PrinterPort::~PrinterPort() { abandonJob(); }
 
-void setJobRenderer(JobRenderer renderer) { jobRenderer = std::move(renderer); }
-
-bool PrinterPort::beginJob() {
-    if (running_) endJob();
-    failed_ = false;
-    job_.clear();
+Result PrinterPort::beginJob() {
+    abandonJob();
+    failure_ = {};
     renderedFile_.clear();
-    bool opened = rendersJobs() ? jobRenderer && !renderDirectory().empty()
-                  : isCommand() ? startCommand()
-                                : openFile();
-    running_ = opened;
-    return opened;
-}
-
-bool PrinterPort::openFile() {
-    if (target_.empty()) return false;
-    ignoreBrokenPipes();  // the target may be a named pipe
-    // Non-blocking only while opening: a named pipe without a reader is not ready instead of
-    // waiting for one. The writes block as usual.
-    int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
-                    0666);
-    if (fd < 0) return false;
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-        ::close(fd);
-        return false;
+    sink_ = makeTarget(target_);
+    Result opened = sink_->open();
+    if (!opened) {
+        sink_.reset();
+        return opened;
     }
-    fd_ = fd;
-    return true;
+    running_ = true;
+    return {};
 }
 
-bool PrinterPort::startCommand() {
-    std::string command = target_.substr(1);
-    if (command.find_first_not_of(" \t") == std::string::npos) return false;
-    ignoreBrokenPipes();
+Result PrinterPort::fail(Result why) {
+    failure_ = why;
+    if (sink_) sink_->abandon();
+    queue_.clear();
+    queueStart_ = 0;
+    return why;
+}
 
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    // The command's chatter ("request id is ...") would land on the full-screen terminal.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    // Ignored signals survive exec: the command gets the usual SIGPIPE back.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-
-    char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), command.data(), nullptr};
-    pid_t pid = -1;
-    int failed = posix_spawn(&pid, "/bin/sh", &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    ::close(ends[0]);
-    if (failed != 0) {
-        ::close(ends[1]);
-        return false;
+void PrinterPort::writeQueued() {
+    if (queued() == 0) return;
+    size_t taken = 0;
+    Result r = sink_->write(std::string_view(queue_).substr(queueStart_), taken);
+    queueStart_ += taken;
+    written_ += taken;
+    if (!r) {
+        fail(r);
+        return;
     }
-    child_ = pid;
-    fd_ = ends[1];
-    return true;
-}
-
-bool PrinterPort::send(std::string_view bytes) {
-    if (!running_ || failed_) return false;
-    if (rendersJobs()) {
-        job_.append(bytes);
-        return true;
+    if (queueStart_ == queue_.size()) {
+        queue_.clear();
+        queueStart_ = 0;
+    } else if (queueStart_ >= compactAt) {
+        queue_.erase(0, queueStart_);
+        queueStart_ = 0;
     }
-    if (writeAll(fd_, bytes)) return true;
-    // Nothing more goes out; the caller learns it from this and from endJob.
-    failed_ = true;
-    closeTarget();
-    return false;
 }
 
-bool PrinterPort::closeTarget() {
-    bool ok = fd_ < 0 || ::close(fd_) == 0 || errno == EINTR;
-    fd_ = -1;
-    return ok;
+Result PrinterPort::send(std::string_view bytes) {
+    if (!running_) return Result::failure("no print job is open");
+    if (jobFailed()) return failure_;
+    if (finishing_) return Result::failure("the print job is ending");
+    queue_.append(bytes);
+    writeQueued();
+    return failure_;
 }
 
-bool PrinterPort::waitForCommand() {
-    if (child_ < 0) return true;
-    int status = 0;
-    pid_t got;
-    do {
-        got = ::waitpid(child_, &status, 0);
-    } while (got < 0 && errno == EINTR);
-    child_ = -1;
-    return got >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool PrinterPort::endJob() {
-    if (!running_) return false;
-    if (rendersJobs()) {
+Result PrinterPort::pump() {
+    if (!running_ || jobFailed()) return failure_;
+    writeQueued();
+    if (jobFailed() || !finishing_ || queued() > 0) return failure_;
+    bool finished = false;
+    Result r = sink_->finish(finished);
+    if (!r) fail(r);
+    if (finished) {
+        if (!jobFailed()) renderedFile_ = sink_->filedAs();
         running_ = false;
-        std::optional<std::string> file = jobRenderer ? jobRenderer(renderDirectory(), job_) : std::nullopt;
-        job_.clear();
-        job_.shrink_to_fit();
-        renderedFile_ = file.value_or("");
-        return file.has_value();
+        finishing_ = false;
+        sink_.reset();
     }
-    bool closed = closeTarget();  // a command sees the end of its input here
-    bool commandOk = waitForCommand();
-    bool ok = !failed_ && closed && commandOk;
+    return failure_;
+}
+
+void PrinterPort::finishJob() {
+    if (running_) finishing_ = true;
+}
+
+Result PrinterPort::endJob() {
+    if (!running_) return jobFailed() ? failure_ : Result::failure("no print job is open");
+    finishJob();
+    while (running_ && !jobFailed()) {
+        pump();
+        if (running_ && !jobFailed()) ::poll(nullptr, 0, 5);
+    }
+    Result outcome = failure_;
+    abandonJob();
+    return outcome;
+}
+
+void PrinterPort::abandonJob() {
+    if (sink_) sink_->abandon();
+    sink_.reset();
+    queue_.clear();
+    queueStart_ = 0;
+    written_ = 0;
     running_ = false;
-    failed_ = false;
-    return ok;
+    finishing_ = false;
+}
+
+uint64_t PrinterPort::taken() const {
+    const size_t unread = sink_ ? sink_->unread() : 0;
+    return written_ >= unread ? written_ - unread : 0;
 }
 
 PrinterPort& printerPort() {

@@ -1,5 +1,6 @@
 #include "labelcore/print_job_frame.h"
 
+#include "host/debug_log.h"
 #include "host/name_encoding.h"
 #include "host/printer_port.h"
 #include "host/tone.h"
@@ -15,11 +16,33 @@ bool refuseUncomputableFigures() {
     return false;
 }
 
+namespace {
+
+// The printer failure: the tone and the question; yes gives up. The reason goes to the
+// debug log, the user sees the program's own text.
+bool giveUpAfter(std::string_view what, const host::Result& why) {
+    host::logFailure(what, why);
+    errorBeep();
+    return shell::askYesNo(notReadyQuestion, printerErrorTitle);
+}
+
+// While a layout prints, a printer that stops taking bytes gets the same question; no goes
+// on with the bytes it has not taken yet.
+struct StallQuestion {
+    StallQuestion() {
+        printer::setStallHandler([](const host::Result& why) { return !giveUpAfter("printer stalled", why); });
+    }
+    ~StallQuestion() { printer::setStallHandler(nullptr); }
+    StallQuestion(const StallQuestion&) = delete;
+    StallQuestion& operator=(const StallQuestion&) = delete;
+};
+
+}  // namespace
+
 bool printerReady() {
     // Only yes gives up; Enter, Esc and no try the printer again.
     while (!printer::beginPrintJob()) {
-        errorBeep();
-        if (shell::askYesNo(notReadyQuestion, printerErrorTitle)) return false;
+        if (giveUpAfter("printer not ready", printer::lastJobFailure())) return false;
     }
     return true;
 }
@@ -38,11 +61,25 @@ void reportFiledJob() {
 }
 
 bool printWhenReady(const std::function<void()>& layout) {
-    if (!printerReady()) return false;
-    layout();
-    printer::endPrintJob();
-    reportFiledJob();
-    return true;
+    for (;;) {
+        if (!printerReady()) return false;
+        printer::JobResult result;
+        {
+            StallQuestion ask;
+            layout();
+            result = printer::endPrintJob();
+        }
+        // A job filed as a document says where it went, or that it could not be filed.
+        if (host::printerPort().rendersJobs()) {
+            if (result.outcome == printer::JobOutcome::failed) host::logFailure("print job not filed", result.reason);
+            reportFiledJob();
+            return true;
+        }
+        // A job the port did not take in full is never reported as printed: the user may
+        // send the whole job again.
+        if (result.outcome != printer::JobOutcome::failed) return true;
+        if (giveUpAfter("print job failed", result.reason)) return true;
+    }
 }
 
 }  // namespace labelcore

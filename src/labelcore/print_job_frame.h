@@ -13,18 +13,21 @@
 #include "records/records.h"
 #include "printer/input_conversion.h"
 #include "shell/message_boxes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
+
+using namespace cp437::literals;
 
 inline constexpr std::string_view printerTitle = "Drucker";
 inline constexpr std::string_view printerErrorTitle = "Fehler";
 inline constexpr std::string_view notReadyQuestion = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
 inline constexpr std::string_view inputErrorTitle = "FEHLER";
-inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche St\x81" "ckzahl eingegeben";
+inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche Stückzahl eingegeben"_cp;
 inline constexpr std::string_view wrongVatMessage = "Sie haben die falsche MwSt eingegeben";
 // Figures beyond any number (a rate of -100 %, amounts too large): no form is printed.
 inline constexpr std::string_view uncomputableMessage =
-    "Mit diesen Betr\x84gen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte pr\x81" "fen Sie die Eingaben.";
+    "Mit diesen Beträgen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte prüfen Sie die Eingaben."_cp;
 
 // A job of a "pdf:DIR" printer filed as a PDF, or not.
 inline constexpr std::string_view filedJobText = "Der Druck steht in der Datei\r";
@@ -45,9 +48,10 @@ void errorBeep();
 // leaves a print job open for the layout; endPrintJob closes it.
 bool printerReady();
 
-// One pass of a layout inside the job printerReady opened. The job ends when the layout
-// returns, also when the printer refused bytes half-way: the program goes on either way.
-// False when the printer was not ready and the user gave up.
+// One pass of a layout inside the job printerReady opened. A job the printer did not take
+// in full (a refused byte, a command that failed) gives the printer failure question: no
+// runs the whole layout again in a new job, yes gives up. A stalled printer gets the same
+// question while the layout prints. False when the printer was not ready and the user gave up.
 bool printWhenReady(const std::function<void()>& layout);
 
 // A text typed as a number, with the message and the kind's dialog once more when it is no
@@ -96,7 +100,15 @@ void runLabelCommand(std::string_view question, Layout layout) {
         dialogs::editRecord<R>();
         if constexpr (records::HasCopies<R>) convertCopies<R>();
         if (!shell::askYesNo(question, printerTitle)) return;
-        printWhenReady([&] { printLabelLayout<R>(layout); });
+        if constexpr (records::HasCopies<R>) {
+            // A job sent again prints the count it was asked for, not what is left of it.
+            printWhenReady([&, count = records::copyCount<R>] {
+                records::copyCount<R> = count;
+                printLabelLayout<R>(layout);
+            });
+        } else {
+            printWhenReady([&] { printLabelLayout<R>(layout); });
+        }
     }
 }
 

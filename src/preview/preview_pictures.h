@@ -1,6 +1,8 @@
 #pragma once
 // The preview's drawings: the frame, one picture per label layout (with its style variants)
 // and the information box, on the 640 x 350 canvas.
+#include <functional>
+
 #include "graphics/canvas.h"
 #include "preview/preview_texts.h"
 
@@ -19,7 +21,7 @@ PreviewPicture pictureForLayout(int layout);
 void drawPreviewFrame(graphics::Canvas& canvas, const PreviewTexts& texts);
 // Over whatever the canvas shows, from the same drawing settings every time.
 void drawPreviewPicture(graphics::Canvas& canvas, PreviewPicture picture, const PreviewTexts& texts);
-// The box only; waiting for its key is the preview's.
-void drawPreviewInfoBox(graphics::Canvas& canvas);
+// The information box, then waitForKey: it shows the canvas and reads one key, whichever.
+void drawPreviewInfo(graphics::Canvas& canvas, const std::function<void()>& waitForKey);
 
 }  // namespace preview

@@ -20,6 +20,8 @@ int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy
         printOneCopy();
         if (!printJobHealthy()) break;
         ++printed;
+        // Esc during a long run ends it after the copy just printed.
+        if (printed < copies && stopRequested()) break;
     }
     return printed;
 }

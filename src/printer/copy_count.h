@@ -14,7 +14,8 @@ inline constexpr int64_t maxCopies = 99999999;
 // anything that is not a number give the one copy the user confirmed.
 int64_t copiesToPrint(double copyCount);
 
-// Prints copiesToPrint(copyCount) copies, stopping early when the printer refuses bytes;
+// Prints copiesToPrint(copyCount) copies, stopping early when the printer refuses bytes or
+// the user asks to stop (see stopRequested);
 // the count is used up afterwards (0). Returns the number of copies sent in full.
 int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy);
 

@@ -1,7 +1,7 @@
 #include "printer/printer_driver.h"
 
-#include "host/printer_port.h"
 #include "kit/number_functions.h"
+#include "printer/print_job.h"
 #include "printer/printer_command_table.h"
 
 namespace printer {
@@ -42,7 +42,7 @@ std::string commandBytes(std::string_view entry, uint8_t number, uint8_t paramet
 void sendPrinterCommand(uint8_t number, uint8_t parameter) {
     if (number == 0 || number >= printerCommandCount) return;
     for (char byte : commandBytes(printerCommands()[number], number, parameter))
-        host::printerPort().send(std::string_view(&byte, 1));
+        deliver(std::string_view(&byte, 1));
 }
 
 void send(Op op) { sendPrinterCommand(static_cast<uint8_t>(op), 0); }
@@ -56,7 +56,7 @@ void send(std::span<const Op> ops) {
 PRINTER_OPERATIONS(PRINTER_OP_FUNCTION)
 #undef PRINTER_OP_FUNCTION
 
-void printText(std::string_view text) { host::printerPort().send(text); }
+void printText(std::string_view text) { deliver(text); }
 
 void lineFeeds(uint8_t count) {
     for (uint8_t i = 0; i < count; ++i) printText("\r\n");

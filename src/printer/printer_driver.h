@@ -1,6 +1,6 @@
 #pragma once
 // Sending printer commands by number, and the named operations the layouts use.
-// Everything goes to host::printerPort().
+// Everything goes to the open print job (print_job.h).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -39,7 +39,7 @@ namespace printer {
 
 // A named operation as a value, for layouts kept as data.
 enum class Op : uint8_t {
-#define PRINTER_OP_ENUM(name, number) name = number,
+#define PRINTER_OP_ENUM(name, number) name = (number),
     PRINTER_OPERATIONS(PRINTER_OP_ENUM)
 #undef PRINTER_OP_ENUM
 };

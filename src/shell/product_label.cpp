@@ -1,6 +1,7 @@
 #include "shell/product_label.h"
 
 #include <array>
+#include <utility>
 
 namespace shell {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr std::array<uint8_t, 1> productLabelPalette{5};
 }  // namespace
 
-ProductLabel::ProductLabel(const ui::Rect& bounds) : ui::StaticText(bounds, productName) {
+ProductLabel::ProductLabel(const ui::Rect& bounds, std::string label) : ui::StaticText(bounds, std::move(label)) {
     color = 1;
 }
 

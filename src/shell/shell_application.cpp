@@ -10,6 +10,7 @@
 #include "editor/buffer_area.h"
 #include "host/clock.h"
 #include "kit/kit_hooks.h"
+#include "printer/print_job.h"
 #include "kit/text_screen.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
@@ -53,9 +54,12 @@ ShellApplication::ShellApplication(term::TerminalDevice& terminal) : ui::Applica
     kit::attachScreen(screen());
     kit::setRefresh([this] { flushScreen(); });
     accessories::applyMouseSettings(terminal);
+    // A print job that waits for the printer keeps the clock ticking and hears Esc.
+    printer::setJobWaitHook([this](int ms) { return pollWhileBusy(ms); });
 }
 
 ShellApplication::~ShellApplication() {
+    printer::setJobWaitHook(nullptr);
     closeWaitBox();
     kit::setRefresh(nullptr);
     kit::detachScreen();

@@ -7,7 +7,8 @@
 #include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
 #include "host/command_interpreter.h"
-#include "host/printer_port.h"
+#include "printer/print_job.h"
+#include "printer/printer_driver.h"
 #include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
 #include "ui/application.h"
@@ -25,7 +26,7 @@ ui::Desktop* desktopNow() {
 
 void dosShell() {
     // Whether the interpreter could be started or not, the screen comes back.
-    host::runCommandInterpreter({}, dosShellBanner);
+    host::runCommandInterpreter({}, std::string(dosShellBanner));
     if (ui::Application* app = ui::Application::current()) app->redrawAll();
 }
 
@@ -50,15 +51,15 @@ void printManual() {
     std::ifstream manual;
     if (!path.empty()) manual.open(path, std::ios::binary);
     if (!manual) return;  // gone since the command looked for it: nothing printed
-    host::PrinterPort& port = host::printerPort();
     // Inside the job of the printer check when there is one, else a job of its own.
-    const bool ownJob = !port.jobRunning();
-    if (ownJob && !port.beginJob()) return;
+    const bool ownJob = !printer::printJobHealthy();
+    if (ownJob && !printer::beginPrintJob(false)) return;
     char chunk[4096];
     while (manual.read(chunk, sizeof chunk) || manual.gcount() > 0) {
-        if (!port.send(std::string_view(chunk, static_cast<size_t>(manual.gcount())))) break;
+        if (!printer::printJobHealthy()) break;
+        printer::printText(std::string_view(chunk, static_cast<size_t>(manual.gcount())));
     }
-    if (ownJob) port.endJob();
+    if (ownJob) printer::endPrintJob();
 }
 
 }  // namespace shell

@@ -48,6 +48,8 @@ struct SignalState {
     termios saved{};
     termios raw{};
     volatile sig_atomic_t wanted = 0;  // the program holds the terminal (not suspended)
+    volatile sig_atomic_t deferEnding = 0;  // a hang-up or SIGTERM goes to the ending handler first
+    volatile sig_atomic_t endingSignal = 0;
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
 };
 SignalState sig;
@@ -60,17 +62,30 @@ constexpr int fatalSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, S
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 struct sigaction previous[NSIG];
 
-void rawWrite(int fd, const char* bytes, size_t len) {
+// A terminal stuck this long without taking a byte is given up on.
+constexpr int stuckOutputMs = 5000;
+
+// Async-signal-safe. The terminal may have been handed over non-blocking (a shared file
+// description): a full buffer is waited out, so a long picture is not cut mid-sequence.
+bool rawWrite(int fd, const char* bytes, size_t len) {
     while (len > 0) {
         const ssize_t n = ::write(fd, bytes, len);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd out = {fd, POLLOUT, 0};
+            const int ready = ::poll(&out, 1, stuckOutputMs);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+            continue;
+        }
+        if (n <= 0) return false;
         bytes += n;
         len -= static_cast<size_t>(n);
     }
+    return true;
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
+// Async-signal-safe: write(), poll() and tcsetattr() only.
 void giveBack() {
     if (!sig.active) return;
     sig.active = 0;
@@ -95,6 +110,12 @@ void notify(char what) {
 
 void onFatal(int s) {
     giveBack();
+    if (sig.deferEnding && (s == SIGHUP || s == SIGTERM)) {
+        // The event wait runs the handler outside this one and then ends by the signal.
+        if (!sig.endingSignal) sig.endingSignal = s;
+        notify('E');
+        return;
+    }
     ::signal(s, SIG_DFL);
     ::raise(s);  // delivered with the default action once the handler returns
 }
@@ -242,7 +263,7 @@ bool RealTerminal::updateSize() {
 }
 
 void RealTerminal::writeAll(std::string_view bytes) {
-    if (outFd_ >= 0 && sig.active) rawWrite(outFd_, bytes.data(), bytes.size());
+    if (outFd_ >= 0 && sig.active && !rawWrite(outFd_, bytes.data(), bytes.size())) outputLost_ = true;
 }
 
 CellArea RealTerminal::clippedPictureArea() const {
@@ -307,8 +328,7 @@ void RealTerminal::readInput(int64_t nowMs) {
         // EIO and the like say the same as an end of input; polling on would only spin.
         // The terminal is gone: end as a hangup would, with the terminal given back.
         giveBack();
-        ::signal(SIGHUP, SIG_DFL);
-        ::raise(SIGHUP);
+        endBy(SIGHUP);
         return;
     }
     std::vector<DecodedInput> items;
@@ -354,6 +374,7 @@ void RealTerminal::handleSignalBytes() {
             if (buf[i] == 'C') continued = true;
         }
     }
+    if (sig.endingSignal) endBy(sig.endingSignal);
     if (continued) encoder_.invalidate();  // whatever the shell drew is on the screen now
     if ((updateSize() || resized || continued)) {
         InputEvent e;
@@ -401,6 +422,41 @@ bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
     }
 }
 
+void RealTerminal::setEndingHandler(std::function<void()> handler) {
+    endingHandler_ = std::move(handler);
+    sig.deferEnding = endingHandler_ ? 1 : 0;
+}
+
+void RealTerminal::endBy(int signal) {
+    sig.deferEnding = 0;
+    if (auto handler = std::move(endingHandler_)) handler();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+bool RealTerminal::inputPending() const { return !queue_.empty() || decoder_.pending() || decoder_.pasting(); }
+
+bool RealTerminal::requestSize(int columns, int rows) {
+    if (inFd_ < 0 || !sig.active) return false;
+    if (columns == columns_ && rows == rows_) return true;
+    writeAll("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t");
+    // A terminal that takes the request changes size at once; give it a moment.
+    host::Clock& clock = host::clock();
+    for (int tries = 0; tries < 10; ++tries) {
+        clock.sleepMs(30);
+        updateSize();
+        if (columns_ == columns && rows_ == rows) {
+            InputEvent e;
+            e.kind = InputKind::Resize;
+            e.x = columns_;
+            e.y = rows_;
+            queue_.push_back(e);
+            return true;
+        }
+    }
+    return false;
+}
+
 void RealTerminal::suspend() {
     sig.wanted = 0;
     giveBack();
@@ -428,5 +484,7 @@ void RealTerminal::resume() {
 }
 
 void RealTerminal::bell() { writeAll("\a"); }
+
+bool RealTerminal::takeOutputLoss() { return std::exchange(outputLost_, false); }
 
 }  // namespace term

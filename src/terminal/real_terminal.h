@@ -49,6 +49,7 @@ public:
     void invalidate() override { encoder_.invalidate(); }
     void showPicture(const Picture& picture, const CellArea& area) override;
     void removePicture() override;
+    bool takeOutputLoss() override;
     // timeoutMs < 0 waits until an event comes.
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { mouse_.setDoubleClickTicks(ticks); }
@@ -56,8 +57,16 @@ public:
     void suspend() override;
     void resume() override;
     void bell() override;
+    // xterm's window-size request; true when the terminal has taken the size.
+    bool requestSize(int columns, int rows) override;
+    bool inputPending() const override;
+    // With a handler, a hang-up (SIGHUP, or the terminal gone) and SIGTERM are taken in the
+    // event wait: the terminal is given back, the handler runs (saving what must not be
+    // lost), then the program ends by that signal.
+    void setEndingHandler(std::function<void()> handler);
 
 private:
+    void endBy(int signal);
     void start();
     bool updateSize();
     void writeAll(std::string_view bytes);
@@ -68,6 +77,7 @@ private:
 
     int inFd_ = -1;
     int outFd_ = -1;
+    bool outputLost_ = false;
     bool ownsFd_ = false;
     TerminalCaps caps_;
     int columns_ = 80;
@@ -83,6 +93,7 @@ private:
     CellArea sentArea_;       // where the presenter last drew it
     bool pictureDue_ = false;  // to be sent with the next present()
     std::string pendingRemoval_;
+    std::function<void()> endingHandler_;
 };
 
 }  // namespace term

@@ -22,6 +22,9 @@ public:
     // another one; the cells there are left alone until removePicture() and then repainted.
     virtual void showPicture(const Picture& picture, const CellArea& area) = 0;
     virtual void removePicture() = 0;
+    // Whether output was lost since the last call (the terminal refused bytes, or took none
+    // for a long time), so that what it shows may be cut off; asking clears it.
+    virtual bool takeOutputLoss() = 0;
 
     // Waits up to timeoutMs (0 = just look) for the next event; false when none came.
     virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;
@@ -35,6 +38,15 @@ public:
     virtual void resume() = 0;
 
     virtual void bell() = 0;
+    // Asks the terminal to take that size; true once it has. Most terminals do not.
+    virtual bool requestSize(int columns, int rows) {
+        (void)columns;
+        (void)rows;
+        return false;
+    }
+    // Input has come that waitEvent has not delivered yet, or a paste is still arriving:
+    // drawing can wait until it is all taken.
+    virtual bool inputPending() const { return false; }
 };
 
 }  // namespace term

@@ -103,16 +103,16 @@ void Application::convert(const term::InputEvent& in, Event& out) {
         out = Event::key(in.keyCode, in.shiftState);
         break;
     case term::InputKind::MouseDown:
-        out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick);
+        out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick, in.shiftState);
         break;
     case term::InputKind::MouseUp:
-        out = Event::mouseEvent(evMouseUp, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseUp, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::MouseMove:
-        out = Event::mouseEvent(evMouseMove, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseMove, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::MouseAuto:
-        out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons);
+        out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
     case term::InputKind::Resize:
         resizeScreen(terminal_.columns(), terminal_.rows());
@@ -127,9 +127,15 @@ void Application::getEvent(Event& event) {
         event = pending_.front();
         pending_.pop_front();
     } else {
-        flushScreen();
+        // Keys already in (a paste, typing ahead) are all taken before the screen is shown;
+        // once nothing more has come, it is shown before the wait.
         term::InputEvent in;
-        if (terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue())) convert(in, event);
+        bool got = terminal_.inputPending() && terminal_.waitEvent(in, 0);
+        if (!got) {
+            flushScreen();
+            got = terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue());
+        }
+        if (got) convert(in, event);
         else event = Event();
     }
     if (event.what == evNothing) {
@@ -168,7 +174,13 @@ void Application::idle() {
     }
 }
 
+void Application::setRowLimit(int rows) {
+    rowLimit_ = rows;
+    resizeScreen(terminal_.columns(), terminal_.rows());
+}
+
 void Application::resizeScreen(int columns, int rows) {
+    if (rowLimit_ > 0 && rows > rowLimit_) rows = rowLimit_;
     screen_.resize(columns, rows);
     changeBounds(Rect(0, 0, columns, rows));
     redrawAll();
@@ -197,6 +209,18 @@ void Application::placeCursor() {
 void Application::flushScreen() {
     placeCursor();
     terminal_.present(screen_);
+}
+
+bool Application::pollWhileBusy(int ms) {
+    idle();
+    flushScreen();
+    term::InputEvent in;
+    if (!terminal_.waitEvent(in, ms)) return false;
+    if (in.kind == term::InputKind::Resize) {
+        Event ignored;
+        convert(in, ignored);
+    }
+    return in.kind == term::InputKind::Key && (in.keyCode == term::kbEsc || in.keyCode == term::kbCtrlC);
 }
 
 void Application::suspend() { terminal_.suspend(); }

@@ -64,8 +64,18 @@ public:
 
     // Draws every view again and has the terminal send every cell.
     void redrawAll();
+    // Takes the terminal's size and redraws; for a caller that reads the terminal's events
+    // itself and so saw the size change.
+    void resizeScreen(int columns, int rows);
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
+    // While the program is busy (a print job waits for the printer): an idle pass and the
+    // screen shown, then up to ms for input. Other input is passed over; true for Esc and
+    // Ctrl-C, which ask the job to stop.
+    bool pollWhileBusy(int ms);
+    // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
+    void setRowLimit(int rows);
+    int rowLimit() const { return rowLimit_; }
     // Hands the terminal back (a child process runs) and takes it again.
     void suspend();
     void resume();
@@ -75,7 +85,6 @@ public:
 
 private:
     void convert(const term::InputEvent& in, Event& out);
-    void resizeScreen(int columns, int rows);
     void placeCursor();
 
     term::TerminalDevice& terminal_;
@@ -85,6 +94,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     bool commandsChanged_ = false;
+    int rowLimit_ = 0;
     bool idleDue_ = true;  // an event came since the last idle pass
     static Application* current_;
 };

@@ -21,6 +21,13 @@ enum StandardCommand : uint16_t {
     cmNo = 13,
     cmDefault = 14,
 
+    // The file dialog's further buttons and the change-directory dialog's.
+    cmFileOpen = 15,
+    cmFileReplace = 16,
+    cmFileClear = 17,
+    cmChangeDir = 18,
+    cmRevert = 19,
+
     // Desktop arrangement.
     cmTile = 25,
     cmCascade = 26,
@@ -36,6 +43,8 @@ enum StandardCommand : uint16_t {
     cmRecordHistory = 60,
     cmGrabDefault = 61,      // a button takes the default role while it has the focus
     cmReleaseDefault = 62,   // ... and gives it back
+    cmFileFocused = 63,      // a file dialog's list focused another entry
+    cmDirFocused = 64,       // a change-directory tree focused another entry
 };
 
 }  // namespace ui

@@ -8,7 +8,6 @@ namespace ui {
 Dialog::Dialog(const Rect& bounds, std::string t) : Window(bounds, std::move(t), wnNoNumber) {
     flags = wfMove | wfClose;
     palette = wpGrayWindow;
-    setOptions(ofTileable, false);
 }
 
 Palette Dialog::getPalette() const { return dialogPalette; }

@@ -41,6 +41,7 @@ struct MouseEvent {
     Point where;            // screen position; views convert with makeLocal
     uint8_t buttons = 0;    // term::MouseButtons
     bool doubleClick = false;
+    uint8_t shiftState = 0;  // term::ShiftFlags held with the button (Shift-click)
 };
 
 // What a command or broadcast carries: nothing, a view, a text, a list of texts or a
@@ -132,12 +133,14 @@ struct Event {
     }
     static Event command(uint16_t command, MessageInfo info = {}) { return makeMessage(evCommand, command, info); }
     static Event broadcast(uint16_t command, MessageInfo info = {}) { return makeMessage(evBroadcast, command, info); }
-    static Event mouseEvent(uint16_t what, Point where, uint8_t buttons = 1, bool doubleClick = false) {
+    static Event mouseEvent(uint16_t what, Point where, uint8_t buttons = 1, bool doubleClick = false,
+                            uint8_t shiftState = 0) {
         Event e;
         e.what = what;
         e.mouse.where = where;
         e.mouse.buttons = buttons;
         e.mouse.doubleClick = doubleClick;
+        e.mouse.shiftState = shiftState;
         return e;
     }
 };

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+Point shadowSize{2, 1};
+
 View* View::topView_ = nullptr;
 int View::drawLock_ = 0;
 
@@ -151,7 +153,7 @@ View* View::nextView() const {
     if (!owner_) return nullptr;
     int i = owner_->indexOf(this);
     if (i < 0 || i + 1 >= static_cast<int>(owner_->children_.size())) return nullptr;
-    return owner_->children_[static_cast<size_t>(i + 1)].get();
+    return owner_->children_[static_cast<size_t>(i) + 1].get();
 }
 
 View* View::prevView() const {
@@ -256,14 +258,14 @@ View::Exposure View::exposureAt(Point g) const {
         Group* o = v->owner_;
         if (!o) break;
         int i = o->indexOf(v);
-        for (size_t k = static_cast<size_t>(i + 1); k < o->children_.size(); ++k) {
+        for (size_t k = static_cast<size_t>(i) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
             Rect sb = s->globalBounds();
             if (sb.contains(g)) return Exposure::hidden;
             if (s->state() & sfShadow) {
                 Rect sh = sb;
-                sh.move(2, 1);
+                sh.move(shadowSize.x, shadowSize.y);
                 if (sh.contains(g)) shadowed = true;
             }
         }

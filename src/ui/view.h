@@ -191,6 +191,8 @@ private:
 // Sends an event to receiver; returns the view that cleared it, nullptr if none did.
 View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info = {});
 
+// How far a shadow reaches right and down; the editor's tall screen mode narrows it.
+extern Point shadowSize;
 // Attribute a shadow gives the cells it falls on.
 inline constexpr uint8_t shadowAttribute = 0x08;
 

@@ -8,7 +8,8 @@ namespace ui {
 
 Window::Window(const Rect& bounds, std::string t, int n) : Group(bounds), title(std::move(t)), number(n) {
     setInitialState(sfShadow);
-    setOptions(ofSelectable | ofTopSelect | ofTileable, true);
+    // Only a window that asks for it (an editor's) takes part in tiling and cascading.
+    setOptions(ofSelectable | ofTopSelect, true);
     zoomRect_ = bounds;
     frame_ = &insert(std::make_unique<Frame>(getExtent()));
 }

@@ -163,6 +163,19 @@ TEST(HelpViewerMouse, AClickSelectsADoubleClickFollows) {
     EXPECT_EQ(v.context(), 2);
 }
 
+TEST(HelpViewerKeys, SidewaysScrollingStopsAtColumn78) {
+    // A fixed line of 100 columns: its last two columns are never shown.
+    const std::string line(100, 'x');
+    HelpViewer v(ui::Rect(0, 0, 20, 3), nullptr, compiled((".topic 1\n " + line + "\n").c_str()), 1);
+    for (int i = 0; i < 100; ++i) press(v, term::kbRight);
+    EXPECT_EQ(v.delta().x + 20, 78);
+    press(v, term::kbLeft);
+    EXPECT_EQ(v.delta().x + 20, 77);
+    HelpViewer narrow(ui::Rect(0, 0, 20, 3), nullptr, compiled(".topic 1\n kurz\n"), 1);
+    press(narrow, term::kbRight);
+    EXPECT_EQ(narrow.delta().x, 0) << "nothing to scroll over";
+}
+
 TEST(HelpViewerTopics, ANewWidthWrapsAgain) {
     HelpViewer v(ui::Rect(0, 0, 48, 16), nullptr, compiled(prose), 1);
     EXPECT_EQ(v.lines().size(), 4u);

@@ -1,6 +1,7 @@
 // Picking a file to load from a directory tree built here: lists, patterns, browsing,
 // rejected names and the path handed back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -142,6 +143,29 @@ TEST_F(FileChooserTest, RejectedNamesOnlySoundTheTone) {
             EXPECT_EQ(host::currentDirectory(), "C:\\");
         }).key(term::kbEsc);
         EXPECT_EQ(choose(), "") << name;
+    }
+}
+
+TEST_F(FileChooserTest, NamesAreJudgedWithoutChangingTheCurrentDirectory) {
+    // The process's directory, not only the program's idea of it, stays where it is, also
+    // when the name's directory exists and is entered by nobody.
+    host::changeDirectory("C:\\ZETTEL");
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    struct Case {
+        const char* name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"C:\\DATEN\\NEU.ZAK", true},  {"..\\DATEN\\ALT.ZAK", true}, {"C:\\NIX\\A.ZAK", false},
+        {"C:\\DATEN\\A+B.ZAK", false}, {"C:\\2024\\", true},         {"X.ZAK\\Y.ZAK", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isValidFileName(c.name), c.valid) << c.name;
+        char now[4096];
+        ASSERT_NE(::getcwd(now, sizeof now), nullptr);
+        EXPECT_STREQ(now, before) << c.name;
+        EXPECT_EQ(host::currentDirectory(), "C:\\ZETTEL") << c.name;
     }
 }
 

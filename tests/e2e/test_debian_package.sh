@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `make deb`'s package, built with CPack into a temporary directory: zak under /usr/bin,
 # its help file and manual under /usr/share/zak, the manual pages, and dependencies on
-# the run-time libraries zak links.
+# the run-time libraries zak links; once mur is built, mur and its manual page too.
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 build=$(dirname "$(readlink -f -- "$prog")")
@@ -17,15 +17,30 @@ deb=$(ls "$out"/*.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || e2e_fail "no package was made"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/zak ./usr/share/zak/zak-7-0.hlp ./usr/share/zak/buch.txt ./usr/share/man/man1/zak.1; do
+programs=zak
+[ -x "$build/mur" ] && programs="zak mur"
+expected="./usr/share/zak/zak-7-0.hlp ./usr/share/zak/buch.txt"
+for p in $programs; do expected+=" ./usr/bin/$p ./usr/share/man/man1/$p.1"; done
+for f in $expected; do
     grep -qxF "$f" <<<"$contents" || e2e_fail "the package lacks $f"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = zak ] || e2e_fail "the package is not called zak"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries zak names itself; what they pull in is their own packages' business.
-needed=$(objdump -p "$build/zak" | awk '/NEEDED/ {print $2}')
-for lib in $(ldd "$build/zak" | awk -v names="$needed" 'BEGIN { split(names, n); for (i in n) want[n[i]] = 1 } /=>/ && ($1 in want) {print $3}'); do
-    pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
-    [ -z "$pkg" ] || grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg for $lib"
+# The fonts the preview and the PDF renderer read at run time.
+for pkg in console-setup-linux hershey-fonts-data; do
+    grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg"
 done
-e2e_pass "the package holds zak with its data and manual pages and depends on $depends"
+# Installed programs carry no debugging symbols.
+dpkg-deb -x "$deb" "$out/root"
+for p in $programs; do
+    objdump -h "$out/root/usr/bin/$p" | grep -qF .debug_info && e2e_fail "/usr/bin/$p is not stripped"
+done
+# The libraries each program names itself; what they pull in is their own packages' business.
+for p in $programs; do
+    needed=$(objdump -p "$build/$p" | awk '/NEEDED/ {print $2}')
+    for lib in $(ldd "$build/$p" | awk -v names="$needed" 'BEGIN { split(names, n); for (i in n) want[n[i]] = 1 } /=>/ && ($1 in want) {print $3}'); do
+        pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+        [ -z "$pkg" ] || grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg for $lib of $p"
+    done
+done
+e2e_pass "the package holds $programs with the data and manual pages and depends on $depends"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: zak, its help file, buch.txt and the manual
 # pages land where they belong; the installed zak, started elsewhere, finds its help in
-# share/zak and F1 opens the help window.
+# share/zak and F1 opens the help window. Once mur is built, it is installed and starts too.
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 build=$(dirname "$(readlink -f -- "$prog")")
@@ -23,11 +23,17 @@ if [ -x "$build/mur" ]; then
     [ -x "$prefix/bin/mur" ] && [ -s "$prefix/share/man/man1/mur.1" ] || e2e_fail "mur or its manual page is missing"
 fi
 
-if command -v man >/dev/null; then
-    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -M "$prefix/share/man" zak 2>/dev/null)
-    for heading in ÜBERSICHT TASTEN UMGEBUNG DATEIEN ZAK_PRINTER zak-7-0.hlp; do
-        grep -qF "$heading" <<<"$page" || e2e_fail "man zak shows no $heading"
+man_shows() {
+    local page
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -M "$prefix/share/man" "$1" 2>/dev/null)
+    shift
+    for heading in "$@"; do
+        grep -qF "$heading" <<<"$page" || e2e_fail "the manual page shows no $heading"
     done
+}
+if command -v man >/dev/null; then
+    man_shows zak ÜBERSICHT TASTEN UMGEBUNG DATEIEN ZAK_PRINTER zak-7-0.hlp
+    [ -x "$build/mur" ] && man_shows mur ÜBERSICHT MENÜS TASTEN UMGEBUNG DATEIEN "Ctrl-K B"
 fi
 
 e2e_start "$prefix/bin/zak"
@@ -40,4 +46,15 @@ e2e_keys Escape
 e2e_wait_gone "═ Hilfe ═"
 e2e_keys M-x
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "zak did not end with exit code 0"
+
+if [ -x "$build/mur" ]; then
+    e2e_cleanup
+    e2e_start "$prefix/bin/mur"
+    trap 'e2e_cleanup; rm -rf "$prefix"' EXIT
+    e2e_wait_for "MUR V2.0"
+    e2e_keys Enter
+    e2e_keys M-x
+    [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "the installed mur did not end with exit code 0"
+    e2e_pass "installed into a prefix; the installed zak opens its help from share/zak; mur starts and ends"
+fi
 e2e_pass "installed into a prefix; the installed zak opens its help from share/zak"

@@ -156,6 +156,35 @@ TEST_F(EditorScreen, ClickPlacesTheCursorAndDragSelects) {
     EXPECT_EQ(editor->cursorOffset, 10u);
 }
 
+TEST_F(EditorScreen, AShiftClickExtendsTheSelectionFromItsFarEnd) {
+    editor->load("first line\r\nsecond line\r\nthird line");
+    editor->setSelection(4, 6, false);  // the cursor at 6, the far end at 4
+    const int x = originX(), y = originY();
+    const auto shifted = [](term::InputKind kind, int cx, int cy) {
+        term::InputEvent e;
+        e.kind = kind;
+        e.x = cx;
+        e.y = cy;
+        e.buttons = term::mbLeftButton;
+        e.shiftState = term::kbLeftShift;
+        return e;
+    };
+    terminal.script().event(shifted(term::InputKind::MouseDown, x + 2, y + 2)).event(
+        shifted(term::InputKind::MouseUp, x + 2, y + 2));
+    ui::Event down;
+    app->getEvent(down);
+    app->handleEvent(down);
+    EXPECT_EQ(editor->selectionStart, 4u);
+    EXPECT_EQ(editor->selectionEnd, 25u + 2u);
+    EXPECT_EQ(editor->cursorOffset, 27u);
+    // without Shift a click starts afresh
+    terminal.script().mouseClick(x + 1, y);
+    app->getEvent(down);
+    app->handleEvent(down);
+    EXPECT_FALSE(editor->hasSelection());
+    EXPECT_EQ(editor->cursorOffset, 1u);
+}
+
 TEST_F(EditorScreen, ADoubleClickSelectsWholeLinesAndDraggingExtendsByLines) {
     editor->load("aa\r\nbb\r\ncc\r\ndd");
     const int x = originX(), y = originY();

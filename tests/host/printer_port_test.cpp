@@ -182,12 +182,13 @@ TEST_F(PrinterPortTest, CommandThatStopsReadingEndsTheJobWithoutEndingTheProgram
         SCOPED_TRACE(c.name);
         host::PrinterPort port(c.command);
         ASSERT_TRUE(port.beginJob());
-        bool allSent = true;
-        for (int i = 0; i < 4 && allSent; ++i) allSent = port.send(bigJob);
-        EXPECT_FALSE(allSent);
+        // Queued without waiting; the job fails once the writes meet the closed reader.
+        port.send(bigJob);
+        const host::Result ended = port.endJob();
+        EXPECT_FALSE(ended);
+        EXPECT_NE(ended.describe().find("before reading the whole job"), std::string::npos) << ended.describe();
         EXPECT_TRUE(port.jobFailed());
         EXPECT_FALSE(port.send("more"));
-        EXPECT_FALSE(port.endJob());
         if (!c.printed.empty()) {
             EXPECT_EQ(contents(path("head.out")), c.printed);
         }
@@ -278,6 +279,77 @@ TEST_F(RenderedPortTest, AnEmptyFolderNameIsNotReady) {
     installRenderer(true);
     host::PrinterPort port("pdf:");
     EXPECT_FALSE(port.beginJob());
+}
+
+TEST(PrinterTimeout, SecondsFromTheEnvironmentWithThirtyAsDefault) {
+    struct Case {
+        std::optional<std::string> value;
+        int seconds;
+    };
+    const Case cases[] = {{std::nullopt, 30}, {"", 30}, {"5", 5}, {"120", 120}, {"0", 30},
+                          {"-3", 30},         {"x", 30}, {"5s", 30}, {"999999", 30}};
+    for (const Case& c : cases) {
+        ScopedVariable v("ZAK_PRINTER_TIMEOUT", c.value);
+        EXPECT_EQ(host::printerTimeoutSeconds(), c.seconds) << c.value.value_or("(unset)");
+    }
+}
+
+// A kind of its own: takes three bytes at a time and finishes on the second call.
+class TrickleTarget : public host::PortTarget {
+public:
+    explicit TrickleTarget(std::string& sink) : sink_(sink) {}
+    host::Result open() override { return {}; }
+    host::Result write(std::string_view bytes, size_t& taken) override {
+        taken = std::min<size_t>(3, bytes.size());
+        sink_.append(bytes.substr(0, taken));
+        return {};
+    }
+    host::Result finish(bool& finished) override {
+        finished = ++finishCalls_ >= 2;
+        return {};
+    }
+    void abandon() override {}
+
+private:
+    std::string& sink_;
+    int finishCalls_ = 0;
+};
+
+TEST(PrinterTargetKinds, AnAddedKindServesItsTargetsAndThePortNeverWaitsForIt) {
+    static std::string received;
+    host::addTargetKind({[](const std::string& t) { return t.rfind("trickle:", 0) == 0; },
+                         [](const std::string&) { return std::make_unique<TrickleTarget>(received); }});
+    host::PrinterPort port("trickle:x");
+    ASSERT_TRUE(port.beginJob());
+    ASSERT_TRUE(port.send("ESC-P job"));
+    EXPECT_EQ(received, "ESC");  // what it took at once
+    EXPECT_EQ(port.queued(), 6u);
+    port.finishJob();
+    port.pump();
+    port.pump();
+    EXPECT_EQ(received, "ESC-P job");
+    EXPECT_TRUE(port.jobRunning()) << "the target has not finished yet";
+    port.pump();
+    EXPECT_FALSE(port.jobRunning());
+    EXPECT_FALSE(port.jobFailed());
+}
+
+TEST(PrinterPortReasons, FailuresCarryTheirReason) {
+    host::PrinterPort missing("/nonexistent-folder/LPT1.PRN");
+    const host::Result opened = missing.beginJob();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.error(), ENOENT);
+    EXPECT_EQ(opened.describe(), "opening /nonexistent-folder/LPT1.PRN: No such file or directory");
+
+    host::PrinterPort full("/dev/full");
+    ASSERT_TRUE(full.beginJob());
+    const host::Result sent = full.send("x");
+    EXPECT_EQ(sent.error(), ENOSPC);
+    EXPECT_EQ(full.endJob().describe(), "writing to /dev/full: No space left on device");
+
+    host::PrinterPort failing("|cat > /dev/null; exit 3");
+    ASSERT_TRUE(failing.beginJob());
+    EXPECT_EQ(failing.endJob().describe(), "the command cat > /dev/null; exit 3 ended with status 3");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -154,6 +156,9 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     struct rlimit normal {};
     ::getrlimit(RLIMIT_FSIZE, &normal);
     auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // The user sees the program's text; the reason goes to the debug log (kept outside dir).
+    const fs::path log = dir.string() + ".log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
 
     auto expectMessage = [&] {
         expectOnScreen("FEHLER");
@@ -173,11 +178,41 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
         .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     std::signal(SIGXFSZ, handler);
+    unsetenv("ZAK_DEBUG_LOG");
+    const std::string reasons = contents(log);
+    fs::remove(log);
+    EXPECT_NE(reasons.find("saving a data file: creating a new file in " + (dir / "kein_ordner").string() +
+                           ": Not a directory\n"),
+              std::string::npos)
+        << reasons;
+    // the file-size limit holds for the log too: the second reason could not be appended
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 1) << reasons;
 
     EXPECT_EQ(contents(dir / "ALT.ZAK"), "alte Etiketten\r\n");
     EXPECT_EQ(contents(dir / "kein_ordner"), "x");
     EXPECT_EQ(t.bellCount(), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no half-written file";
+}
+
+TEST_F(DataFileCommands, NamesTheLoadChooserCouldNotLoadAreRefusedAndNothingIsWritten) {
+    // Typed into the chooser, these would list files, be refused, or name a directory.
+    const char* refused[] = {"ALLE*.ZAK", "A?.ZAK", "A;B.ZAK", "\"A\".ZAK", "A'B.ZAK", "A+B.ZAK",
+                             "A=B.FOR",   "A[1].ZAK", "A,B.ZAK", "A|B.ZAK", "A<B.ZAK", "NEU\\"};
+    started();
+    for (const char* name : refused) {
+        for (uint16_t command : {uint16_t(term::kbF2), uint16_t(term::kbF5)}) {
+            saveAs(command, name).call([&, name] {
+                expectOnScreen("FEHLER");
+                expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+                ASSERT_FALSE(clock.waits.empty()) << name;
+                EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
+            }).key(term::kbEnter);
+        }
+    }
+    t.script().call([&] { expectNoBox(); }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "nothing written";
+    EXPECT_EQ(t.bellCount(), 2 * static_cast<int>(std::size(refused)));
 }
 
 TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) {

@@ -27,6 +27,7 @@
 #include "shell/shell_operations.h"
 #include "text/cp437.h"
 #include "ui/desktop.h"
+#include "disk_label_job.h"
 
 namespace labelcore {
 namespace {
@@ -34,65 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace dialogs;
 using namespace records;
+using namespace labelcoretest;
 
-std::string cp(std::string_view utf8) { return cp437::fromUtf8(utf8); }
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string join(std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& p : parts) out += p;
-    return out;
-}
-// Each line with its CR LF.
-std::string lines(std::initializer_list<std::string> rows) {
-    std::string out;
-    for (const std::string& r : rows) out += r + "\r\n";
-    return out;
-}
-
-// The built-in command table's bytes (Epson).
-namespace esc {
-const std::string reset = "\x1b@";
-const std::string condensedOn = "\x0f";
-const std::string condensedOff = "\x12";
-const std::string letterQualityOn{"\x1bx\x01", 3};
-const std::string letterQualityOff{"\x1bx\x00", 3};
-const std::string slowPrintOn{"\x1bs\x01", 3};
-const std::string slowPrintOff{"\x1bs\x00", 3};
-const std::string unidirectional{"\x1bU\x01", 3};
-const std::string bidirectional{"\x1bU\x00", 3};
-const std::string boldOn = "\x1b" "E";
-const std::string boldOff = "\x1b" "F";
-const std::string doubleStrikeOn = "\x1bG";
-const std::string doubleStrikeOff = "\x1bH";
-const std::string paperEndOn = "\x1b" "9";
-const std::string paperEndOff = "\x1b" "8";
-}  // namespace esc
-
-// The 3½-inch label in its NLQ style for number "A1", "Werkzeug", "7.0", "(C) 1993", HD,
-// on the headless clock's date, with the one-line label gap.
-const std::string diskLabelCopy = join({
-    esc::slowPrintOn, esc::unidirectional,
-    lines({
-        cp("╒════════════════╤═════════╕"),
-        cp("│   █▒▒▒▒▒▒█  D  │ ZAK 7.0 │"),
-        cp("│   █▒▒▒▒▒▒█  I  ├─────────┤"),
-        cp("│   ██▀▀▀▀██  S  │ 3½\"  HD │"),
-        cp("│   ██ █  ██  K  ├─────────┤"),
-        cp("│   ▀▀────▀▀     │      A1 │"),
-        cp("├────────────────┴─────────┤"),
-        cp("│                 Werkzeug │"),
-        cp("│                      7.0 │"),
-        cp("├──────────────────────────┤"),
-        cp("│                 (C) 1993 │"),
-        cp("├──────────────────────────┤"),
-        cp("│   Datum:  1. 1.1993      │"),
-        cp("╘══════════════════════════╛"),
-        "",
-    }),
-    esc::slowPrintOff, esc::bidirectional,
-});
-const std::string nlqBefore = esc::condensedOff + esc::letterQualityOn;
-const std::string nlqAfter = esc::letterQualityOff + esc::condensedOn;
 
 // A headless shell on a printer port of its own: a file in a fresh folder that is also the
 // current directory. Tones are recorded instead of sounded.
@@ -129,13 +73,6 @@ protected:
     std::string printed() const {
         std::ifstream in(portFile, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void fillDiskLabel() {
-        auto& r = record<DiskLabel35Data>;
-        r.number = "A1";
-        r.programName = "Werkzeug";
-        r.programVersion = "7.0";
-        r.copyrightNote = "(C) 1993";
     }
     // The entry dialog now running on the desktop, or nullptr.
     EntryDialog* entryDialog() const {
@@ -304,23 +241,41 @@ TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues)
     EXPECT_EQ(printed(), job + job);
 }
 
-TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
+// The file takes 100 bytes, then every write fails (a file-size limit, as a full disk).
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &before_);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    void lift() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    ~FileLimit() {
+        lift();
+        sigaction(SIGXFSZ, &before_, nullptr);
+    }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    struct sigaction before_ {};
+};
+
+TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     fillDiskLabel();
-    // The file takes 100 bytes, then every write fails.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit savedLimit{};
-    getrlimit(RLIMIT_FSIZE, &savedLimit);
-    rlimit small = savedLimit;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
+    FileLimit limit(100);
     record<DiskLabel35Data>.copies = "50";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
+    // never reported as printed: the printer failure, yes gives up
+    expectBox(notReady, "Fehler").call([&] { EXPECT_EQ(printed().size(), 100u); }).key('j');
     expectDialog("Disketten Etikett 3.5").call([&] {
-        setrlimit(RLIMIT_FSIZE, &savedLimit);
-        EXPECT_EQ(printed().size(), 100u);
+        limit.lift();
         record<DiskLabel35Data>.copies = "1";
     }).key(term::kbEsc);
     // the port is not stuck: the next job prints in full
@@ -328,9 +283,23 @@ TEST_F(PrintFrame, AJobRefusedHalfWayEndsAndTheCommandGoesOn) {
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
-    setrlimit(RLIMIT_FSIZE, &savedLimit);
-    sigaction(SIGXFSZ, &before, nullptr);
     EXPECT_EQ(printed().substr(100), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
+    EXPECT_EQ(tones, std::vector{errorTone});
+}
+
+TEST_F(PrintFrame, RetryAfterAFailedJobSendsTheWholeJobAgain) {
+    fillDiskLabel();
+    FileLimit limit(100);
+    record<DiskLabel35Data>.copies = "2";
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('j');
+    // the disk has room again; no tries once more, with both copies
+    expectBox(notReady, "Fehler").call([&] { limit.lift(); }).key('n');
+    expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+    expectBox(readyLabel, "Drucker").key('n');
+    printDiskLabel35();
+    const std::string job = esc::reset + nlqBefore + diskLabelCopy + diskLabelCopy + nlqAfter;
+    EXPECT_EQ(printed(), job.substr(0, 100) + job);
 }
 
 TEST_F(PrintFrame, TheDiskContentsSheetAsksForTheDiskInItsDrive) {
@@ -642,6 +611,8 @@ TEST_F(FiledPrintFrame, TheFileAJobWentIntoIsShownAfterTheJob) {
 TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     fileJobs(false);
     fillDiskLabel();
+    const fs::path log = dir / "debug.log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     expectBox("Der Druck konnte nicht als PDF-Datei", "Fehler").call([&] {
@@ -651,7 +622,14 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
+    unsetenv("ZAK_DEBUG_LOG");
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
+    // the reason, for the debug log
+    std::ifstream in(log);
+    const std::string reasons((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() +
+                                  "\n"))
+        << reasons;
 }
 
 TEST_F(FiledPrintFrame, OtherPrintersShowNoBox) {

@@ -271,6 +271,32 @@ TEST_F(ZakRun, EnterInTheHelpWindowFollowsTheSelectedReferenceAndF9ClosesIt) {
     EXPECT_EQ(runZak(t), 0);
 }
 
+// Topic 0 of 30 fixed lines "Zeile 1" ... "Zeile 30": the viewer shows 16 of them.
+TEST_F(ZakRun, TheHelpWindowsBarScrollsTheTopicByKeyboard) {
+    std::string source = ".topic 0\n";
+    for (int i = 1; i <= 30; ++i) source += " Zeile " + std::to_string(i) + "\n";
+    const helpc::CompiledHelp help = helpc::compileHelpSource(source);
+    ASSERT_TRUE(help.errors.empty());
+    std::ofstream(dir / "zak-7-0.hlp", std::ios::binary) << helpc::writeHelpFile(help.topics);
+    started()
+        .key(term::kbF1)
+        .call([&] {
+            EXPECT_TRUE(helpWindowShows(t, " Zeile 1")) << t.dump();
+            EXPECT_EQ(t.rowText(helpTop + 16).substr(helpLeft + 2, 9), " Zeile 16") << t.dump();
+        })
+        .key(term::kbDown)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, " Zeile 2")) << t.dump(); })
+        .key(term::kbPgDn)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, " Zeile 15")) << "the last line at the bottom " << t.dump(); })
+        .key(term::kbPgDn)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, " Zeile 15")) << t.dump(); })
+        .key(term::kbUp)
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, " Zeile 14")) << t.dump(); })
+        .key(term::kbEsc)
+        .key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+}
+
 TEST_F(ZakRun, AHelpFileWithoutTopicsShowsTheNoHelpNote) {
     std::ofstream(dir / "zak-7-0.hlp") << "FBHF";
     started()

@@ -38,7 +38,8 @@ const std::vector<FolderUses> table{
     {"accessories", {"ui", "text", "host", "terminal", "kit"}},
     {"dialogs", {"records", "ui", "text", "host", "terminal", "kit"}},
     {"editor", {"ui", "text", "host", "terminal", "kit"}},
-    {"shell", {"editor", "accessories", "dialogs", "records", "ui", "text", "host", "terminal", "kit"}},
+    // the manual printout goes through a print job
+    {"shell", {"editor", "accessories", "dialogs", "printer", "records", "ui", "text", "host", "terminal", "kit"}},
     {"preview", {"graphics", "shell", "records", "ui", "text", "host", "terminal", "kit"}},
     {"labelcore", labelcoreUses},
     {"editorapp", editorappUses},

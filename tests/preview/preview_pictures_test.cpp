@@ -311,7 +311,12 @@ TEST_F(PreviewPictures, ALongRecordTextIsDrawnWholeOverLinesAndCard) {
 
 TEST_F(PreviewPictures, TheInfoBoxAndItsRemainsOverTheLongVideoLabel) {
     Canvas c = drawn(P::longVhsLabel);
-    preview::drawPreviewInfoBox(c);
+    bool waited = false;
+    preview::drawPreviewInfo(c, [&] {
+        EXPECT_EQ(c.pixel(300, 170), blue) << "the box is drawn before the key is waited for";
+        waited = true;
+    });
+    EXPECT_TRUE(waited);
     for (const Probe& p : {at(300, 170, blue), at(220, 175, lightBlue), at(420, 160, lightBlue),
                            at(300, 150, lightBlue), at(300, 200, lightBlue), at(219, 175, white)})
         EXPECT_EQ(check(c, p), "");

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,60 @@ TEST(RealTerminal, PictureKeepsItsCellsFreeAndTheyAreRepaintedAfterIt) {
     t.removePicture();
     t.present(s);
     EXPECT_EQ(pty.output(), "<remove 1,0-3,25>\x1b[1;2H\x1b[37;40mBc");
+}
+
+// A picture far larger than the terminal's buffer, written to a terminal handed over
+// non-blocking, arrives whole while the other end reads slowly.
+TEST(RealTerminal, ALongPictureReachesANonBlockingTerminalWhole) {
+    struct LongPresenter : PicturePresenter {
+        std::string show(const Picture&, const CellArea&, const CellPixels&) override {
+            return "<" + std::string(300000, 'x') + ">";
+        }
+        std::string remove(const CellArea&) override { return ""; }
+    };
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    ::fcntl(pty.slave, F_SETFL, ::fcntl(pty.slave, F_GETFL) | O_NONBLOCK);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    pty.output();
+    t.setPicturePresenter(std::make_unique<LongPresenter>());
+    t.showPicture(Picture(16, 16), {0, 0, 80, 24});
+
+    std::string received;
+    std::thread reader([&] {
+        ::usleep(200 * 1000);  // the terminal's buffer fills meanwhile
+        char buf[4096];
+        pollfd p{pty.master, POLLIN, 0};
+        while (received.find('>') == std::string::npos && ::poll(&p, 1, 3000) > 0) {
+            const ssize_t n = ::read(pty.master, buf, sizeof buf);
+            if (n <= 0) break;
+            received.append(buf, static_cast<size_t>(n));
+        }
+    });
+    t.present(ScreenBuffer(80, 25));
+    reader.join();
+    const size_t start = received.find('<');
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(received.find('>'), start + 300001) << "bytes of the picture were lost";
+}
+
+TEST(RealTerminal, OutputTheTerminalRefusedIsToldOnce) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    pty.output();
+    ScreenBuffer s(80, 25);
+    s.at(0, 0).ch = 'a';
+    t.present(s);
+    EXPECT_FALSE(t.takeOutputLoss());
+    ::close(pty.master);  // writes to the other side fail from now on
+    pty.master = -1;
+    s.at(0, 0).ch = 'b';
+    t.present(s);
+    EXPECT_TRUE(t.takeOutputLoss());
+    EXPECT_FALSE(t.takeOutputLoss()) << "asking clears it";
 }
 
 // A device attributes answer: CSI ? ... c.

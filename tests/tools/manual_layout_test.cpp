@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "manual_builder/manual_layout.h"
@@ -169,6 +170,49 @@ TEST(BuiltManual, PrintsCleanlyAndCoversEverySubject) {
                                 "Tiefstellung aus", "ZAK_PRINTER", "lp -d NAME -o raw", "Rechner", "Kalender",
                                 "Ctrl-Q A", "Ctrl-K B", ".BAK", "COMSPEC", "ZAK_DRIVE_A", "nicht betriebsbereit"})
         EXPECT_NE(text.find(subject), std::string::npos) << subject;
+}
+
+// mur's menu bar as its menus show it: each title, and each item with its key text.
+TEST(BuiltManual, NamesEveryMenuOfMurWithItsItemsAndKeys) {
+    struct Item {
+        const char* text;  // CP437
+        const char* key;
+    };
+    const Item murMenus[] = {
+        {"Option", ""}, {"Video Mode", "F7"}, {"Farbpalette", "F8"}, {"Maus", "Alt-F3"}, {"Information", ""},
+        {"DOS shell", ""}, {"Ende", "Alt-X"},
+        {"Datei", ""}, {"Datei editieren / laden", "F3"}, {"Neue Datei anlegen", ""}, {"Speichere Datei", "F2"},
+        {"Speichere Datei als...", ""}, {"Verzeichnis wechseln", ""}, {"AUTOEXEC.BAT", "Shift-F2"},
+        {"CONFIG.SYS", "Shift-F3"},
+        {"Bearbeiten", ""}, {"Datum einf\x81gen", "Ctrl-F7"}, {"Wochentag einf\x81gen", "Ctrl-F8"},
+        {"Wie Vorher", ""}, {"Ausschneiden", "Shift-Del"}, {"Kopieren", "Ctrl-Ins"}, {"Einsetzen", "Shift-Ins"},
+        {"Zwischenablage", ""}, {"L\x94schen", "Ctrl-Del"},
+        {"Suchen", ""}, {"Finde...", ""}, {"Ersetzen...", ""}, {"Suche nochmal", ""},
+        {"Fenster", ""}, {"Gr\x94\xE1" "e/Verschieben", "Ctrl-F5"}, {"Volle/Alte Gr\x94\xE1" "e", "F5"},
+        {"Kacheln", ""}, {"\x9A" "berlappend", ""}, {"N\x84" "chstes", "F6"}, {"Vorhergehendes", "Shift-F6"},
+        {"Schlie\xE1" "en", "Alt-F2"},
+        {"Zubeh\x94r", ""}, {"Rechner", "Alt-F4"}, {"Kalender", "Alt-F5"}, {"Ascii Tabelle", "Alt-F6"},
+    };
+    std::ifstream in(ZAK_MANUAL_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << ZAK_MANUAL_FILE;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Line breaks, page breaks and the padding of tables do not count.
+    const auto squeezed = [](std::string_view t) {
+        std::string out;
+        for (char c : t)
+            if (c != ' ' && c != '\r' && c != '\n' && c != '\f') out += c;
+        return out;
+    };
+    // The chapter, not its line in the list of chapters.
+    const size_t chapter = bytes.rfind("9. MUR, der Editor");
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string mur = bytes.substr(chapter);
+    const std::string text = squeezed(mur.substr(0, mur.find("10. Umgebungsvariablen")));
+    for (const Item& i : murMenus) {
+        std::string named = squeezed(i.text);
+        if (*i.key) named += "(" + std::string(i.key) + ")";
+        EXPECT_NE(text.find(named), std::string::npos) << named;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// mur: a multi-window editor for DOS text files.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editorapp/mur_program.h"
+#include "host/name_encoding.h"
+#include "host/program_path.h"
+#include "host/write_signals.h"
+#include "terminal/real_terminal.h"
+
+namespace {
+
+constexpr const char* usageText =
+    "Aufruf: mur [DATEI...]\n"
+    "Ein Editor f\xC3\xBCr Texte im DOS-Format, jede Datei in einem eigenen Fenster.\n"
+    "Eine DATEI, die es noch nicht gibt, \xC3\xB6" "ffnet ein leeres Fenster dieses Namens.\n"
+    "\n"
+    "  --help     diesen Text zeigen\n"
+    "  --version  die Version zeigen\n"
+    "\n"
+    "Tasten: F3 Laden, F2 Sichern, Alt-F2 Schlie\xC3\x9F" "en, F10 Men\xC3\xBC, Alt-X Beenden.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::setProgramName(argv[0]);
+    std::vector<std::string> files;
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (!optionsEnd && std::strcmp(arg, "--") == 0) {
+            optionsEnd = true;
+        } else if (!optionsEnd && std::strcmp(arg, "--help") == 0) {
+            std::fputs(usageText, stdout);
+            return 0;
+        } else if (!optionsEnd && std::strcmp(arg, "--version") == 0) {
+            std::printf("mur %s\n", editorapp::murVersion);
+            return 0;
+        } else if (!optionsEnd && arg[0] == '-' && arg[1] != '\0') {
+            std::fprintf(stderr, "mur: unbekannte Option %s (mur --help zeigt die Aufrufe)\n", arg);
+            return 2;
+        } else {
+            // The program's names are CP437; a name with letters CP437 lacks stays as the host spells it.
+            const std::string dos = host::dosNameOf(arg);
+            files.push_back(host::hostNameOf(dos) == arg ? dos : std::string(arg));
+        }
+    }
+    host::ignoreWriteSignals();
+    term::RealTerminal terminal;
+    if (!terminal.ok()) {
+        std::fputs("mur: kein Terminal, in dem mur laufen kann\n", stderr);
+        return 1;
+    }
+    // A hang-up or SIGTERM must not lose the texts being edited.
+    terminal.setEndingHandler(editorapp::saveChangedTextsNow);
+    return editorapp::runMur(terminal, terminal.isColour(), files);
+}

@@ -1,0 +1,195 @@
+#include "editorapp/editor_application.h"
+
+#include "accessories/ascii_table_window.h"
+#include "accessories/calculator_dialog.h"
+#include "accessories/calendar_window.h"
+#include "accessories/clock_view.h"
+#include "accessories/mouse_settings_dialog.h"
+#include "accessories/palette_chooser.h"
+#include "editor/buffer_area.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_host.h"
+#include "editor/editor_window.h"
+#include "editor/file_editor_view.h"
+#include "editorapp/dialog_running.h"
+#include "editorapp/editor_requests.h"
+#include "editorapp/file_requests.h"
+#include "editorapp/mur_commands.h"
+#include "editorapp/mur_menus.h"
+#include "host/clock.h"
+#include "host/command_interpreter.h"
+#include "shell/application_palettes.h"
+#include "shell/message_boxes.h"
+#include "shell/product_label.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/menu_bar.h"
+#include "ui/status_line.h"
+
+namespace editorapp {
+
+namespace {
+constexpr int clockWidth = 19;
+constexpr int shortRows = 25;
+constexpr int tallRows = 50;
+constexpr int screenColumns = 80;
+}  // namespace
+
+// CP437: \xE1 sharp s, \x84 a-umlaut, \x94 o-umlaut, \x81 u-umlaut.
+const char* const programInfoText =
+    " Version     : 2.0          \r"
+    " Datum       : 12.01.1993   \r"
+    " Erstellt mit: C++          \r"
+    " Oberfl\x84" "che  : SAA-Technik  \r"
+    " Grafikkarten: alle         \r"
+    "\r"
+    " Texteditor f\x81r DOS-Texte   ";
+
+const char* const versionText =
+    "MUR Version 2.0\r"
+    "\r"
+    "Ein Editor f\x81r mehrere Texte\r"
+    "in eigenen Fenstern";
+
+EditorApplication::EditorApplication(term::TerminalDevice& terminal)
+    : ui::Application(terminal), screenMode_(shell::screenModeFor(true)) {
+    editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget);
+}
+
+EditorApplication::~EditorApplication() {
+    editor::editorDialog = editor::cancelEveryRequest;
+    editor::clipboardEditor = nullptr;
+    ui::shadowSize = {2, 1};
+}
+
+void EditorApplication::build() {
+    init();
+    using namespace editor;
+    disableCommands({cmClipCut, cmClipCopy, cmClipPaste, cmUndoEdit, cmClearSelection, cmSaveFile, cmSaveFileAs,
+                     cmFindText, cmReplaceText, cmRepeatSearch});
+    editorDialog = editorRequestHandler;
+    clipboardWindow_ = openEditor("", false);
+    if (clipboardWindow_) {
+        clipboardEditor = clipboardWindow_->editor;
+        clipboardEditor->undoEnabled = false;
+    }
+    const ui::Rect r = getExtent();
+    constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;
+    clock_ = &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
+    clock_->growMode = followRight;
+    const int labelWidth = static_cast<int>(std::string(murProductName).size()) + 1;
+    // Last, so that it covers the right part of the clock's row.
+    label_ = &insert(std::make_unique<shell::ProductLabel>(ui::Rect(r.right - labelWidth, r.top, r.right, r.top + 1),
+                                                           murProductName));
+    label_->growMode = followRight;
+    clock_->update();
+}
+
+std::unique_ptr<ui::MenuBar> EditorApplication::initMenuBar(ui::Rect r) {
+    r.bottom = r.top + 1;
+    return std::make_unique<ui::MenuBar>(r, buildMenuBar());
+}
+
+std::unique_ptr<ui::StatusLine> EditorApplication::initStatusLine(ui::Rect r) {
+    r.top = r.bottom - 1;
+    return std::make_unique<ui::StatusLine>(r, std::vector<ui::StatusDef>{buildStatusLine()});
+}
+
+ui::Palette EditorApplication::getPalette() const {
+    return shell::applicationPalettes[shell::paletteIndex < shell::paletteCount ? shell::paletteIndex : 0];
+}
+
+editor::EditorWindow* EditorApplication::openEditor(const std::string& fileName, bool visible) {
+    if (!desktop()) return nullptr;
+    auto window = validView(std::make_unique<editor::EditorWindow>(desktop()->getExtent(), fileName, ui::wnNoNumber));
+    if (!window) return nullptr;
+    if (!visible) window->hide();
+    return &desktop()->insert(std::move(window));
+}
+
+void EditorApplication::handleEvent(ui::Event& event) {
+    ui::Application::handleEvent(event);
+    if (event.what == ui::evCommand && handleCommand(event.message.command)) clearEvent(event);
+}
+
+bool EditorApplication::handleCommand(uint16_t command) {
+    switch (command) {
+    case ui::cmTile:
+        if (desktop()) desktop()->tile(desktop()->getExtent());
+        return true;
+    case ui::cmCascade:
+        if (desktop()) desktop()->cascade(desktop()->getExtent());
+        return true;
+    case cmOpenFile: openFile(); return true;
+    case cmNewFile: openEditor("", true); return true;
+    case cmDosShell: dosShell(); return true;
+    case cmCalculator: openAccessory<accessories::CalculatorDialog>(); return true;
+    case cmCalendar: openAccessory<accessories::CalendarWindow>(); return true;
+    case cmAsciiTable: openAccessory<accessories::AsciiTableWindow>(); return true;
+    case cmShowClipboard: showClipboard(); return true;
+    case cmColorPalette: choosePalette(); return true;
+    case cmMouseSettings: mouseSettings(); return true;
+    case cmProgramInfo: showProgramInfo(); return true;
+    case cmAboutBox: showVersionBox(); return true;
+    case cmToggleVideoMode: toggleVideoMode(); return true;
+    default: return false;
+    }
+}
+
+void EditorApplication::openFile() {
+    std::string name = fileWildcard;
+    if (execFileDialog(openFileTitle, FileDialogButton::load, openFileHistoryId, name) != ui::cmCancel)
+        openEditor(name, true);
+}
+
+void EditorApplication::dosShell() {
+    // Whether the interpreter could be started or not, the screen comes back.
+    host::runCommandInterpreter({}, murShellBanner);
+    redrawAll();
+}
+
+template <typename W>
+void EditorApplication::openAccessory() {
+    if (!desktop()) return;
+    if (auto window = validView(std::make_unique<W>())) desktop()->insert(std::move(window));
+}
+
+void EditorApplication::showClipboard() {
+    if (!clipboardWindow_) return;
+    clipboardWindow_->select();
+    clipboardWindow_->show();
+}
+
+void EditorApplication::choosePalette() {
+    accessories::runPaletteChooser(shell::paletteIndex);
+    redrawAll();
+}
+
+void EditorApplication::mouseSettings() { accessories::runMouseSettings(); }
+
+void EditorApplication::showProgramInfo() { shell::showInfo(programInfoText, programInfoTitle); }
+
+void EditorApplication::showVersionBox() { shell::showInfo(versionText, ""); }
+
+void EditorApplication::toggleVideoMode() {
+    screenMode_ ^= tallModeBit;
+    const bool tall = screenMode_ & tallModeBit;
+    ui::shadowSize = {tall ? 1 : 2, 1};
+    // Where the terminal does not take the new size, the tall mode draws on its whole
+    // height and the short one on its top 25 rows.
+    if (!terminal().requestSize(screenColumns, tall ? tallRows : shortRows)) setRowLimit(tall ? 0 : shortRows);
+    redrawAll();
+}
+
+void EditorApplication::idle() {
+    ui::Application::idle();
+    if (clock_) clock_->update();
+}
+
+int EditorApplication::msUntilIdleDue() {
+    if (!clock_) return -1;
+    // The clock changes once a second: the next pass falls just after its next second.
+    return 1000 - host::clock().now().hundredths * 10 + 10;
+}
+
+}  // namespace editorapp

@@ -1,0 +1,89 @@
+#include "editorapp/editor_requests.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editorapp/dialog_running.h"
+#include "editorapp/file_requests.h"
+#include "editorapp/mur_message_box.h"
+#include "editorapp/search_dialogs.h"
+#include "ui/application.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+
+namespace editorapp {
+
+namespace {
+
+using namespace editor;
+
+// CP437: \x84 a-umlaut.
+constexpr std::array<RequestBox, 8> requestBoxes{{
+    {reqOutOfMemory, "Nicht genug Speicher zum Arbeiten.", mfErrorOK},
+    {reqReadError, "Fehler beim Lesen von %s.", mfErrorOK},
+    {reqWriteError, "Fehler beim Schreiben von %s.", mfErrorOK},
+    {reqCreateError, "Fehler beim Erstellen von %s.", mfErrorOK},
+    {reqSaveModified, "%s wurde ver\x84ndert. Sichern?", mfYesNoCancel},
+    {reqSaveUntitled, "Unbekannte Datei Sichern?", mfYesNoCancel},
+    {reqSearchFailed, "Gesuchtes Wort nicht gefunden.", mfErrorOK},
+    {reqReplacePrompt, "Dieses Ereignis ersetzen?", mfYesNoCancel},
+}};
+
+std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
+    if (auto* name = std::get_if<std::string*>(&argument); name && *name) return {**name};
+    return {};
+}
+
+ui::Rect desktopBounds() {
+    ui::Application* app = ui::Application::current();
+    return app && app->desktop() ? app->desktop()->getBounds() : ui::Rect(0, 1, 80, 24);
+}
+
+}  // namespace
+
+const RequestBox* requestBoxOf(EditorRequest request) {
+    for (const RequestBox& box : requestBoxes)
+        if (box.request == request) return &box;
+    return nullptr;
+}
+
+ui::Rect replacePromptBounds(const ui::Rect& desktop, int cursorRow) {
+    const int left = (desktop.width() - replacePromptWidth) / 2;
+    ui::Rect r(left, 1, left + replacePromptWidth, 1 + replacePromptHeight);
+    // A cursor on desktop rows 0 ... 9 (under the box or on the two rows around it) would be
+    // hidden or crowded: the box goes to the bottom.
+    if (cursorRow <= desktop.top + r.bottom + 1) r.move(0, desktop.height() - 9 - r.top);
+    return r;
+}
+
+uint16_t editorRequestHandler(EditorRequest request, EditorRequestArgument argument) {
+    switch (request) {
+    case reqSaveAs: {
+        auto* name = std::get_if<std::string*>(&argument);
+        if (!name || !*name) return ui::cmCancel;
+        return execFileDialog(saveAsTitle, FileDialogButton::ok, saveAsHistoryId, **name);
+    }
+    case reqAskFind: {
+        auto* data = std::get_if<FindRequestData*>(&argument);
+        return execDialog(std::make_unique<FindDialog>(), data ? *data : nullptr);
+    }
+    case reqAskReplace: {
+        auto* data = std::get_if<ReplaceRequestData*>(&argument);
+        return execDialog(std::make_unique<ReplaceDialog>(), data ? *data : nullptr);
+    }
+    case reqReplacePrompt: {
+        const RequestBox* box = requestBoxOf(request);
+        const auto* cursor = std::get_if<ui::Point>(&argument);
+        const ui::Rect bounds = replacePromptBounds(desktopBounds(), cursor ? cursor->y : 0);
+        return messageBoxInRect(bounds, box->text, {}, box->options);
+    }
+    default:
+        break;
+    }
+    if (const RequestBox* box = requestBoxOf(request)) return messageBox(box->text, parametersOf(argument), box->options);
+    return ui::cmCancel;
+}
+
+}  // namespace editorapp

@@ -1,0 +1,134 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/port_targets.h"
+#include "host/write_signals.h"
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+std::string statusText(int status) {
+    if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+    return "ended";
+}
+
+class CommandTarget : public PortTarget {
+public:
+    explicit CommandTarget(std::string command) : command_(std::move(command)) {}
+    ~CommandTarget() override { abandon(); }
+
+    Result open() override {
+        if (command_.find_first_not_of(" \t") == std::string::npos) return Result::failure("no printer command named");
+        ignoreWriteSignals();
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return Result::fromErrno("making a pipe for " + command_);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+        // The command's chatter ("request id is ...") would land on the full-screen terminal.
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // Ignored signals survive exec: the command gets the usual ones back.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
+        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), command_.data(), nullptr};
+        const int failed = posix_spawn(&child_, "/bin/sh", &actions, &attr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+        ::close(ends[0]);
+        if (failed != 0) {
+            ::close(ends[1]);
+            child_ = -1;
+            return Result::fromErrno("starting /bin/sh for " + command_, failed);
+        }
+        fd_ = ends[1];
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        return {};
+    }
+    Result write(std::string_view bytes, size_t& taken) override {
+        Result r = writeWithoutWaiting(fd_, bytes, taken, "writing to " + command_);
+        if (!r && r.error() == EPIPE) return Result::failure("the command " + command_ + " " + endedText() +
+                                                          " before reading the whole job");
+        return r;
+    }
+    size_t unread() const override { return unreadInPipe(fd_); }
+    Result finish(bool& finished) override {
+        finished = false;
+        if (fd_ >= 0) {
+            const size_t left = unread();
+            if (left > 0) {
+                // Still reading, unless it has ended without the rest.
+                if (!reaped() && !reap(WNOHANG)) return {};
+                finished = true;
+                closePipe();
+                return Result::failure("the command " + command_ + " " + statusText(status_) + " with " +
+                                       std::to_string(left) + " bytes of the job unread");
+            }
+            closePipe();  // the command sees the end of its input here
+        }
+        if (!reaped() && !reap(WNOHANG)) return {};
+        finished = true;
+        if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0) return {};
+        return Result::failure("the command " + command_ + " " + statusText(status_));
+    }
+    void abandon() override {
+        closePipe();
+        if (child_ < 0 || reaped()) return;
+        ::kill(child_, SIGTERM);
+        for (int tries = 0; tries < 20 && !reap(WNOHANG); ++tries) ::usleep(10000);
+        if (!reaped()) {
+            ::kill(child_, SIGKILL);
+            reap(0);
+        }
+    }
+
+private:
+    bool reaped() const { return reaped_; }
+    bool reap(int flags) {
+        if (child_ < 0) return false;
+        pid_t got;
+        do {
+            got = ::waitpid(child_, &status_, flags);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) status_ = 127 << 8;  // someone else took its status: no success to report
+        if (got == child_ || got < 0) reaped_ = true;
+        return reaped_;
+    }
+    std::string endedText() {
+        return reap(WNOHANG) ? statusText(status_) : "stopped reading";
+    }
+    void closePipe() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::string command_;
+    int fd_ = -1;
+    pid_t child_ = -1;
+    int status_ = 0;
+    bool reaped_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PortTarget> makeCommandTarget(const std::string& target) {
+    return std::make_unique<CommandTarget>(target.substr(1));
+}
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#include "host/port_targets.h"
+#include "host/printer_port.h"
+
+namespace host {
+namespace {
+
+JobRenderer& renderer() {
+    static JobRenderer r;
+    return r;
+}
+
+class RenderTarget : public PortTarget {
+public:
+    explicit RenderTarget(std::string directory) : directory_(std::move(directory)) {}
+
+    Result open() override {
+        if (directory_.empty()) return Result::failure("no folder named for pdf: jobs");
+        if (!renderer()) return Result::failure("no job renderer for pdf: jobs");
+        return {};
+    }
+    Result write(std::string_view bytes, size_t& taken) override {
+        job_.append(bytes);
+        taken = bytes.size();
+        return {};
+    }
+    Result finish(bool& finished) override {
+        finished = true;
+        std::optional<std::string> file = renderer()(directory_, job_);
+        job_.clear();
+        job_.shrink_to_fit();
+        if (!file) return Result::failure("the job could not be filed in " + directory_);
+        filed_ = *file;
+        return {};
+    }
+    void abandon() override { job_.clear(); }
+    std::string filedAs() const override { return filed_; }
+
+private:
+    std::string directory_;
+    std::string job_;
+    std::string filed_;
+};
+
+}  // namespace
+
+void setJobRenderer(JobRenderer r) { renderer() = std::move(r); }
+
+std::unique_ptr<PortTarget> makeRenderTarget(const std::string& target) {
+    return std::make_unique<RenderTarget>(target.substr(PrinterPort::renderPrefix.size()));
+}
+
+}  // namespace host

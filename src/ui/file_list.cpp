@@ -1,0 +1,183 @@
+#include "ui/file_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "host/directory_search.h"
+#include "host/dos_path.h"
+#include "host/dos_short_name.h"
+#include "host/drive_state.h"
+#include "host/wildcard_pattern.h"
+#include "ui/commands.h"
+#include "ui/draw_buffer.h"
+#include "ui/group.h"
+
+namespace ui {
+
+namespace {
+
+bool byName(const FileEntry& a, const FileEntry& b) {
+    const std::string ua = host::upperCp437(a.name), ub = host::upperCp437(b.name);
+    if (ua != ub) return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+    return a.name < b.name;
+}
+
+}  // namespace
+
+void sortEntriesByName(std::vector<FileEntry>& entries) {
+    // ".." first: the way up stays at the top whatever the names below sort as.
+    std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
+        if ((a.name == "..") != (b.name == "..")) return a.name == "..";
+        return byName(a, b);
+    });
+}
+
+char separatorOf(const std::string& directory) { return host::drivePrefix(directory) ? '\\' : '/'; }
+
+std::string joinName(const std::string& directory, const std::string& name) {
+    if (name.empty()) return directory;
+    if (host::drivePrefix(name) != 0 || host::isHostAbsolute(name)) return name;
+    const char sep = separatorOf(directory);
+    // "\TEXT" is the root of the directory's drive.
+    if (sep == '\\' && name[0] == '\\') return directory.substr(0, 2) + name;
+    if (!directory.empty() && host::isSeparator(directory.back())) return directory + name;
+    return directory + sep + name;
+}
+
+bool isRootDirectory(const std::string& directory) {
+    return directory == "/" || (directory.size() == 3 && host::drivePrefix(directory) && directory[2] == '\\');
+}
+
+std::string withoutTrailingSeparator(std::string directory) {
+    if (!isRootDirectory(directory) && directory.size() > 1 && host::isSeparator(directory.back())) directory.pop_back();
+    return directory;
+}
+
+FileListing readFileListing(const std::string& directory, const std::string& wildcard) {
+    std::vector<FileEntry> files, directories;
+    for (const host::DirEntry& e : host::findEntries(joinName(directory, "*.*"), host::faDirectory)) {
+        FileEntry entry{e.name, FileEntry::Kind::file, e.size, e.time};
+        if (e.attributes & host::faDirectory) {
+            if (e.name == ".") continue;
+            entry.kind = FileEntry::Kind::directory;
+            directories.push_back(entry);
+        } else if (host::matchesPattern(e.name, wildcard)) {
+            files.push_back(entry);
+        }
+    }
+    sortEntriesByName(files);
+    sortEntriesByName(directories);
+    FileListing listing;
+    listing.entries = std::move(files);
+    listing.entries.insert(listing.entries.end(), directories.begin(), directories.end());
+    if (isRootDirectory(directory))
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            if (host::driveExists(letter))
+                listing.entries.push_back(FileEntry{std::string{letter, ':'}, FileEntry::Kind::drive, 0, {}});
+    if (listing.entries.size() > fileListCapacity) {
+        listing.entries.resize(fileListCapacity);
+        listing.tooMany = true;
+    }
+    return listing;
+}
+
+std::string fileEntryText(const FileEntry& entry, char separator) {
+    if (entry.kind == FileEntry::Kind::file) return entry.name;
+    // A drive always leads to its root in drive form.
+    return entry.name + (entry.kind == FileEntry::Kind::drive ? '\\' : separator);
+}
+
+const std::string& monthAbbreviation(int month) {
+    static const std::array<std::string, 12> names{"Jan", "Feb", "M\x84r", "Apr", "Mai", "Jun",
+                                                   "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    static const std::string none;
+    return month >= 1 && month <= 12 ? names[static_cast<size_t>(month - 1)] : none;
+}
+
+std::string fileInfoLine(const FileEntry& entry) {
+    std::array<char, 512> buf{};
+    const host::LocalTime& t = entry.time;
+    const char* name = entry.name.c_str();
+    const char* month = monthAbbreviation(t.month).c_str();
+    switch (entry.kind) {
+    case FileEntry::Kind::directory:
+        std::snprintf(buf.data(), buf.size(), " %-12s %-11s %2d. %3s %4d  %2d:%02d", name, "Verzeichnis", t.day,
+                      month, t.year, t.hour, t.minute);
+        break;
+    case FileEntry::Kind::file:
+        std::snprintf(buf.data(), buf.size(), " %-12s %-10lld %2d. %3s %4d  %2d:%02d", name,
+                      static_cast<long long>(entry.size), t.day, month, t.year, t.hour, t.minute);
+        break;
+    case FileEntry::Kind::drive:
+        std::snprintf(buf.data(), buf.size(), " %-12s %s", (entry.name + "\\").c_str(), "Verzeichnis");
+        break;
+    }
+    return buf.data();
+}
+
+// ---- the list ----
+
+FileList::FileList(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, 1, nullptr, vScrollBar) {}
+
+void FileList::newList(FileListing listing, char separator) {
+    entries_ = std::move(listing.entries);
+    separator_ = separator;
+    setRange(static_cast<int>(entries_.size()));
+    focusItem(0);
+}
+
+const FileEntry* FileList::focusedEntry() const {
+    if (focused() < 0 || focused() >= static_cast<int>(entries_.size())) return nullptr;
+    return &entries_[static_cast<size_t>(focused())];
+}
+
+std::string FileList::getText(int item) const {
+    if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
+    return fileEntryText(entries_[static_cast<size_t>(item)], separator_);
+}
+
+void FileList::focusItem(int item) {
+    ListViewer::focusItem(item);
+    message(owner(), evBroadcast, cmFileFocused, this);
+}
+
+// ---- the pane ----
+
+FileInfoPane::FileInfoPane(const Rect& bounds, const FileList* list) : View(bounds), list_(list) {
+    eventMask |= evBroadcast;
+}
+
+void FileInfoPane::setHeading(std::string text) {
+    heading_ = std::move(text);
+    drawView();
+}
+
+void FileInfoPane::draw() {
+    const uint8_t color = mapColor(dcInfoPane);
+    DrawBuffer b(width());
+    // A long heading keeps its end: the name being listed is what matters.
+    std::string top = heading_;
+    const size_t room = width() > 1 ? static_cast<size_t>(width() - 1) : 0;
+    if (top.size() > room) top = top.substr(top.size() - room);
+    b.moveChar(0, ' ', color, width());
+    b.moveStr(1, top, color);
+    writeLine(0, 0, width(), 1, b);
+    const FileEntry* entry = list_ ? list_->focusedEntry() : nullptr;
+    b.moveChar(0, ' ', color, width());
+    if (entry) b.moveStr(0, fileInfoLine(*entry), color);
+    writeLine(0, 1, width(), 1, b);
+    b.moveChar(0, ' ', color, width());
+    for (int y = 2; y < height(); ++y) writeLine(0, y, width(), 1, b);
+}
+
+void FileInfoPane::handleEvent(Event& event) {
+    View::handleEvent(event);
+    if (event.what == evBroadcast && event.message.command == cmFileFocused && list_ &&
+        event.message.info.refersTo(list_))
+        drawView();
+}
+
+}  // namespace ui

@@ -1,0 +1,169 @@
+// The editor's requests as mur answers them: each box's title, text, buttons and answer,
+// where the replace question stands, and the out-of-memory report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor_host.h"
+#include "editorapp/dialog_running.h"
+#include "editorapp/editor_requests.h"
+#include "editorapp/mur_message_box.h"
+#include "mur_fixture.h"
+#include "ui/button.h"
+#include "ui/commands.h"
+#include "ui/static_text.h"
+
+namespace {
+
+using namespace editor;
+using editorapp::editorRequestHandler;
+using editorapp::replacePromptBounds;
+using term::kbEnter;
+using term::kbEsc;
+using term::kbTab;
+
+class MurRequests : public murtest::MurFixture {
+protected:
+    // The box 40 x 9 centred on the 23 rows of the desktop: screen rows 8 ... 16, columns
+    // 20 ... 59; its text from row 10, column 23; its buttons on row 14.
+    static constexpr int boxTop = 8, boxLeft = 20, textRow = 10, textColumn = 23, buttonRow = 14;
+
+    // The button titles on the button row, left to right.
+    std::vector<std::string> buttonsShown() const {
+        std::vector<std::string> found;
+        const std::string line = row(buttonRow).substr(boxLeft, 40);
+        for (const char* title : {"Ja", "Nein", "OK", "Abbruch"}) {
+            const size_t at = line.find(std::string(" ") + title + " ");
+            if (at != std::string::npos) found.push_back(std::to_string(at) + ":" + title);
+        }
+        std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+            return std::stoi(a) < std::stoi(b);
+        });
+        std::vector<std::string> titles;
+        for (const std::string& f : found) titles.push_back(f.substr(f.find(':') + 1));
+        return titles;
+    }
+};
+
+struct BoxCase {
+    EditorRequest request;
+    const char* title;
+    const char* text;  // the first text row as shown
+    std::vector<std::string> buttons;
+};
+
+// \x84 a-umlaut.
+const std::vector<BoxCase> boxCases{
+    {reqOutOfMemory, "Fehler", "Nicht genug Speicher zum Arbeiten.", {"OK"}},
+    {reqReadError, "Fehler", "Fehler beim Lesen von C:\\A.TXT.", {"OK"}},
+    {reqWriteError, "Fehler", "Fehler beim Schreiben von C:\\A.TXT.", {"OK"}},
+    {reqCreateError, "Fehler", "Fehler beim Erstellen von C:\\A.TXT.", {"OK"}},
+    {reqSaveModified, "Information", "C:\\A.TXT wurde ver\x84ndert. Sichern?", {"Ja", "Nein", "Abbruch"}},
+    {reqSaveUntitled, "Information", "Unbekannte Datei Sichern?", {"Ja", "Nein", "Abbruch"}},
+    {reqSearchFailed, "Fehler", "Gesuchtes Wort nicht gefunden.", {"OK"}},
+};
+
+TEST_F(MurRequests, EveryMessageRequestShowsItsTitleTextAndButtons) {
+    for (const BoxCase& c : boxCases) {
+        std::string name = "C:\\A.TXT";
+        script()
+            .call([&] {
+                EXPECT_NE(row(boxTop).find(std::string(" ") + c.title + " "), std::string::npos) << row(boxTop);
+                EXPECT_EQ(row(textRow).substr(textColumn, std::string(c.text).size()), c.text);
+                EXPECT_EQ(buttonsShown(), c.buttons) << c.text;
+            })
+            .key(kbEsc);
+        EXPECT_EQ(editorRequestHandler(c.request, &name), ui::cmCancel) << c.text;
+    }
+}
+
+TEST_F(MurRequests, TheButtonsAnswerWithTheirCommandsAndTheFocusStartsOnTheFirst) {
+    std::string name = "C:\\A.TXT";
+    script().key(kbEnter);
+    EXPECT_EQ(editorRequestHandler(reqSaveModified, &name), ui::cmYes);
+    script().keys({kbTab, kbEnter});
+    EXPECT_EQ(editorRequestHandler(reqSaveModified, &name), ui::cmNo);
+    script().keys({kbTab, kbTab, kbEnter});
+    EXPECT_EQ(editorRequestHandler(reqSaveModified, &name), ui::cmCancel);
+    script().key(kbEnter);
+    EXPECT_EQ(editorRequestHandler(reqReadError, &name), ui::cmOK);
+}
+
+TEST_F(MurRequests, ButtonsStandElevenWideTwoApartCentredAndNoneIsTheDefault) {
+    auto box = editorapp::makeMessageBox(ui::Rect(0, 0, 40, 9), "x", {}, editorapp::mfYesNoCancel);
+    std::vector<ui::Rect> buttons;
+    for (ui::View* v : box->children())
+        if (auto* b = dynamic_cast<ui::Button*>(v)) {
+            buttons.push_back(b->getBounds());
+            EXPECT_FALSE(b->flags & ui::bfDefault);
+        }
+    // 3 x 11 + 2 x 2 = 37 columns: from column 1.
+    const std::vector<ui::Rect> expected{{1, 6, 12, 8}, {14, 6, 25, 8}, {27, 6, 38, 8}};
+    EXPECT_EQ(buttons, expected);
+    auto one = editorapp::makeMessageBox(ui::Rect(0, 0, 40, 9), "x", {}, editorapp::mfErrorOK);
+    for (ui::View* v : one->children()) {
+        if (auto* b = dynamic_cast<ui::Button*>(v)) {
+            EXPECT_EQ(b->getBounds(), ui::Rect(14, 6, 25, 8));
+        }
+        if (auto* text = dynamic_cast<ui::StaticText*>(v)) {
+            EXPECT_EQ(text->getBounds(), ui::Rect(3, 2, 38, 6));
+        }
+    }
+}
+
+TEST_F(MurRequests, TheTitleFollowsTheTwoLowOptionBits) {
+    EXPECT_STREQ(editorapp::messageBoxTitle(0x0400), "Warnung");
+    EXPECT_STREQ(editorapp::messageBoxTitle(0x0401), "Fehler");
+    EXPECT_STREQ(editorapp::messageBoxTitle(0x0B02), "Information");
+    EXPECT_STREQ(editorapp::messageBoxTitle(0x0403), "Best\x84tigung");
+}
+
+TEST_F(MurRequests, ParametersFillTheirPlaces) {
+    EXPECT_EQ(editorapp::formatMessage("%s und %s.", {"A", "B"}), "A und B.");
+    EXPECT_EQ(editorapp::formatMessage("100% von %s", {"x"}), "100% von x");
+    EXPECT_EQ(editorapp::formatMessage("%s fehlt", {}), " fehlt");
+}
+
+struct Placement {
+    int cursorRow;  // screen row
+    int top;        // the box's top, desktop row
+};
+
+TEST_F(MurRequests, TheReplaceQuestionMovesDownWhenTheCursorIsOnTheTopTenDesktopRows) {
+    const ui::Rect desktop(0, 1, 80, 24);
+    const std::vector<Placement> cases{
+        {1, 14}, {3, 14}, {10, 14},  // desktop rows 0, 2, 9: rows 14 ... 20 of 23
+        {11, 1}, {15, 1}, {23, 1},   // desktop rows 10, 14, 22: rows 1 ... 7
+    };
+    for (const Placement& p : cases) {
+        const ui::Rect r = replacePromptBounds(desktop, p.cursorRow);
+        EXPECT_EQ(r, ui::Rect(20, p.top, 60, p.top + 7)) << "cursor on row " << p.cursorRow;
+    }
+}
+
+TEST_F(MurRequests, TheReplaceQuestionOnScreenForCursorsOnRowsThreeAndFifteen) {
+    for (const Placement& p : std::vector<Placement>{{3, 15}, {15, 2}}) {
+        script()
+            .call([&] {
+                EXPECT_NE(row(p.top).find(" Information "), std::string::npos) << "cursor on row " << p.cursorRow;
+                EXPECT_EQ(row(p.top + 2).substr(23, 25), "Dieses Ereignis ersetzen?");
+            })
+            .keys({kbTab, kbEnter});
+        EXPECT_EQ(editorRequestHandler(reqReplacePrompt, ui::Point{10, p.cursorRow}), ui::cmNo);
+    }
+}
+
+TEST_F(MurRequests, LowMemoryWhenAViewIsMadeIsReportedAndTheViewDiscarded) {
+    script()
+        .call([&] {
+            EXPECT_NE(row(boxTop).find(" Fehler "), std::string::npos);
+            EXPECT_EQ(row(textRow).substr(textColumn, 30), "Nicht genug Speicher f\x81r diese");
+            EXPECT_EQ(row(textRow + 1).substr(textColumn, 19), "Arbeit vorhanden.  ");
+        })
+        .key(kbEnter);
+    EXPECT_EQ(editorapp::validView(std::unique_ptr<ui::View>()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Printer targets that fail in each way a user met them, through the whole print command:
+// the failure is shown as the printer failure, the screen stays live meanwhile, and once the
+// target is good again the retry prints the whole label.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "disk_label_job.h"
+#include "host/printer_port.h"
+#include "host/tone.h"
+#include "labelcore/command_procedures.h"
+#include "printer/print_job.h"
+#include "printer/printer_command_table.h"
+#include "records/records.h"
+#include "shell/shell_fixture.h"
+#include "ui/desktop.h"
+
+namespace labelcore {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace labelcoretest;
+
+const std::string readyLabel = "Ist der Drucker bereit ein Etikett zu drucken ?";
+const std::string notReady = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
+const std::string job = esc::reset + nlqBefore + diskLabelCopy + nlqAfter;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Reads a named pipe on a thread of its own: nothing while paused, everything otherwise.
+class PipeReader {
+public:
+    PipeReader(const fs::path& fifo, size_t readFirst) {
+        fd_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        thread_ = std::thread([this, readFirst] {
+            size_t allowed = readFirst;
+            char buf[4096];
+            while (!done_) {
+                const size_t want = reading_ ? sizeof buf : std::min(sizeof buf, allowed);
+                const ssize_t n = want ? ::read(fd_, buf, want) : 0;
+                if (n > 0) {
+                    got_.append(buf, static_cast<size_t>(n));
+                    if (!reading_) allowed -= static_cast<size_t>(n);
+                } else {
+                    ::usleep(2000);
+                }
+            }
+        });
+    }
+    ~PipeReader() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    void readEverything() { reading_ = true; }
+    // What it read, once the writer has closed its end.
+    std::string got() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+        return got_;
+    }
+
+private:
+    int fd_ = -1;
+    std::atomic<bool> reading_{false}, done_{false};
+    std::string got_;
+    std::thread thread_;
+};
+
+// One print command for the 3½-inch disk label on a target; the test makes the target fail
+// and, at the printer failure, good again.
+class PrinterTargets : public shelltest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        char pattern[] = "/tmp/printer_targets_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        saved = fs::current_path();
+        fs::current_path(dir);
+        printer::resetPrinterCommands();
+        records::setStartupDefaults();
+        fillDiskLabel();
+        host::setBellHook([this](int, int) { ++tones; });
+        // The port's waits take real time (pipes and commands run for real), on the
+        // program's clock too, with the idle pass the application makes while it waits.
+        printer::setJobWaitHook([this](int ms) {
+            ::usleep(static_cast<useconds_t>(ms) * 1000);
+            t.clock().advance(ms);
+            app->idle();
+            app->flushScreen();
+            return false;
+        });
+    }
+    void TearDown() override {
+        printer::setJobWaitHook(nullptr);
+        unsetenv("ZAK_PRINTER_TIMEOUT");
+        host::setBellHook(nullptr);
+        host::setPrinterPort(nullptr);
+        port.reset();
+        fs::current_path(saved);
+        fs::remove_all(dir);
+        records::setStartupDefaults();
+        ShellFixture::TearDown();
+    }
+    // A port that takes nothing for a second counts as stalled.
+    static void shortTimeout() { setenv("ZAK_PRINTER_TIMEOUT", "1", 1); }
+    void usePort(const std::string& target) {
+        port = std::make_unique<host::PrinterPort>(target);
+        host::setPrinterPort(port.get());
+    }
+    void writeScript(const std::string& body) { std::ofstream(dir / "printer.sh") << body << "\n"; }
+    // The command: dialog, question, the failure (where fix() makes the target good), then
+    // no (try again), and the dialog once more, left with no.
+    void printExpectingFailure(const std::function<void()>& fix) {
+        script().key(term::kbEsc);  // the dialog as it is
+        script().key('j');          // ready
+        script().call([&] {
+            EXPECT_TRUE(onScreen(notReady)) << t.dump();
+            EXPECT_TRUE(onScreen("Fehler"));
+            fix();
+        }).key('n');
+        script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+        script().call([&] { EXPECT_TRUE(onScreen(readyLabel)) << t.dump(); }).key('n');
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+        EXPECT_GE(tones, 1);
+    }
+
+    fs::path dir, saved;
+    std::unique_ptr<host::PrinterPort> port;
+    int tones = 0;
+};
+
+TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool slow;
+    };
+    const Case cases[] = {
+        {"missing command", "no_such_printer_command_here", false},
+        {"early exit", "head -c 10 > /dev/null", false},
+        {"non-zero exit", "cat > /dev/null; exit 3", false},
+        {"slow failure", "sleep 1; exit 1", true},
+    };
+    usePort("|sh ./printer.sh");
+    // The user sees the program's text; the reason goes to the debug log.
+    const fs::path log = dir / "debug.log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tones = 0;
+        fs::remove(dir / "out.prn");
+        writeScript(c.script);
+        const std::string clockBefore = row(0).substr(61, 8);
+        printExpectingFailure([&] {
+            // while the command took its time, the clock went on
+            if (c.slow) {
+                EXPECT_NE(t.rowText(0).substr(61, 8), clockBefore) << t.dump();
+            }
+            writeScript("cat >> out.prn");
+        });
+        EXPECT_EQ(contents(dir / "out.prn"), job);
+    }
+    unsetenv("ZAK_DEBUG_LOG");
+    const std::string reasons = contents(log);
+    // (a missing command may end before the printer check or after it: either is a failure)
+    for (const char* reason : {": the command sh ./printer.sh ended with status 127",
+                               "ended with status 0 with 4", "ended with status 3",
+                               "ended with status 1 with"})
+        EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 4) << reasons;
+}
+
+TEST_F(PrinterTargets, FilesThatRefuseBytesAreShownAndTheRetrySendsTheWholeJob) {
+    // /dev/full refuses the printer check itself
+    fs::create_symlink("/dev/full", dir / "lpt");
+    usePort((dir / "lpt").string());
+    printExpectingFailure([&] {
+        fs::remove(dir / "lpt");
+        std::ofstream(dir / "lpt");
+    });
+    EXPECT_EQ(contents(dir / "lpt"), job);
+
+    // a file system that fills up in the middle of the job (a file-size limit here)
+    fs::remove(dir / "lpt");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    printExpectingFailure([&] { setrlimit(RLIMIT_FSIZE, &before); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(contents(dir / "lpt"), job.substr(0, 100) + job);
+}
+
+TEST_F(PrinterTargets, AReaderThatStallsIsAskedAboutWhileTheClockGoesOnAndNoContinuesTheJob) {
+    struct Case {
+        const char* what;
+        size_t readFirst;
+    };
+    const Case cases[] = {{"a reader that stalls", 10}, {"a reader that never reads", 0}};
+    shortTimeout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path fifo = dir / "lp.fifo";
+        fs::remove(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        PipeReader reader(fifo, c.readFirst);
+        usePort(fifo.string());
+        const std::string clockBefore = row(0).substr(61, 8);
+        printExpectingFailure([&] {
+            // a second of nothing taken: the question came, and the clock kept going meanwhile
+            EXPECT_NE(t.rowText(0).substr(61, 8), clockBefore) << t.dump();
+            reader.readEverything();
+        });
+        // the retry went on with what the port had not taken: every byte once
+        EXPECT_EQ(reader.got(), job);
+    }
+}
+
+TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndTheCommandGoesOn) {
+    shortTimeout();
+    usePort("|sleep 30");  // takes nothing, ends late
+    script().key(term::kbEsc).key('j');
+    script().call([&] { EXPECT_TRUE(onScreen(notReady)) << t.dump(); }).key('j');
+    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().key('n');
+    const auto started = std::chrono::steady_clock::now();
+    printDiskLabel35();
+    EXPECT_TRUE(script().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the command was not waited for";
+}
+
+TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionAtOnce) {
+    // The default time-out of 30 s; the reader takes nothing, so the copy in hand never ends.
+    const fs::path fifo = dir / "lp.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    PipeReader reader(fifo, 0);
+    usePort(fifo.string());
+    records::record<records::DiskLabel35Data>.copies = "5000";  // far more than the pipe holds
+    int64_t stuckSince = -1;
+    printer::setJobWaitHook([&](int ms) {
+        ::usleep(static_cast<useconds_t>(ms) * 1000);
+        t.clock().advance(ms);
+        app->idle();
+        app->flushScreen();
+        // Esc once, on the port's first wait
+        if (stuckSince >= 0) return false;
+        stuckSince = t.clock().monotonicMs();
+        return true;
+    });
+    script().key(term::kbEsc).key('j');
+    script().call([&] {
+        EXPECT_TRUE(onScreen(notReady)) << t.dump();
+        const int64_t waited = t.clock().monotonicMs() - stuckSince;
+        EXPECT_GE(waited, 1000);
+        EXPECT_LT(waited, 30000) << "asked only at the time-out";
+    }).key('j');
+    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().key('n');
+    printDiskLabel35();
+    EXPECT_TRUE(script().empty());
+    EXPECT_GE(stuckSince, 0) << "the port never made the job wait";
+}
+
+}  // namespace
+}  // namespace labelcore
