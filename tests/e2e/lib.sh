@@ -228,6 +228,21 @@ e2e_prompt_is_last() {
     [ "$(e2e_screen | grep -v '^ *$' | tail -n1 | sed 's/ *$//')" = "${E2E_PROMPT% }" ]
 }
 
+# ---- a window filling the desktop -------------------------------------------
+# Its frame on rows 1 and 23, its text from row 2, column 1 to 78.
+# e2e_window_text N: text line N (0-based) of the window, trailing blanks cut.
+e2e_window_text() {
+    local line
+    line=$(e2e_row $((2 + $1)))
+    line=${line:1:78}
+    echo "${line%"${line##*[! ]}"}"
+}
+e2e_window_text_is() { [ "$(e2e_window_text "$1")" = "$2" ]; }
+e2e_window_text_starts() { [[ $(e2e_window_text "$1") == "$2"* ]]; }
+
+# e2e_click COL ROW: a left-button press and release there (1-based, SGR mouse report).
+e2e_click() { e2e_type $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
+
 # ---- colours ---------------------------------------------------------------
 # e2e_row_attrs N: the text-mode attribute byte (background*16 + foreground,
 # VGA colour numbers) of every cell of row N, as two hex digits, space separated.
