@@ -15,19 +15,14 @@
 #include "kit/kit_error.h"
 #include "kit/text_functions.h"
 #include "labelcore/data_files.h"
+#include "file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using labelcoretest::contents;
+using labelcoretest::put;
 
 class ReadOnlyPlace : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include "labelcore/zak_program.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
+#include "file_bytes.h"
 
 namespace labelcore {
 namespace {
@@ -28,14 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace records;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using labelcoretest::contents;
+using labelcoretest::put;
 
 // The label file after start-up, from its description: copy counts and the bar-code size
 // hold 1, then the bar-code article, every other choice line 0, every other line empty.

@@ -17,22 +17,15 @@
 
 #include "records/records.h"
 #include "labelcore/data_files.h"
+#include "file_bytes.h"
 
 namespace labelcore {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using labelcoretest::contents;
+using labelcoretest::put;
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
