@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include "editor/file_fixture.h"
+#include "host/file_size_limit.h"
 
 namespace {
 
@@ -175,14 +174,12 @@ TEST_F(SavingFault, AVanishedDirectoryIsACreateError) {
 
 TEST_F(SavingFault, AFileSizeLimitStopsTheWriteHalfWay) {
     // The kernel refuses bytes beyond the limit as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveOutcome outcome = saveTextFile("C:\\TEXTE\\BRIEF.TXT", longerText, true);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    SaveOutcome outcome;
+    {
+        hosttest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        outcome = saveTextFile("C:\\TEXTE\\BRIEF.TXT", longerText, true);
+    }
     EXPECT_EQ(outcome, SaveOutcome::writeError);
     expectUntouched();
 }

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "escp/console_fonts.h"
+#include "host/file_size_limit.h"
 
 namespace {
 
@@ -58,17 +58,12 @@ TEST_F(JobFiles, AnEmptyJobFilesNothing) {
 
 TEST_F(JobFiles, AFileThatCannotBeWrittenWholeIsRemoved) {
     // Files may grow to 100 bytes only: the PDF's write fails half-way.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    auto filed = escp::fileJobAsPdf(dir.string(), "Text\r\n", *fonts);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &before, nullptr);
+    std::optional<std::string> filed;
+    {
+        hosttest::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        filed = escp::fileJobAsPdf(dir.string(), "Text\r\n", *fonts);
+    }
     EXPECT_FALSE(filed);
     EXPECT_TRUE(fs::is_empty(dir));
 }

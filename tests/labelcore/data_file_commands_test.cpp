@@ -2,15 +2,14 @@
 // boxes shown when a file cannot be written or read.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
 #include "file_bytes.h"
+#include "host/file_size_limit.h"
 
 namespace labelcore {
 namespace {
@@ -148,9 +148,6 @@ TEST_F(DataFileCommands, SavingOverAnExistingFileAsksNothingAndCancellingWritesN
 TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     put(dir / "kein_ordner", "x");
     put(dir / "ALT.ZAK", "alte Etiketten\r\n");
-    struct rlimit normal {};
-    ::getrlimit(RLIMIT_FSIZE, &normal);
-    auto handler = std::signal(SIGXFSZ, SIG_IGN);
     // The user sees the program's text; the reason goes to the debug log (kept outside dir).
     const fs::path log = dir.string() + ".log";
     setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
@@ -164,15 +161,11 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     started();
     saveAs(term::kbF2, "kein_ordner/NEU.ZAK").call(expectMessage).key(term::kbEnter);
     // The disk fills up while writing (a file size limit stands in for it).
-    then([&] {
-        struct rlimit small = normal;
-        small.rlim_cur = 100;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    });
-    saveAs(term::kbF2, "ALT.ZAK").call([&] { ::setrlimit(RLIMIT_FSIZE, &normal); }).call(expectMessage)
+    std::optional<hosttest::FileSizeLimit> limit;
+    then([&] { limit.emplace(100); });
+    saveAs(term::kbF2, "ALT.ZAK").call([&] { limit.reset(); }).call(expectMessage)
         .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
     EXPECT_EQ(run(), 0);
-    std::signal(SIGXFSZ, handler);
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     fs::remove(log);
