@@ -2,12 +2,14 @@
 // the failure is shown as the printer failure, the screen stays live meanwhile, and once the
 // target is good again the retry prints the whole label.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -238,17 +240,28 @@ TEST_F(PrinterTargets, AReaderThatStallsIsAskedAboutWhileTheClockGoesOnAndNoCont
     }
 }
 
-TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndTheCommandGoesOn) {
+TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     shortTimeout();
-    usePort("|sleep 30");  // takes nothing, ends late
+    // takes nothing, would end late; a shell of its own below the port's, as in a pipeline
+    writeScript("echo $$ > command.pid; exec sleep 30");
+    usePort("|sh ./printer.sh");
+    pid_t command = -1;
     script().key(term::kbEsc).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen(notReady)) << t.dump(); }).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().call([&] {
+        EXPECT_TRUE(onScreen(notReady)) << t.dump();
+        std::ifstream(dir / "command.pid") >> command;
+        EXPECT_EQ(::kill(command, 0), 0) << "the command runs while the question stands";
+    }).key('j');
+    script().call([&] {
+        EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
+        // given up: the command is ended and reaped, not waited for
+        EXPECT_EQ(::kill(command, 0), -1);
+        EXPECT_EQ(errno, ESRCH);
+    }).key(term::kbEsc);
     script().key('n');
-    const auto started = std::chrono::steady_clock::now();
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the command was not waited for";
+    EXPECT_GT(command, 0);
 }
 
 TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionAtOnce) {
