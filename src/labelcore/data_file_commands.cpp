@@ -10,13 +10,16 @@
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "shell/message_boxes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
 
+using namespace cp437::literals;
+
 constexpr size_t fileNameMax = 79;
 constexpr int loadedBoxMs = 1500;  // long enough to read the wait box
-constexpr std::string_view saveFailedText = "Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen";
+constexpr std::string_view saveFailedText = "Datei nicht gefunden, Verzeichnis überprüfen"_cp;
 
 // What the label and form commands say; the rest of their work is the same.
 struct DataFileTexts {
@@ -37,7 +40,7 @@ constexpr DataFileTexts labelTexts{
     "*.ZAK",
     "Etikett Laden",
     "Etiketten-Datei",
-    "Die Etiketten bleiben unver\x84ndert.",
+    "Die Etiketten bleiben unverändert."_cp,
 };
 
 constexpr DataFileTexts formTexts{
@@ -48,13 +51,13 @@ constexpr DataFileTexts formTexts{
     "*.FOR",
     "Formular Laden",
     "Formular-Datei",
-    "Die Formulare bleiben unver\x84ndert.",
+    "Die Formulare bleiben unverändert."_cp,
 };
 
 std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError
                            ? "konnte nicht gelesen werden."
-                           : "ist keine " + std::string(texts.fileKind) + " oder besch\x84" "digt.";
+                           : "ist keine " + std::string(texts.fileKind) + std::string(" oder beschädigt."_cp);
     return "Die Datei\r" + path + "\r" + what + "\r" + std::string(texts.keptRecords);
 }
 
@@ -91,7 +94,7 @@ void loadDataFile(const DataFileTexts& texts) {
         hostPath ? input.open(*hostPath) : host::Result::failure("no host file for the name " + path);
     if (!opened) {
         host::logFailure("loading a data file", opened);
-        showFileError("Kann die Datei " + path + " nicht \x94" "ffnen!");
+        showFileError("Kann die Datei " + path + std::string(" nicht öffnen!"_cp));
         return;
     }
     shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");
