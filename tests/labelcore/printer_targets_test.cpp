@@ -2,14 +2,12 @@
 // the failure is shown as the printer failure, the screen stays live meanwhile, and once the
 // target is good again the retry prints the whole label.
 #include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +43,17 @@ const std::string job = esc::reset + nlqBefore + diskLabelCopy + nlqAfter;
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the process runs: a process ended but not yet reaped (the inner shell of a pipeline
+// is reaped by whoever adopts it) does not.
+bool running(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos || name + 2 >= stat.size()) return false;
+    const char state = stat[name + 2];
+    return state != 'Z' && state != 'X';
 }
 
 // Reads a named pipe on a thread of its own: nothing while paused, everything otherwise.
@@ -250,13 +259,12 @@ TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     script().call([&] {
         EXPECT_TRUE(onScreen(notReady)) << t.dump();
         std::ifstream(dir / "command.pid") >> command;
-        EXPECT_EQ(::kill(command, 0), 0) << "the command runs while the question stands";
+        EXPECT_TRUE(running(command)) << "the command runs while the question stands";
     }).key('j');
     script().call([&] {
         EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
-        // given up: the command is ended and reaped, not waited for
-        EXPECT_EQ(::kill(command, 0), -1);
-        EXPECT_EQ(errno, ESRCH);
+        // given up: the command is ended, not waited for
+        EXPECT_FALSE(running(command));
     }).key(term::kbEsc);
     script().key('n');
     printDiskLabel35();
