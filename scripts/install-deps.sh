@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   tmux faketime strace valgrind
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
