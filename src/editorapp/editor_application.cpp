@@ -54,7 +54,9 @@ const char* const versionText =
     "in eigenen Fenstern";
 
 EditorApplication::EditorApplication(term::TerminalDevice& terminal)
-    : ui::Application(terminal), screenMode_(shell::screenModeFor(true)) {
+    : ui::Application(terminal),
+      screenMode_(shell::screenModeFor(true)),
+      previousBufferBudget_(editor::editorBufferArea().budget()) {
     editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget);
 }
 
@@ -62,6 +64,9 @@ EditorApplication::~EditorApplication() {
     editor::editorDialog = editor::cancelEveryRequest;
     editor::clipboardEditor = nullptr;
     ui::shadowSize = {2, 1};
+    // The budget zak's note pad works with; the blocks still held keep their room until
+    // their windows go.
+    editor::editorBufferArea().setBudget(previousBufferBudget_);
 }
 
 void EditorApplication::build() {
