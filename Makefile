@@ -37,6 +37,7 @@ bench: build
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench
+	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur
 
 # A Debian package of both programs in $(BUILD), installable with apt.

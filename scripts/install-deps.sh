@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
-  tmux faketime strace
+  clang libclang-rt-14-dev clang-format clang-tidy
+  tmux faketime strace valgrind
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
   libcairo2-dev poppler-utils

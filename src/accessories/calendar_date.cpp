@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "text/cp437_literal.h"
+
 namespace accessories {
+
+using namespace cp437::literals;
 
 int dayOfWeek(int day, int month, int year) {
     if (month < 3) {
@@ -24,7 +28,7 @@ int daysInMonth(int month, int year) {
 
 const std::string& monthName(int month) {
     static const std::array<std::string, 12> names{
-        "Januar    ", "Februar   ", "M\x84rz      ", "April     ", "Mai       ", "Juni      ",
+        "Januar    ", "Februar   ", std::string("März      "_cp), "April     ", "Mai       ", "Juni      ",
         "Juli      ", "August    ", "September ", "Oktober   ", "November  ", "Dezember  ",
     };
     return names[static_cast<size_t>((month - 1) % 12)];

@@ -1,5 +1,6 @@
 #include "accessories/palette_chooser.h"
 
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/commands.h"
@@ -8,11 +9,12 @@
 
 namespace accessories {
 
+using namespace cp437::literals;
+
 PaletteChooser::PaletteChooser() : ui::Dialog(ui::Rect(18, 4, 52, 16), "Farbpalette") {
-    // CP437: \x81 is u-umlaut.
     choices = &insert(std::make_unique<ui::RadioButtons>(ui::Rect(3, 2, 31, 7), std::vector<std::string>{
                                                                                      "Farbe  1   ~B~lau     ",
-                                                                                     "Farbe  2   ~G~r\x81n     ",
+                                                                                     std::string("Farbe  2   ~G~rün     "_cp),
                                                                                      "Farbe  3   ~E~xtra    ",
                                                                                      "Farbe  4   ~M~onochrom",
                                                                                      "Farbe  5   ~L~aptop   ",

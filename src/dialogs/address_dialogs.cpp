@@ -1,18 +1,15 @@
 #include "dialogs/dialog_spec.h"
 
 // Address, sender, school, folder and bar-code label dialogs.
-// CP437 in the texts: \x94 o-umlaut, \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s,
-// \xB3 the vertical bar of the style columns. A literal is split where a hex
-// digit follows an escape.
 
 namespace dialogs {
 namespace {
 
-constexpr std::string_view styleLabel = "Schriftart / Gr\x94\xE1" "e";
+constexpr std::string_view styleLabel = "Schriftart / Größe"_cp;
 
-constexpr std::string_view street = "Stra\xE1" "e / Nr.";
+constexpr std::string_view street = "Straße / Nr."_cp;
 
-constexpr std::string_view letterStyles[] = {"Normal\xB3 89 x 36 ", "NLQ   \xB3 89 x 36 ", "Fett  \xB3 89 x 36 "};
+constexpr std::string_view letterStyles[] = {"Normal│ 89 x 36 "_cp, "NLQ   │ 89 x 36 "_cp, "Fett  │ 89 x 36 "_cp};
 constexpr std::string_view envelopeStyles[] = {"Normal Druck ", "NLQ    Druck ", "Fett   Druck "};
 
 constexpr ControlSpec letterLabelControls[] = {
@@ -64,7 +61,7 @@ constexpr ControlSpec envelopeSenderControls[] = {
     caption("Anschrift", {43, 1, 52, 2}),
     field("Name - Abs.", 25, {2, 3, 27, 5}),
     field("Anrede", 15, {35, 3, 50, 5}),
-    field("Stra\xE1" "e / Nr. - Abs.", 25, {2, 5, 27, 7}),
+    field("Straße / Nr. - Abs."_cp, 25, {2, 5, 27, 7}),
     field("Name", 25, {35, 5, 60, 7}),
     field("PLZ / Wohnort - Abs.", 25, {2, 7, 27, 9}),
     field(street, 25, {35, 7, 60, 9}),
@@ -89,7 +86,7 @@ constexpr ControlSpec senderTagControls[] = {
     cancelButton("Abbruch", {41, 8, 51, 10}),
 };
 
-constexpr std::string_view schoolStyles[] = {"NLQ   \xB3" "105 x 38", "Klein \xB3 59 x 38", "Mix   \xB3" "105 x 39"};
+constexpr std::string_view schoolStyles[] = {"NLQ   │105 x 38"_cp, "Klein │ 59 x 38"_cp, "Mix   │105 x 39"_cp};
 constexpr ControlSpec schoolLabelControls[] = {
     field("Namen", 25, {2, 2, 32, 4}),
     radios(schoolStyles, {37, 3, 58, 6}),
@@ -103,8 +100,8 @@ constexpr ControlSpec schoolLabelControls[] = {
 };
 
 // The style cluster stands between line 1 and line 2 in Tab and record order.
-constexpr std::string_view folderStyles[] = {"NLQ   \xB3 60 x 190", "Fett  \xB3 60 x 190", "Mix   \xB3 60 x 190",
-                                             "Schmal\xB3 33 x 190", "Klein \xB3 33 x 123"};
+constexpr std::string_view folderStyles[] = {"NLQ   │ 60 x 190"_cp, "Fett  │ 60 x 190"_cp, "Mix   │ 60 x 190"_cp,
+                                             "Schmal│ 33 x 190"_cp, "Klein │ 33 x 123"_cp};
 constexpr ControlSpec folderLabelControls[] = {
     field("Zeile 1", 20, {2, 1, 22, 3}),
     radios(folderStyles, {26, 3, 47, 8}),
@@ -126,7 +123,7 @@ constexpr std::string_view barcodeSizes[] = {" 89 x 19 mm", " 89 x 23 mm", " 89 
 constexpr ControlSpec barcodeLabelControls[] = {
     field("Anzahl", 8, {2, 2, 10, 4}),
     radios(barcodeSizes, {28, 3, 48, 9}),
-    radioLabel("Etiketten Gr\x94\xE1" "e", {28, 2, 48, 3}),
+    radioLabel("Etiketten Größe"_cp, {28, 2, 48, 3}),
     field("Artikel Nummer", 20, {2, 5, 22, 7}),
     field("Artikel Name", 20, {2, 8, 22, 10}),
     cancelButton("Abbruch", {24, 11, 37, 13}),

@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "records/records.h"
+#include "text/cp437_literal.h"
 
 namespace dialogs {
 
 // The entry dialogs exist to edit the records; they name them without qualification.
 using namespace records;
+// Texts with umlauts or box characters are written as they look: "Größe"_cp.
+using namespace cp437::literals;
 
 // Left, top, right, bottom in cells; right column and bottom row excluded.
 struct Box {

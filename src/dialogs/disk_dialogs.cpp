@@ -4,20 +4,17 @@
 #include "dialogs/dialog_spec.h"
 
 // Disk, cassette and video label dialogs.
-// CP437 in the texts: \x94 o-umlaut, \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s,
-// \xB3 the vertical bar of the style columns. A literal is split where a hex
-// digit follows an escape.
 
 namespace dialogs {
 namespace {
 
-constexpr std::string_view styleLabel = "Schriftart / Gr\x94\xE1" "e";
+constexpr std::string_view styleLabel = "Schriftart / Größe"_cp;
 
-constexpr std::string_view diskStyles35[] = {"NLQ   \xB3 71 x 59", "Fett  \xB3 71 x 59", "Mix   \xB3 71 x 59",
-                                             "Normal\xB3 71 x 59", "Lang  \xB3 71 x 70"};
+constexpr std::string_view diskStyles35[] = {"NLQ   │ 71 x 59"_cp, "Fett  │ 71 x 59"_cp, "Mix   │ 71 x 59"_cp,
+                                             "Normal│ 71 x 59"_cp, "Lang  │ 71 x 70"_cp};
 constexpr std::string_view diskTypes35[] = {"HD = 1.44 MByte", "DD = 720  KByte"};
-constexpr std::string_view diskStyles525[] = {"NLQ   \xB3 89 x 36", "Fett  \xB3 89 x 36", "Mix   \xB3 89 x 36",
-                                              "Normal\xB3 89 x 36", "Klein \xB3 49 x 36"};
+constexpr std::string_view diskStyles525[] = {"NLQ   │ 89 x 36"_cp, "Fett  │ 89 x 36"_cp, "Mix   │ 89 x 36"_cp,
+                                              "Normal│ 89 x 36"_cp, "Klein │ 49 x 36"_cp};
 constexpr std::string_view diskTypes525[] = {"HD = 1.2  MByte", "DD = 360  KByte"};
 constexpr std::string_view labelGaps[] = {"boeder     6 mm", "Zweckform  2 mm"};
 
@@ -68,8 +65,8 @@ constexpr ControlSpec diskContentsControls[] = {
     cancelButton("~A~bbruch", {16, 10, 29, 12}),
 };
 
-constexpr std::string_view cassette1Styles[] = {"NLQ   \xB3 89 x 48", "Fett  \xB3 89 x 48", "Mix   \xB3 89 x 48",
-                                                "Normal\xB3 89 x 48", "Kusiv \xB3 89 x 48"};
+constexpr std::string_view cassette1Styles[] = {"NLQ   │ 89 x 48"_cp, "Fett  │ 89 x 48"_cp, "Mix   │ 89 x 48"_cp,
+                                                "Normal│ 89 x 48"_cp, "Kusiv │ 89 x 48"_cp};
 constexpr ControlSpec cassetteInlay1Controls[] = {
     field("Nummer", 8, {2, 2, 10, 4}),
     field("Anzahl", 8, {19, 2, 27, 4}),
@@ -82,9 +79,9 @@ constexpr ControlSpec cassetteInlay1Controls[] = {
     cancelButton("~A~bbruch", {44, 12, 57, 14}),
 };
 
-constexpr std::string_view cassette2Styles[] = {"NLQ   \xB3" "112 x 93", "Fett  \xB3" "112 x 93",
-                                                "Mix   \xB3" "112 x 93", "Normal\xB3" "112 x 93",
-                                                "Kusiv \xB3" "112 x 93"};
+constexpr std::string_view cassette2Styles[] = {"NLQ   │112 x 93"_cp, "Fett  │112 x 93"_cp,
+                                                "Mix   │112 x 93"_cp, "Normal│112 x 93"_cp,
+                                                "Kusiv │112 x 93"_cp};
 constexpr ControlSpec cassetteInlay2Controls[] = {
     field("Nummer", 8, {2, 2, 10, 4}),
     field("Anzahl", 8, {19, 2, 27, 4}),
@@ -98,11 +95,11 @@ constexpr ControlSpec cassetteInlay2Controls[] = {
     cancelButton("~A~bbruch", {44, 12, 57, 14}),
 };
 
-constexpr std::string_view longVhsStyles[] = {"NLQ   \xB3" "148 x 19", "Fett  \xB3" "148 x 19",
-                                              "Mix   \xB3" "148 x 19", "Normal\xB3" "148 x 19",
-                                              "Klein \xB3" "100 x 19"};
-constexpr std::string_view vhsStyles[] = {"NLQ   \xB3 79 x 48", "Fett  \xB3 79 x 48", "Mix   \xB3 79 x 48",
-                                          "Normal\xB3 79 x 48", "Klein \xB3 48 x 48"};
+constexpr std::string_view longVhsStyles[] = {"NLQ   │148 x 19"_cp, "Fett  │148 x 19"_cp,
+                                              "Mix   │148 x 19"_cp, "Normal│148 x 19"_cp,
+                                              "Klein │100 x 19"_cp};
+constexpr std::string_view vhsStyles[] = {"NLQ   │ 79 x 48"_cp, "Fett  │ 79 x 48"_cp, "Mix   │ 79 x 48"_cp,
+                                          "Normal│ 79 x 48"_cp, "Klein │ 48 x 48"_cp};
 
 // Both video labels share one layout. OK is inserted before cancel though it stands below it,
 // so Tab reaches OK first.
@@ -134,7 +131,7 @@ template <> const DialogSpec& dialogSpec<DiskLabel525Data>() {
     return spec;
 }
 template <> const DialogSpec& dialogSpec<DiskSleeveData>() {
-    static constexpr DialogSpec spec{"Diskettenh\x81lle", {16, 6, 63, 17}, diskSleeveControls};
+    static constexpr DialogSpec spec{"Diskettenhülle"_cp, {16, 6, 63, 17}, diskSleeveControls};
     return spec;
 }
 template <> const DialogSpec& dialogSpec<DiskContentsData>() {
@@ -142,11 +139,11 @@ template <> const DialogSpec& dialogSpec<DiskContentsData>() {
     return spec;
 }
 template <> const DialogSpec& dialogSpec<CassetteInlay1Data>() {
-    static constexpr DialogSpec spec{"Musikkassettenh\x81lle 1", {10, 4, 70, 19}, cassetteInlay1Controls};
+    static constexpr DialogSpec spec{"Musikkassettenhülle 1"_cp, {10, 4, 70, 19}, cassetteInlay1Controls};
     return spec;
 }
 template <> const DialogSpec& dialogSpec<CassetteInlay2Data>() {
-    static constexpr DialogSpec spec{"Musikkassettenh\x81lle 2", {10, 3, 70, 18}, cassetteInlay2Controls};
+    static constexpr DialogSpec spec{"Musikkassettenhülle 2"_cp, {10, 3, 70, 18}, cassetteInlay2Controls};
     return spec;
 }
 template <> const DialogSpec& dialogSpec<LongVhsLabelData>() {

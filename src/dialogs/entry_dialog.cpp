@@ -23,7 +23,7 @@ struct LineChar {
     char cp437;
 };
 constexpr LineChar lineChars[] = {
-    {'-', '\xC4'}, {'|', '\xB3'}, {'^', '\xC1'}, {'T', '\xC2'}, {']', '\xB4'}, {'[', '\xC3'},
+    {'-', "─"_cp[0]}, {'|', "│"_cp[0]}, {'^', "┴"_cp[0]}, {'T', "┬"_cp[0]}, {']', "┤"_cp[0]}, {'[', "├"_cp[0]},
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "dialogs/dialog_spec.h"
 
 // Form dialogs: the dialog imitates the paper form, ruled with box characters.
-// CP437 in the texts: \x81 u-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s. A literal is
-// split where a hex digit follows an escape.
 
 namespace dialogs {
 namespace {
@@ -12,15 +10,15 @@ namespace {
 constexpr ControlSpec invoiceControls[] = {
     field("Firma,Name", 25, {5, 1, 30, 3}),
     caption("des", {17, 1, 20, 2}),
-    caption("Verk\x84ufer", {21, 1, 30, 2}),
+    caption("Verkäufer"_cp, {21, 1, 30, 2}),
     line("|", {36, 1, 37, 2}),
     field("Name", 25, {43, 1, 68, 3}),
     caption("des", {57, 1, 60, 2}),
-    caption("K\x84ufer", {62, 1, 68, 2}),
+    caption("Käufer"_cp, {62, 1, 68, 2}),
     line("|", {36, 2, 37, 3}),
-    field("Stra\xE1" "e,Nr.", 25, {5, 3, 30, 5}),
+    field("Straße,Nr."_cp, 25, {5, 3, 30, 5}),
     line("|", {36, 3, 37, 4}),
-    field("Stra\xE1" "e", 25, {43, 3, 68, 5}),
+    field("Straße"_cp, 25, {43, 3, 68, 5}),
     line("|", {36, 4, 37, 5}),
     field("PLZ, Ort", 25, {5, 5, 30, 7}),
     line("|", {36, 5, 37, 6}),
@@ -52,15 +50,15 @@ constexpr ControlSpec invoiceControls[] = {
 constexpr ControlSpec receiptControls[] = {
     field("Firma,Name", 25, {2, 1, 27, 3}),
     caption("des", {14, 1, 17, 2}),
-    caption("Verk\x84ufer", {18, 1, 27, 2}),
+    caption("Verkäufer"_cp, {18, 1, 27, 2}),
     line("|", {31, 1, 32, 2}),
     field("Name", 25, {36, 1, 61, 3}),
     caption("des", {51, 1, 54, 2}),
-    caption("K\x84ufer", {55, 1, 61, 2}),
+    caption("Käufer"_cp, {55, 1, 61, 2}),
     line("|", {31, 2, 32, 3}),
-    field("Stra\xE1" "e,Nr.", 25, {2, 3, 27, 5}),
+    field("Straße,Nr."_cp, 25, {2, 3, 27, 5}),
     line("|", {31, 3, 32, 4}),
-    field("Stra\xE1" "e", 25, {36, 3, 61, 5}),
+    field("Straße"_cp, 25, {36, 3, 61, 5}),
     line("|", {31, 4, 32, 5}),
     field("PLZ, Ort", 25, {2, 5, 27, 7}),
     line("|", {31, 5, 32, 6}),
@@ -91,24 +89,24 @@ constexpr ControlSpec receiptControls[] = {
 constexpr ControlSpec parcelLabelControls[] = {
     caption("Absender", {10, 1, 18, 2}),
     line("|", {29, 1, 30, 2}),
-    caption("Empf\x84nger", {40, 1, 49, 2}),
+    caption("Empfänger"_cp, {40, 1, 49, 2}),
     line("|", {29, 2, 30, 3}),
     field("Namen", 25, {3, 3, 28, 5}),
     line("|", {29, 3, 30, 4}),
     field("Firma", 25, {31, 3, 56, 5}),
     line("|", {29, 4, 30, 5}),
-    field("Stra\xE1" "e, Nr.", 25, {3, 5, 28, 7}),
+    field("Straße, Nr."_cp, 25, {3, 5, 28, 7}),
     line("|", {29, 5, 30, 6}),
     field("Namen", 25, {31, 5, 56, 7}),
     line("|", {29, 6, 30, 7}),
     field("PLZ, Ort", 25, {3, 7, 28, 9}),
     line("|", {29, 7, 30, 8}),
-    field("Stra\xE1" "e, Nr.", 25, {31, 7, 56, 9}),
+    field("Straße, Nr."_cp, 25, {31, 7, 56, 9}),
     line("|", {29, 8, 30, 9}),
     line("-------", {1, 9, 8, 10}),
     line("----------------------]", {7, 9, 30, 10}),
     field("PLZ, Ort", 25, {31, 9, 56, 11}),
-    field("Mitteilung f\x81r Empf.", 25, {3, 10, 28, 12}),
+    field("Mitteilung für Empf."_cp, 25, {3, 10, 28, 12}),
     line("|", {29, 10, 30, 11}),
     line("[------------------------", {29, 11, 54, 12}),
     line("---", {54, 11, 57, 12}),
@@ -125,7 +123,7 @@ constexpr ControlSpec parcelLabelControls[] = {
 
 constexpr ControlSpec transferControls[] = {
     line("|", {55, 1, 56, 2}),
-    field("Empf\x84nger(genaue Anschrift)", 42, {2, 2, 52, 4}),
+    field("Empfänger(genaue Anschrift)"_cp, 42, {2, 2, 52, 4}),
     line("|", {55, 2, 56, 3}),
     field("Bankleitzahl", 12, {58, 2, 73, 4}),
     line("|", {55, 3, 56, 4}),
@@ -178,7 +176,7 @@ template <> const DialogSpec& dialogSpec<ParcelLabelData>() {
     return spec;
 }
 template <> const DialogSpec& dialogSpec<TransferData>() {
-    static constexpr DialogSpec spec{"\x9A" "berweisung", {1, 2, 76, 20}, transferControls};
+    static constexpr DialogSpec spec{"Überweisung"_cp, {1, 2, 76, 20}, transferControls};
     return spec;
 }
 

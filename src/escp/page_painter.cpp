@@ -147,7 +147,8 @@ void PagePainter::drawShape(cairo_t* cr, const TextMark& m) const {
     }
 
     for (int y = 0; y < rows; y += rowStep) {
-        const double rowTop = top + (y / rowStep) * dotHeight;
+        const int row = y / rowStep;
+        const double rowTop = top + row * dotHeight;
         const double shift = italic ? (m.height - (rowTop + dotHeight / 2)) * italicSlant : 0;
         for (int x = 0; x < columns; ++x) {
             bool set = false;

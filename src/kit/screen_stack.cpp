@@ -7,8 +7,11 @@
 #include "kit/kit_hooks.h"
 #include "kit/text_screen.h"
 #include "terminal/screen_buffer.h"
+#include "text/cp437_literal.h"
 
 namespace kit {
+
+using namespace cp437::literals;
 
 namespace {
 
@@ -22,9 +25,8 @@ uint8_t startAttribute = 0x07;
 
 }  // namespace
 
-// Cp437 0x81 is the u with dots.
 const char* const kHeapExhaustedMessage =
-    " Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!";
+    " Nicht genügend Speicherplatz auf dem Heap. Programm wird abgebrochen!"_cp.data();
 
 std::string screenStackFullMessage() {
     char count[8];

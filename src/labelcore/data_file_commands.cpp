@@ -3,19 +3,23 @@
 #include <string_view>
 
 #include "dialogs/file_chooser.h"
+#include "host/debug_log.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
 #include "labelcore/file_error_box.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "shell/message_boxes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
 
+using namespace cp437::literals;
+
 constexpr size_t fileNameMax = 79;
 constexpr int loadedBoxMs = 1500;  // long enough to read the wait box
-constexpr std::string_view saveFailedText = "Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen";
+constexpr std::string_view saveFailedText = "Datei nicht gefunden, Verzeichnis überprüfen"_cp;
 
 // What the label and form commands say; the rest of their work is the same.
 struct DataFileTexts {
@@ -36,7 +40,7 @@ constexpr DataFileTexts labelTexts{
     "*.ZAK",
     "Etikett Laden",
     "Etiketten-Datei",
-    "Die Etiketten bleiben unver\x84ndert.",
+    "Die Etiketten bleiben unverändert."_cp,
 };
 
 constexpr DataFileTexts formTexts{
@@ -47,13 +51,13 @@ constexpr DataFileTexts formTexts{
     "*.FOR",
     "Formular Laden",
     "Formular-Datei",
-    "Die Formulare bleiben unver\x84ndert.",
+    "Die Formulare bleiben unverändert."_cp,
 };
 
 std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError
                            ? "konnte nicht gelesen werden."
-                           : "ist keine " + std::string(texts.fileKind) + " oder besch\x84" "digt.";
+                           : "ist keine " + std::string(texts.fileKind) + std::string(" oder beschädigt."_cp);
     return "Die Datei\r" + path + "\r" + what + "\r" + std::string(texts.keptRecords);
 }
 
@@ -64,14 +68,20 @@ void saveDataFile(const DataFileTexts& texts) {
     if (name.empty()) return;
     // A name the load chooser would take for a pattern or refuse could never be loaded back.
     if (!dialogs::isLoadableFileName(name)) {
+        host::logFailure("saving a data file",
+                         host::Result::failure("the name " + name + " could not be loaded back: refused"));
         host::tone(1000, 100);
         shell::showInfo(saveFailedText, "FEHLER");
         return;
     }
     Records records = Records::current();
     auto path = host::hostPath(name);
-    if (!path || !replaceFile(*path, formatDataFile(records.lines())))
+    const host::Result saved = path ? replaceFile(*path, formatDataFile(records.lines()))
+                                    : host::Result::failure("no host file for the name " + name);
+    if (!saved) {
+        host::logFailure("saving a data file", saved);
         showFileError(std::string(saveFailedText));
+    }
 }
 
 template <class Records>
@@ -80,8 +90,11 @@ void loadDataFile(const DataFileTexts& texts) {
     if (path.empty()) return;
     DataFileInput input;
     auto hostPath = host::hostPath(path);
-    if (!hostPath || !input.open(*hostPath)) {
-        showFileError("Kann die Datei " + path + " nicht \x94" "ffnen!");
+    const host::Result opened =
+        hostPath ? input.open(*hostPath) : host::Result::failure("no host file for the name " + path);
+    if (!opened) {
+        host::logFailure("loading a data file", opened);
+        showFileError("Kann die Datei " + path + std::string(" nicht öffnen!"_cp));
         return;
     }
     shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");

@@ -5,29 +5,31 @@
 #include "shell/shell_operations.h"
 #include "shell/standard_commands.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
+
+using namespace cp437::literals;
 
 namespace {
 
 using K = DeclarationKind;
 using namespace term;
 
-constexpr Declaration menu(const char* title) { return {K::submenu, title, "", 0, nullptr}; }
-constexpr Declaration item(const char* name, const char* keyText, uint16_t key, shell::Procedure p) {
+constexpr Declaration menu(std::string_view title) { return {K::submenu, title, "", 0, nullptr}; }
+constexpr Declaration item(std::string_view name, std::string_view keyText, uint16_t key, shell::Procedure p) {
     return {K::item, name, keyText, key, p};
 }
 constexpr Declaration separator() { return {K::separator, "", "", 0, nullptr}; }
-constexpr Declaration statusKey(const char* text, uint16_t key, shell::Procedure p) {
+constexpr Declaration statusKey(std::string_view text, uint16_t key, shell::Procedure p) {
     return {K::statusKey, text, "", key, p};
 }
 
 }  // namespace
 
-// Texts are CP437: \xF0 is the menu glyph, \xAB and \xAC the fractions, \x81 u-umlaut,
-// \x94 o-umlaut, \x9A capital U-umlaut, \xE1 sharp s; '"' is the inch sign.
+// Texts are CP437: ≡ is the menu glyph; '"' is the inch sign.
 const std::array<Declaration, 58> menuTree{{
-    menu("~\xF0~"),
+    menu("~≡~"_cp),
     item("~C~opyright Info", "Alt-C", kbAltC, showCopyrightInfo),
     menu("~O~ption"),
     item("~F~arbpalette", "F8", kbF8, choosePalette),
@@ -46,13 +48,13 @@ const std::array<Declaration, 58> menuTree{{
     item("Formulare S~p~eichern ", "F5", kbF5, saveFormFile),
     item("Formulare L~a~den", "F6", kbF6, loadFormFile),
     menu("Etikett-~A~"),
-    item("Diskettenetikett ~3~\xAB \"", "Shift-F1", kbShiftF1, printDiskLabel35),
-    item("Diskettenetikett ~5~\xAC \"", "Shift-F2", kbShiftF2, printDiskLabel525),
-    item("~D~iskettenh\x81lle   5\xAC \"", "Alt-F1", kbAltF1, printDiskSleeve),
+    item("Diskettenetikett ~3~½ \""_cp, "Shift-F1", kbShiftF1, printDiskLabel35),
+    item("Diskettenetikett ~5~¼ \""_cp, "Shift-F2", kbShiftF2, printDiskLabel525),
+    item("~D~iskettenhülle   5¼ \""_cp, "Alt-F1", kbAltF1, printDiskSleeve),
     item("Disketten~i~nhalt      ", "Alt-F2", kbAltF2, printDiskContents),
     separator(),
-    item("Musikkassettenh\x81llen ~1~", "Shift-F3", kbShiftF3, printCassetteInlay1),
-    item("Musikkassettenh\x81llen ~2~", "Shift-F4", kbShiftF4, printCassetteInlay2),
+    item("Musikkassettenhüllen ~1~"_cp, "Shift-F3", kbShiftF3, printCassetteInlay1),
+    item("Musikkassettenhüllen ~2~"_cp, "Shift-F4", kbShiftF4, printCassetteInlay2),
     separator(),
     item("~L~anges VHS-Etikett", "Shift-F5", kbShiftF5, printLongVhsLabel),
     item("~V~HS - Videoetikett", "Shift-F6", kbShiftF6, printVhsLabel),
@@ -71,10 +73,10 @@ const std::array<Declaration, 58> menuTree{{
     menu("~F~ormular"),
     item("~R~echnungs   Formular", "Ctrl-F1", kbCtrlF1, printInvoice),
     item("~Q~uittungs   Formular", "Ctrl-F2", kbCtrlF2, printReceipt),
-    item("\x9A" "berw~e~isung Formular", "Ctrl-F3", kbCtrlF3, chooseTransferSlip),
+    item("Überw~e~isung Formular"_cp, "Ctrl-F3", kbCtrlF3, chooseTransferSlip),
     separator(),
     item("~P~aket Aufkleber ", "Ctrl-F4", kbCtrlF4, printParcelLabel),
-    menu("~Z~ubeh\x94r"),
+    menu("~Z~ubehör"_cp),
     item("~R~echner", "Alt-F4", kbAltF4, shell::openCalculator),
     item("~K~alender", "Alt-F5", kbAltF5, shell::openCalendar),
     item("~A~scii Tabelle", "Alt-F6", kbAltF6, shell::openAsciiTable),
@@ -83,7 +85,7 @@ const std::array<Declaration, 58> menuTree{{
     statusKey("~Alt-X~ Beenden", kbAltX, shell::stdQuit),
     statusKey("~F1~ Hilfe", kbF1, shell::stdHelp),
     statusKey("~F4~ Notizen", kbF4, openNotes),
-    statusKey("~F9~ Schlie\xE1" "e Fenster", kbF9, shell::stdClose),
+    statusKey("~F9~ Schließe Fenster"_cp, kbF9, shell::stdClose),
     statusKey("~F10~ Menue", kbF10, shell::stdMenu),
 }};
 

@@ -2,6 +2,7 @@
 // zak's menu bar and status line as one table, in display order.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "shell/command_registry.h"
 
@@ -11,8 +12,8 @@ enum class DeclarationKind : uint8_t { submenu, item, separator, statusKey };
 
 struct Declaration {
     DeclarationKind kind;
-    const char* text;     // CP437, with ~hot key~ marks
-    const char* keyText;  // shown right of an item; "" = none
+    std::string_view text;     // CP437, with ~hot key~ marks
+    std::string_view keyText;  // shown right of an item; "" = none
     uint16_t keyCode;     // 0 = no hot key
     shell::Procedure procedure;
 };

@@ -25,20 +25,23 @@
 #include "print/labels/vhs_label.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_operations.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 using namespace records;
 
 // Readiness questions, CP437.
 constexpr std::string_view labelQuestion = "Ist der Drucker bereit ein Etikett zu drucken ?";
-constexpr std::string_view sleeveQuestion = "Ist der Drucker bereit eine Diskettenh\x81lle zu drucken ?";
+constexpr std::string_view sleeveQuestion = "Ist der Drucker bereit eine Diskettenhülle zu drucken ?"_cp;
 constexpr std::string_view contentsQuestion = "Ist der Drucker bereit den Disketteninhalt zu drucken ?";
 constexpr std::string_view invoiceQuestion = "Ist der Drucker bereit eine Rechnung zu drucken ?";
 constexpr std::string_view receiptQuestion = "Ist der Drucker bereit eine Quittung zu drucken ?";
 constexpr std::string_view parcelQuestion = "Ist der Drucker bereit ein Paket-Aufkleber zu drucken ?";
-constexpr std::string_view transferQuestion = "Ist der Drucker bereit eine \x9A" "berweisung zu drucken ?";
+constexpr std::string_view transferQuestion = "Ist der Drucker bereit eine Überweisung zu drucken ?"_cp;
 
 // The drive box of the disk-contents sheet, by `drive`.
 struct DriveBox {
@@ -57,8 +60,8 @@ void printDiskContentsSheet(const DiskContentsData& contents) {
     labels::printDiskContents(contents);
 }
 
-constexpr std::string_view bankListText = "Bitte w\x84hlen Sie ein Bank - Formular aus !";
-constexpr std::string_view bankListTitle = "\x9A" "berweisungen";
+constexpr std::string_view bankListText = "Bitte wählen Sie ein Bank - Formular aus !"_cp;
+constexpr std::string_view bankListTitle = "Überweisungen"_cp;
 constexpr std::string_view bankListLabel = "Kreditinstitut:";
 constexpr std::string_view bankNote =
     "Dieses Formular ist leider noch nicht vorhanden .\r"

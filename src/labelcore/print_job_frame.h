@@ -13,18 +13,21 @@
 #include "records/records.h"
 #include "printer/input_conversion.h"
 #include "shell/message_boxes.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
+
+using namespace cp437::literals;
 
 inline constexpr std::string_view printerTitle = "Drucker";
 inline constexpr std::string_view printerErrorTitle = "Fehler";
 inline constexpr std::string_view notReadyQuestion = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
 inline constexpr std::string_view inputErrorTitle = "FEHLER";
-inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche St\x81" "ckzahl eingegeben";
+inline constexpr std::string_view wrongCopiesMessage = "Sie haben die falsche Stückzahl eingegeben"_cp;
 inline constexpr std::string_view wrongVatMessage = "Sie haben die falsche MwSt eingegeben";
 // Figures beyond any number (a rate of -100 %, amounts too large): no form is printed.
 inline constexpr std::string_view uncomputableMessage =
-    "Mit diesen Betr\x84gen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte pr\x81" "fen Sie die Eingaben.";
+    "Mit diesen Beträgen und diesem Mwst-Satz\rkann nicht gerechnet werden.\rBitte prüfen Sie die Eingaben."_cp;
 
 // A job of a "pdf:DIR" printer filed as a PDF, or not.
 inline constexpr std::string_view filedJobText = "Der Druck steht in der Datei\r";

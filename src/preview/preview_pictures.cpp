@@ -5,9 +5,12 @@
 #include <string>
 
 #include "records/records.h"
+#include "text/cp437_literal.h"
 
 namespace preview {
 namespace {
+
+using namespace cp437::literals;
 
 using graphics::Canvas;
 using graphics::FillStyle;
@@ -41,7 +44,7 @@ constexpr int everyPicture = -1;
 struct Element {
     Op op;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const char* literal = nullptr;
+    std::string_view literal{};
     TextOf textOf = nullptr;
     Face face = bitmap1;
     HorizontalJustify horizontal = HorizontalJustify::right;
@@ -62,11 +65,11 @@ constexpr Element line(int x1, int y1, int x2, int y2) {
     return {.op = Op::line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
 }
 // Texts are centred on y; right-aligned unless said otherwise.
-constexpr Element text(int x, int y, const char* literal, Face face,
+constexpr Element text(int x, int y, std::string_view literal, Face face,
                        HorizontalJustify h = HorizontalJustify::right, std::uint8_t colour = graphics::black) {
     return {.op = Op::text, .x1 = x, .y1 = y, .literal = literal, .face = face, .horizontal = h, .colour = colour};
 }
-constexpr Element topLeftText(int x, int y, const char* literal, Face face) {
+constexpr Element topLeftText(int x, int y, std::string_view literal, Face face) {
     Element e = text(x, y, literal, face, HorizontalJustify::left);
     e.vertical = VerticalJustify::top;
     return e;
@@ -131,7 +134,7 @@ constexpr Element diskLabel35[] = {
     only(P::diskLabel35Long, text(460, 90, "Schreiben Aus >>", bitmap1)),
     field(462, 250, fieldOf<D35, &D35::copyrightNote>, bitmap1),
     text(460, 112, "Z A K  7.0", triplex1),
-    text(400, 142, "3\xAB\"", triplex1),
+    text(400, 142, "3½\""_cp, triplex1),
     text(290, 272, "Datum:", triplex1),
     field(458, 142, diskType35, triplex1),
     field(470, 172, fieldOf<D35, &D35::number>, triplex1),
@@ -146,7 +149,7 @@ constexpr Element diskLabel525[] = {
     line(163, 180, 477, 180), line(263, 100, 263, 130), line(377, 100, 377, 130),
     sizeText("89 mm x 36 mm"),
     date({295, 300, 325, 330, 380}, 112, triplex1),
-    text(205, 112, "5\xAC\"", triplex1),
+    text(205, 112, "5¼\""_cp, triplex1),
     field(255, 112, diskType525, triplex1),
     field(480, 112, fieldOf<D525, &D525::number>, triplex1),
     field(475, 142, fieldOf<D525, &D525::programName>, triplex1),
@@ -160,7 +163,7 @@ constexpr Element diskLabel525Small[] = {
     line(203, 180, 437, 180), line(273, 100, 273, 130), line(367, 100, 367, 130),
     sizeText("49 mm x 36 mm"),
     date({298, 305, 320, 328, 360}, 115, bitmap1),
-    text(235, 115, "5\xAC\"", bitmap1),
+    text(235, 115, "5¼\""_cp, bitmap1),
     field(265, 115, diskType525, bitmap1),
     field(435, 115, fieldOf<D525, &D525::number>, bitmap1),
     field(430, 145, fieldOf<D525, &D525::programName>, bitmap1),
@@ -417,7 +420,7 @@ void drawElement(Canvas& canvas, const Element& e, const PreviewTexts& texts) {
 
 struct FrameText {
     int x, y;
-    const char* text;
+    std::string_view text;
     std::uint8_t colour;
 };
 
@@ -455,8 +458,8 @@ void drawPreviewFrame(Canvas& canvas, const PreviewTexts& texts) {
         {28, 4, "ayout", graphics::black},
         {568, 4, "ZAK V7.0", graphics::white},
         {20, 339, texts.escText.c_str(), graphics::red},
-        {57, 339, "Zur\x81" "ck", graphics::black},
-        {380, 339, "Etiketten Gr\x94\xE1" "e:", graphics::black},
+        {57, 339, "Zurück"_cp, graphics::black},
+        {380, 339, "Etiketten Größe:"_cp, graphics::black},
     };
     for (const FrameText& t : frameTexts) {
         canvas.setColor(t.colour);

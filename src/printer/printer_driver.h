@@ -39,7 +39,7 @@ namespace printer {
 
 // A named operation as a value, for layouts kept as data.
 enum class Op : uint8_t {
-#define PRINTER_OP_ENUM(name, number) name = number,
+#define PRINTER_OP_ENUM(name, number) name = (number),
     PRINTER_OPERATIONS(PRINTER_OP_ENUM)
 #undef PRINTER_OP_ENUM
 };

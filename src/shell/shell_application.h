@@ -3,8 +3,10 @@
 // declared procedures, the hooks, the desktop gadgets, the colour set in use, F1 and
 // right-button clicks filtered out.
 #include <cstdint>
+#include <string_view>
 
 #include "terminal/terminal_device.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 
 namespace accessories {
@@ -13,6 +15,8 @@ class HeapView;
 }  // namespace accessories
 
 namespace shell {
+
+using namespace cp437::literals;
 
 class ProductLabel;
 
@@ -51,7 +55,7 @@ private:
 // lastMouseAction for a mouse event, or 0 for one the hook does not see.
 uint8_t mouseActionOf(const ui::Event& event);
 
-inline constexpr const char* helpFileMissingText = "Hilfedatei konnte nicht ge\x94" "ffnet werden!";
+inline constexpr std::string_view helpFileMissingText = "Hilfedatei konnte nicht geöffnet werden!"_cp;
 
 // Builds the application from the declarations, shows the start-up box when there is a
 // start-up text, runs until the quit command, destroys the application and resets the

@@ -26,7 +26,7 @@ ui::Desktop* desktopNow() {
 
 void dosShell() {
     // Whether the interpreter could be started or not, the screen comes back.
-    host::runCommandInterpreter({}, dosShellBanner);
+    host::runCommandInterpreter({}, std::string(dosShellBanner));
     if (ui::Application* app = ui::Application::current()) app->redrawAll();
 }
 

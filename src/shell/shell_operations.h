@@ -1,15 +1,20 @@
 #pragma once
 // Operations the shell offers to command procedures.
 #include <string>
+#include <string_view>
+
+#include "text/cp437_literal.h"
 
 namespace shell {
 
-inline constexpr const char* dosShellBanner = "Geben Sie EXIT ein, um zum Programm zur\x81" "ckzukehren...";
+using namespace cp437::literals;
+
+inline constexpr std::string_view dosShellBanner = "Geben Sie EXIT ein, um zum Programm zurückzukehren..."_cp;
 
 // Hands the terminal to the command interpreter until it ends, then redraws everything.
 void dosShell();
 inline constexpr const char* manualFileName = "buch.txt";
-inline constexpr const char* manualWaitText = "Bitte Warten Sie bis dieses Fenster gel\x94scht ist !!!";
+inline constexpr std::string_view manualWaitText = "Bitte Warten Sie bis dieses Fenster gelöscht ist !!!"_cp;
 inline constexpr const char* manualWaitTitle = "Drucke Handbuch";
 inline constexpr const char* manualMissingText = "Die Datei buch.txt mit dem Handbuch\rwurde nicht gefunden !";
 // buch.txt where the help file is looked for too; empty when it is nowhere.

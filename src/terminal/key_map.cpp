@@ -3,9 +3,12 @@
 #include <array>
 
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 
 namespace term {
 namespace {
+
+using namespace cp437::literals;
 
 struct KeyRow {
     uint8_t scan;
@@ -26,7 +29,7 @@ constexpr KeyRow keyRows[] = {
     {0x2F, 'v', 'V'}, {0x30, 'b', 'B'}, {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'},
     {0x34, '.', '>'}, {0x35, '/', '?'}, {0x39, ' ', ' '},
     // CP437 umlauts and sharp s on their German keys.
-    {0x28, '\x84', '\x8E'}, {0x27, '\x94', '\x99'}, {0x1A, '\x81', '\x9A'}, {0x0C, '\xE1', '\xE1'},
+    {0x28, "ä"_cp[0], "Ä"_cp[0]}, {0x27, "ö"_cp[0], "Ö"_cp[0]}, {0x1A, "ü"_cp[0], "Ü"_cp[0]}, {0x0C, "ß"_cp[0], "ß"_cp[0]},
 };
 
 constexpr std::array<uint8_t, 256> buildScanTable() {

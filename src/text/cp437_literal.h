@@ -1,7 +1,8 @@
 #pragma once
 // CP437 text written as its picture: "╒══╕"_cp is the bytes D5 CD CD B8, converted while
 // compiling. A character CP437 has no byte for, or a byte that is not UTF-8, stops the build
-// (the compiler names characterNotInCp437 or malformedUtf8).
+// (the compiler names characterNotInCp437 or malformedUtf8). The bytes end in a NUL, so
+// "..."_cp.data() serves where a C string is asked for.
 #include <array>
 #include <cstddef>
 #include <string_view>

@@ -73,10 +73,10 @@ void Button::handleEvent(Event& event) {
     View::handleEvent(event);
     switch (event.what) {
     case evMouseDown: {
-        bool inside = true;
-        while (mouseEvent(event, evMouseMove)) inside = mouseInView(event.mouse.where);
-        inside = mouseInView(event.mouse.where);
-        if (inside) press();
+        // pressed where the button goes up, wherever the mouse went meanwhile
+        while (mouseEvent(event, evMouseMove)) {
+        }
+        if (mouseInView(event.mouse.where)) press();
         clearEvent(event);
         break;
     }

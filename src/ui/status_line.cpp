@@ -72,7 +72,6 @@ void StatusLine::handleEvent(Event& event) {
     View::handleEvent(event);
     switch (event.what) {
     case evMouseDown: {
-        const StatusItem* hit = nullptr;
         do {
             Point p = makeLocal(event.mouse.where);
             const StatusItem* now = getExtent().contains(p) ? itemAt(p.x) : nullptr;
@@ -80,12 +79,9 @@ void StatusLine::handleEvent(Event& event) {
                 pressed_ = now;
                 drawView();
             }
-            hit = now;
         } while (mouseEvent(event, evMouseMove));
-        {
-            Point p = makeLocal(event.mouse.where);
-            hit = getExtent().contains(p) ? itemAt(p.x) : nullptr;
-        }
+        const Point up = makeLocal(event.mouse.where);
+        const StatusItem* hit = getExtent().contains(up) ? itemAt(up.x) : nullptr;
         pressed_ = nullptr;
         drawView();
         if (hit && commandEnabled(hit->command)) {

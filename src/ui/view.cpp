@@ -153,7 +153,7 @@ View* View::nextView() const {
     if (!owner_) return nullptr;
     int i = owner_->indexOf(this);
     if (i < 0 || i + 1 >= static_cast<int>(owner_->children_.size())) return nullptr;
-    return owner_->children_[static_cast<size_t>(i + 1)].get();
+    return owner_->children_[static_cast<size_t>(i) + 1].get();
 }
 
 View* View::prevView() const {
@@ -258,7 +258,7 @@ View::Exposure View::exposureAt(Point g) const {
         Group* o = v->owner_;
         if (!o) break;
         int i = o->indexOf(v);
-        for (size_t k = static_cast<size_t>(i + 1); k < o->children_.size(); ++k) {
+        for (size_t k = static_cast<size_t>(i) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
             Rect sb = s->globalBounds();

@@ -80,7 +80,7 @@ TEST(ZakHelpFile, EachTopicIsHeadedByItsMenuTextAndKey) {
         const std::string heading = first.substr(0, first.find('\n'));
         EXPECT_FALSE(topic.paragraphs[0].wrap) << heading;
         EXPECT_NE(asRead(heading).find(asRead(d.text)), std::string::npos) << heading << " for " << d.text;
-        if (*d.keyText) {
+        if (!d.keyText.empty()) {
             EXPECT_NE(heading.find("(" + std::string(d.keyText) + ")"), std::string::npos) << heading;
         }
     }
@@ -116,7 +116,7 @@ TEST(ZakManual, NamesEveryMenuTitleAndItemWithItsKey) {
     for (const Declaration& d : menuTree) {
         if (!titleOrItem(d)) continue;
         std::string named = asRead(d.text);
-        if (*d.keyText) named += "(" + asRead(d.keyText) + ")";
+        if (!d.keyText.empty()) named += "(" + asRead(d.keyText) + ")";
         EXPECT_NE(manual.find(named), std::string::npos) << named;
     }
 }

@@ -256,6 +256,24 @@ TEST(RealTerminal, ALongPictureReachesANonBlockingTerminalWhole) {
     EXPECT_EQ(received.find('>'), start + 300001) << "bytes of the picture were lost";
 }
 
+TEST(RealTerminal, OutputTheTerminalRefusedIsToldOnce) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    pty.output();
+    ScreenBuffer s(80, 25);
+    s.at(0, 0).ch = 'a';
+    t.present(s);
+    EXPECT_FALSE(t.takeOutputLoss());
+    ::close(pty.master);  // writes to the other side fail from now on
+    pty.master = -1;
+    s.at(0, 0).ch = 'b';
+    t.present(s);
+    EXPECT_TRUE(t.takeOutputLoss());
+    EXPECT_FALSE(t.takeOutputLoss()) << "asking clears it";
+}
+
 // A device attributes answer: CSI ? ... c.
 size_t attributesEnd(std::string_view bytes) {
     const size_t start = bytes.find("\x1b[?");

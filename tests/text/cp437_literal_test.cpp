@@ -18,6 +18,9 @@ static_assert("3½\" HD ▀▄█▒░"_cp == "3\xAB\" HD \xDF\xDC\xDB\xB1\xB0"
 static_assert("Übergabe äöüß 50°"_cp == "\x9A" "bergabe \x84\x94\x81\xE1 50\xF8");
 static_assert(""_cp.empty());
 static_assert("\x1b" "A\x08"_cp == "\x1b" "A\x08");  // control codes stay as they are
+// The bytes end in a NUL, for places that take a C string; the shorter text of a
+// multi-byte literal still ends there.
+static_assert("Größe"_cp.data()["Größe"_cp.size()] == '\0' && ""_cp.data()[0] == '\0');
 static_assert(charOf(U'▀') == '\xDF' && charOf(U'\u00A0') == '\xFF' && charOf(U'☺') == '\x01');
 
 // Every byte's glyph converts back to that byte, as the run-time conversion does.
