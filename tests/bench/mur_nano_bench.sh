@@ -105,14 +105,17 @@ trace_bytes() {
     END { print bytes + 0 }'
 }
 
-rss_kb() {
+# memory_kb NAME FIELDS...: the sum of those fields of smaps_rollup with the file open
+memory_kb() {
+  local name=$1
+  shift
   cp "$dir/base.txt" "$dir/t.txt"
-  start $(args_$1) t.txt
-  open_$1 || return
+  start $(args_$name) t.txt
+  open_$name || return
   sleep 0.3
   local pid
   pid=$(tmux -L "$sock" display-message -p '#{pane_pid}')
-  awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
+  awk -v fields=" $* " 'index(fields, " " $1 " ") { kb += $2 } END { print kb + 0 }' "/proc/$pid/smaps_rollup"
 }
 
 edit_cycle() {  # ms: open, go to the end, type 100 characters, save
@@ -144,5 +147,8 @@ row "bytes for one typed character" "$(trace_bytes mur x)" "$(trace_bytes nano x
 # The first page down from the top only moves mur's cursor to the last row: the one
 # measured is the second, which shows the next page in both.
 row "bytes for a page down (60 KB file)" "$(trace_bytes mur NPage NPage)" "$(trace_bytes nano NPage NPage)"
-row "resident memory, 60 KB file open (KB)" "$(rss_kb mur)" "$(rss_kb nano)"
+row "resident memory, 60 KB file open (KB)" "$(memory_kb mur Rss:)" "$(memory_kb nano Rss:)"
+# The shared libraries counted in the resident size are mostly libc and, for mur, libstdc++.
+row "  of it the program's own pages (KB)" "$(memory_kb mur Private_Clean: Private_Dirty:)" \
+  "$(memory_kb nano Private_Clean: Private_Dirty:)"
 row "open, end, type 100, save (ms)" "$(edit_cycle mur)" "$(edit_cycle nano)"
