@@ -55,7 +55,7 @@ const char* const versionText =
 
 EditorApplication::EditorApplication(term::TerminalDevice& terminal)
     : ui::Application(terminal),
-      screenMode_(shell::screenModeFor(true)),
+      screenMode_(shell::modeColour80),
       previousBufferBudget_(editor::editorBufferArea().budget()) {
     editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget);
 }
@@ -120,13 +120,9 @@ void EditorApplication::handleEvent(ui::Event& event) {
 }
 
 bool EditorApplication::handleCommand(uint16_t command) {
+    // Tile and cascade (25, 26) the desktop does itself, over its extent, for the windows
+    // that are tileable: the editor windows.
     switch (command) {
-    case ui::cmTile:
-        if (desktop()) desktop()->tile(desktop()->getExtent());
-        return true;
-    case ui::cmCascade:
-        if (desktop()) desktop()->cascade(desktop()->getExtent());
-        return true;
     case cmOpenFile: openFile(); return true;
     case cmNewFile: openEditor("", true); return true;
     case cmSwitchDirectory:
