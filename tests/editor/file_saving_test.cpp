@@ -126,6 +126,11 @@ protected:
         EXPECT_EQ(contentsOf("c/texte/brief.BAK"), oldBackup);
         EXPECT_EQ(entriesIn("c/texte"), (std::set<std::string>{"brief.txt", "brief.BAK"}));
     }
+    // The longer text saved over brief.txt by a user whom permission bits stop.
+    SaveOutcome saveAsOrdinaryUser() {
+        editortest::AsOrdinaryUser user;
+        return saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
+    }
     const std::string original = std::string(3000, 'a') + "\r\n";
     const std::string oldBackup = "vorvorher\r\n";
     const std::string longerText = std::string(12000, 'n');
@@ -133,12 +138,8 @@ protected:
 
 TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0555));
-    SaveOutcome outcome;
-    {
-        editortest::AsOrdinaryUser user;
-        // The file itself may be writable: it still cannot be replaced safely.
-        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
-    }
+    // The file itself may be writable: it still cannot be replaced safely.
+    const SaveOutcome outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
     expectUntouched();
@@ -147,12 +148,8 @@ TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
 TEST_F(SavingFault, AReadOnlyFileIsACreateError) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0777));
     fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0444));
-    SaveOutcome outcome;
-    {
-        editortest::AsOrdinaryUser user;
-        // The directory would allow replacing it, but a read-only file is not overwritten.
-        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
-    }
+    // The directory would allow replacing it, but a read-only file is not overwritten.
+    const SaveOutcome outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
     expectUntouched();
