@@ -10,6 +10,7 @@
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
 #include "ui/group.h"
+
 #include "host/file_size_limit.h"
 
 using namespace editor;

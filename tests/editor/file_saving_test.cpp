@@ -7,6 +7,7 @@
 
 
 #include "editor/file_fixture.h"
+
 #include "host/file_size_limit.h"
 
 namespace {

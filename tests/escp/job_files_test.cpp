@@ -6,16 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "escp/console_fonts.h"
+#include "host/file_bytes.h"
 #include "host/file_size_limit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using hosttest::contents;
 
 class JobFiles : public ::testing::Test {
 protected:
@@ -28,10 +29,6 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-    }
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     fs::path dir;
     const escp::PrinterFonts* fonts = nullptr;

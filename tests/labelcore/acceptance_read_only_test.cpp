@@ -15,14 +15,15 @@
 #include "kit/kit_error.h"
 #include "kit/text_functions.h"
 #include "labelcore/data_files.h"
-#include "file_bytes.h"
+
+#include "host/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using labelcoretest::contents;
-using labelcoretest::put;
+using hosttest::contents;
+using hosttest::put;
 
 class ReadOnlyPlace : public ::testing::Test {
 protected:

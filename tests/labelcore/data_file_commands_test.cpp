@@ -20,7 +20,8 @@
 #include "labelcore/zak_program.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
-#include "file_bytes.h"
+
+#include "host/file_bytes.h"
 #include "host/file_size_limit.h"
 
 namespace labelcore {
@@ -29,8 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace records;
 
-using labelcoretest::contents;
-using labelcoretest::put;
+using hosttest::contents;
+using hosttest::put;
 
 // The label file after start-up, from its description: copy counts and the bar-code size
 // hold 1, then the bar-code article, every other choice line 0, every other line empty.

@@ -15,7 +15,8 @@
 
 #include "records/records.h"
 #include "labelcore/data_files.h"
-#include "file_bytes.h"
+
+#include "host/file_bytes.h"
 #include "host/file_size_limit.h"
 
 namespace labelcore {
@@ -23,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using labelcoretest::contents;
-using labelcoretest::put;
+using hosttest::contents;
+using hosttest::put;
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 

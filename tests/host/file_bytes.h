@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-namespace labelcoretest {
+namespace hosttest {
 
 inline std::string contents(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -18,4 +18,4 @@ inline void put(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-}  // namespace labelcoretest
+}  // namespace hosttest
