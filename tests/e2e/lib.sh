@@ -105,6 +105,14 @@ e2e_dismiss_startup_box() {
     e2e_wait_gone "Copyright (C) 1993"
 }
 
+# e2e_start_on_desktop PROGRAM [ARGS...]: zak started and its start-up box closed, the
+# desktop waiting for the test.
+e2e_start_on_desktop() {
+    e2e_start "$@"
+    e2e_wait_for "F10 Menue"
+    e2e_dismiss_startup_box
+}
+
 # The whole screen as text, one line per row.
 e2e_screen() {
     e2e_tmux capture-pane -p

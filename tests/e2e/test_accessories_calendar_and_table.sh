@@ -16,9 +16,7 @@ cal_row_is() {
     [ "${line:$cal_x:20}" = "$2" ]
 }
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys M-F5
 e2e_wait_for " Kalender "

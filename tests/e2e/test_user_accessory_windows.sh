@@ -4,9 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 # Calculator (5,3)-(29,18), calendar (1,1)-(23,11), character table in front of both;
 # desktop rows start one below the menu bar.
