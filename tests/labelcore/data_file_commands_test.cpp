@@ -23,6 +23,7 @@
 
 #include "host/file_bytes.h"
 #include "host/file_size_limit.h"
+#include "host/scratch_directory.h"
 
 namespace labelcore {
 namespace {
@@ -73,17 +74,12 @@ class DataFileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::resetShell();
-        dir = fs::temp_directory_path() / ("zak_df_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("zak_df").path();
         host::setClock(&clock);
     }
     void TearDown() override {
         host::setClock(nullptr);
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         shell::resetShell();
         setStartupDefaults();
     }
@@ -107,7 +103,8 @@ protected:
 
     term::HeadlessTerminal t;
     WatchingClock clock{t};
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderTheProposedNames) {
