@@ -35,6 +35,7 @@ bench: build
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench
+	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb: build

@@ -5,7 +5,7 @@ packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
-  tmux faketime strace
+  tmux faketime strace valgrind
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
   libcairo2-dev poppler-utils

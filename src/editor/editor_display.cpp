@@ -111,7 +111,8 @@ void EditorView::drawLines(int row, int count, uint32_t offset) {
     for (int r = row; r < row + count; ++r) {
         renderLine(cells.data(), offset, lineWidth, colors);
         writeBuf(0, r, std::min(width(), lineWidth - scrollPos.x), 1, cells.data() + scrollPos.x);
-        offset = nextLine(offset);
+        // not past the last row: finding the next line walks the whole of a long line
+        if (r + 1 < row + count) offset = nextLine(offset);
     }
 }
 

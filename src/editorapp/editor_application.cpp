@@ -20,7 +20,9 @@
 #include "host/command_interpreter.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
+#include "shell/note_pad.h"
 #include "shell/product_label.h"
+#include "ui/chdir_dialog.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/menu_bar.h"
@@ -122,6 +124,9 @@ bool EditorApplication::handleCommand(uint16_t command) {
         return true;
     case cmOpenFile: openFile(); return true;
     case cmNewFile: openEditor("", true); return true;
+    case cmSwitchDirectory:
+        execDialogWith(std::make_unique<ui::ChDirDialog>(ui::cdNormal, 0), {}, {});
+        return true;
     case cmDosShell: dosShell(); return true;
     case cmCalculator: openAccessory<accessories::CalculatorDialog>(); return true;
     case cmCalendar: openAccessory<accessories::CalendarWindow>(); return true;
@@ -131,6 +136,8 @@ bool EditorApplication::handleCommand(uint16_t command) {
     case cmMouseSettings: mouseSettings(); return true;
     case cmProgramInfo: showProgramInfo(); return true;
     case cmAboutBox: showVersionBox(); return true;
+    case cmEditAutoexec: shell::editNotePad(autoexecFileName, "AUTOEXEC.BAT"); return true;
+    case cmEditConfigSys: shell::editNotePad(configSysFileName, "CONFIG.SYS"); return true;
     case cmToggleVideoMode: toggleVideoMode(); return true;
     default: return false;
     }

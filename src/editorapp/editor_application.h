@@ -76,6 +76,8 @@ extern const char* const programInfoText;
 extern const char* const versionText;
 inline constexpr const char* openFileTitle = "Datei zum Editieren laden";
 inline constexpr uint8_t openFileHistoryId = 100;
+inline constexpr const char* autoexecFileName = "C:\\AUTOEXEC.BAT";
+inline constexpr const char* configSysFileName = "C:\\CONFIG.SYS";
 inline constexpr const char* murShellBanner = "Mit \"EXIT\" zur\x81" "ck ins Programm ...";
 
 }  // namespace editorapp

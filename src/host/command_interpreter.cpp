@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/debug_log.h"
 #include "host/dos_path.h"
 
 extern char** environ;
@@ -102,7 +103,11 @@ int spawnAndWait(const std::vector<std::string>& args) {
     pid_t pid = 0;
     int failed = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
-    if (failed != 0) return -1;
+    if (failed != 0) {
+        // A misspelt COMSPEC: the user sees only the screen come back, the log says why.
+        logFailure("DOS shell", Result::fromErrno("starting " + args[0], failed));
+        return -1;
+    }
 
     return waitForChild(pid);
 }

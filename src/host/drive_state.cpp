@@ -114,38 +114,49 @@ std::optional<std::pair<Location, std::string>> directoryTarget(const std::strin
     return std::pair{*target, *path};
 }
 
-}  // namespace
+Result noSuchDirectory(const std::string& name) { return Result::failure("no such drive or directory: " + name); }
 
-Result canEnterDirectory(const std::string& name) {
-    auto target = directoryTarget(name);
-    if (!target) return Result::failure("no such drive or directory: " + name);
-    if (!isDirectory(target->second)) return Result::fromErrno("entering " + target->second, ENOTDIR);
-    if (::access(target->second.c_str(), X_OK) != 0) return Result::fromErrno("entering " + target->second);
+// Whether the host directory is there to enter (not whether we may).
+Result isThere(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Result::fromErrno("entering " + path);
+    if (!S_ISDIR(st.st_mode)) return Result::fromErrno("entering " + path, ENOTDIR);
     return {};
 }
 
-bool changeDirectory(const std::string& name) {
+}  // namespace
+
+Result canEnterDirectory(const std::string& name) {
+    auto found = directoryTarget(name);
+    if (!found) return noSuchDirectory(name);
+    const std::string& path = found->second;
+    if (Result there = isThere(path); !there) return there;
+    if (::access(path.c_str(), X_OK) != 0) return Result::fromErrno("entering " + path);
+    return {};
+}
+
+Result changeDirectory(const std::string& name) {
     DriveState& s = state();
     auto found = directoryTarget(name);
-    if (!found) return false;
-    auto target = std::optional<Location>(found->first);
-    auto path = std::optional<std::string>(found->second);
+    if (!found) return noSuchDirectory(name);
+    const auto& [target, path] = *found;
+    if (Result there = isThere(path); !there) return there;
     Location leaving = currentLocation();
-    if (!isDirectory(*path) || ::chdir(path->c_str()) != 0) return false;
+    if (::chdir(path.c_str()) != 0) return Result::fromErrno("entering " + path);
     if (leaving.drive) s.remembered[leaving.drive - 'A'] = leaving.parts;
-    if (target->drive) {
-        s.current = target->drive;
-        s.remembered[target->drive - 'A'] = target->parts;
+    if (target.drive) {
+        s.current = target.drive;
+        s.remembered[target.drive - 'A'] = target.parts;
     }
     struct stat here {};
     ::stat(".", &here);
-    s.cached = *target;
+    s.cached = target;
     s.cachedDevice = here.st_dev;
     s.cachedInode = here.st_ino;
-    return true;
+    return {};
 }
 
-bool setCurrentDrive(char letter) {
+Result setCurrentDrive(char letter) {
     std::string spec{letter, ':'};
     return changeDirectory(spec);
 }

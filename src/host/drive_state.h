@@ -20,12 +20,13 @@ char currentDrive();
 // A drive exists when it is mapped and its root is a directory we may enter.
 bool driveExists(char letter);
 // Makes the drive current in its remembered directory (its root if that has gone).
-bool setCurrentDrive(char letter);
+Result setCurrentDrive(char letter);
 
 // Full name of the current directory: "C:\TEXT" on a drive, a host path elsewhere.
 std::string currentDirectory();
-// Accepts every form expandPath does; "A:" makes A: current. False leaves everything as it was.
-bool changeDirectory(const std::string& name);
+// Accepts every form expandPath does; "A:" makes A: current. A failure, with its reason,
+// leaves everything as it was.
+Result changeDirectory(const std::string& name);
 // Whether changeDirectory(name) would succeed, without changing anything.
 Result canEnterDirectory(const std::string& name);
 

@@ -19,21 +19,24 @@ std::optional<struct stat> statOf(const std::string& name) {
     return st;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+// A name that leads to no host file: an unmapped drive, a name the host refuses.
+Result noHostFile(const std::string& name) { return Result::failure("no host file for the name " + name); }
+
+Result writeAll(int fd, const std::string& bytes, const std::string& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return Result::fromErrno("writing " + path);
+        if (n == 0) return Result::failure("writing " + path + ": no byte taken");
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return {};
 }
 
-int openForWriting(const std::string& name) {
-    auto path = hostPath(name);
-    if (!path) return -1;
-    return ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+Result closed(int fd, const std::string& path) {
+    if (::close(fd) == 0 || errno == EINTR) return {};
+    return Result::fromErrno("closing " + path);
 }
 
 }  // namespace
@@ -57,29 +60,39 @@ bool canOpenReadWrite(const std::string& name) {
     return true;
 }
 
-bool createFile(const std::string& name) {
-    int fd = openForWriting(name);
-    if (fd < 0) return false;
-    return ::close(fd) == 0;
-}
-
-bool deleteFile(const std::string& name) {
+Result writeFile(const std::string& name, const std::string& bytes) {
     auto path = hostPath(name);
-    if (!path || isDirectory(name)) return false;
-    return ::unlink(path->c_str()) == 0;
+    if (!path) return noHostFile(name);
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Result::fromErrno("creating " + *path);
+    Result written = writeAll(fd, bytes, *path);
+    Result done = closed(fd, *path);
+    return written ? done : written;
 }
 
-bool renameFile(const std::string& from, const std::string& to) {
+Result createFile(const std::string& name) { return writeFile(name, {}); }
+
+Result deleteFile(const std::string& name) {
+    auto path = hostPath(name);
+    if (!path) return noHostFile(name);
+    if (isDirectory(name)) return Result::fromErrno("deleting " + *path, EISDIR);
+    if (::unlink(path->c_str()) != 0) return Result::fromErrno("deleting " + *path);
+    return {};
+}
+
+Result renameFile(const std::string& from, const std::string& to) {
     auto source = hostPath(from);
+    if (!source) return noHostFile(from);
     auto target = hostPath(to);
-    if (!source || !target) return false;
-    if (::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (!target) return noHostFile(to);
+    const std::string doing = "renaming " + *source + " to " + *target;
+    if (::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return Result::fromErrno(doing);
     // File systems without the no-replace flag: check first.
     struct stat st {};
-    if (::lstat(target->c_str(), &st) == 0) return false;
-    return ::rename(source->c_str(), target->c_str()) == 0;
+    if (::lstat(target->c_str(), &st) == 0) return Result::fromErrno(doing, EEXIST);
+    if (::rename(source->c_str(), target->c_str()) != 0) return Result::fromErrno(doing);
+    return {};
 }
 
 std::optional<std::string> readFile(const std::string& name) {
@@ -100,13 +113,6 @@ std::optional<std::string> readFile(const std::string& name) {
     ::close(fd);
     if (failed) return std::nullopt;
     return bytes;
-}
-
-bool writeFile(const std::string& name, const std::string& bytes) {
-    int fd = openForWriting(name);
-    if (fd < 0) return false;
-    bool written = writeAll(fd, bytes);
-    return (::close(fd) == 0) && written;
 }
 
 }  // namespace host

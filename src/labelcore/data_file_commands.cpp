@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dialogs/file_chooser.h"
+#include "host/debug_log.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
 #include "labelcore/file_error_box.h"
@@ -67,14 +68,20 @@ void saveDataFile(const DataFileTexts& texts) {
     if (name.empty()) return;
     // A name the load chooser would take for a pattern or refuse could never be loaded back.
     if (!dialogs::isLoadableFileName(name)) {
+        host::logFailure("saving a data file",
+                         host::Result::failure("the name " + name + " could not be loaded back: refused"));
         host::tone(1000, 100);
         shell::showInfo(saveFailedText, "FEHLER");
         return;
     }
     Records records = Records::current();
     auto path = host::hostPath(name);
-    if (!path || !replaceFile(*path, formatDataFile(records.lines())))
+    const host::Result saved = path ? replaceFile(*path, formatDataFile(records.lines()))
+                                    : host::Result::failure("no host file for the name " + name);
+    if (!saved) {
+        host::logFailure("saving a data file", saved);
         showFileError(std::string(saveFailedText));
+    }
 }
 
 template <class Records>
@@ -83,7 +90,10 @@ void loadDataFile(const DataFileTexts& texts) {
     if (path.empty()) return;
     DataFileInput input;
     auto hostPath = host::hostPath(path);
-    if (!hostPath || !input.open(*hostPath)) {
+    const host::Result opened =
+        hostPath ? input.open(*hostPath) : host::Result::failure("no host file for the name " + path);
+    if (!opened) {
+        host::logFailure("loading a data file", opened);
         showFileError("Kann die Datei " + path + std::string(" nicht öffnen!"_cp));
         return;
     }

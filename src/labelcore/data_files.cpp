@@ -96,17 +96,19 @@ LoadProblem DataFileReader::finish() {
     return LoadProblem::none;
 }
 
-bool DataFileInput::open(const std::string& hostPath) {
+host::Result DataFileInput::open(const std::string& hostPath) {
     close();
     int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return host::Result::fromErrno("opening " + hostPath);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const host::Result why = S_ISDIR(st.st_mode) ? host::Result::fromErrno("opening " + hostPath, EISDIR)
+                                                     : host::Result::failure(hostPath + " is no plain file");
         ::close(fd);
-        return false;
+        return why;
     }
     fd_ = fd;
-    return true;
+    return {};
 }
 
 LoadProblem DataFileInput::readInto(std::vector<FieldRef> lines) {
@@ -132,14 +134,15 @@ void DataFileInput::close() {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes) {
+host::Result writeAll(int fd, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return host::Result::fromErrno("writing " + path);
+        if (n == 0) return host::Result::failure("writing " + path + ": no byte taken");
         bytes.remove_prefix(static_cast<size_t>(n));
     }
-    return true;
+    return {};
 }
 
 std::string directoryOf(const std::string& path) {
@@ -156,13 +159,14 @@ mode_t newFileMode() {
 }
 
 // Devices and pipes take the bytes as they come; there is nothing to replace.
-bool writeIntoSpecialFile(const std::string& path, std::string_view bytes) {
+host::Result writeIntoSpecialFile(const std::string& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return host::Result::fromErrno("opening " + path);
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    bool written = writeAll(fd, bytes);
-    return (::close(fd) == 0) && written;
+    host::Result written = writeAll(fd, bytes, path);
+    if (::close(fd) != 0 && written) written = host::Result::fromErrno("closing " + path);
+    return written;
 }
 
 void syncDirectory(const std::string& dir) {
@@ -172,10 +176,18 @@ void syncDirectory(const std::string& dir) {
     ::close(fd);
 }
 
+// The steps of writing the new file beside the old one; the first failure is the result.
+host::Result writeNewFile(int fd, mode_t mode, std::string_view bytes, const std::string& temp) {
+    if (::fchmod(fd, mode) != 0) return host::Result::fromErrno("setting the mode of " + temp);
+    if (host::Result written = writeAll(fd, bytes, temp); !written) return written;
+    if (::fsync(fd) != 0) return host::Result::fromErrno("writing " + temp + " to disk");
+    return {};
+}
+
 }  // namespace
 
-bool replaceFile(const std::string& hostPath, std::string_view bytes) {
-    if (hostPath.empty()) return false;
+host::Result replaceFile(const std::string& hostPath, std::string_view bytes) {
+    if (hostPath.empty()) return host::Result::failure("no file named");
     std::string target = hostPath;
     struct stat st {};
     if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -186,25 +198,23 @@ bool replaceFile(const std::string& hostPath, std::string_view bytes) {
         }
     }
     bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return false;
+    if (exists && S_ISDIR(st.st_mode)) return host::Result::fromErrno("replacing " + target, EISDIR);
     if (exists && !S_ISREG(st.st_mode)) return writeIntoSpecialFile(target, bytes);
-    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+    if (exists && ::access(target.c_str(), W_OK) != 0) return host::Result::fromErrno("replacing " + target);
 
     std::string dir = directoryOf(target);
     std::string temp = dir + "/.zak-save-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode()) == 0;
-    ok = ok && writeAll(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (fd < 0) return host::Result::fromErrno("creating a new file in " + dir);
+    host::Result ok = writeNewFile(fd, exists ? (st.st_mode & 07777) : newFileMode(), bytes, temp);
+    if (::close(fd) != 0 && ok) ok = host::Result::fromErrno("closing " + temp);
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = host::Result::fromErrno("renaming " + temp + " to " + target);
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return ok;
     }
     syncDirectory(dir);
-    return true;
+    return {};
 }
 
 }  // namespace labelcore

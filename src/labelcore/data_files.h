@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "host/result.h"
 #include "records/record_fields.h"
 
 namespace labelcore {
@@ -106,9 +107,9 @@ public:
     DataFileInput& operator=(const DataFileInput&) = delete;
     ~DataFileInput() { close(); }
 
-    // False for a name that is not a regular file we may read (directories, devices and
+    // A failure for a name that is not a regular file we may read (directories, devices and
     // pipes too: a pipe without a writer would hang the program).
-    bool open(const std::string& hostPath);
+    host::Result open(const std::string& hostPath);
     // Reads the whole file through a DataFileReader; stops at the first problem.
     LoadProblem readInto(std::vector<records::FieldRef> lines);
     void close();
@@ -120,7 +121,8 @@ private:
 // Replaces the file with bytes only once they are all written and on disk: they go to a new
 // file beside it that is then renamed over it, so a full disk or a failed write keeps the
 // old file whole. A read-only file is not replaced. A device or pipe of that name is written
-// into directly, never replaced. False when any step failed; nothing is left behind then.
-bool replaceFile(const std::string& hostPath, std::string_view bytes);
+// into directly, never replaced. A failure names the step that failed; nothing is left behind
+// then.
+host::Result replaceFile(const std::string& hostPath, std::string_view bytes);
 
 }  // namespace labelcore

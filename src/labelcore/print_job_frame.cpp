@@ -71,6 +71,7 @@ bool printWhenReady(const std::function<void()>& layout) {
         }
         // A job filed as a document says where it went, or that it could not be filed.
         if (host::printerPort().rendersJobs()) {
+            if (result.outcome == printer::JobOutcome::failed) host::logFailure("print job not filed", result.reason);
             reportFiledJob();
             return true;
         }

@@ -79,31 +79,40 @@ void writeHint(ui::Application& app, std::string_view text) {
         screen.at(x, y) = {static_cast<std::uint8_t>(x < int(text.size()) ? text[x] : ' '), hintAttribute};
 }
 
+void blankScreen(ui::Application& app) {
+    term::ScreenBuffer& screen = app.screen();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) screen.at(x, y) = {' ', hintAttribute};
+}
+
 class PreviewSession {
 public:
     PreviewSession(ui::Application& app, int layout)
         : app_(app), device_(app.terminal()), layout_(layout),
           texts_(computePreviewTexts(host::clock().now())) {}
 
-    void run() {
+    // False when the picture could not be shown: the terminal lost what was sent.
+    bool run() {
         hint_ = " ESC Zurück   l Info   F2 Bild als PNG speichern"_cp;
         writeHint(app_, hint_);
         drawPreviewFrame(canvas_, texts_);
         KeyCharacters keys(device_, [this] { resized(); }, [this] { save(); });
         const PreviewPicture picture = pictureForLayout(layout_);
-        for (;;) {
+        while (!lost_) {
             drawPreviewPicture(canvas_, picture, texts_);
             show();
+            if (lost_) break;
             const int key = keys.next();
-            if (key == lowerL) {
+            if (key == lowerL && !lost_) {
                 drawPreviewInfo(canvas_, [&] {
                     show();
-                    keys.next();
+                    if (!lost_) keys.next();
                 });
             }
             if (key == escape) break;
         }
         device_.removePicture();
+        return !lost_;
     }
 
 private:
@@ -116,12 +125,18 @@ private:
             device_.showPicture(pictureOf(canvas_), pictureArea(device_));
             shown_ = canvas_.pixels();
         }
+        present();
+    }
+
+    void present() {
         device_.present(app_.screen());
+        if (device_.takeOutputLoss()) lost_ = true;
     }
 
     // The desktop takes the new size underneath, so that it is right when the preview ends.
     void resized() {
         app_.resizeScreen(device_.columns(), device_.rows());
+        if (!pictureFits(device_)) blankScreen(app_);  // no desktop to act on while the preview reads the keys
         writeHint(app_, hint_);
         shown_.reset();
         show();
@@ -132,7 +147,7 @@ private:
         const bool written = graphics::writePngFile(canvas_.image(), file.string());
         hint_ = (written ? " Bild gespeichert: " : " Bild nicht gespeichert: ") + file.string();
         writeHint(app_, hint_);
-        device_.present(app_.screen());
+        present();
     }
 
     ui::Application& app_;
@@ -141,6 +156,7 @@ private:
     PreviewTexts texts_;
     graphics::Canvas canvas_;
     std::string hint_;
+    bool lost_ = false;
     std::optional<std::vector<std::uint8_t>> shown_;
 };
 
@@ -151,13 +167,13 @@ std::string pictureFileName(int layout) { return "zak-layout-" + std::to_string(
 void showPreview(int layout) {
     ui::Application* app = ui::Application::current();
     if (!app) return;
-    if (!pictureFits(app->terminal())) {
+    app->terminal().takeOutputLoss();  // only what the preview sends counts
+    if (!pictureFits(app->terminal()) || !PreviewSession(*app, layout).run()) {
         // The program goes on: everything typed so far is kept.
+        app->redrawAll();
         host::tone(555, 222);
         shell::showInfo("Grafikfehler  (VGAEGA.BGI)", "FEHLER");
-        return;
     }
-    PreviewSession(*app, layout).run();
     app->redrawAll();
 }
 

@@ -9,6 +9,7 @@ namespace {
 constexpr size_t queueLimit = 1 << 16;  // what the port may hold before a layout waits
 constexpr int waitSliceMs = 50;
 constexpr int keyLookMs = 100;
+constexpr int64_t stopGraceMs = 1000;  // how long a printer asked to stop may still take nothing
 
 struct JobState {
     JobWaitHook wait;
@@ -24,17 +25,22 @@ JobState& job() {
     return state;
 }
 
-void waitAWhile() {
+// True when the user asked to stop meanwhile.
+bool waitAWhile() {
     JobState& j = job();
-    if (j.wait) {
-        if (j.wait(waitSliceMs)) j.stop = true;
-    } else {
+    if (!j.wait) {
         host::clock().sleepMs(waitSliceMs);
+        return false;
     }
+    if (!j.wait(waitSliceMs)) return false;
+    j.stop = true;
+    return true;
 }
 
 // Pumps the port until done() or the job fails; a port that takes nothing for the time-out
-// goes to the stall handler, which may let it go on or give the job up.
+// goes to the stall handler, which may let it go on or give the job up. A user who asks to
+// stop while the port takes nothing is asked at once: the copy in hand cannot end before
+// the printer takes it.
 template <class Done>
 void pumpUntil(Done done) {
     JobState& j = job();
@@ -42,16 +48,19 @@ void pumpUntil(Done done) {
     const int64_t timeoutMs = int64_t{host::printerTimeoutSeconds()} * 1000;
     uint64_t taken = port.taken();
     int64_t progressAt = host::clock().monotonicMs();
+    bool stopUnanswered = j.stop;
     for (;;) {
         port.pump();
         if (port.jobFailed() || done()) return;
         const int64_t now = host::clock().monotonicMs();
+        const int64_t still = now - progressAt;
         if (port.taken() != taken) {
             taken = port.taken();
             progressAt = now;
-        } else if (now - progressAt >= timeoutMs) {
-            const host::Result why = host::Result::failure(
-                "the printer took no byte for " + std::to_string(timeoutMs / 1000) + " s (" + port.target() + ")");
+        } else if (still >= timeoutMs || (stopUnanswered && still >= stopGraceMs)) {
+            stopUnanswered = false;
+            const host::Result why = host::Result::failure("the printer took no byte for " +
+                                                           std::to_string(still / 1000) + " s (" + port.target() + ")");
             if (!j.stalled || !j.stalled(why)) {
                 j.gaveUp = true;
                 j.failure = why;
@@ -60,7 +69,7 @@ void pumpUntil(Done done) {
             }
             progressAt = host::clock().monotonicMs();
         }
-        waitAWhile();
+        if (waitAWhile()) stopUnanswered = true;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // One print job on the printer port: the readiness check opens it, the layout prints, the end
 // closes it. The program stays live meanwhile: whenever the port makes it wait, the screen
-// is kept drawn and the keyboard looked at (Esc asks to stop after the current copy), and a
-// port that takes no byte for the printer time-out is reported to the stall handler. The
-// questions around it belong to the print-job frame.
+// is kept drawn and the keyboard looked at (Esc or Ctrl-C asks to stop after the current
+// copy), and a port that takes no byte for the printer time-out, or for a second after the
+// user asked to stop, is reported to the stall handler. The questions around it belong to
+// the print-job frame.
 #include <cstdint>
 #include <functional>
 #include <string_view>

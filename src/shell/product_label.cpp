@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<uint8_t, 1> productLabelPalette{5};
 }  // namespace
 
-ProductLabel::ProductLabel(const ui::Rect& bounds, std::string caption) : ui::StaticText(bounds, std::move(caption)) {
+ProductLabel::ProductLabel(const ui::Rect& bounds, std::string label) : ui::StaticText(bounds, std::move(label)) {
     color = 1;
 }
 

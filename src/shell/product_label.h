@@ -10,7 +10,7 @@ inline constexpr const char* productName = " ZAK V7.0";
 
 class ProductLabel : public ui::StaticText {
 public:
-    explicit ProductLabel(const ui::Rect& bounds, std::string text = productName);
+    explicit ProductLabel(const ui::Rect& bounds, std::string label = productName);
     ui::Palette getPalette() const override;
 };
 

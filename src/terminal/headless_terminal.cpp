@@ -101,8 +101,12 @@ HeadlessTerminal::~HeadlessTerminal() {
 }
 
 void HeadlessTerminal::present(const ScreenBuffer& screen) {
-    screen_ = screen;
     ++presentCount_;
+    if (std::exchange(loseNextOutput_, false)) {
+        outputLost_ = true;
+        return;
+    }
+    screen_ = screen;
 }
 
 void HeadlessTerminal::showPicture(const Picture& picture, const CellArea& area) {

@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "terminal/input_event.h"
 #include "terminal/key_codes.h"
@@ -93,6 +94,7 @@ public:
     void invalidate() override { ++invalidateCount_; }
     void showPicture(const Picture& picture, const CellArea& area) override;
     void removePicture() override { pictureShown_ = false; }
+    bool takeOutputLoss() override { return std::exchange(outputLost_, false); }
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { doubleClickTicks_ = ticks; }
     void setButtonsSwapped(bool swapped) override { buttonsSwapped_ = swapped; }
@@ -126,6 +128,8 @@ public:
     const CellArea& lastPictureArea() const { return lastPictureArea_; }
     bool pictureShown() const { return pictureShown_; }
     int pictureCount() const { return pictureCount_; }
+    // The next present() loses its output, as a terminal that stopped taking bytes would.
+    void loseNextOutput() { loseNextOutput_ = true; }
 
 private:
     ScriptedClock clock_;
@@ -145,6 +149,8 @@ private:
     CellArea lastPictureArea_;
     bool pictureShown_ = false;
     int pictureCount_ = 0;
+    bool loseNextOutput_ = false;
+    bool outputLost_ = false;
 };
 
 }  // namespace term

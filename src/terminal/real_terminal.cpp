@@ -67,7 +67,7 @@ constexpr int stuckOutputMs = 5000;
 
 // Async-signal-safe. The terminal may have been handed over non-blocking (a shared file
 // description): a full buffer is waited out, so a long picture is not cut mid-sequence.
-void rawWrite(int fd, const char* bytes, size_t len) {
+bool rawWrite(int fd, const char* bytes, size_t len) {
     while (len > 0) {
         const ssize_t n = ::write(fd, bytes, len);
         if (n < 0 && errno == EINTR) continue;
@@ -75,16 +75,17 @@ void rawWrite(int fd, const char* bytes, size_t len) {
             pollfd out = {fd, POLLOUT, 0};
             const int ready = ::poll(&out, 1, stuckOutputMs);
             if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return;
+            if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
             continue;
         }
-        if (n <= 0) return;
+        if (n <= 0) return false;
         bytes += n;
         len -= static_cast<size_t>(n);
     }
+    return true;
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
+// Async-signal-safe: write(), poll() and tcsetattr() only.
 void giveBack() {
     if (!sig.active) return;
     sig.active = 0;
@@ -262,7 +263,7 @@ bool RealTerminal::updateSize() {
 }
 
 void RealTerminal::writeAll(std::string_view bytes) {
-    if (outFd_ >= 0 && sig.active) rawWrite(outFd_, bytes.data(), bytes.size());
+    if (outFd_ >= 0 && sig.active && !rawWrite(outFd_, bytes.data(), bytes.size())) outputLost_ = true;
 }
 
 CellArea RealTerminal::clippedPictureArea() const {
@@ -483,5 +484,7 @@ void RealTerminal::resume() {
 }
 
 void RealTerminal::bell() { writeAll("\a"); }
+
+bool RealTerminal::takeOutputLoss() { return std::exchange(outputLost_, false); }
 
 }  // namespace term

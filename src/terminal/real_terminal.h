@@ -49,6 +49,7 @@ public:
     void invalidate() override { encoder_.invalidate(); }
     void showPicture(const Picture& picture, const CellArea& area) override;
     void removePicture() override;
+    bool takeOutputLoss() override;
     // timeoutMs < 0 waits until an event comes.
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { mouse_.setDoubleClickTicks(ticks); }
@@ -76,6 +77,7 @@ private:
 
     int inFd_ = -1;
     int outFd_ = -1;
+    bool outputLost_ = false;
     bool ownsFd_ = false;
     TerminalCaps caps_;
     int columns_ = 80;

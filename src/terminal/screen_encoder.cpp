@@ -1,6 +1,7 @@
 #include "terminal/screen_encoder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "text/cp437.h"
 
@@ -135,6 +136,95 @@ void ScreenEncoder::release() {
     reserved_ = {};
 }
 
+bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width();
+    if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return false;
+    if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return false;
+    int first = 0;
+    while (first < w && screen.at(first, y) == shown_.at(first, y)) ++first;
+    int last = w - 1;
+    while (last > first && screen.at(last, y) == shown_.at(last, y)) --last;
+    // Too short a change to be worth it, or at the last column, where terminals differ.
+    if (last - first < 8 || first >= w - 2) return false;
+
+    const auto matches = [&](int offset) {
+        int n = 0;
+        for (int x = first + std::max(0, offset); x <= last + std::min(0, offset); ++x)
+            n += screen.at(x, y) == shown_.at(x - offset, y);
+        return n;
+    };
+    const int asIs = matches(0);
+    const int right = matches(1);   // cells that moved one column right: a character inserted
+    const int left = matches(-1);   // one column left: a character deleted
+    if (std::max(right, left) <= asIs + 4) return false;
+
+    const bool insert = right >= left;
+    moveTo(first, y, screen, out);
+    out += insert ? "\x1b[@" : "\x1b[P";
+    if (insert) {
+        for (int x = w - 1; x > first; --x) shown_.at(x, y) = shown_.at(x - 1, y);
+    } else {
+        for (int x = first; x < w - 1; ++x) shown_.at(x, y) = shown_.at(x + 1, y);
+    }
+    // The blank the shift brings in has a colour we cannot rely on: made to differ from
+    // what it must show, so that it is written.
+    const int unknown = insert ? first : w - 1;
+    const Cell& want = screen.at(unknown, y);
+    shown_.at(unknown, y) = Cell{static_cast<uint8_t>(want.ch ^ 1), want.attr};
+    return true;
+}
+
+void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out) {
+    for (int x = 0; x < screen.width(); ++x) {
+        if (isReserved(x, y)) continue;
+        const Cell& c = screen.at(x, y);
+        if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
+        moveTo(x, y, screen, out);
+        setAttr(c.attr, out);
+        out += cp437::glyphUtf8(c.ch);
+        shown_.at(x, y) = c;
+        // At the last column the terminal's idea of the cursor varies: assume nothing.
+        curX_ = x + 1 < screen.width() ? x + 1 : -1;
+    }
+}
+
+// A row that may have moved is written both ways; the shorter is sent. Colours count too:
+// a shift that pushes a cell of another colour off the row must write it again.
+void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out) {
+    struct State {
+        int x, y, attr;
+        std::vector<Cell> row;
+    };
+    const auto save = [&] {
+        State st{curX_, curY_, attr_, {}};
+        for (int x = 0; x < screen.width(); ++x) st.row.push_back(shown_.at(x, y));
+        return st;
+    };
+    const auto restore = [&](const State& st) {
+        curX_ = st.x;
+        curY_ = st.y;
+        attr_ = st.attr;
+        for (int x = 0; x < screen.width(); ++x) shown_.at(x, y) = st.row[static_cast<size_t>(x)];
+    };
+    const State before = save();
+    std::string shifted;
+    if (!shiftRow(y, screen, shifted)) {
+        encodeRow(y, screen, false, out);
+        return;
+    }
+    encodeRow(y, screen, false, shifted);
+    const State afterShift = save();
+    restore(before);
+    std::string plain;
+    encodeRow(y, screen, false, plain);
+    if (shifted.size() < plain.size()) {
+        restore(afterShift);
+        out += shifted;
+    } else {
+        out += plain;
+    }
+}
+
 bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     const bool full = !valid_ || shown_.width() != screen.width() || shown_.height() != screen.height();
     if (full) {
@@ -145,17 +235,8 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
         shown_ = screen;
     }
     for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            if (isReserved(x, y)) continue;
-            const Cell& c = screen.at(x, y);
-            if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
-            moveTo(x, y, screen, out);
-            setAttr(c.attr, out);
-            out += cp437::glyphUtf8(c.ch);
-            shown_.at(x, y) = c;
-            // At the last column the terminal's idea of the cursor varies: assume nothing.
-            curX_ = x + 1 < screen.width() ? x + 1 : -1;
-        }
+        if (full) encodeRow(y, screen, true, out);
+        else encodeChangedRow(y, screen, out);
     }
     repaint_ = {};
     return full;

@@ -48,6 +48,12 @@ private:
     void setAttr(uint8_t attr, std::string& out);
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
+    void encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out);
+    void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
+    // A row whose cells moved one column (a character typed or deleted inside a line) can be
+    // shifted on the terminal with one insert or delete, so only the new cells follow; false
+    // when the row did not move.
+    bool shiftRow(int y, const ScreenBuffer& screen, std::string& out);
 
     ColourMode mode_;
     bool blink_ = false;

@@ -22,6 +22,9 @@ public:
     // another one; the cells there are left alone until removePicture() and then repainted.
     virtual void showPicture(const Picture& picture, const CellArea& area) = 0;
     virtual void removePicture() = 0;
+    // Whether output was lost since the last call (the terminal refused bytes, or took none
+    // for a long time), so that what it shows may be cut off; asking clears it.
+    virtual bool takeOutputLoss() = 0;
 
     // Waits up to timeoutMs (0 = just look) for the next event; false when none came.
     virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;

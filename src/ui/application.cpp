@@ -220,7 +220,7 @@ bool Application::pollWhileBusy(int ms) {
         Event ignored;
         convert(in, ignored);
     }
-    return in.kind == term::InputKind::Key && in.keyCode == term::kbEsc;
+    return in.kind == term::InputKind::Key && (in.keyCode == term::kbEsc || in.keyCode == term::kbCtrlC);
 }
 
 void Application::suspend() { terminal_.suspend(); }

@@ -70,7 +70,8 @@ public:
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
     // While the program is busy (a print job waits for the printer): an idle pass and the
-    // screen shown, then up to ms for input. Other input is passed over; true for Esc.
+    // screen shown, then up to ms for input. Other input is passed over; true for Esc and
+    // Ctrl-C, which ask the job to stop.
     bool pollWhileBusy(int ms);
     // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
     void setRowLimit(int rows);

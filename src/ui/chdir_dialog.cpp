@@ -61,7 +61,7 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
 
     auto bar = std::make_unique<ScrollBar>(Rect(32, 6, 33, 16));
     auto list = std::make_unique<DirTreeList>(Rect(3, 6, 32, 16), bar.get());
-    insert(std::make_unique<Label>(Rect(2, 5, 21, 6), "Verzeichnis ~B~aum", list.get()));
+    insert(std::make_unique<Label>(Rect(2, 5, 20, 6), "Verzeichnis ~B~aum", list.get()));
     insert(std::move(bar));
     tree_ = &insert(std::move(list));
 

@@ -2,6 +2,8 @@
 // The headless terminal, but every present also goes through the real output encoder, so a
 // benchmark sees the bytes a terminal would receive.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "terminal/headless_terminal.h"
@@ -20,6 +22,7 @@ public:
         std::string out;
         encoder_.encode(screen, out);
         bytes_ += out.size();
+        if (std::getenv("BENCH_DUMP")) std::fwrite(out.data(), 1, out.size(), stderr);
         if (firstScreenAt_ == Clock::time_point{}) firstScreenAt_ = Clock::now();
     }
     void invalidate() override {

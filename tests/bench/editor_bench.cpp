@@ -56,15 +56,27 @@ struct EditorDesk {
     }
 };
 
-// Seconds to type count characters at offset 0 of a text of textSize bytes.
-double typingSeconds(size_t textSize, int count) {
-    EditorDesk desk(sampleText(textSize));
-    const auto start = Clock::now();
+// Types count characters at offset 0. Kept apart so that an instruction counter can count
+// only this (editor_typing_bench.sh runs it under callgrind).
+[[gnu::noinline]] void typeAtTextStart(EditorDesk& desk, int count) {
     for (int i = 0; i < count; ++i) {
         desk.type(static_cast<uint8_t>('a' + i % 26));
         desk.view->setSelection(0, 0, false);  // back to the start: the next one lands at offset 0 too
     }
-    return secondsSince(start);
+}
+
+// The long text: the largest that still takes the 1000 characters within the 65520-byte
+// limit (a 65000-byte text would refuse every character after the 520th).
+constexpr size_t longTextSize = editor::maxTextLength - 1000;
+
+// Seconds to type count characters at offset 0 of a text of textSize bytes.
+double typingSeconds(size_t textSize, int count) {
+    EditorDesk desk(sampleText(textSize));
+    const auto start = Clock::now();
+    typeAtTextStart(desk, count);
+    const double seconds = secondsSince(start);
+    if (desk.view->textLength != textSize + static_cast<size_t>(count)) std::printf("typing went wrong\n");
+    return seconds;
 }
 
 // A text of size bytes with `hits` occurrences of "XY", spread evenly.
@@ -128,16 +140,23 @@ size_t bytesForOneTypedCharacter() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --typing SIZE: only the typing into a text of SIZE bytes, for the instruction count
+    if (argc == 3 && std::string(argv[1]) == "--typing") {
+        const size_t size = std::string(argv[2]) == "long" ? longTextSize : std::strtoul(argv[2], nullptr, 10);
+        EditorDesk desk(sampleText(size));
+        typeAtTextStart(desk, 1000);
+        return desk.view->textLength == size + 1000 ? 0 : 1;
+    }
     // the two alternate, so that warming up favours neither; the best round of each counts
     double longText = 1e9, shortText = 1e9;
     for (int round = 0; round < 10; ++round) {
         if (round % 2) shortText = std::min(shortText, typingSeconds(100, 1000));
-        longText = std::min(longText, typingSeconds(65000, 1000));
+        longText = std::min(longText, typingSeconds(longTextSize, 1000));
         if (round % 2 == 0) shortText = std::min(shortText, typingSeconds(100, 1000));
     }
-    std::printf("typing 1000 characters at offset 0: %.2f ms in 65000 bytes, %.2f ms in 100 bytes, ratio %.2f (goal < 1.5)\n",
-                longText * 1e3, shortText * 1e3, longText / shortText);
+    std::printf("typing 1000 characters at offset 0: %.2f ms in %zu bytes, %.2f ms in 100 bytes, ratio %.2f (goal < 1.5)\n",
+                longText * 1e3, longTextSize, shortText * 1e3, longText / shortText);
 
     const double all = replaceAllSeconds(65000, 10000);
     const double half = replaceAllSeconds(32500, 5000);

@@ -27,8 +27,17 @@ e2e_wait_for "alpha beta"
 e2e_screen_has "notes.txt" || e2e_fail "the title should name the file"
 e2e_poll "line 1, column 1 on the frame" indicator_is "═════ 1:1 ════"
 
+# Typing inside a line shifts the rest of it on the terminal: the scroll bar on the
+# right frame column must stay as it was.
+right_edge() {
+    local line
+    line=$(e2e_row "$1")
+    echo "${line:79:1}"
+}
+edge_before=$(right_edge 2)
 e2e_type "Hello "
 e2e_poll "the typed text" row_is 0 "Hello alpha beta"
+[ "$(right_edge 2)" = "$edge_before" ] || e2e_fail "the right frame column changed to '$(right_edge 2)'"
 e2e_poll "the modified mark and column 7" indicator_is "☼════ 1:7 ════"
 
 # Ctrl-O: automatic indentation; the new line takes the four blanks of "    gamma"

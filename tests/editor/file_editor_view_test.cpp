@@ -1,5 +1,6 @@
 // The file editor: block sizes, loading, saving, save-as, and the question before closing.
 #include "editor/file_editor_view.h"
+#include "editor/buffer_area.h"
 
 #include <memory>
 #include <gtest/gtest.h>
@@ -102,6 +103,36 @@ TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
             EXPECT_EQ(askedFor, "C:\\ordner");
         }
     }
+}
+
+TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
+    BufferArea& area = editorBufferArea();
+    const std::size_t budget = area.budget();
+    makeFile("c/text.txt", std::string(4096, 'x'));
+
+    // No room even for an empty block: the editor is not usable.
+    area.setBudget(area.used());
+    auto refused = open("TEXT.TXT");
+    EXPECT_FALSE(refused->valid(ui::cmValid));
+    EXPECT_EQ(refused->capacity, 0u);
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
+    refused.reset();
+
+    // Room for the text as loaded, not for the next step of 4096 bytes.
+    dialog.requests.clear();
+    area.setBudget(area.used() + 4096);
+    auto view = open("TEXT.TXT");
+    ASSERT_TRUE(view->valid(ui::cmValid));
+    type(*view, "a");
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
+    EXPECT_EQ(view->text(), std::string(4096, 'x'));
+    EXPECT_EQ(view->capacity, 4096u);
+    EXPECT_FALSE(view->modified);
+    command(*view, cmDeleteForward);  // shrinking always works
+    EXPECT_EQ(view->textLength, 4095u);
+    editortest::expectInvariants(*view);
+    view.reset();
+    area.setBudget(budget);
 }
 
 TEST_F(FileEditor, TheBlockGrowsAndShrinksInStepsWhileEditing) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "host/drive_fixture.h"
 #include "host/program_path.h"
@@ -68,8 +73,20 @@ TEST_F(ChildProcess, TerminalIsHandedBackAroundTheChild) {
 
 TEST_F(ChildProcess, InterpreterThatCannotStartFailsAndTheScreenComesBack) {
     ScopedEnv comspec("COMSPEC", "/nonexistent/interpreter");
-    EXPECT_EQ(host::runCommandInterpreter(), -1);
+    char logName[] = "/tmp/interpreter_log_XXXXXX";
+    const int fd = ::mkstemp(logName);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    {
+        ScopedEnv debugLog("ZAK_DEBUG_LOG", std::string(logName));
+        EXPECT_EQ(host::runCommandInterpreter(), -1);
+    }
     EXPECT_EQ(log, (Args{"suspend", "resume"}));
+    // the reason, for the user who has to find out why nothing started
+    std::ifstream in(logName);
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ::unlink(logName);
+    EXPECT_TRUE(line.ends_with(" DOS shell: starting /nonexistent/interpreter: No such file or directory\n")) << line;
 }
 
 TEST_F(ChildProcess, InterruptReachesOnlyTheChild) {

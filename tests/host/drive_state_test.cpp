@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "host/disk_space.h"
 #include "host/drive_fixture.h"
 
@@ -57,9 +59,18 @@ TEST_F(DriveState, ParentOfADriveRootIsTheRootItself) {
 
 TEST_F(DriveState, FailedChangeLeavesEverythingAsItWas) {
     ASSERT_TRUE(host::changeDirectory("C:\\Text"));
-    const char* refused[] = {"C:\\nothere", "A:", "B:\\", "C:\\Text\\Brief.txt", "1:", "E:"};
-    for (const char* name : refused) {
-        EXPECT_FALSE(host::changeDirectory(name)) << name;
+    // with the reason: the errno where the host said no, none for a drive that is not there
+    struct Case {
+        const char* name;
+        int error;
+    };
+    const Case refused[] = {{"C:\\nothere", ENOENT}, {"A:", 0}, {"B:\\", 0},
+                            {"C:\\Text\\Brief.txt", ENOTDIR}, {"1:", 0}, {"E:", 0}};
+    for (const auto& [name, error] : refused) {
+        const host::Result r = host::changeDirectory(name);
+        EXPECT_FALSE(r) << name;
+        EXPECT_EQ(r.error(), error) << name << ": " << r.describe();
+        EXPECT_EQ(host::canEnterDirectory(name).describe(), r.describe()) << name;
         EXPECT_EQ(host::currentDirectory(), "C:\\Text") << name;
         EXPECT_EQ(host::currentDrive(), 'C') << name;
     }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "host/drive_fixture.h"
 
 namespace {
@@ -53,6 +55,10 @@ TEST_F(FileAccess, CreatingFailsWhereNoFileCanBe) {
         EXPECT_FALSE(host::writeFile(name, "x")) << name;
     }
     EXPECT_EQ(entriesIn("c"), 0u);
+    // the reason, for the debug log
+    EXPECT_EQ(host::writeFile("C:\\missing\\x.txt", "x").describe(),
+              "creating " + hostFile("c/missing/x.txt") + ": No such file or directory");
+    EXPECT_EQ(host::writeFile("E:\\x.txt", "x").describe(), "no host file for the name E:\\x.txt");
 }
 
 TEST_F(FileAccess, CreateEmptiesAnExistingFile) {
@@ -64,7 +70,7 @@ TEST_F(FileAccess, CreateEmptiesAnExistingFile) {
 TEST_F(FileAccess, RenameNeverReplacesAnotherFile) {
     makeFile("c/brief.txt", "neu");
     makeFile("c/brief.bak", "alt");
-    EXPECT_FALSE(host::renameFile("BRIEF.TXT", "BRIEF.BAK"));
+    EXPECT_EQ(host::renameFile("BRIEF.TXT", "BRIEF.BAK").error(), EEXIST);
     EXPECT_EQ(host::readFile("brief.bak"), "alt");
     EXPECT_EQ(host::readFile("brief.txt"), "neu");
 
@@ -77,8 +83,8 @@ TEST_F(FileAccess, RenameNeverReplacesAnotherFile) {
 
 TEST_F(FileAccess, DeleteTakesOnlyFiles) {
     makeDir("c/dir");
-    EXPECT_FALSE(host::deleteFile("missing.txt"));
-    EXPECT_FALSE(host::deleteFile("dir"));
+    EXPECT_EQ(host::deleteFile("missing.txt").error(), ENOENT);
+    EXPECT_EQ(host::deleteFile("dir").error(), EISDIR);
     EXPECT_TRUE(fs::is_directory(hostFile("c/dir")));
 }
 

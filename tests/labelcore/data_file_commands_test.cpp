@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -154,6 +156,9 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     struct rlimit normal {};
     ::getrlimit(RLIMIT_FSIZE, &normal);
     auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // The user sees the program's text; the reason goes to the debug log (kept outside dir).
+    const fs::path log = dir.string() + ".log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
 
     auto expectMessage = [&] {
         expectOnScreen("FEHLER");
@@ -173,6 +178,15 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
         .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     std::signal(SIGXFSZ, handler);
+    unsetenv("ZAK_DEBUG_LOG");
+    const std::string reasons = contents(log);
+    fs::remove(log);
+    EXPECT_NE(reasons.find("saving a data file: creating a new file in " + (dir / "kein_ordner").string() +
+                           ": Not a directory\n"),
+              std::string::npos)
+        << reasons;
+    // the file-size limit holds for the log too: the second reason could not be appended
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 1) << reasons;
 
     EXPECT_EQ(contents(dir / "ALT.ZAK"), "alte Etiketten\r\n");
     EXPECT_EQ(contents(dir / "kein_ordner"), "x");

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,7 @@ TEST_F(DataFileStorage, ReplacesAnExistingFileKeepingItsPermissions) {
 
 TEST_F(DataFileStorage, ANewFileTakesTheUsualPermissions) {
     mode_t old = ::umask(022);
-    bool saved = replaceFile(file.string(), "a\r\n");
+    const host::Result saved = replaceFile(file.string(), "a\r\n");
     ::umask(old);
     ASSERT_TRUE(saved);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644)) << "not the 0600 of a temporary file";
@@ -95,11 +96,12 @@ TEST_F(DataFileStorage, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
     small.rlim_cur = 1024;  // writes past 1 KB fail as on a full disk (also for root)
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = replaceFile(file.string(), big);
+    const host::Result written = replaceFile(file.string(), big);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), EFBIG) << written.describe();
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(entries(), std::set<std::string>{"BEISPIEL.ZAK"});
 }
@@ -108,10 +110,24 @@ TEST_F(DataFileStorage, NamesThatCannotTakeTheFileFailWithoutHarm) {
     put(dir / "datei", "ein Datei, kein Verzeichnis");
     fs::create_directory(dir / "ORDNER.ZAK");
     put(dir / "ORDNER.ZAK" / "drin", "x");
-    EXPECT_FALSE(replaceFile((dir / "datei" / "BEISPIEL.ZAK").string(), "a")) << "parent is a plain file";
-    EXPECT_FALSE(replaceFile((dir / "fehlt" / "BEISPIEL.ZAK").string(), "a")) << "parent missing";
-    EXPECT_FALSE(replaceFile((dir / "ORDNER.ZAK").string(), "a")) << "a directory of that name";
-    EXPECT_FALSE(replaceFile("", "a"));
+    // each failure keeps its reason for the debug log
+    struct Case {
+        fs::path name;
+        int error;
+        const char* what;
+    };
+    const Case cases[] = {
+        {dir / "datei" / "BEISPIEL.ZAK", ENOTDIR, "parent is a plain file"},
+        {dir / "fehlt" / "BEISPIEL.ZAK", ENOENT, "parent missing"},
+        {dir / "ORDNER.ZAK", EISDIR, "a directory of that name"},
+        {"", 0, "no name"},
+    };
+    for (const Case& c : cases) {
+        const host::Result r = replaceFile(c.name.string(), "a");
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_EQ(r.error(), c.error) << c.what << ": " << r.describe();
+        EXPECT_FALSE(r.describe().empty()) << c.what;
+    }
     EXPECT_EQ(contents(dir / "datei"), "ein Datei, kein Verzeichnis");
     EXPECT_EQ(contents(dir / "ORDNER.ZAK" / "drin"), "x");
     EXPECT_EQ(entries(), (std::set<std::string>{"ORDNER.ZAK", "datei"}));
@@ -119,7 +135,9 @@ TEST_F(DataFileStorage, NamesThatCannotTakeTheFileFailWithoutHarm) {
 
 TEST_F(DataFileStorage, AFullDeviceReportsFailureAndIsNotReplaced) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    EXPECT_FALSE(replaceFile("/dev/full", "Etiketten\r\n"));
+    const host::Result r = replaceFile("/dev/full", "Etiketten\r\n");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.describe(), "writing /dev/full: No space left on device");
     EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never renamed over";
 }
 

@@ -611,6 +611,8 @@ TEST_F(FiledPrintFrame, TheFileAJobWentIntoIsShownAfterTheJob) {
 TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     fileJobs(false);
     fillDiskLabel();
+    const fs::path log = dir / "debug.log";
+    setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     expectBox("Der Druck konnte nicht als PDF-Datei", "Fehler").call([&] {
@@ -620,7 +622,14 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
+    unsetenv("ZAK_DEBUG_LOG");
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
+    // the reason, for the debug log
+    std::ifstream in(log);
+    const std::string reasons((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() +
+                                  "\n"))
+        << reasons;
 }
 
 TEST_F(FiledPrintFrame, OtherPrintersShowNoBox) {

@@ -154,12 +154,13 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
     struct Case {
         const char* what;
         const char* script;
+        bool slow;
     };
     const Case cases[] = {
-        {"missing command", "no_such_printer_command_here"},
-        {"early exit", "head -c 10 > /dev/null"},
-        {"non-zero exit", "cat > /dev/null; exit 3"},
-        {"slow failure", "sleep 1; exit 1"},
+        {"missing command", "no_such_printer_command_here", false},
+        {"early exit", "head -c 10 > /dev/null", false},
+        {"non-zero exit", "cat > /dev/null; exit 3", false},
+        {"slow failure", "sleep 1; exit 1", true},
     };
     usePort("|sh ./printer.sh");
     // The user sees the program's text; the reason goes to the debug log.
@@ -170,12 +171,20 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
         tones = 0;
         fs::remove(dir / "out.prn");
         writeScript(c.script);
-        printExpectingFailure([&] { writeScript("cat >> out.prn"); });
+        const std::string clockBefore = row(0).substr(61, 8);
+        printExpectingFailure([&] {
+            // while the command took its time, the clock went on
+            if (c.slow) {
+                EXPECT_NE(t.rowText(0).substr(61, 8), clockBefore) << t.dump();
+            }
+            writeScript("cat >> out.prn");
+        });
         EXPECT_EQ(contents(dir / "out.prn"), job);
     }
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
-    for (const char* reason : {"print job failed: the command sh ./printer.sh ended with status 127",
+    // (a missing command may end before the printer check or after it: either is a failure)
+    for (const char* reason : {": the command sh ./printer.sh ended with status 127",
                                "ended with status 0 with 4", "ended with status 3",
                                "ended with status 1 with"})
         EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
@@ -240,6 +249,38 @@ TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndTheCommandGoesOn) {
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the command was not waited for";
+}
+
+TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionAtOnce) {
+    // The default time-out of 30 s; the reader takes nothing, so the copy in hand never ends.
+    const fs::path fifo = dir / "lp.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    PipeReader reader(fifo, 0);
+    usePort(fifo.string());
+    records::record<records::DiskLabel35Data>.copies = "5000";  // far more than the pipe holds
+    int64_t stuckSince = -1;
+    printer::setJobWaitHook([&](int ms) {
+        ::usleep(static_cast<useconds_t>(ms) * 1000);
+        t.clock().advance(ms);
+        app->idle();
+        app->flushScreen();
+        // Esc once, on the port's first wait
+        if (stuckSince >= 0) return false;
+        stuckSince = t.clock().monotonicMs();
+        return true;
+    });
+    script().key(term::kbEsc).key('j');
+    script().call([&] {
+        EXPECT_TRUE(onScreen(notReady)) << t.dump();
+        const int64_t waited = t.clock().monotonicMs() - stuckSince;
+        EXPECT_GE(waited, 1000);
+        EXPECT_LT(waited, 30000) << "asked only at the time-out";
+    }).key('j');
+    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().key('n');
+    printDiskLabel35();
+    EXPECT_TRUE(script().empty());
+    EXPECT_GE(stuckSince, 0) << "the port never made the job wait";
 }
 
 }  // namespace

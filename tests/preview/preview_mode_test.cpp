@@ -86,6 +86,14 @@ TEST_F(PreviewMode, SmallLShowsTheInfoBoxAndEscThereDoesNotEndThePreview) {
     EXPECT_FALSE(t.pictureShown());
 }
 
+TEST_F(PreviewMode, APreviewLeftOpenOverMidnightKeepsItsStartDate) {
+    t.clock().setNow({.year = 1993, .month = 7, .day = 5, .hour = 23, .minute = 59, .second = 59});
+    script().call([&] { t.clock().advance(5000); }).typeText("x").call([&] {
+        EXPECT_EQ(t.pictureCount(), 1) << "the redrawn picture still shows 5.7.1993";
+    }).key(term::kbEsc);
+    preview::showPreview(13);
+}
+
 // Alt-F5 (0x6C00) gives the characters 0 and 108: the second one is a small L.
 TEST_F(PreviewMode, AnExtendedKeyCountsAsTwoKeys) {
     script().key(term::kbAltF5).call([&] {
@@ -110,6 +118,27 @@ TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
     std::filesystem::remove_all(dir);
 }
 
+// The terminal lost what was sent: the picture's first showing, or the information box.
+TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverything) {
+    for (bool atOnce : {true, false}) {
+        record<FolderLabelData>.line1 = "kept";
+        std::vector<std::pair<int, int>> tones;
+        host::setBellHook([&](int hz, int ms) { tones.emplace_back(hz, ms); });
+        if (atOnce) t.loseNextOutput();
+        else script().typeText("x").call([&] { t.loseNextOutput(); }).typeText("l");
+        script().call([&] {
+            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << atOnce;
+            EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
+            EXPECT_TRUE(t.screenContains("FEHLER"));
+            EXPECT_FALSE(t.pictureShown()) << atOnce;
+        }).key(term::kbEnter);
+        preview::showPreview(13);
+        host::setBellHook(nullptr);
+        EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");
+        EXPECT_EQ(screenText(), before) << "the desktop as it was: " << atOnce;
+    }
+}
+
 // The size change is read by the preview, so the desktop underneath must take it there.
 TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong) {
     const std::string statusLine = row(24).substr(0, 30);
@@ -119,6 +148,7 @@ TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong
     }).resize(30, 10).call([&] {
         EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
         EXPECT_NE(row(9).find("ESC Zur\x81" "ck"), std::string::npos);
+        EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
     }).resize(80, 25).call([&] {
         EXPECT_TRUE(t.pictureShown()) << "back again when it fits";
         EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 80, 24}));

@@ -256,6 +256,24 @@ TEST(RealTerminal, ALongPictureReachesANonBlockingTerminalWhole) {
     EXPECT_EQ(received.find('>'), start + 300001) << "bytes of the picture were lost";
 }
 
+TEST(RealTerminal, OutputTheTerminalRefusedIsToldOnce) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    ASSERT_TRUE(t.ok());
+    pty.output();
+    ScreenBuffer s(80, 25);
+    s.at(0, 0).ch = 'a';
+    t.present(s);
+    EXPECT_FALSE(t.takeOutputLoss());
+    ::close(pty.master);  // writes to the other side fail from now on
+    pty.master = -1;
+    s.at(0, 0).ch = 'b';
+    t.present(s);
+    EXPECT_TRUE(t.takeOutputLoss());
+    EXPECT_FALSE(t.takeOutputLoss()) << "asking clears it";
+}
+
 // A device attributes answer: CSI ? ... c.
 size_t attributesEnd(std::string_view bytes) {
     const size_t start = bytes.find("\x1b[?");
@@ -355,6 +373,86 @@ TEST(RealTerminal, EndsAsOnHangupWhenReadingTheTerminalFails) {
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST(RealTerminal, HangUpAndTerminateRunTheEndingHandlerInTheEventWaitThenEndBySignal) {
+    for (int s : {SIGTERM, SIGHUP}) {
+        Pty pty;
+        ASSERT_GE(pty.slave, 0);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const int status = inChild(pty, [s, &report](RealTerminal& t) {
+            ::alarm(5);
+            t.setEndingHandler([&report] { [[maybe_unused]] ssize_t n = ::write(report[1], "saved", 5); });
+            ::raise(s);  // taken by the handler: nothing ends yet
+            [[maybe_unused]] ssize_t n = ::write(report[1], "|", 1);
+            for (;;) {
+                InputEvent e;
+                t.waitEvent(e, 100);
+            }
+        });
+        ::close(report[1]);
+        char buf[16] = {};
+        const ssize_t n = ::read(report[0], buf, sizeof buf - 1);
+        ::close(report[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << s;
+        EXPECT_EQ(WTERMSIG(status), s);
+        EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "|saved") << s;
+        EXPECT_EQ(pty.output(), enterBytes + leaveBytes) << s;
+        EXPECT_TRUE(pty.cooked()) << s;
+    }
+}
+
+TEST(RealTerminal, AGoneTerminalRunsTheEndingHandlerToo) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const int status = inChild(pty, [&pty, &report](RealTerminal& t) {
+        ::alarm(5);
+        t.setEndingHandler([&report] { [[maybe_unused]] ssize_t n = ::write(report[1], "saved", 5); });
+        ::dup2(::open("/", O_RDONLY | O_DIRECTORY), pty.slave);
+        for (;;) {
+            InputEvent e;
+            t.waitEvent(e, 100);
+        }
+    });
+    ::close(report[1]);
+    char buf[16] = {};
+    const ssize_t n = ::read(report[0], buf, sizeof buf - 1);
+    ::close(report[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "saved");
+}
+
+TEST(RealTerminal, InputCountsAsPendingUntilAPasteHasArrivedWhole) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    pty.output();
+    EXPECT_FALSE(t.inputPending());
+    pty.type("\x1b[200~ab");
+    EXPECT_EQ(next(t).keyCode, 0x1E61);
+    EXPECT_TRUE(t.inputPending());  // "b" waits
+    EXPECT_EQ(next(t).keyCode, 0x3062);
+    EXPECT_TRUE(t.inputPending());  // the paste has not ended
+    pty.type("c\x1b[201~");
+    EXPECT_EQ(next(t).keyCode, 0x2E63);
+    InputEvent e;
+    EXPECT_FALSE(t.waitEvent(e, 10));
+    EXPECT_FALSE(t.inputPending());
+}
+
+TEST(RealTerminal, ATerminalThatIgnoresTheSizeRequestKeepsItsSize) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, TerminalCaps{});
+    pty.output();
+    EXPECT_FALSE(t.requestSize(80, 50));
+    EXPECT_EQ(pty.output(), "\x1b[8;50;80t");
+    EXPECT_EQ(t.rows(), 25);
+    EXPECT_TRUE(t.requestSize(80, 25));  // the size it has already
 }
 
 TEST(RealTerminal, GivesTheTerminalBackAtExit) {

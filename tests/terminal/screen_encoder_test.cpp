@@ -108,6 +108,46 @@ TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
 }
 
+TEST(ScreenEncoder, ALineWhoseCellsMovedOneColumnIsShiftedOnTheTerminal) {
+    // A 20-cell row: a frame, sixteen letters, blanks, a frame. CSI @ inserts a blank at the
+    // cursor and pushes the row right (the last cell falls off); CSI P deletes the cell at
+    // the cursor and pulls the row left (a blank comes in at the right edge).
+    const std::string before = "|abcdefghijklmnop  |";
+    struct Case {
+        const char* name;
+        std::string after;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a letter typed: insert, the letter, the frame pushed off written again", "|abXcdefghijklmnop |",
+         "\x1b[1;4H\x1b[@X\x1b[15C|"},
+        {"a letter deleted: delete, the frame pulled in and the right edge written again",
+         "|abdefghijklmnop   |", "\x1b[1;4H\x1b[P\x1b[15C |"},
+        {"a short change is written as it is", "|abcdefghijklmnXp  |", "\x1b[1;16HX"},
+        {"cells that did not move are written as they are", "|ABCDEFGHIJKLMNOP  |",
+         "\x1b[1;2HABCDEFGHIJKLMNOP"},
+    };
+    for (const Case& c : cases) {
+        ScreenBuffer s(20, 1);
+        put(s, 0, 0, before, 0x07);
+        ScreenEncoder e;
+        encode(e, s);
+        put(s, 0, 0, c.after, 0x07);
+        EXPECT_EQ(encode(e, s), c.bytes) << c.name;
+        EXPECT_EQ(encode(e, s), "") << c.name << ": what the terminal shows is known";
+    }
+}
+
+TEST(ScreenEncoder, NoRowIsShiftedWhereAPictureStands) {
+    ScreenBuffer s(20, 2);
+    put(s, 0, 0, "abcdefghijklmnopqrs", 0x07);
+    ScreenEncoder e;
+    encode(e, s);
+    e.reserve({16, 0, 20, 1});
+    put(s, 0, 0, "Xabcdefghijklmnopqr", 0x07);
+    EXPECT_EQ(encode(e, s), "\x1b[HXabcdefghijklmno");
+}
+
 TEST(ScreenEncoder, SizeChangeRedrawsEverything) {
     ScreenBuffer a(2, 1);
     ScreenEncoder e;

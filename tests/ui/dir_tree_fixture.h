@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "host/drive_fixture.h"
+#include "host/drive_map.h"
 #include "host/drive_state.h"
 #include "ui/app_fixture.h"
 #include "ui/history.h"
@@ -18,15 +20,17 @@
 
 namespace uitest {
 
+namespace fs = std::filesystem;
+
 class DirTreeFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        savedCwd_ = hosttest::fs::current_path();
+        savedCwd_ = fs::current_path();
         char pattern[] = "/tmp/ui_filesXXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        base = hosttest::fs::canonical(pattern).string();
-        for (const char* dir : {"c/TEXT/ALT", "c/TEXT/neu", "d", "other/sub"}) hosttest::fs::create_directories(base + "/" + dir);
+        base = fs::canonical(pattern).string();
+        for (const char* dir : {"c/TEXT/ALT", "c/TEXT/neu", "d", "other/sub"}) fs::create_directories(base + "/" + dir);
         makeFile("c/TEXT/BRIEF.TXT", std::string(1234, 'x'));
         makeFile("c/TEXT/notiz.txt", "n");
         makeFile("c/TEXT/alpha.doc", "a");
@@ -34,7 +38,7 @@ protected:
         makeFile("c/.hidden", "h");
         setTime("c/TEXT/BRIEF.TXT", 1993, 3, 5, 14, 7);
         setTime("c/TEXT/ALT", 2026, 12, 1, 9, 5);
-        hosttest::fs::current_path(base + "/c");
+        fs::current_path(base + "/c");
         host::DriveMap map;
         map.setRoot('C', base + "/c");
         map.setRoot('D', base + "/d");
@@ -44,9 +48,9 @@ protected:
     }
     void TearDown() override {
         AppFixture::TearDown();
-        hosttest::fs::current_path(savedCwd_);
+        fs::current_path(savedCwd_);
         std::error_code ignored;
-        hosttest::fs::remove_all(base, ignored);
+        fs::remove_all(base, ignored);
         host::useDriveMap(host::DriveMap{});
         ui::historyClear();
     }
@@ -82,7 +86,7 @@ protected:
     std::string base;
 
 private:
-    hosttest::fs::path savedCwd_;
+    fs::path savedCwd_;
 };
 
 }  // namespace uitest

@@ -14,6 +14,7 @@
 #include "ui/input_line.h"
 
 using namespace ui;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -185,6 +186,15 @@ TEST_F(FileDialogTest, DirectoriesAreEnteredFromTheListAndFromTheNameLine) {
     EXPECT_EQ(host::currentDirectory(), "C:\\TEXT");  // browsing never moved the program
 }
 
+TEST_F(FileDialogTest, ADoubleClickEntersADirectoryOrChoosesAFile) {
+    // The list's rows start at screen (19, 8): the dialog at desktop (15, 1), the list at (3, 6).
+    script().mouseDoubleClick(20, 8 + 4).call([&] { EXPECT_EQ(dialog->directory(), "C:\\TEXT\\ALT"); });
+    script().mouseDoubleClick(20, 8).call([&] { EXPECT_EQ(dialog->directory(), "C:\\TEXT"); });
+    script().mouseDoubleClick(20, 8 + 2);
+    EXPECT_EQ(run(), cmFileOpen);
+    EXPECT_EQ(result, "C:\\TEXT\\notiz.txt");
+}
+
 TEST_F(FileDialogTest, EnterOnAFileInTheListChoosesIt) {
     script().key(term::kbTab).key(term::kbDown).key(term::kbEnter);
     EXPECT_EQ(run(), cmFileOpen);
@@ -240,7 +250,7 @@ TEST_F(FileDialogTest, BadNamesAreReportedInErrorBoxesAndTheDialogStays) {
 }
 
 TEST_F(FileDialogTest, AFullListIsReportedInAWarningBox) {
-    hosttest::fs::create_directories(base + "/c/VIEL");
+    fs::create_directories(base + "/c/VIEL");
     for (size_t i = 0; i <= fileListCapacity; ++i) makeFile("c/VIEL/f" + std::to_string(i), "");
     expectBox("Warning", tooManyFilesText);
     script().call([&] { EXPECT_EQ(dialog->fileList()->range(), static_cast<int>(fileListCapacity)); });
