@@ -27,7 +27,9 @@ mur: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks' peers (nano) come with `install-deps.sh bench`; the tests never need them.
 bench: build
+	@scripts/install-deps.sh bench
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
@@ -36,6 +38,7 @@ bench: build
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
+	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb: build

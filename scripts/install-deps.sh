@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
+#   install-deps.sh         what the build and the tests need
+#   install-deps.sh bench   that, and the peers the benchmarks compare against (nano)
 set -euo pipefail
 packages=(
   g++ make cmake pkg-config
@@ -11,6 +13,9 @@ packages=(
   libcairo2-dev poppler-utils
   dpkg-dev man-db
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(nano)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

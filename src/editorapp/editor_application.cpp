@@ -54,7 +54,9 @@ const char* const versionText =
     "in eigenen Fenstern";
 
 EditorApplication::EditorApplication(term::TerminalDevice& terminal)
-    : ui::Application(terminal), screenMode_(shell::screenModeFor(true)) {
+    : ui::Application(terminal),
+      screenMode_(shell::modeColour80),
+      previousBufferBudget_(editor::editorBufferArea().budget()) {
     editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget);
 }
 
@@ -62,6 +64,9 @@ EditorApplication::~EditorApplication() {
     editor::editorDialog = editor::cancelEveryRequest;
     editor::clipboardEditor = nullptr;
     ui::shadowSize = {2, 1};
+    // The budget zak's note pad works with; the blocks still held keep their room until
+    // their windows go.
+    editor::editorBufferArea().setBudget(previousBufferBudget_);
 }
 
 void EditorApplication::build() {
@@ -115,13 +120,9 @@ void EditorApplication::handleEvent(ui::Event& event) {
 }
 
 bool EditorApplication::handleCommand(uint16_t command) {
+    // Tile and cascade (25, 26) the desktop does itself, over its extent, for the windows
+    // that are tileable: the editor windows.
     switch (command) {
-    case ui::cmTile:
-        if (desktop()) desktop()->tile(desktop()->getExtent());
-        return true;
-    case ui::cmCascade:
-        if (desktop()) desktop()->cascade(desktop()->getExtent());
-        return true;
     case cmOpenFile: openFile(); return true;
     case cmNewFile: openEditor("", true); return true;
     case cmSwitchDirectory:

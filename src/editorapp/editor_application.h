@@ -69,6 +69,7 @@ private:
     accessories::ClockView* clock_ = nullptr;
     shell::ProductLabel* label_ = nullptr;
     uint16_t screenMode_;
+    size_t previousBufferBudget_;
 };
 
 inline constexpr const char* programInfoTitle = "Programm Info";

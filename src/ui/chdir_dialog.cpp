@@ -21,14 +21,14 @@ namespace ui {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     const char* title;
     uint16_t command;
     uint8_t flags;
     int row;
 };
 
-constexpr std::array<ButtonSpec, 4> buttonSpecs{{
+constexpr std::array<ButtonDef, 4> buttonDefs{{
     {"O~K~", cmOK, bfDefault, 6},
     {"~W~echseln", cmChangeDir, bfNormal, 9},
     {"~Z~ur\x81" "ck", cmRevert, bfNormal, 12},
@@ -65,10 +65,10 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
     insert(std::move(bar));
     tree_ = &insert(std::move(list));
 
-    for (const ButtonSpec& spec : buttonSpecs) {
-        if (spec.command == cmHelp && (options & cdNoHelpButton)) continue;
-        insert(std::make_unique<Button>(Rect(buttonLeft, spec.row, buttonLeft + buttonWidth, spec.row + 2),
-                                        spec.title, spec.command, spec.flags));
+    for (const ButtonDef& def : buttonDefs) {
+        if (def.command == cmHelp && (options & cdNoHelpButton)) continue;
+        insert(std::make_unique<Button>(Rect(buttonLeft, def.row, buttonLeft + buttonWidth, def.row + 2),
+                                        def.title, def.command, def.flags));
     }
 
     start_ = host::currentDirectory();

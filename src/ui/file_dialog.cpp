@@ -22,14 +22,14 @@ namespace ui {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     uint16_t option;
     const char* title;
     uint16_t command;
 };
 
 // Down the right side in this order; the cancel button has no option of its own.
-constexpr std::array<ButtonSpec, 6> buttonSpecs{{
+constexpr std::array<ButtonDef, 6> buttonDefs{{
     {fdOpenButton, "~L~aden", cmFileOpen},
     {fdOKButton, "O~K~", cmOK},
     {fdReplaceButton, "~E~rsetzen", cmFileReplace},
@@ -108,12 +108,12 @@ FileDialog::FileDialog(const std::string& wildcard, const std::string& dialogTit
 
     int row = firstButtonRow;
     bool defaultTaken = false;
-    for (const ButtonSpec& spec : buttonSpecs) {
-        if (spec.option && !(options & spec.option)) continue;
-        const bool isDefault = !defaultTaken && (spec.command == cmFileOpen || spec.command == cmOK);
+    for (const ButtonDef& def : buttonDefs) {
+        if (def.option && !(options & def.option)) continue;
+        const bool isDefault = !defaultTaken && (def.command == cmFileOpen || def.command == cmOK);
         defaultTaken = defaultTaken || isDefault;
-        insert(std::make_unique<Button>(Rect(buttonLeft, row, buttonLeft + buttonWidth, row + 2), spec.title,
-                                        spec.command, isDefault ? bfDefault : bfNormal));
+        insert(std::make_unique<Button>(Rect(buttonLeft, row, buttonLeft + buttonWidth, row + 2), def.title,
+                                        def.command, isDefault ? bfDefault : bfNormal));
         row += buttonRowStep;
     }
     infoPane_ = &insert(std::make_unique<FileInfoPane>(infoPaneRect, fileList_));

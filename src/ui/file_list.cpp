@@ -70,17 +70,19 @@ FileListing readFileListing(const std::string& directory, const std::string& wil
     }
     sortEntriesByName(files);
     sortEntriesByName(directories);
-    FileListing listing;
-    listing.entries = std::move(files);
-    listing.entries.insert(listing.entries.end(), directories.begin(), directories.end());
     if (isRootDirectory(directory))
         for (char letter = 'A'; letter <= 'Z'; ++letter)
             if (host::driveExists(letter))
-                listing.entries.push_back(FileEntry{std::string{letter, ':'}, FileEntry::Kind::drive, 0, {}});
-    if (listing.entries.size() > fileListCapacity) {
-        listing.entries.resize(fileListCapacity);
+                directories.push_back(FileEntry{std::string{letter, ':'}, FileEntry::Kind::drive, 0, {}});
+    FileListing listing;
+    // Files give way first: the ways out of a crowded directory stay in the list.
+    if (files.size() + directories.size() > fileListCapacity) {
         listing.tooMany = true;
+        if (directories.size() > fileListCapacity) directories.resize(fileListCapacity);
+        files.resize(fileListCapacity - directories.size());
     }
+    listing.entries = std::move(files);
+    listing.entries.insert(listing.entries.end(), directories.begin(), directories.end());
     return listing;
 }
 

@@ -19,7 +19,8 @@ struct FileEntry {
     host::LocalTime time;
 };
 
-// More entries than this are not listed; the dialog warns when it had to leave some out.
+// More entries than this are not listed (files are left out before directories and drives);
+// the dialog warns when it had to leave some out.
 inline constexpr std::size_t fileListCapacity = 4096;
 
 struct FileListing {

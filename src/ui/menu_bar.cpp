@@ -212,6 +212,16 @@ uint16_t MenuBar::runMenu(int title, bool open) {
         result = item.command;
         done = true;
     };
+    // An entry on the bar itself (no drop-down) is chosen like an item.
+    auto chooseOnBar = [&](int t) {
+        const MenuItem& item = menu_.items[static_cast<size_t>(t)];
+        if (item.subMenu) return false;
+        if (itemEnabled(item)) {
+            result = item.command;
+            done = true;
+        }
+        return true;
+    };
     auto titleByLetter = [&](uint8_t ch) {
         for (int i = 0; i < n; ++i)
             if (ch && hotKey(menu_.items[static_cast<size_t>(i)].name) == ch) return i;
@@ -225,7 +235,7 @@ uint16_t MenuBar::runMenu(int title, bool open) {
             uint16_t key = e.keyDown.keyCode;
             int altTitle = titleByLetter(altChar(key));
             if (altTitle >= 0) {
-                select(altTitle, true);
+                if (!chooseOnBar(altTitle)) select(altTitle, true);
                 continue;
             }
             switch (key) {
@@ -235,7 +245,7 @@ uint16_t MenuBar::runMenu(int title, bool open) {
             case term::kbDown: if (box_) moveItem(1); else openBox(); break;
             case term::kbHome: if (box_) { box_->current = -1; moveItem(1); } break;
             case term::kbEnd: if (box_) { box_->current = 0; moveItem(-1); } break;
-            case term::kbEnter: if (box_) choose(box_->current); else openBox(); break;
+            case term::kbEnter: if (box_) choose(box_->current); else if (!chooseOnBar(selected_)) openBox(); break;
             case term::kbEsc: if (box_) closeBox(); else done = true; break;
             case term::kbF10: done = true; break;
             default: {
@@ -250,7 +260,7 @@ uint16_t MenuBar::runMenu(int title, bool open) {
                             break;
                         }
                 } else if (int t = titleByLetter(ch); t >= 0) {
-                    select(t, true);
+                    if (!chooseOnBar(t)) select(t, true);
                 }
             }
             }
@@ -262,7 +272,9 @@ uint16_t MenuBar::runMenu(int title, bool open) {
                 if (inBox) {
                     int i = box_->itemAt(box_->makeLocal(e.mouse.where));
                     if (i >= 0) choose(i);
-                } else if (t < 0) {
+                } else if (t >= 0) {
+                    chooseOnBar(t);
+                } else {
                     done = true;
                 }
             } else if (t >= 0) {

@@ -87,15 +87,27 @@ std::string textWithHits(size_t size, int hits) {
     return text;
 }
 
+void setUpReplaceAll() {
+    editor::lastFindText = "XY";
+    editor::lastReplaceText = "Z";
+    editor::editorOptions = editor::optReplaceAll | editor::optDoReplace | editor::optCaseSensitive;
+}
+
+// The parts an instruction counter counts (editor_typing_bench.sh).
+[[gnu::noinline]] void replaceAllOnce(EditorDesk& desk) { desk.view->runSearchReplace(); }
+[[gnu::noinline]] size_t scanOnce(const std::string& text) {
+    // a pattern that is not there: one pass over the whole text
+    auto r = editor::scanExact(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size()), "XYW");
+    return r ? *r : text.size();
+}
+
 double replaceAllSeconds(size_t size, int hits) {
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
         EditorDesk desk(textWithHits(size, hits));
-        editor::lastFindText = "XY";
-        editor::lastReplaceText = "Z";
-        editor::editorOptions = editor::optReplaceAll | editor::optDoReplace | editor::optCaseSensitive;
+        setUpReplaceAll();
         const auto start = Clock::now();
-        desk.view->runSearchReplace();
+        replaceAllOnce(desk);
         best = std::min(best, secondsSince(start));
         if (desk.view->textLength != size - static_cast<size_t>(hits)) std::printf("replace-all went wrong\n");
     }
@@ -104,15 +116,12 @@ double replaceAllSeconds(size_t size, int hits) {
 
 double plainScanSeconds(size_t size, int hits) {
     const std::string text = textWithHits(size, hits);
-    const auto* block = reinterpret_cast<const uint8_t*>(text.data());
     double best = 1e9;
     size_t sink = 0;
     for (int round = 0; round < 200; ++round) {
         const auto start = Clock::now();
-        // a pattern that is not there: one pass over the whole text
-        auto r = editor::scanExact(block, static_cast<uint32_t>(text.size()), "XYW");
+        sink += scanOnce(text);
         best = std::min(best, secondsSince(start));
-        sink += r ? *r : 1;
     }
     if (sink == 0) std::printf(" ");
     return best;
@@ -141,6 +150,16 @@ size_t bytesForOneTypedCharacter() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --replace-all SIZE HITS, --scan SIZE HITS: one replace-all, one plain scan
+    if (argc == 4) {
+        const size_t size = std::strtoul(argv[2], nullptr, 10);
+        const int hits = std::atoi(argv[3]);
+        if (std::string(argv[1]) == "--scan") return scanOnce(textWithHits(size, hits)) == size ? 0 : 1;
+        EditorDesk desk(textWithHits(size, hits));
+        setUpReplaceAll();
+        replaceAllOnce(desk);
+        return desk.view->textLength == size - static_cast<size_t>(hits) ? 0 : 1;
+    }
     // --typing SIZE: only the typing into a text of SIZE bytes, for the instruction count
     if (argc == 3 && std::string(argv[1]) == "--typing") {
         const size_t size = std::string(argv[2]) == "long" ? longTextSize : std::strtoul(argv[2], nullptr, 10);

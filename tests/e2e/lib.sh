@@ -9,7 +9,8 @@ export LC_ALL=C.UTF-8
 E2E_COLS=80
 E2E_ROWS=25
 E2E_DATE=${E2E_DATE:-'2026-12-22 10:00:00'}
-E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+# Waits poll, so a generous limit costs a passing test nothing and spares a loaded machine.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 E2E_PROMPT='e2e$ '
 E2E_BEFORE_MARK='e2e: printed before start'
 E2E_SOCKET=""

@@ -149,4 +149,32 @@ TEST_F(MurMenus, CtrlF5ReachesMoveAndResizeThoughTheStatusLineShowsNothingForIt)
     run();
 }
 
+TEST_F(MurMenus, TheMenuGlyphOnTheBarIsAnItemThatShowsTheVersionBox) {
+    script()
+        .mouseClick(2, 0)
+        .wait(1)
+        .call([&] { EXPECT_TRUE(onScreen("MUR Version 2.0")); })
+        .key(term::kbEnter)
+        .call([&] { EXPECT_FALSE(onScreen("MUR Version 2.0")); });
+    run();
+}
+
+TEST_F(MurMenus, TheEditorCommandsAreGreyedInTheMenusWithoutAWindow) {
+    // "Bearbeiten" open: "~W~ie Vorher" (undo) and "Aus~s~chneiden" in the disabled colour,
+    // "~D~atum einfügen" not (Ctrl-F7 is no editor command of the ten).
+    script()
+        .key(term::kbAltB)
+        .call([&] {
+            int x, y;
+            ASSERT_TRUE(find("Wie Vorher", x, y));
+            const uint8_t greyed = app->screen().at(x, y).attr;
+            ASSERT_TRUE(find("Datum einf\x81gen", x, y));
+            EXPECT_NE(app->screen().at(x + 1, y).attr, greyed);
+            ASSERT_TRUE(find("Ausschneiden", x, y));
+            EXPECT_EQ(app->screen().at(x, y).attr, greyed);
+        })
+        .key(term::kbEsc);
+    run();
+}
+
 }  // namespace

@@ -132,4 +132,26 @@ TEST_F(MurCommands, TheShadowIsOneColumnWideInTheTallMode) {
     run();
 }
 
+TEST_F(MurCommands, F8ChoosesTheColourSetAndEverythingIsDrawnInIt) {
+    const uint8_t desktopBefore = app->screen().at(0, 1).attr;
+    script()
+        .key(kbF8)
+        .call([&] { EXPECT_TRUE(onScreen(" Farbpalette ")); })
+        .keys({kbDown, kbDown, kbDown, kbEnter})  // the fourth set: Monochrom
+        .call([&] {
+            EXPECT_EQ(shell::paletteIndex, 3);
+            EXPECT_NE(app->screen().at(0, 1).attr, desktopBefore);
+        });
+    run();
+}
+
+TEST_F(MurCommands, AltF3RunsTheMouseDialogAndCancelKeepsTheButtons) {
+    script()
+        .key(kbAltF3)
+        .call([&] { EXPECT_TRUE(onScreen(" Maus - Einstellung ")); })
+        .key(kbEsc)
+        .call([&] { EXPECT_FALSE(onScreen(" Maus - Einstellung ")); });
+    run();
+}
+
 }  // namespace

@@ -166,4 +166,48 @@ TEST_F(MurRequests, LowMemoryWhenAViewIsMadeIsReportedAndTheViewDiscarded) {
     EXPECT_EQ(editorapp::validView(std::unique_ptr<ui::View>()), nullptr);
 }
 
+TEST_F(MurRequests, TheSearchRequestsRunTheirDialogsOnTheRecords) {
+    FindRequestData find{"alt", 0x0001};
+    script()
+        .call([&] {
+            EXPECT_TRUE(onScreen(" Finden "));
+            EXPECT_TRUE(onScreen("alt"));
+        })
+        .typeText("neu")
+        .key(kbEnter);
+    EXPECT_EQ(editorRequestHandler(reqAskFind, &find), ui::cmOK);
+    EXPECT_EQ(find.findText, "neu");
+    EXPECT_EQ(find.options, 0x0001);
+    ReplaceRequestData replace{"a", "b", 0x0004};
+    script().call([&] { EXPECT_TRUE(onScreen(" Suchen und Ersetzen ")); }).key(kbEsc);
+    EXPECT_EQ(editorRequestHandler(reqAskReplace, &replace), ui::cmCancel);
+    EXPECT_EQ(replace.replaceText, "b");
+}
+
+TEST_F(MurRequests, SaveAsRunsTheFileDialogStartingWithTheCurrentName) {
+    std::string name = "C:\\ALT.TXT";
+    script()
+        .call([&] {
+            EXPECT_TRUE(onScreen(" Speichere Datei als "));
+            EXPECT_TRUE(onScreen("C:\\ALT.TXT"));
+        })
+        .typeText("neu.txt")
+        .key(kbEnter);
+    EXPECT_EQ(editorRequestHandler(reqSaveAs, &name), ui::cmOK);
+    EXPECT_EQ(name, "C:\\neu.txt");
+    std::string kept = "C:\\ALT.TXT";
+    script().key(kbEsc);
+    EXPECT_EQ(editorRequestHandler(reqSaveAs, &kept), ui::cmCancel);
+    EXPECT_EQ(kept, "C:\\ALT.TXT");
+}
+
+TEST_F(MurRequests, AFileTooLargeForTheEditorIsReportedAndOpensNoWindow) {
+    write("c/gross.txt", std::string(70000, 'x'));
+    script()
+        .call([&] { EXPECT_EQ(row(textRow).substr(textColumn, 34), "Nicht genug Speicher zum Arbeiten."); })
+        .key(kbEnter);
+    EXPECT_EQ(app->openEditor("gross.txt", true), nullptr);
+    EXPECT_TRUE(editorWindows().empty());
+}
+
 }  // namespace

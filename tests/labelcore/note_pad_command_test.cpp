@@ -185,6 +185,24 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
     EXPECT_EQ(t.bellCount(), 2);
 }
 
+TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
+    put(dir / "NOTIZ.TXT", std::string(65520, 'x'));
+    started().key(term::kbF4).call([&] { EXPECT_TRUE(notePadShown()) << t.dump(); }).typeText("y").call([&] {
+        EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{"Der Text ist zu lang f\x81r das Notizblatt !",
+                                                             "Es fa\xE1t h\x94" "chstens 65520 Zeichen."}))
+            << t.dump();
+        EXPECT_TRUE(notePadShown()) << "behind the box";
+    });
+    t.script().key(term::kbEnter).call([&] {
+        EXPECT_FALSE(t.screenContains(" FEHLER ")) << t.dump();
+        EXPECT_TRUE(notePadShown()) << t.dump();
+    });
+    t.script().key(term::kbAltS).key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+    EXPECT_EQ(contents(dir / "NOTIZ.TXT"), std::string(65520, 'x'));
+    EXPECT_EQ(t.bellCount(), 1);
+}
+
 TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
     const std::vector<std::string> createLines{"Die Datei", "konnte nicht angelegt werden.",

@@ -250,10 +250,17 @@ TEST_F(FileDialogTest, BadNamesAreReportedInErrorBoxesAndTheDialogStays) {
 }
 
 TEST_F(FileDialogTest, AFullListIsReportedInAWarningBox) {
-    fs::create_directories(base + "/c/VIEL");
+    fs::create_directories(base + "/c/VIEL/UNTER");
     for (size_t i = 0; i <= fileListCapacity; ++i) makeFile("c/VIEL/f" + std::to_string(i), "");
     expectBox("Warning", tooManyFilesText);
-    script().call([&] { EXPECT_EQ(dialog->fileList()->range(), static_cast<int>(fileListCapacity)); });
+    script().call([&] {
+        const auto texts = listTexts(*dialog->fileList());
+        ASSERT_EQ(texts.size(), fileListCapacity);
+        // Files give way, so the way up and the subdirectory stay.
+        EXPECT_EQ(texts[texts.size() - 2], "..\\");
+        EXPECT_EQ(texts.back(), "UNTER\\");
+        EXPECT_EQ(texts.front(), "f0");
+    });
     script().key(term::kbEsc);
     EXPECT_EQ(run("C:\\VIEL\\*.*"), cmCancel);
 

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# mur beside nano in the same tmux pane size, one run each:
+#   - start to first screen (ms)
+#   - bytes written to the terminal for one typed character and for a page down in a 60 KB file
+#   - resident memory with that file open (KB)
+#   - open the file, go to its end, type 100 characters, save (ms)
+# and the ratios mur/nano.   mur_nano_bench.sh MUR [NANO]
+set -uo pipefail
+export LC_ALL=C.UTF-8
+mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
+nano=${2:-$(command -v nano || true)}
+for tool in tmux strace "$nano"; do
+  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
+    echo "mur/nano bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
+    exit 0
+  fi
+done
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/mur-bench.XXXXXX")
+runs=0
+sock=""
+stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
+trap 'stop; rm -rf "$dir"' EXIT
+# 60 KB of text in lines of 59 letters and LF.
+awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
+  head -c 61440 >"$dir/base.txt"
+
+now_ms() { date +%s%3N; }
+pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
+keys() { tmux -L "$sock" send-keys "$@"; }
+# start COMMAND...: a fresh 80x25 pane of its own tmux server running the command in $dir
+start() {
+  stop
+  runs=$((runs + 1))
+  sock="mur-bench-$$-$runs"
+  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" \
+    env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
+}
+wait_for() {
+  local i
+  for i in $(seq 2000); do pane | grep -qF -- "$1" && return 0; sleep 0.005; done
+  echo "bench: \"$1\" never appeared" >&2
+  return 1
+}
+# the program's own arguments for a file, and how it is driven
+args_mur() { echo "$mur"; }
+args_nano() { echo "$nano --ignorercfiles --nohelp"; }
+first_mark_mur="MUR Version 2.0"
+first_mark_nano="GNU nano"
+# after the start, until the file is on the screen
+open_mur() { wait_for "MUR Version 2.0" && keys Enter && wait_for "00000 zeile"; }
+open_nano() { wait_for "00000 zeile"; }
+end_mur() { keys C-NPage; }
+end_nano() { keys M-/; }
+save_mur() { keys F2; }
+save_nano() { keys C-o; wait_for "File Name to Write" && keys Enter; }
+
+# mur's clock redraws once a second: the key goes in just after it turned, so that the
+# bytes counted are the key's alone.
+clock_text() {
+  local top
+  top=$(pane | head -1)
+  echo "${top:61:8}"
+}
+settle_mur() {
+  local t0 i
+  t0=$(clock_text)
+  for i in $(seq 400); do
+    [ "$(clock_text)" != "$t0" ] && return
+    sleep 0.005
+  done
+}
+settle_nano() { :; }
+
+first_screen() {  # ms from start to the first screen
+  local t0 t1
+  t0=$(now_ms)
+  start $(args_$1)
+  local mark=first_mark_$1
+  wait_for "${!mark}" || return
+  t1=$(now_ms)
+  echo $((t1 - t0))
+}
+
+# bytes NAME KEY [BEFORE]: what one key writes to the terminal once the file is shown (and
+# the key BEFORE was pressed)
+trace_bytes() {
+  cp "$dir/base.txt" "$dir/t.txt"
+  rm -f "$dir/trace"
+  start strace -f -qq -o "$dir/trace" -e trace=write,openat $(args_$1) t.txt
+  open_$1 || return
+  [ -n "${3:-}" ] && keys "$3"
+  sleep 0.5
+  settle_$1
+  local mark
+  mark=$(wc -l <"$dir/trace")
+  keys "$2"
+  sleep 0.6
+  local ttyfd
+  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/trace" | sed 's/.*= \([0-9]*\)$/\1/')
+  ttyfd=${ttyfd:-1}
+  sed -n "$((mark + 1)),\$p" "$dir/trace" | awk -v fd="$ttyfd" '
+    / write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
+                 if (b[1] == fd && n ~ /^[0-9]+$/) bytes += n }
+    END { print bytes + 0 }'
+}
+
+# memory_kb NAME FIELDS...: the sum of those fields of smaps_rollup with the file open
+memory_kb() {
+  local name=$1
+  shift
+  cp "$dir/base.txt" "$dir/t.txt"
+  start $(args_$name) t.txt
+  open_$name || return
+  sleep 0.3
+  local pid
+  pid=$(tmux -L "$sock" display-message -p '#{pane_pid}')
+  awk -v fields=" $* " 'index(fields, " " $1 " ") { kb += $2 } END { print kb + 0 }' "/proc/$pid/smaps_rollup"
+}
+
+edit_cycle() {  # ms: open, go to the end, type 100 characters, save
+  cp "$dir/base.txt" "$dir/t.txt"
+  local before t0 t1
+  before=$(stat -c %Y%N "$dir/t.txt" 2>/dev/null; md5sum <"$dir/t.txt")
+  t0=$(now_ms)
+  start $(args_$1) t.txt
+  open_$1 || return
+  end_$1
+  keys -l "$(printf 'x%.0s' $(seq 100))"
+  save_$1
+  local i
+  for i in $(seq 4000); do
+    [ "$(wc -c <"$dir/t.txt")" -ge 61540 ] && break
+    sleep 0.005
+  done
+  t1=$(now_ms)
+  echo $((t1 - t0))
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+row() { printf '%-40s %10s %10s %8s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
+
+echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, one run:"
+printf '%-40s %10s %10s %8s\n' "" mur nano mur/nano
+row "start to first screen (ms)" "$(first_screen mur)" "$(first_screen nano)"
+row "bytes for one typed character" "$(trace_bytes mur x)" "$(trace_bytes nano x)"
+# The first page down from the top only moves mur's cursor to the last row: the one
+# measured is the second, which shows the next page in both.
+row "bytes for a page down (60 KB file)" "$(trace_bytes mur NPage NPage)" "$(trace_bytes nano NPage NPage)"
+row "resident memory, 60 KB file open (KB)" "$(memory_kb mur Rss:)" "$(memory_kb nano Rss:)"
+# The shared libraries counted in the resident size are mostly libc and, for mur, libstdc++.
+row "  of it the program's own pages (KB)" "$(memory_kb mur Private_Clean: Private_Dirty:)" \
+  "$(memory_kb nano Private_Clean: Private_Dirty:)"
+row "open, end, type 100, save (ms)" "$(edit_cycle mur)" "$(edit_cycle nano)"
