@@ -45,6 +45,17 @@ std::string contents(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Whether the process runs: a process ended but not yet reaped (the inner shell of a pipeline
+// is reaped by whoever adopts it) does not.
+bool running(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos || name + 2 >= stat.size()) return false;
+    const char state = stat[name + 2];
+    return state != 'Z' && state != 'X';
+}
+
 // Reads a named pipe on a thread of its own: nothing while paused, everything otherwise.
 class PipeReader {
 public:
@@ -238,17 +249,27 @@ TEST_F(PrinterTargets, AReaderThatStallsIsAskedAboutWhileTheClockGoesOnAndNoCont
     }
 }
 
-TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndTheCommandGoesOn) {
+TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     shortTimeout();
-    usePort("|sleep 30");  // takes nothing, ends late
+    // takes nothing, would end late; a shell of its own below the port's, as in a pipeline
+    writeScript("echo $$ > command.pid; exec sleep 30");
+    usePort("|sh ./printer.sh");
+    pid_t command = -1;
     script().key(term::kbEsc).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen(notReady)) << t.dump(); }).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().call([&] {
+        EXPECT_TRUE(onScreen(notReady)) << t.dump();
+        std::ifstream(dir / "command.pid") >> command;
+        EXPECT_TRUE(running(command)) << "the command runs while the question stands";
+    }).key('j');
+    script().call([&] {
+        EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
+        // given up: the command is ended, not waited for
+        EXPECT_FALSE(running(command));
+    }).key(term::kbEsc);
     script().key('n');
-    const auto started = std::chrono::steady_clock::now();
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the command was not waited for";
+    EXPECT_GT(command, 0);
 }
 
 TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionAtOnce) {
