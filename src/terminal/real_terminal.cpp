@@ -431,7 +431,7 @@ void RealTerminal::setEndingHandler(std::function<void()> handler) {
 
 void RealTerminal::endBy(int signal) {
     sig.deferEnding = 0;
-    if (auto handler = std::move(endingHandler_)) handler();
+    if (auto handler = std::exchange(endingHandler_, nullptr)) handler();  // once, and empty after
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }

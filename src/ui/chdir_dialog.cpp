@@ -76,7 +76,7 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
     nameLine_->select();
 }
 
-void ChDirDialog::showDirectory(const std::string& dir) {
+void ChDirDialog::showDirectory(std::string dir) {
     directory_ = dir;
     tree_->showTree(dir);
     nameLine_->setText(dir);

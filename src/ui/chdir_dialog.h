@@ -40,7 +40,8 @@ public:
     static constexpr int dialogWidth = 50, dialogHeight = 18;
 
 private:
-    void showDirectory(const std::string& dir);
+    // dir by value: it may be a node's path, which the new tree replaces
+    void showDirectory(std::string dir);
     void changeToTyped();
 
     InputLine* nameLine_ = nullptr;
