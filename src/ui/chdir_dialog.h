@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 
 namespace ui {
+
+using namespace cp437::literals;
 
 class DirTreeList;
 class InputLine;
@@ -21,7 +24,7 @@ enum ChDirOption : uint16_t {
     cdNoHelpButton = 0x0001,  // leaves "~H~ilfe" out
 };
 
-inline constexpr const char* invalidDirectoryText = "Ung\x81ltiges Verzeichnis.";
+inline constexpr const char* invalidDirectoryText = "Ungültiges Verzeichnis."_cp.data();
 
 class ChDirDialog : public Dialog {
 public:
