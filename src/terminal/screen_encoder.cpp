@@ -1,6 +1,7 @@
 #include "terminal/screen_encoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "text/cp437.h"
@@ -78,32 +79,71 @@ void ScreenEncoder::setAttr(uint8_t attr, std::string& out) {
     attr_ = attr;
 }
 
+std::string ScreenEncoder::csi(int n, char final) {
+    std::string s = "\x1b[";
+    if (n != 1) appendNumber(n, s);
+    s += final;
+    return s;
+}
+
+// The cells from..to-1 of row y written again, or "" when they are not all known to be on
+// the terminal in the current colour already.
+std::string ScreenEncoder::rewrite(int from, int to, int y, const ScreenBuffer& screen) const {
+    std::string s;
+    for (int i = from; i < to; ++i) {
+        const Cell& c = screen.at(i, y);
+        if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return {};
+        s += cp437::glyphUtf8(c.ch);
+    }
+    return s;
+}
+
 void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string& out) {
     if (curY_ == y && curX_ == x) return;
-    if (x == 0 && (curY_ == y || curY_ + 1 == y) && curY_ >= 0) {
-        out += curY_ == y ? "\r" : "\r\n";
-    } else if (curY_ == y && curX_ >= 0 && x > curX_) {
-        // Rewriting the unchanged cells in between can be shorter than a cursor move.
-        std::string forward = "\x1b[";
-        if (x - curX_ > 1) appendNumber(x - curX_, forward);
-        forward += 'C';
-        std::string rewrite;
-        bool sameAttr = true;
-        for (int i = curX_; i < x && sameAttr && rewrite.size() <= forward.size(); ++i) {
-            const Cell& c = screen.at(i, y);
-            sameAttr = c.attr == attr_ && !isReserved(i, y);
-            rewrite += cp437::glyphUtf8(c.ch);
-        }
-        out += sameAttr && rewrite.size() <= forward.size() ? rewrite : forward;
-    } else {
-        out += "\x1b[";
-        if (x != 0 || y != 0) appendNumber(y + 1, out);
-        if (x != 0) {
-            out += ';';
-            appendNumber(x + 1, out);
-        }
-        out += 'H';
+    std::string best = "\x1b[";
+    if (x != 0 || y != 0) appendNumber(y + 1, best);
+    if (x != 0) {
+        best += ';';
+        appendNumber(x + 1, best);
     }
+    best += 'H';
+    const auto consider = [&best](std::string s) {
+        if (s.size() < best.size()) best = std::move(s);
+    };
+    if (curY_ >= 0) {
+        // After the last column the terminal's column is unsure: a carriage return settles it.
+        const std::string lead = curX_ < 0 ? "\r" : "";
+        const int fromX = curX_ < 0 ? 0 : curX_;
+        // Each keeps the column.
+        std::string down;
+        if (y != curY_) {
+            down = y < curY_ ? csi(curY_ - y, 'A') : csi(y - curY_, 'B');
+            if (y > curY_ && y - curY_ < static_cast<int>(down.size()))
+                down.assign(static_cast<size_t>(y - curY_), '\n');
+            const std::string vpa = csi(y + 1, 'd');
+            if (vpa.size() < down.size()) down = vpa;
+        }
+        // Relative moves first: they win a tie.
+        const std::string head = lead + down;
+        if (x == fromX) consider(head);
+        if (x > fromX) {
+            consider(head + csi(x - fromX, 'C'));
+            if (std::string r = rewrite(fromX, x, y, screen); !r.empty()) consider(head + r);
+        }
+        if (x < fromX) {
+            consider(head + csi(fromX - x, 'D'));
+            consider(head + std::string(static_cast<size_t>(fromX - x), '\b'));
+            if (x > 0) {
+                consider(head + "\r" + csi(x, 'C'));
+                if (std::string r = rewrite(0, x, y, screen); !r.empty()) consider(head + "\r" + r);
+            }
+        }
+        // A carriage return or an absolute column needs no settled column on the same row.
+        const std::string absolute = y == curY_ ? "" : head;
+        if (x == 0) consider(absolute + "\r");
+        consider(absolute + csi(x + 1, 'G'));
+    }
+    out += best;
     curX_ = x;
     curY_ = y;
 }
@@ -136,7 +176,23 @@ void ScreenEncoder::release() {
     reserved_ = {};
 }
 
-bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, std::string& out) {
+void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width();
+    moveTo(x, y, screen, out);
+    out += insert ? "\x1b[@" : "\x1b[P";
+    if (insert) {
+        for (int i = w - 1; i > x; --i) shown_.at(i, y) = shown_.at(i - 1, y);
+    } else {
+        for (int i = x; i < w - 1; ++i) shown_.at(i, y) = shown_.at(i + 1, y);
+    }
+    // The blank the shift brings in has a colour we cannot rely on: made to differ from
+    // what it must show, so that it is written.
+    const int unknown = insert ? x : w - 1;
+    const Cell& want = screen.at(unknown, y);
+    shown_.at(unknown, y) = Cell{static_cast<uint8_t>(want.ch ^ 1), want.attr};
+}
+
+bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out) {
     const int w = screen.width();
     if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return false;
     if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return false;
@@ -146,6 +202,7 @@ bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, std::string& out
     while (last > first && screen.at(last, y) == shown_.at(last, y)) --last;
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return false;
+    if (bounded && last >= w - 1) return false;
 
     const auto matches = [&](int offset) {
         int n = 0;
@@ -159,18 +216,17 @@ bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, std::string& out
     if (std::max(right, left) <= asIs + 4) return false;
 
     const bool insert = right >= left;
-    moveTo(first, y, screen, out);
-    out += insert ? "\x1b[@" : "\x1b[P";
-    if (insert) {
-        for (int x = w - 1; x > first; --x) shown_.at(x, y) = shown_.at(x - 1, y);
+    if (!bounded) {
+        shiftCells(first, y, insert, screen, out);
+    } else if (insert) {
+        // Only first..last move: the cell that falls off is taken out at the end first,
+        // so that what stands after it (a frame, a scroll bar) comes back to its place.
+        shiftCells(last, y, false, screen, out);
+        shiftCells(first, y, true, screen, out);
     } else {
-        for (int x = first; x < w - 1; ++x) shown_.at(x, y) = shown_.at(x + 1, y);
+        shiftCells(first, y, false, screen, out);
+        shiftCells(last, y, true, screen, out);
     }
-    // The blank the shift brings in has a colour we cannot rely on: made to differ from
-    // what it must show, so that it is written.
-    const int unknown = insert ? first : w - 1;
-    const Cell& want = screen.at(unknown, y);
-    shown_.at(unknown, y) = Cell{static_cast<uint8_t>(want.ch ^ 1), want.attr};
     return true;
 }
 
@@ -190,13 +246,17 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
 
 // A row that may have moved is written both ways; the shorter is sent. Colours count too:
 // a shift that pushes a cell of another colour off the row must write it again.
+// A row that may have moved is written each way (as it is, shifted to the end of the row,
+// shifted up to its last change only); the shortest is sent. Colours count too: a shift that
+// pushes a cell of another colour off the row must write it again.
 void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out) {
     struct State {
         int x, y, attr;
         std::vector<Cell> row;
+        std::string bytes;
     };
-    const auto save = [&] {
-        State st{curX_, curY_, attr_, {}};
+    const auto save = [&](std::string bytes) {
+        State st{curX_, curY_, attr_, {}, std::move(bytes)};
         for (int x = 0; x < screen.width(); ++x) st.row.push_back(shown_.at(x, y));
         return st;
     };
@@ -206,20 +266,20 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         attr_ = st.attr;
         for (int x = 0; x < screen.width(); ++x) shown_.at(x, y) = st.row[static_cast<size_t>(x)];
     };
-    const State before = save();
-    std::string shifted;
-    if (!shiftRow(y, screen, shifted)) {
-        encodeRow(y, screen, false, out);
-        return;
+    const State before = save({});
+    std::optional<State> best;
+    for (bool bounded : {false, true}) {
+        std::string shifted;
+        if (!shiftRow(y, screen, bounded, shifted)) continue;
+        encodeRow(y, screen, false, shifted);
+        if (!best || shifted.size() < best->bytes.size()) best = save(std::move(shifted));
+        restore(before);
     }
-    encodeRow(y, screen, false, shifted);
-    const State afterShift = save();
-    restore(before);
     std::string plain;
     encodeRow(y, screen, false, plain);
-    if (shifted.size() < plain.size()) {
-        restore(afterShift);
-        out += shifted;
+    if (best && best->bytes.size() < plain.size()) {
+        restore(*best);
+        out += best->bytes;
     } else {
         out += plain;
     }

@@ -44,7 +44,10 @@ public:
 
 private:
     bool isReserved(int x, int y) const { return reserved_.contains(x, y); }
+    // The fewest bytes that take the cursor to (x, y).
     void moveTo(int x, int y, const ScreenBuffer& screen, std::string& out);
+    static std::string csi(int n, char final);
+    std::string rewrite(int from, int to, int y, const ScreenBuffer& screen) const;
     void setAttr(uint8_t attr, std::string& out);
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
@@ -52,8 +55,10 @@ private:
     void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
     // A row whose cells moved one column (a character typed or deleted inside a line) can be
     // shifted on the terminal with one insert or delete, so only the new cells follow; false
-    // when the row did not move.
-    bool shiftRow(int y, const ScreenBuffer& screen, std::string& out);
+    // when the row did not move. Bounded: the cells after the last change stay where they are.
+    bool shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out);
+    // One insert (the row from x on moves right) or delete (left) at x.
+    void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
     ColourMode mode_;
     bool blink_ = false;

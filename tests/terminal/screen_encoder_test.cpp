@@ -28,7 +28,7 @@ TEST(ScreenEncoder, FirstScreenThenOnlyChangesAndCursor) {
 
     put(s, 1, 0, "o", 0x1E);
     s.cursor = {2, 1, true, false};
-    EXPECT_EQ(encode(e, s), "\x1b[1;2H\x1b[93;44mo\x1b[2;3H\x1b[3 q\x1b[?25h");
+    EXPECT_EQ(encode(e, s), "\x1b[1;2H\x1b[93;44mo\n\x1b[3 q\x1b[?25h");
     EXPECT_EQ(encode(e, s), "");
 
     s.cursor.block = true;
@@ -47,7 +47,7 @@ TEST(ScreenEncoder, GapsAreRewrittenWhenShorterThanACursorMove) {
     put(s, 2, 0, "a", 0x07);
     put(s, 4, 0, "b", 0x07);
     put(s, 10, 0, "c", 0x07);
-    EXPECT_EQ(encode(e, s), "\x1b[1;3Ha b\x1b[5Cc");
+    EXPECT_EQ(encode(e, s), "\r  a b\x1b[5Cc");
 
     // A gap in another colour is jumped over, never repainted in the wrong one.
     ScreenBuffer t(6, 1);
@@ -120,12 +120,12 @@ TEST(ScreenEncoder, ALineWhoseCellsMovedOneColumnIsShiftedOnTheTerminal) {
     };
     const Case cases[] = {
         {"a letter typed: insert, the letter, the frame pushed off written again", "|abXcdefghijklmnop |",
-         "\x1b[1;4H\x1b[@X\x1b[15C|"},
+         "\r|ab\x1b[@X\x1b[15C|"},
         {"a letter deleted: delete, the frame pulled in and the right edge written again",
-         "|abdefghijklmnop   |", "\x1b[1;4H\x1b[P\x1b[15C |"},
-        {"a short change is written as it is", "|abcdefghijklmnXp  |", "\x1b[1;16HX"},
+         "|abdefghijklmnop   |", "\r|ab\x1b[P\x1b[15C |"},
+        {"a short change is written as it is", "|abcdefghijklmnXp  |", "\x1b[16GX"},
         {"cells that did not move are written as they are", "|ABCDEFGHIJKLMNOP  |",
-         "\x1b[1;2HABCDEFGHIJKLMNOP"},
+         "\r|ABCDEFGHIJKLMNOP"},
     };
     for (const Case& c : cases) {
         ScreenBuffer s(20, 1);
@@ -135,6 +135,72 @@ TEST(ScreenEncoder, ALineWhoseCellsMovedOneColumnIsShiftedOnTheTerminal) {
         put(s, 0, 0, c.after, 0x07);
         EXPECT_EQ(encode(e, s), c.bytes) << c.name;
         EXPECT_EQ(encode(e, s), "") << c.name << ": what the terminal shows is known";
+    }
+}
+
+TEST(ScreenEncoder, AShiftStopsBeforeTheCellsAfterTheLastChange) {
+    // Blanks up to a scroll bar cell in another colour: rather than push the bar off the row
+    // and write it again, a delete at the last change takes out the blank that would fall off
+    // and the bar comes back to its place with the shift.
+    struct Case {
+        const char* name;
+        std::string after;
+        std::string bytes;
+    };
+    const std::string before = "|abcdefghijklmnop";
+    const Case cases[] = {
+        {"typed: delete at the end of the change, insert at its start", "|abXcdefghijklmnop",
+         "\x1b[18G\x1b[P\x1b[4G\x1b[@\x1b[37;40mX"},
+        {"deleted: delete at the start, insert at the end, the blank it brings written", "|abdefghijklmnop",
+         "\x1b[4G\x1b[P\x1b[13C\x1b[@\x1b[37;40m "},
+    };
+    for (const Case& c : cases) {
+        ScreenBuffer s(40, 1);
+        put(s, 0, 0, before, 0x07);
+        s.at(39, 0) = Cell{'#', 0x71};
+        ScreenEncoder e;
+        encode(e, s);
+        put(s, 0, 0, c.after + std::string(39 - c.after.size(), ' '), 0x07);
+        EXPECT_EQ(encode(e, s), c.bytes) << c.name;
+        EXPECT_EQ(encode(e, s), "") << c.name << ": what the terminal shows is known";
+    }
+}
+
+TEST(ScreenEncoder, TheCursorTakesTheShortestWay) {
+    // Row 5 is in another colour than the last one written, so none of its cells can be
+    // written again on the way; row 6 can.
+    struct Case {
+        int fromX, fromY, toX, toY;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {10, 5, 11, 5, "\x1b[C"},
+        {10, 5, 30, 5, "\x1b[20C"},       // a tie with "\x1b[31G": the relative move
+        {10, 5, 8, 5, "\b\b"},
+        {10, 5, 4, 5, "\x1b[6D"},
+        {10, 5, 0, 5, "\r"},
+        {50, 5, 2, 5, "\x1b[3G"},
+        {10, 5, 10, 6, "\n"},
+        {10, 5, 10, 8, "\n\n\n"},
+        {10, 5, 10, 15, "\x1b[10B"},
+        {10, 5, 10, 4, "\x1b[A"},
+        {10, 20, 10, 2, "\x1b[3d"},
+        {10, 5, 0, 6, "\n\r"},
+        {10, 5, 12, 6, "\n  "},          // the two blanks of row 6 written again
+        {10, 5, 3, 6, "\n\x1b[7D"},
+        {10, 5, 60, 20, "\x1b[21;61H"},
+        {70, 20, 1, 3, "\x1b[4;2H"},
+        {10, 5, 0, 0, "\x1b[H"},
+    };
+    for (const Case& c : cases) {
+        ScreenBuffer s(80, 25);
+        put(s, 0, 5, std::string(80, ' '), 0x70);
+        s.cursor = {c.fromX, c.fromY, true, false};
+        ScreenEncoder e;
+        encode(e, s);
+        s.cursor.x = c.toX;
+        s.cursor.y = c.toY;
+        EXPECT_EQ(encode(e, s), c.bytes) << c.fromX << "," << c.fromY << " -> " << c.toX << "," << c.toY;
     }
 }
 
@@ -179,13 +245,13 @@ TEST(ScreenEncoder, ReservedAreaIsLeftAloneThenRepaintedWhenReleased) {
 
     // Unchanged cells of the area are sent too: the picture covered them.
     e.release();
-    EXPECT_EQ(encode(e, s), "\x1b[1;2HBcd");
+    EXPECT_EQ(encode(e, s), "\r\x1b[AaBcd");
     EXPECT_EQ(encode(e, s), "");
 
     // Moving the reservation gives the cells it leaves back.
     e.reserve({0, 1, 2, 2});
     e.reserve({4, 1, 6, 2});
-    EXPECT_EQ(encode(e, s), "\r\nz ");
+    EXPECT_EQ(encode(e, s), "\n\rz ");
     e.forgetPosition();
     put(s, 3, 0, "D", 0x07);
     EXPECT_EQ(encode(e, s), "\x1b[1;4H\x1b[37;40mD");
