@@ -202,7 +202,8 @@ TEST(RealTerminal, PictureKeepsItsCellsFreeAndTheyAreRepaintedAfterIt) {
     EXPECT_EQ(pty.output(), full + "\x1b[?25l");
     t.removePicture();
     t.present(s);
-    EXPECT_EQ(pty.output(), "\x1b[1;2Hbc");
+    // Back from after the last column: a carriage return, and the first cell written again.
+    EXPECT_EQ(pty.output(), "\rabc");
 
     t.setPicturePresenter(std::make_unique<TokenPresenter>());
     t.showPicture(Picture(16, 16), {1, -2, 3, 30});  // clipped to the screen's rows
