@@ -265,6 +265,14 @@ struct View::Cover {
             if (r.contains(g)) return Exposure::shadowed;
         return Exposure::visible;
     }
+    // Whether nothing lies over, or casts a shadow on, row gy of the view: then the cells
+    // from clip.left to clip.right are visible, and none other.
+    bool clearRow(int gy) const {
+        for (const std::vector<Rect>* rects : {&above, &shadows})
+            for (const Rect& r : *rects)
+                if (gy >= r.top && gy < r.bottom) return false;
+        return true;
+    }
 };
 
 View::Cover View::cover() const {
@@ -350,20 +358,33 @@ void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
     writeLine(x, y, b.size() - 1, 1, b);
 }
 
+void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells) {
+    const int gy = cover.origin.y + y;
+    if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
+    if (!cover.clearRow(gy)) {
+        for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
+        return;
+    }
+    // The clip lies within the view: only the screen's edges are left to cut at.
+    const int gx = cover.origin.x + x;
+    const int from = std::max({0, cover.clip.left - gx, -gx});
+    const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
+    if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
+}
+
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
     term::ScreenBuffer* s = screenBuffer();
+    w = std::min(w, buf.size());
     if (!s || w <= 0 || h <= 0) return;
     const Cover cv = cover();
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w && c < buf.size(); ++c) putCovered(cv, *s, x + c, y + r, buf[c]);
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
 }
 
 void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
     term::ScreenBuffer* s = screenBuffer();
     if (!s || w <= 0 || h <= 0) return;
     const Cover cv = cover();
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) putCovered(cv, *s, x + c, y + r, cells[static_cast<size_t>(r * w + c)]);
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * static_cast<size_t>(w));
 }
 
 // ---- data ----

@@ -183,6 +183,7 @@ private:
     struct Cover;
     Cover cover() const;
     void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
+    void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
 
     Group* owner_ = nullptr;
     Rect bounds_;
