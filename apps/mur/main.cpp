@@ -14,13 +14,13 @@ namespace {
 
 constexpr const char* usageText =
     "Aufruf: mur [DATEI...]\n"
-    "Ein Editor f\xC3\xBCr Texte im DOS-Format, jede Datei in einem eigenen Fenster.\n"
-    "Eine DATEI, die es noch nicht gibt, \xC3\xB6" "ffnet ein leeres Fenster dieses Namens.\n"
+    "Ein Editor für Texte im DOS-Format, jede Datei in einem eigenen Fenster.\n"
+    "Eine DATEI, die es noch nicht gibt, öffnet ein leeres Fenster dieses Namens.\n"
     "\n"
     "  --help     diesen Text zeigen\n"
     "  --version  die Version zeigen\n"
     "\n"
-    "Tasten: F3 Laden, F2 Sichern, Alt-F2 Schlie\xC3\x9F" "en, F10 Men\xC3\xBC, Alt-X Beenden.\n";
+    "Tasten: F3 Laden, F2 Sichern, Alt-F2 Schließen, F10 Menü, Alt-X Beenden.\n";
 
 }  // namespace
 

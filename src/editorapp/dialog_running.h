@@ -4,14 +4,17 @@
 #include <functional>
 #include <memory>
 
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
 
 namespace editorapp {
 
+using namespace cp437::literals;
+
 // Shows "Nicht genug Speicher für diese Arbeit vorhanden." as an error box.
 void reportOutOfMemory();
-inline constexpr const char* outOfMemoryText = "Nicht genug Speicher f\x81r diese Arbeit vorhanden.";
+inline constexpr const char* outOfMemoryText = "Nicht genug Speicher für diese Arbeit vorhanden."_cp.data();
 
 // The view when it may be used; none (and the view gone) when it is missing, which is
 // reported as low memory, or when it says it is not valid.

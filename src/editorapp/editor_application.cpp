@@ -22,6 +22,7 @@
 #include "shell/message_boxes.h"
 #include "shell/note_pad.h"
 #include "shell/product_label.h"
+#include "text/cp437_literal.h"
 #include "ui/chdir_dialog.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -30,6 +31,8 @@
 
 namespace editorapp {
 
+using namespace cp437::literals;
+
 namespace {
 constexpr int clockWidth = 19;
 constexpr int shortRows = 25;
@@ -37,21 +40,20 @@ constexpr int tallRows = 50;
 constexpr int screenColumns = 80;
 }  // namespace
 
-// CP437: \xE1 sharp s, \x84 a-umlaut, \x94 o-umlaut, \x81 u-umlaut.
 const char* const programInfoText =
     " Version     : 2.0          \r"
     " Datum       : 12.01.1993   \r"
     " Erstellt mit: C++          \r"
-    " Oberfl\x84" "che  : SAA-Technik  \r"
+    " Oberfläche  : SAA-Technik  \r"
     " Grafikkarten: alle         \r"
     "\r"
-    " Texteditor f\x81r DOS-Texte   ";
+    " Texteditor für DOS-Texte   "_cp.data();
 
 const char* const versionText =
     "MUR Version 2.0\r"
     "\r"
-    "Ein Editor f\x81r mehrere Texte\r"
-    "in eigenen Fenstern";
+    "Ein Editor für mehrere Texte\r"
+    "in eigenen Fenstern"_cp.data();
 
 EditorApplication::EditorApplication(term::TerminalDevice& terminal)
     : ui::Application(terminal),

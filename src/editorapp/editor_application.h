@@ -6,6 +6,7 @@
 #include <string>
 
 #include "terminal/terminal_device.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 
 namespace accessories {
@@ -21,6 +22,8 @@ class ProductLabel;
 }
 
 namespace editorapp {
+
+using namespace cp437::literals;
 
 inline constexpr const char* murProductName = " MUR V2.0";
 // The screen mode bit of the 8x8 font: 43 or 50 lines.
@@ -79,6 +82,6 @@ inline constexpr const char* openFileTitle = "Datei zum Editieren laden";
 inline constexpr uint8_t openFileHistoryId = 100;
 inline constexpr const char* autoexecFileName = "C:\\AUTOEXEC.BAT";
 inline constexpr const char* configSysFileName = "C:\\CONFIG.SYS";
-inline constexpr const char* murShellBanner = "Mit \"EXIT\" zur\x81" "ck ins Programm ...";
+inline constexpr const char* murShellBanner = "Mit \"EXIT\" zurück ins Programm ..."_cp.data();
 
 }  // namespace editorapp

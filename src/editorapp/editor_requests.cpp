@@ -9,6 +9,7 @@
 #include "editorapp/file_requests.h"
 #include "editorapp/mur_message_box.h"
 #include "editorapp/search_dialogs.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -17,15 +18,16 @@ namespace editorapp {
 
 namespace {
 
+using namespace cp437::literals;
+
 using namespace editor;
 
-// CP437: \x84 a-umlaut.
 constexpr std::array<RequestBox, 8> requestBoxes{{
     {reqOutOfMemory, "Nicht genug Speicher zum Arbeiten.", mfErrorOK},
     {reqReadError, "Fehler beim Lesen von %s.", mfErrorOK},
     {reqWriteError, "Fehler beim Schreiben von %s.", mfErrorOK},
     {reqCreateError, "Fehler beim Erstellen von %s.", mfErrorOK},
-    {reqSaveModified, "%s wurde ver\x84ndert. Sichern?", mfYesNoCancel},
+    {reqSaveModified, "%s wurde verändert. Sichern?"_cp, mfYesNoCancel},
     {reqSaveUntitled, "Unbekannte Datei Sichern?", mfYesNoCancel},
     {reqSearchFailed, "Gesuchtes Wort nicht gefunden.", mfErrorOK},
     {reqReplacePrompt, "Dieses Ereignis ersetzen?", mfYesNoCancel},

@@ -1,6 +1,7 @@
 #pragma once
 // How mur answers the editor's requests: German boxes and dialogs.
 #include <cstdint>
+#include <string_view>
 
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
@@ -10,7 +11,7 @@ namespace editorapp {
 
 struct RequestBox {
     editor::EditorRequest request;
-    const char* text;  // "%s" takes the file name
+    std::string_view text;  // "%s" takes the file name
     uint16_t options;
 };
 

@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editorapp/mur_commands.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 namespace editorapp {
@@ -14,13 +15,14 @@ namespace {
 using K = MenuRowKind;
 using namespace term;
 using namespace editor;
+using namespace cp437::literals;
 
-constexpr MenuRow bar(const char* text, uint16_t command) { return {K::barItem, text, "", 0, command}; }
-constexpr MenuRow menu(const char* title) { return {K::submenu, title, "", 0, 0}; }
-constexpr MenuRow item(const char* text, const char* keyText, uint16_t key, uint16_t command) {
+constexpr MenuRow bar(std::string_view text, uint16_t command) { return {K::barItem, text, "", 0, command}; }
+constexpr MenuRow menu(std::string_view title) { return {K::submenu, title, "", 0, 0}; }
+constexpr MenuRow item(std::string_view text, std::string_view keyText, uint16_t key, uint16_t command) {
     return {K::item, text, keyText, key, command};
 }
-constexpr MenuRow item(const char* text, uint16_t command) { return {K::item, text, "", 0, command}; }
+constexpr MenuRow item(std::string_view text, uint16_t command) { return {K::item, text, "", 0, command}; }
 constexpr MenuRow separator() { return {K::separator, "", "", 0, 0}; }
 
 ui::MenuItem itemOf(const MenuRow& row) {
@@ -34,10 +36,8 @@ ui::MenuItem itemOf(const MenuRow& row) {
 
 }  // namespace
 
-// CP437: \xF0 the menu glyph, \x81 u-umlaut, \x94 o-umlaut, \x84 a-umlaut, \x9A capital
-// U-umlaut, \xE1 sharp s.
 const std::array<MenuRow, 50> menuRows{{
-    bar("~\xF0~", cmAboutBox),
+    bar("~≡~"_cp, cmAboutBox),
     menu("~O~ption"),
     item("~V~ideo Mode", "F7", kbF7, cmToggleVideoMode),
     item("~F~arbpalette", "F8", kbF8, cmColorPalette),
@@ -58,8 +58,8 @@ const std::array<MenuRow, 50> menuRows{{
     item("~A~UTOEXEC.BAT", "Shift-F2", kbShiftF2, cmEditAutoexec),
     item("~C~ONFIG.SYS", "Shift-F3", kbShiftF3, cmEditConfigSys),
     menu("~B~earbeiten"),
-    item("~D~atum einf\x81gen", "Ctrl-F7", kbCtrlF7, cmInsertDate),
-    item("~W~ochentag einf\x81gen", "Ctrl-F8", kbCtrlF8, cmInsertWeekday),
+    item("~D~atum einfügen"_cp, "Ctrl-F7", kbCtrlF7, cmInsertDate),
+    item("~W~ochentag einfügen"_cp, "Ctrl-F8", kbCtrlF8, cmInsertWeekday),
     separator(),
     item("~W~ie Vorher", cmUndoEdit),
     separator(),
@@ -68,22 +68,22 @@ const std::array<MenuRow, 50> menuRows{{
     item("~E~insetzen", "Shift-Ins", kbShiftIns, cmClipPaste),
     item("~Z~wischenablage", cmShowClipboard),
     separator(),
-    item("~L~\x94schen", "Ctrl-Del", kbCtrlDel, cmClearSelection),
+    item("~L~öschen"_cp, "Ctrl-Del", kbCtrlDel, cmClearSelection),
     menu("~S~uchen"),
     item("~F~inde...", cmFindText),
     item("~E~rsetzen...", cmReplaceText),
     item("~S~uche nochmal", cmRepeatSearch),
     menu("~F~enster"),
-    item("~G~r\x94\xE1" "e/Verschieben", "Ctrl-F5", kbCtrlF5, ui::cmResize),
-    item("~V~olle/Alte Gr\x94\xE1" "e", "F5", kbF5, ui::cmZoom),
+    item("~G~röße/Verschieben"_cp, "Ctrl-F5", kbCtrlF5, ui::cmResize),
+    item("~V~olle/Alte Größe"_cp, "F5", kbF5, ui::cmZoom),
     separator(),
     item("~K~acheln", ui::cmTile),
-    item("\x9A" "~b~erlappend", ui::cmCascade),
+    item("Ü~b~erlappend"_cp, ui::cmCascade),
     separator(),
-    item("~N~\x84" "chstes", "F6", kbF6, ui::cmNext),
+    item("~N~ächstes"_cp, "F6", kbF6, ui::cmNext),
     item("~V~orhergehendes", "Shift-F6", kbShiftF6, ui::cmPrev),
-    item("S~c~hlie\xE1" "en", "Alt-F2", kbAltF2, ui::cmClose),
-    menu("~Z~ubeh\x94r"),
+    item("S~c~hließen"_cp, "Alt-F2", kbAltF2, ui::cmClose),
+    menu("~Z~ubehör"_cp),
     item("~R~echner", "Alt-F4", kbAltF4, cmCalculator),
     item("~K~alender", "Alt-F5", kbAltF5, cmCalendar),
     item("~A~scii Tabelle", "Alt-F6", kbAltF6, cmAsciiTable),
@@ -93,7 +93,7 @@ const std::array<StatusRow, 6> statusRows{{
     {"~Alt-X~ Beenden", kbAltX, ui::cmQuit},
     {"~F2~ Sichern", kbF2, cmSaveFile},
     {"~F3~ Laden", kbF3, cmOpenFile},
-    {"~Alt-F2~ Schlie\xE1" "en", kbAltF2, ui::cmClose},
+    {"~Alt-F2~ Schließen"_cp, kbAltF2, ui::cmClose},
     {"~F10~ Menue", kbF10, ui::cmMenu},
     {"", kbCtrlF5, ui::cmResize},
 }};
@@ -128,7 +128,7 @@ ui::StatusDef buildStatusLine() {
     ui::StatusDef def;
     def.minCtx = 0;
     def.maxCtx = 0xFFFF;
-    for (const StatusRow& row : statusRows) def.items.push_back({row.text, row.keyCode, row.command});
+    for (const StatusRow& row : statusRows) def.items.push_back({std::string(row.text), row.keyCode, row.command});
     return def;
 }
 

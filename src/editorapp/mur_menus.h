@@ -2,6 +2,8 @@
 // mur's menu bar and status line as tables, in display order, and the views made from them.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "ui/menu_data.h"
 
@@ -11,14 +13,14 @@ enum class MenuRowKind : uint8_t { barItem, submenu, item, separator };
 
 struct MenuRow {
     MenuRowKind kind;
-    const char* text;     // CP437, with ~hot key~ marks
-    const char* keyText;  // "" = none
+    std::string_view text;     // CP437, with ~hot key~ marks
+    std::string_view keyText;  // "" = none
     uint16_t keyCode;     // 0 = no hot key
     uint16_t command;     // 0 for a drop-down title and a separator
 };
 
 struct StatusRow {
-    const char* text;  // "" = an invisible key
+    std::string_view text;  // "" = an invisible key
     uint16_t keyCode;
     uint16_t command;
 };

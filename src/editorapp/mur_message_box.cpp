@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/commands.h"
@@ -12,7 +13,9 @@ namespace editorapp {
 
 namespace {
 
-constexpr std::array<const char*, 4> titles{"Warnung", "Fehler", "Information", "Best\x84tigung"};
+using namespace cp437::literals;
+
+constexpr std::array<const char*, 4> titles{"Warnung", "Fehler", "Information", "Bestätigung"_cp.data()};
 
 struct ButtonKind {
     uint16_t option;

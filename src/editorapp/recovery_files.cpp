@@ -98,9 +98,9 @@ void saveChangedTexts(ui::Desktop& desktop) {
         const std::string name = text.hostPath.empty() ? std::string(untitledRecoveryName) : text.hostPath;
         const RecoveryResult r = writeRecoveryFile(text, home);
         if (!r.written.empty())
-            std::fprintf(stderr, "mur: ge\xC3\xA4nderter Text %s gesichert in %s\n", name.c_str(), r.written.c_str());
+            std::fprintf(stderr, "mur: geänderter Text %s gesichert in %s\n", name.c_str(), r.written.c_str());
         else
-            std::fprintf(stderr, "mur: ge\xC3\xA4nderter Text %s konnte nicht gesichert werden\n", name.c_str());
+            std::fprintf(stderr, "mur: geänderter Text %s konnte nicht gesichert werden\n", name.c_str());
     }
 }
 

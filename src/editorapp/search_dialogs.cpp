@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/check_boxes.h"
 #include "ui/commands.h"
@@ -13,6 +14,8 @@
 namespace editorapp {
 
 namespace {
+
+using namespace cp437::literals;
 
 // An input line for a search text with its label and history button.
 struct TextField {
@@ -36,7 +39,7 @@ const SearchLayout findLayout{
     "Finden", 38, 12,
     {{{3, 3, 32, 4}, "~F~inde Text", {2, 2, 15, 3}, {32, 3, 35, 4}, findHistoryId}},
     {3, 5, 35, 7},
-    {"~G~ro\xE1-Kleinschrift", "G~a~nze W\x94rter"},
+    {std::string("~G~roß-Kleinschrift"_cp), std::string("G~a~nze Wörter"_cp)},
     {14, 9, 24, 11}, {26, 9, 36, 11},
 };
 
@@ -45,7 +48,8 @@ const SearchLayout replaceLayout{
     {{{3, 3, 34, 4}, "~F~inde Text", {2, 2, 15, 3}, {34, 3, 37, 4}, findHistoryId},
      {{3, 6, 34, 7}, "~N~euer Text", {2, 5, 13, 6}, {34, 6, 37, 7}, replaceHistoryId}},
     {3, 8, 37, 12},
-    {"~G~ro\xE1-Kleinschrift", "G~a~nze W\x94rter", "~A~nzeigen mit J/N Box", "~E~rsetze alle"},
+    {std::string("~G~roß-Kleinschrift"_cp), std::string("G~a~nze Wörter"_cp), "~A~nzeigen mit J/N Box",
+     "~E~rsetze alle"},
     {17, 13, 27, 15}, {28, 13, 38, 15},
 };
 

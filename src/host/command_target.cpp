@@ -45,7 +45,10 @@ public:
         sigaddset(&defaults, SIGPIPE);
         sigaddset(&defaults, SIGXFSZ);
         posix_spawnattr_setsigdefault(&attr, &defaults);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        // A group of its own, so that giving up ends the whole pipeline ("|escp2pdf | lp"),
+        // not only the shell that started it.
+        posix_spawnattr_setpgroup(&attr, 0);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
         char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), command_.data(), nullptr};
         const int failed = posix_spawn(&child_, "/bin/sh", &actions, &attr, argv, environ);
@@ -75,7 +78,7 @@ public:
             if (left > 0) {
                 // Still reading, unless it has ended without the rest.
                 if (!reaped() && !reap(WNOHANG)) return {};
-                finished = true;
+                finished = finished_ = true;
                 closePipe();
                 return Result::failure("the command " + command_ + " " + statusText(status_) + " with " +
                                        std::to_string(left) + " bytes of the job unread");
@@ -83,17 +86,19 @@ public:
             closePipe();  // the command sees the end of its input here
         }
         if (!reaped() && !reap(WNOHANG)) return {};
-        finished = true;
+        finished = finished_ = true;
         if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0) return {};
         return Result::failure("the command " + command_ + " " + statusText(status_));
     }
     void abandon() override {
         closePipe();
-        if (child_ < 0 || reaped()) return;
-        ::kill(child_, SIGTERM);
+        if (child_ < 0 || finished_) return;
+        // The rest of the pipeline may run on after the shell ended.
+        ::kill(-child_, SIGTERM);
+        if (reaped()) return;
         for (int tries = 0; tries < 20 && !reap(WNOHANG); ++tries) ::usleep(10000);
         if (!reaped()) {
-            ::kill(child_, SIGKILL);
+            ::kill(-child_, SIGKILL);
             reap(0);
         }
     }
@@ -123,6 +128,7 @@ private:
     pid_t child_ = -1;
     int status_ = 0;
     bool reaped_ = false;
+    bool finished_ = false;  // the job is over: nothing of it is left to end
 };
 
 }  // namespace

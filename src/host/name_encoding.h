@@ -1,6 +1,6 @@
 #pragma once
 // File names cross into the host here. The program's names are CP437 like all its text;
-// the host names files in UTF-8, so "B\x81" "cher.zak" must reach the disk as "Bücher.zak"
+// the host names files in UTF-8, so "Bücher.zak"_cp must reach the disk as the UTF-8 "Bücher.zak"
 // and come back as the CP437 byte. File contents are never converted.
 #include <string>
 #include <string_view>

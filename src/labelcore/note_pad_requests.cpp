@@ -3,10 +3,13 @@
 #include <array>
 
 #include "labelcore/file_error_box.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 struct ErrorText {
     editor::EditorRequest request;
@@ -16,11 +19,12 @@ struct ErrorText {
 
 // A failed save leaves the note pad open: the last line says so.
 constexpr std::array<ErrorText, 4> errorTexts{{
-    {editor::reqOutOfMemory, "Der Text ist zu lang f\x81r das Notizblatt !\rEs fa\xE1t h\x94" "chstens 65520 Zeichen.", nullptr},
+    {editor::reqOutOfMemory, "Der Text ist zu lang für das Notizblatt !\rEs faßt höchstens 65520 Zeichen."_cp.data(),
+     nullptr},
     {editor::reqReadError, "Die Datei\r", "\rkonnte nicht gelesen werden.\rDas Notizblatt bleibt geschlossen."},
     {editor::reqWriteError, "Die Datei\r", "\rkonnte nicht geschrieben werden.\rDer Text bleibt im Notizblatt."},
     {editor::reqCreateError, "Die Datei\r",
-     "\rkonnte nicht angelegt werden.\rVerzeichnis \x81" "berpr\x81" "fen !\rDer Text bleibt im Notizblatt."},
+     "\rkonnte nicht angelegt werden.\rVerzeichnis überprüfen !\rDer Text bleibt im Notizblatt."_cp.data()},
 }};
 
 }  // namespace

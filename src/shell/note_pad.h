@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 
 namespace shell {
 
+using namespace cp437::literals;
+
 class DialogEditor;
 
-inline constexpr const char* notePadSaveQuestion = "Soll die \x8E" "nderung abgespeichert werden ?";
+inline constexpr const char* notePadSaveQuestion = "Soll die Änderung abgespeichert werden ?"_cp.data();
 
 // The dialog (0, 0, 78, 20), centred, built but not run; editor (when given) receives its
 // DialogEditor, which has the focus.

@@ -241,6 +241,14 @@ RealTerminal::~RealTerminal() {
     sig.fd = sig.inFd = -1;
 }
 
+void RealTerminal::queueResize() {
+    InputEvent e;
+    e.kind = InputKind::Resize;
+    e.x = columns_;
+    e.y = rows_;
+    queue_.push_back(e);
+}
+
 bool RealTerminal::updateSize() {
     winsize ws{};
     int c = 80, r = 25;
@@ -376,13 +384,7 @@ void RealTerminal::handleSignalBytes() {
     }
     if (sig.endingSignal) endBy(sig.endingSignal);
     if (continued) encoder_.invalidate();  // whatever the shell drew is on the screen now
-    if ((updateSize() || resized || continued)) {
-        InputEvent e;
-        e.kind = InputKind::Resize;
-        e.x = columns_;
-        e.y = rows_;
-        queue_.push_back(e);
-    }
+    if (updateSize() || resized || continued) queueResize();
 }
 
 bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
@@ -429,7 +431,7 @@ void RealTerminal::setEndingHandler(std::function<void()> handler) {
 
 void RealTerminal::endBy(int signal) {
     sig.deferEnding = 0;
-    if (auto handler = std::move(endingHandler_)) handler();
+    if (auto handler = std::exchange(endingHandler_, nullptr)) handler();  // once, and empty after
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
@@ -446,11 +448,7 @@ bool RealTerminal::requestSize(int columns, int rows) {
         clock.sleepMs(30);
         updateSize();
         if (columns_ == columns && rows_ == rows) {
-            InputEvent e;
-            e.kind = InputKind::Resize;
-            e.x = columns_;
-            e.y = rows_;
-            queue_.push_back(e);
+            queueResize();
             return true;
         }
     }
@@ -474,13 +472,7 @@ void RealTerminal::resume() {
     takeAgain();
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     encoder_.invalidate();
-    if (updateSize()) {
-        InputEvent e;
-        e.kind = InputKind::Resize;
-        e.x = columns_;
-        e.y = rows_;
-        queue_.push_back(e);
-    }
+    if (updateSize()) queueResize();
 }
 
 void RealTerminal::bell() { writeAll("\a"); }

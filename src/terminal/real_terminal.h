@@ -69,6 +69,7 @@ private:
     void endBy(int signal);
     void start();
     bool updateSize();
+    void queueResize();  // a Resize event of the size now known
     void writeAll(std::string_view bytes);
     void readInput(int64_t nowMs);
     void handleSignalBytes();

@@ -7,6 +7,7 @@
 #include "host/drive_state.h"
 #include "host/file_access.h"
 #include "host/path_expansion.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/dir_tree.h"
@@ -21,6 +22,8 @@ namespace ui {
 
 namespace {
 
+using namespace cp437::literals;
+
 struct ButtonDef {
     const char* title;
     uint16_t command;
@@ -31,7 +34,7 @@ struct ButtonDef {
 constexpr std::array<ButtonDef, 4> buttonDefs{{
     {"O~K~", cmOK, bfDefault, 6},
     {"~W~echseln", cmChangeDir, bfNormal, 9},
-    {"~Z~ur\x81" "ck", cmRevert, bfNormal, 12},
+    {"~Z~urück"_cp.data(), cmRevert, bfNormal, 12},
     {"~H~ilfe", cmHelp, bfNormal, 15},
 }};
 
@@ -76,7 +79,7 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
     nameLine_->select();
 }
 
-void ChDirDialog::showDirectory(const std::string& dir) {
+void ChDirDialog::showDirectory(std::string dir) {
     directory_ = dir;
     tree_->showTree(dir);
     nameLine_->setText(dir);

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 
 namespace ui {
+
+using namespace cp437::literals;
 
 class DirTreeList;
 class InputLine;
@@ -21,7 +24,7 @@ enum ChDirOption : uint16_t {
     cdNoHelpButton = 0x0001,  // leaves "~H~ilfe" out
 };
 
-inline constexpr const char* invalidDirectoryText = "Ung\x81ltiges Verzeichnis.";
+inline constexpr const char* invalidDirectoryText = "Ungültiges Verzeichnis."_cp.data();
 
 class ChDirDialog : public Dialog {
 public:
@@ -40,7 +43,8 @@ public:
     static constexpr int dialogWidth = 50, dialogHeight = 18;
 
 private:
-    void showDirectory(const std::string& dir);
+    // dir by value: it may be a node's path, which the new tree replaces
+    void showDirectory(std::string dir);
     void changeToTyped();
 
     InputLine* nameLine_ = nullptr;

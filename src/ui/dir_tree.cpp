@@ -3,6 +3,7 @@
 #include "host/directory_search.h"
 #include "host/dos_path.h"
 #include "host/drive_state.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/file_list.h"
 #include "ui/group.h"
@@ -11,8 +12,10 @@ namespace ui {
 
 namespace {
 
+using namespace cp437::literals;
+
 constexpr const char* rootText = "Laufwerke";
-constexpr char lineDown = '\xB3', branch = '\xC3', lastBranch = '\xC0', lineAcross = '\xC4';
+constexpr char lineDown = "│"_cp[0], branch = "├"_cp[0], lastBranch = "└"_cp[0], lineAcross = "─"_cp[0];
 
 bool hasLaterSibling(const std::vector<DirNode>& nodes, size_t i) {
     for (size_t j = i + 1; j < nodes.size(); ++j) {

@@ -13,9 +13,12 @@
 #include <cstdint>
 #include <string>
 
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 
 namespace ui {
+
+using namespace cp437::literals;
 
 class FileInfoPane;
 class FileList;
@@ -33,8 +36,8 @@ enum FileDialogOption : uint16_t {
 
 // Texts the dialog shows in the stock message box.
 inline constexpr const char* tooManyFilesText = "Zu viele Dateien.";
-inline constexpr const char* invalidDriveText = "Ung\x81ltiges Laufwerk oder Verzeichnis.";
-inline constexpr const char* invalidFileNameText = "Ung\x81ltiger Dateiname.";
+inline constexpr const char* invalidDriveText = "Ungültiges Laufwerk oder Verzeichnis."_cp.data();
+inline constexpr const char* invalidFileNameText = "Ungültiger Dateiname."_cp.data();
 
 class FileDialog : public Dialog {
 public:

@@ -9,11 +9,14 @@
 #include "host/dos_short_name.h"
 #include "host/drive_state.h"
 #include "host/wildcard_pattern.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/draw_buffer.h"
 #include "ui/group.h"
 
 namespace ui {
+
+using namespace cp437::literals;
 
 namespace {
 
@@ -93,7 +96,7 @@ std::string fileEntryText(const FileEntry& entry, char separator) {
 }
 
 const std::string& monthAbbreviation(int month) {
-    static const std::array<std::string, 12> names{"Jan", "Feb", "M\x84r", "Apr", "Mai", "Jun",
+    static const std::array<std::string, 12> names{"Jan", "Feb", std::string("Mär"_cp), "Apr", "Mai", "Jun",
                                                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
     static const std::string none;
     return month >= 1 && month <= 12 ? names[static_cast<size_t>(month - 1)] : none;

@@ -46,7 +46,7 @@ uint16_t messageBoxRect(const Rect& r, const std::string& text, uint16_t options
                         const MessageBoxTexts& texts = standardMessageBoxTexts());
 
 // The stock box: 40 x 9, centred on the desktop, English titles:
-//   standardMessageBox("Ung\x81ltiger Dateiname.", mfError | mfOKButton);
+//   standardMessageBox("Ungültiger Dateiname."_cp.data(), mfError | mfOKButton);
 uint16_t standardMessageBox(const std::string& text, uint16_t options);
 
 }  // namespace ui

@@ -5,10 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "accessories/accessory_windows.h"
-#include "terminal/headless_terminal.h"
+#include "ui/app_fixture.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -45,28 +43,11 @@ public:
     }
 };
 
-class AccessoryFixture : public ::testing::Test {
+class AccessoryFixture : public uitest::HeadlessAppFixture<AccessoryApp> {
 protected:
-    void SetUp() override {
-        app = std::make_unique<AccessoryApp>(terminal);
-        app->init();
-    }
-    void TearDown() override { app.reset(); }
-
-    term::Script& script() { return terminal.script(); }
-    std::string row(int y) { return app->screen().rowText(y); }
     std::string cells(int x, int y, int n) { return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n)); }
-    uint8_t attr(int x, int y) { return app->screen().at(x, y).attr; }
     // Windows on the desktop, the background not counted.
     int windowCount() { return static_cast<int>(app->desktop()->children().size()) - 1; }
-    // Runs the script; Alt-X at its end stops the application.
-    void runScript() {
-        script().key(term::kbAltX);
-        app->run();
-    }
-
-    term::HeadlessTerminal terminal;
-    std::unique_ptr<AccessoryApp> app;
 };
 
 }  // namespace acctest

@@ -4,12 +4,12 @@
 
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "dialog_fixture.h"
 #include "dialogs/entry_dialog.h"
 #include "dialogs/input_field.h"
+#include "records/record_index.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/label.h"
@@ -110,15 +110,7 @@ std::vector<Stop> parseStops(const std::string& notation) {
     return out;
 }
 
-template <Record R>
-int recordIndex() {
-    int index = 0, found = -1;
-    forEachRecordType([&]<Record S>() {
-        if (std::is_same_v<R, S>) found = index;
-        ++index;
-    });
-    return found;
-}
+using recordstest::recordIndex;
 
 ui::Dialog* runningDialog() { return dynamic_cast<ui::Dialog*>(ui::View::topView()); }
 

@@ -5,24 +5,16 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-text_row() {
-    local line
-    line=$(e2e_row $((2 + $1)))
-    line=${line:1:78}
-    echo "${line%"${line##*[! ]}"}"
-}
-row_is() { [ "$(text_row "$1")" = "$2" ]; }
-
 E2E_BEFORE_START="printf 'Gr\303\274\303\237e\n\303\204rger \342\224\200 gut\n' >notes.txt; chmod 640 notes.txt; cp notes.txt original.txt"
 e2e_start "$prog" notes.txt
 e2e_wait_for "Grüße"
-row_is 1 "Ärger ─ gut" || e2e_fail "the second line should show its UTF-8 letters"
+e2e_window_text_is 1 "Ärger ─ gut" || e2e_fail "the second line should show its UTF-8 letters"
 e2e_screen_has " C:\\notes.txt " || e2e_fail "the title should be the full path of the file"
 
 # The LF line ends act as lines: End stays on the first line.
 e2e_keys End
 e2e_type "!"
-e2e_poll "the typed mark at the end of line 1" row_is 0 "Grüße!"
+e2e_poll "the typed mark at the end of line 1" e2e_window_text_is 0 "Grüße!"
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_has "═════ 1:7 ════"
 

@@ -5,13 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-text_row() {
-    local line
-    line=$(e2e_row $((2 + $1)))
-    line=${line:1:78}
-    echo "${line%"${line##*[! ]}"}"
-}
-row_starts() { [[ $(text_row "$1") == "$2"* ]]; }
 # The default window colours: text white on blue, selected text black on gray.
 normal=1f selected=70
 
@@ -30,14 +23,14 @@ e2e_poll "three selected cells" sel_ok
 
 # End of the 120-character line: the view scrolls so that the cursor is in its last column
 e2e_keys Down End
-e2e_poll "the line scrolled sideways" row_starts 1 "${long:43:20}"
+e2e_poll "the line scrolled sideways" e2e_window_text_starts 1 "${long:43:20}"
 e2e_assert_attr 2 1 $normal "the selection is gone after a plain cursor key"
 e2e_keys C-q s
-e2e_poll "the line back at its start" row_starts 1 "0123456789"
+e2e_poll "the line back at its start" e2e_window_text_starts 1 "0123456789"
 
 e2e_keys C-q r Tab
 e2e_type "x"
-e2e_poll "the tab up to column 8" row_starts 0 "        xshort"
+e2e_poll "the tab up to column 8" e2e_window_text_starts 0 "        xshort"
 
 # The question about the changed text is answered with cancel in this host, as in zak:
 # Alt-X keeps the program running until the text is saved.

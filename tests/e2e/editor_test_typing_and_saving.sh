@@ -5,15 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-# The window fills the desktop: frame on rows 1 and 23, text from row 2, column 1;
-# the indicator on the bottom frame row from column 2, its colon in column 9.
-text_row() {
-    local line
-    line=$(e2e_row $((2 + $1)))
-    line=${line:1:78}
-    echo "${line%"${line##*[! ]}"}"
-}
-row_is() { [ "$(text_row "$1")" = "$2" ]; }
+# The window fills the desktop; its position indicator stands on the bottom frame row
+# from column 2, its colon in column 9.
 indicator() {
     local line
     line=$(e2e_row 23)
@@ -36,26 +29,26 @@ right_edge() {
 }
 edge_before=$(right_edge 2)
 e2e_type "Hello "
-e2e_poll "the typed text" row_is 0 "Hello alpha beta"
+e2e_poll "the typed text" e2e_window_text_is 0 "Hello alpha beta"
 [ "$(right_edge 2)" = "$edge_before" ] || e2e_fail "the right frame column changed to '$(right_edge 2)'"
 e2e_poll "the modified mark and column 7" indicator_is "☼════ 1:7 ════"
 
 # Ctrl-O: automatic indentation; the new line takes the four blanks of "    gamma"
 e2e_keys Down End C-o Enter
 e2e_type "delta"
-e2e_poll "an indented new line" row_is 2 "    delta"
+e2e_poll "an indented new line" e2e_window_text_is 2 "    delta"
 e2e_poll "line 3, column 10" indicator_is "☼════ 3:10 ═══"
 
 # Ctrl-K B starts a block, five Lefts extend it over "delta", Ctrl-K K copies it
 e2e_keys C-k b Left Left Left Left Left C-k k
 # to the end of the text and Ctrl-K C pastes it there
 e2e_keys C-NPage C-k c
-e2e_poll "the pasted block on the last line" row_is 3 "delta"
+e2e_poll "the pasted block on the last line" e2e_window_text_is 3 "delta"
 
 # Ctrl-Y at the top deletes the first line with its line break
 e2e_keys C-PPage C-y
-e2e_poll "the first line gone" row_is 0 "    gamma"
-row_is 1 "    delta" || e2e_fail "the second line should have moved up"
+e2e_poll "the first line gone" e2e_window_text_is 0 "    gamma"
+e2e_window_text_is 1 "    delta" || e2e_fail "the second line should have moved up"
 
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" indicator_is "═════ 1:1 ════"

@@ -105,6 +105,14 @@ e2e_dismiss_startup_box() {
     e2e_wait_gone "Copyright (C) 1993"
 }
 
+# e2e_start_on_desktop PROGRAM [ARGS...]: zak started and its start-up box closed, the
+# desktop waiting for the test.
+e2e_start_on_desktop() {
+    e2e_start "$@"
+    e2e_wait_for "F10 Menue"
+    e2e_dismiss_startup_box
+}
+
 # The whole screen as text, one line per row.
 e2e_screen() {
     e2e_tmux capture-pane -p
@@ -228,6 +236,21 @@ e2e_assert_terminal_restored() {
 e2e_prompt_is_last() {
     [ "$(e2e_screen | grep -v '^ *$' | tail -n1 | sed 's/ *$//')" = "${E2E_PROMPT% }" ]
 }
+
+# ---- a window filling the desktop -------------------------------------------
+# Its frame on rows 1 and 23, its text from row 2, column 1 to 78.
+# e2e_window_text N: text line N (0-based) of the window, trailing blanks cut.
+e2e_window_text() {
+    local line
+    line=$(e2e_row $((2 + $1)))
+    line=${line:1:78}
+    echo "${line%"${line##*[! ]}"}"
+}
+e2e_window_text_is() { [ "$(e2e_window_text "$1")" = "$2" ]; }
+e2e_window_text_starts() { [[ $(e2e_window_text "$1") == "$2"* ]]; }
+
+# e2e_click COL ROW: a left-button press and release there (1-based, SGR mouse report).
+e2e_click() { e2e_type $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
 
 # ---- colours ---------------------------------------------------------------
 # e2e_row_attrs N: the text-mode attribute byte (background*16 + foreground,

@@ -5,14 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-# The window fills the desktop: text from row 2, column 1.
-text_row() {
-    local line
-    line=$(e2e_row $((2 + $1)))
-    line=${line:1:78}
-    echo "${line%"${line##*[! ]}"}"
-}
-row_is() { [ "$(text_row "$1")" = "$2" ]; }
 # The modified mark stands in the bottom frame row, column 2.
 unmodified() {
     local line
@@ -32,24 +24,24 @@ e2e_screen_has "brief.txt" || e2e_fail "the title should name the file"
 e2e_assert_in_order "$(e2e_row 24)" "Alt-X Beenden" "F2 Sichern" "F3 Laden" "Alt-F2 Schließen" "F10 Menue"
 
 e2e_type "Hallo "
-e2e_poll "the typed text" row_is 0 "Hallo eins zwei"
+e2e_poll "the typed text" e2e_window_text_is 0 "Hallo eins zwei"
 
 # Ctrl-K B before "eins", Ctrl-K K after it: the block goes to the clipboard; Ctrl-K C at
 # the end of the line puts it there.
 e2e_keys Home Right Right Right Right Right Right C-k b Right Right Right Right C-k k
 e2e_keys End C-k c
-e2e_poll "the block copied to the end" row_is 0 "Hallo eins zweieins"
+e2e_poll "the block copied to the end" e2e_window_text_is 0 "Hallo eins zweieins"
 
 # Shift with the arrows marks the pasted block again, Shift-Del cuts it, Shift-Ins puts it
 # back at the start of the line.
 e2e_keys S-Left S-Left S-Left S-Left S-DC
-e2e_poll "the block cut" row_is 0 "Hallo eins zwei"
+e2e_poll "the block cut" e2e_window_text_is 0 "Hallo eins zwei"
 e2e_keys Home S-IC
-e2e_poll "the block pasted at the start" row_is 0 "einsHallo eins zwei"
+e2e_poll "the block pasted at the start" e2e_window_text_is 0 "einsHallo eins zwei"
 
 # Ctrl-F7 on the empty last line: the date of the (fixed) day.
 e2e_keys C-NPage C-F7
-e2e_poll "the date inserted" row_is 1 "22.12.2026"
+e2e_poll "the date inserted" e2e_window_text_is 1 "22.12.2026"
 
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" unmodified

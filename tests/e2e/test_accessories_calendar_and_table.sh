@@ -16,11 +16,7 @@ cal_row_is() {
     [ "${line:$cal_x:20}" = "$2" ]
 }
 
-click() { e2e_type $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
-
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys M-F5
 e2e_wait_for " Kalender "
@@ -40,12 +36,12 @@ e2e_row_has_attr $((cal_y + 4)) 3e && e2e_fail "the 15th is marked in February t
 e2e_keys Up Up
 e2e_poll "December 1993 after Up Up" cal_row_is 0 "Dezember  1993 ▲  ▼ "
 # ▼ at view column 18, ▲ at 15 (SGR mouse positions are 1-based)
-click $((cal_x + 18 + 1)) $((cal_y + 1))
+e2e_click $((cal_x + 18 + 1)) $((cal_y + 1))
 e2e_poll "November 1993 after a click on the down arrow" cal_row_is 0 "November  1993 ▲  ▼ "
-click $((cal_x + 15 + 1)) $((cal_y + 1))
-click $((cal_x + 15 + 1)) $((cal_y + 1))
-click $((cal_x + 15 + 1)) $((cal_y + 1))
-click $((cal_x + 15 + 1)) $((cal_y + 1))
+e2e_click $((cal_x + 15 + 1)) $((cal_y + 1))
+e2e_click $((cal_x + 15 + 1)) $((cal_y + 1))
+e2e_click $((cal_x + 15 + 1)) $((cal_y + 1))
+e2e_click $((cal_x + 15 + 1)) $((cal_y + 1))
 e2e_poll "March 1994 after four clicks on the up arrow" cal_row_is 0 "März      1994 ▲  ▼ "
 
 e2e_keys F9

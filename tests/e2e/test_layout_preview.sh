@@ -11,9 +11,7 @@ steady_screen() { e2e_screen | sed -e '1s/[0-9][0-9]:[0-9][0-9]:[0-9][0-9]/CLOCK
 blocks_shown() { e2e_screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟]'; }
 clock_text() { e2e_row 0 | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'; }
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys M-F7
 e2e_wait_for "Bitte wählen Sie ein Etikett aus !"

@@ -5,13 +5,11 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-e2e_start "$prog"
+e2e_start_on_desktop "$prog"
 notes=$E2E_DIR/NOTIZ.TXT
 # "Grüße" in CP437, a DOS text
 printf 'Gr\x81\xe1e\r\n' >"$notes"
 printf 'Gr\x81\xe1e\r\n' >"$E2E_DIR/old.txt"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
 
 e2e_keys F4
 e2e_wait_for " Notizblatt "

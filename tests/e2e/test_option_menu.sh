@@ -49,9 +49,7 @@ bar_unselected() {
     [[ " ${attrs[*]:0:60} " != *" 4f "* ]]
 }
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys M-o
 e2e_wait_for "Farbpalette"

@@ -38,9 +38,7 @@ expected_job() {
     printf '\ex\x00\x0f'       # letter quality off, condensed on
 }
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys S-F1
 e2e_wait_for "Disketten Etikett 3.5"

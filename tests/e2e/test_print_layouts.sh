@@ -128,9 +128,7 @@ check_kind() {
 
 LABEL_QUESTION="Ist der Drucker bereit ein Etikett zu drucken ?"
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 # The invoice at the start-up rate of 15 %: 115 DM gross are 100 net and 15 VAT.
 check_kind invoice "Rechnungs - Formular" "Ist der Drucker bereit eine Rechnung zu drucken ?" no -- \

@@ -8,9 +8,7 @@ prog=${1:?usage: $0 PROGRAM}
 # the reader holds the pipe open and reads nothing; only Esc can bring the question
 E2E_BEFORE_START="rm -f printer.out; mkfifo printer.out; sleep 300 <>printer.out & stalled_reader=\$!"
 E2E_EXTRA_ENV="${E2E_EXTRA_ENV:-} ZAK_PRINTER_TIMEOUT=3600"
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys S-F1
 e2e_wait_for "Disketten Etikett 3.5"

@@ -28,9 +28,7 @@ LINES
     printf '\es\x00\eU\x00'
 }
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys S-F1
 e2e_wait_for "Disketten Etikett 3.5"

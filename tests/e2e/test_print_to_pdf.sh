@@ -7,9 +7,7 @@ command -v pdfinfo >/dev/null || { echo "SKIP: pdfinfo (poppler-utils) is missin
 
 # relative to the program's working directory, the test's own folder
 E2E_EXTRA_ENV="ZAK_PRINTER=pdf:ablage ${E2E_EXTRA_ENV:-}"
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 
 e2e_keys S-F1
 e2e_wait_for "Disketten Etikett 3.5"

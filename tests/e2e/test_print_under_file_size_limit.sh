@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
 E2E_BEFORE_START="ulimit -f 64"
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
+e2e_start_on_desktop "$prog"
 pid=$(e2e_program_pid) || e2e_fail "no program process found"
 
 e2e_keys S-F1

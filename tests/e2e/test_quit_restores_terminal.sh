@@ -35,9 +35,7 @@ cases=(
 
 run_case() {
     local action=$1 codes=$2 what=$3 code
-    e2e_start "$prog"
-    e2e_wait_for "F10 Menue"
-    e2e_dismiss_startup_box
+    e2e_start_on_desktop "$prog"
     "$action"
     code=$(e2e_wait_exit) || exit 1
     [[ " $codes " == *" $code "* ]] || e2e_fail "$what: exit code $code, expected one of: $codes"

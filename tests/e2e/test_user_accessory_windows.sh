@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-e2e_start "$prog"
-e2e_wait_for "F10 Menue"
-e2e_dismiss_startup_box
-
-click() { e2e_type $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
+e2e_start_on_desktop "$prog"
 
 # Calculator (5,3)-(29,18), calendar (1,1)-(23,11), character table in front of both;
 # desktop rows start one below the menu bar.
@@ -26,12 +22,12 @@ e2e_wait_for "Kalender"
 e2e_screen_lacks "Rechner" || e2e_fail "the calendar should still cover the calculator's title"
 
 # a click on the calculator's left frame (row 14, column 5) brings it in front
-click 6 15
+e2e_click 6 15
 e2e_wait_for "Rechner"
 [[ $(e2e_row 4) == "░│So ╔═[■]══ Rechner "* ]] || e2e_fail "the calculator's frame is not where it was opened"
 
 # its close box, column 8 of row 4, closes it; the calendar is left
-click 9 5
+e2e_click 9 5
 e2e_wait_gone "Rechner"
 e2e_screen_has "Kalender" || e2e_fail "closing the calculator closed the calendar too"
 

@@ -71,6 +71,12 @@ protected:
     void typeText(const std::string& text) {
         for (char c : text) key(static_cast<uint8_t>(c));
     }
+    // The next event of the terminal's script, taken and handled as the program loop does.
+    void deliverNext() {
+        ui::Event ev;
+        app->getEvent(ev);
+        app->handleEvent(ev);
+    }
     // The attribute a window colour number maps to in this window.
     uint8_t windowColor(uint8_t n) { return window->mapColor(n); }
 

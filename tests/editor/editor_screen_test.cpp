@@ -138,21 +138,17 @@ TEST_F(EditorScreen, ClickPlacesTheCursorAndDragSelects) {
     editor->load("first line\r\nsecond line\r\nthird line");
     const int x = originX(), y = originY();
     terminal.script().mouseClick(x + 3, y + 1);
-    ui::Event down;
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->cursorOffset, 12u + 3u);
     EXPECT_FALSE(editor->hasSelection());
     terminal.script().mouseDrag(x + 2, y, x + 4, y + 2);
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->selectionStart, 2u);
     EXPECT_EQ(editor->selectionEnd, 25u + 4u);
     EXPECT_EQ(editor->cursorOffset, 29u);
     // a click beyond a line's end lands at its end
     terminal.script().mouseClick(x + 30, y);
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->cursorOffset, 10u);
 }
 
@@ -171,16 +167,13 @@ TEST_F(EditorScreen, AShiftClickExtendsTheSelectionFromItsFarEnd) {
     };
     terminal.script().event(shifted(term::InputKind::MouseDown, x + 2, y + 2)).event(
         shifted(term::InputKind::MouseUp, x + 2, y + 2));
-    ui::Event down;
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->selectionStart, 4u);
     EXPECT_EQ(editor->selectionEnd, 25u + 2u);
     EXPECT_EQ(editor->cursorOffset, 27u);
     // without Shift a click starts afresh
     terminal.script().mouseClick(x + 1, y);
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_FALSE(editor->hasSelection());
     EXPECT_EQ(editor->cursorOffset, 1u);
 }
@@ -189,9 +182,7 @@ TEST_F(EditorScreen, ADoubleClickSelectsWholeLinesAndDraggingExtendsByLines) {
     editor->load("aa\r\nbb\r\ncc\r\ndd");
     const int x = originX(), y = originY();
     terminal.script().mouseDown(x + 1, y + 1, term::mbLeftButton, true).mouseMove(x, y + 2).mouseUp(x, y + 2);
-    ui::Event down;
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->selectionStart, 4u);
     EXPECT_EQ(editor->selectionEnd, 12u);
 }
@@ -203,9 +194,7 @@ TEST_F(EditorScreen, HoldingTheButtonBelowTheViewScrollsTowardsTheMouse) {
     const int x = originX(), y = originY(), h = editor->height();
     terminal.script().mouseDown(x, y).mouseAuto(x, y + h + 2).mouseAuto(x, y + h + 2).mouseAuto(x, y + h + 2).mouseUp(
         x, y + h + 2);
-    ui::Event down;
-    app->getEvent(down);
-    app->handleEvent(down);
+    deliverNext();
     EXPECT_EQ(editor->scrollPos.y, 3);
     EXPECT_EQ(editor->selectionStart, 0u);
     EXPECT_EQ(editor->cursorPos.y, 3 + h - 1) << "the selection reaches the last visible row";

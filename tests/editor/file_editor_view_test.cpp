@@ -4,14 +4,14 @@
 
 #include <memory>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include "editor/editor_fixture.h"
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
 #include "ui/group.h"
+
+#include "host/file_size_limit.h"
 
 using namespace editor;
 
@@ -197,14 +197,12 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     type(*view, std::string(10000, 'n'));
 
     // A disk that takes no more than 4096 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = view->save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        hosttest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        written = view->save();
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqWriteError});
     EXPECT_TRUE(view->modified);

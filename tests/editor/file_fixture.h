@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
+#include <string>
 
 #include "host/drive_fixture.h"
 
@@ -23,12 +21,6 @@ protected:
         fs::permissions(base, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
     }
 
-    std::string contentsOf(const std::string& rel) const {
-        std::ifstream in(hostFile(rel), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     std::set<std::string> entriesIn(const std::string& rel) const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(hostFile(rel)))

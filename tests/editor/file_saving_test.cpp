@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include "editor/file_fixture.h"
+
+#include "host/file_size_limit.h"
 
 namespace {
 
@@ -127,6 +127,11 @@ protected:
         EXPECT_EQ(contentsOf("c/texte/brief.BAK"), oldBackup);
         EXPECT_EQ(entriesIn("c/texte"), (std::set<std::string>{"brief.txt", "brief.BAK"}));
     }
+    // The longer text saved over brief.txt by a user whom permission bits stop.
+    SaveOutcome saveAsOrdinaryUser() {
+        editortest::AsOrdinaryUser user;
+        return saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
+    }
     const std::string original = std::string(3000, 'a') + "\r\n";
     const std::string oldBackup = "vorvorher\r\n";
     const std::string longerText = std::string(12000, 'n');
@@ -134,12 +139,8 @@ protected:
 
 TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0555));
-    SaveOutcome outcome;
-    {
-        editortest::AsOrdinaryUser user;
-        // The file itself may be writable: it still cannot be replaced safely.
-        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
-    }
+    // The file itself may be writable: it still cannot be replaced safely.
+    const SaveOutcome outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
     expectUntouched();
@@ -148,12 +149,8 @@ TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
 TEST_F(SavingFault, AReadOnlyFileIsACreateError) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0777));
     fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0444));
-    SaveOutcome outcome;
-    {
-        editortest::AsOrdinaryUser user;
-        // The directory would allow replacing it, but a read-only file is not overwritten.
-        outcome = saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
-    }
+    // The directory would allow replacing it, but a read-only file is not overwritten.
+    const SaveOutcome outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
     expectUntouched();
@@ -175,14 +172,12 @@ TEST_F(SavingFault, AVanishedDirectoryIsACreateError) {
 
 TEST_F(SavingFault, AFileSizeLimitStopsTheWriteHalfWay) {
     // The kernel refuses bytes beyond the limit as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveOutcome outcome = saveTextFile("C:\\TEXTE\\BRIEF.TXT", longerText, true);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    SaveOutcome outcome;
+    {
+        hosttest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        outcome = saveTextFile("C:\\TEXTE\\BRIEF.TXT", longerText, true);
+    }
     EXPECT_EQ(outcome, SaveOutcome::writeError);
     expectUntouched();
 }

@@ -8,10 +8,13 @@
 
 #include "editorapp/mur_menus.h"
 #include "mur_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 struct Expected {
     const char* menu;  // the drop-down; "" for the item on the bar itself
@@ -21,9 +24,8 @@ struct Expected {
     uint16_t command;
 };
 
-// \xF0 the menu glyph, \x81 u-umlaut, \x94 o-umlaut, \x84 a-umlaut, \x9A U-umlaut, \xE1 sharp s.
 const std::vector<Expected> expectedMenus{
-    {"", "~\xF0~", "", 0, 111},
+    {"", "~≡~"_cp.data(), "", 0, 111},
     {"~O~ption", "~V~ideo Mode", "F7", 0x4100, 114},
     {"~O~ption", "~F~arbpalette", "F8", 0x4200, 108},
     {"~O~ption", "~M~aus", "Alt-F3", 0x6A00, 109},
@@ -41,8 +43,8 @@ const std::vector<Expected> expectedMenus{
     {"~D~atei", "", "", 0, 0},
     {"~D~atei", "~A~UTOEXEC.BAT", "Shift-F2", 0x5500, 112},
     {"~D~atei", "~C~ONFIG.SYS", "Shift-F3", 0x5600, 113},
-    {"~B~earbeiten", "~D~atum einf\x81gen", "Ctrl-F7", 0x6400, 524},
-    {"~B~earbeiten", "~W~ochentag einf\x81gen", "Ctrl-F8", 0x6500, 525},
+    {"~B~earbeiten", "~D~atum einfügen"_cp.data(), "Ctrl-F7", 0x6400, 524},
+    {"~B~earbeiten", "~W~ochentag einfügen"_cp.data(), "Ctrl-F8", 0x6500, 525},
     {"~B~earbeiten", "", "", 0, 0},
     {"~B~earbeiten", "~W~ie Vorher", "", 0, 23},
     {"~B~earbeiten", "", "", 0, 0},
@@ -51,22 +53,22 @@ const std::vector<Expected> expectedMenus{
     {"~B~earbeiten", "~E~insetzen", "Shift-Ins", 0x0500, 22},
     {"~B~earbeiten", "~Z~wischenablage", "", 0, 107},
     {"~B~earbeiten", "", "", 0, 0},
-    {"~B~earbeiten", "~L~\x94schen", "Ctrl-Del", 0x0600, 24},
+    {"~B~earbeiten", "~L~öschen"_cp.data(), "Ctrl-Del", 0x0600, 24},
     {"~S~uchen", "~F~inde...", "", 0, 82},
     {"~S~uchen", "~E~rsetzen...", "", 0, 83},
     {"~S~uchen", "~S~uche nochmal", "", 0, 84},
-    {"~F~enster", "~G~r\x94\xE1" "e/Verschieben", "Ctrl-F5", 0x6200, 6},
-    {"~F~enster", "~V~olle/Alte Gr\x94\xE1" "e", "F5", 0x3F00, 5},
+    {"~F~enster", "~G~röße/Verschieben"_cp.data(), "Ctrl-F5", 0x6200, 6},
+    {"~F~enster", "~V~olle/Alte Größe"_cp.data(), "F5", 0x3F00, 5},
     {"~F~enster", "", "", 0, 0},
     {"~F~enster", "~K~acheln", "", 0, 25},
-    {"~F~enster", "\x9A~b~erlappend", "", 0, 26},
+    {"~F~enster", "Ü~b~erlappend"_cp.data(), "", 0, 26},
     {"~F~enster", "", "", 0, 0},
-    {"~F~enster", "~N~\x84" "chstes", "F6", 0x4000, 7},
+    {"~F~enster", "~N~ächstes"_cp.data(), "F6", 0x4000, 7},
     {"~F~enster", "~V~orhergehendes", "Shift-F6", 0x5900, 8},
-    {"~F~enster", "S~c~hlie\xE1" "en", "Alt-F2", 0x6900, 4},
-    {"~Z~ubeh\x94r", "~R~echner", "Alt-F4", 0x6B00, 104},
-    {"~Z~ubeh\x94r", "~K~alender", "Alt-F5", 0x6C00, 105},
-    {"~Z~ubeh\x94r", "~A~scii Tabelle", "Alt-F6", 0x6D00, 106},
+    {"~F~enster", "S~c~hließen"_cp.data(), "Alt-F2", 0x6900, 4},
+    {"~Z~ubehör"_cp.data(), "~R~echner", "Alt-F4", 0x6B00, 104},
+    {"~Z~ubehör"_cp.data(), "~K~alender", "Alt-F5", 0x6C00, 105},
+    {"~Z~ubehör"_cp.data(), "~A~scii Tabelle", "Alt-F6", 0x6D00, 106},
 };
 
 std::string show(const Expected& e) { return std::string(e.menu) + " / " + e.item; }
@@ -115,7 +117,7 @@ TEST_F(MurMenus, TheStatusLineHasOneDefinitionForAllContextsWithAnInvisibleCtrlF
     };
     const std::vector<Key> expected{
         {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F2~ Sichern", 0x3C00, 80},      {"~F3~ Laden", 0x3D00, 100},
-        {"~Alt-F2~ Schlie\xE1" "en", 0x6900, 4}, {"~F10~ Menue", 0x4400, 3}, {"", 0x6200, 6},
+        {"~Alt-F2~ Schließen"_cp.data(), 0x6900, 4}, {"~F10~ Menue", 0x4400, 3}, {"", 0x6200, 6},
     };
     ASSERT_EQ(defs[0].items.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -3,10 +3,9 @@
 // program builds it (the version box is the program's and left out unless a test asks).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
@@ -53,15 +52,6 @@ protected:
     void run() {
         script().key(term::kbAltX);
         app->run();
-    }
-    void write(const std::string& rel, const std::string& bytes) {
-        std::ofstream(hostFile(rel), std::ios::binary) << bytes;
-    }
-    std::string contentsOf(const std::string& rel) const {
-        std::ifstream in(hostFile(rel), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
     }
     std::vector<editor::EditorWindow*> editorWindows() const {
         std::vector<editor::EditorWindow*> windows;

@@ -35,7 +35,7 @@ TEST_F(MurCommands, F3WithANameThatDoesNotExistOpensAnEmptyWindowOfThatFullNameA
 }
 
 TEST_F(MurCommands, F3OpensAnExistingFileAndCancelOpensNothing) {
-    write("c/da.txt", "vorhanden\r\n");
+    makeFile("c/da.txt", "vorhanden\r\n");
     script().key(kbF3).key(kbEsc).call([&] { EXPECT_TRUE(editorWindows().empty()); });
     script().key(kbF3).typeText("da.txt").key(kbEnter).call([&] {
         ASSERT_EQ(editorWindows().size(), 1u);
@@ -66,8 +66,8 @@ TEST_F(MurCommands, ChangingTheDirectoryRunsTheDirectoryDialog) {
 }
 
 TEST_F(MurCommands, ShiftF2AndShiftF3EditTheStartUpFilesOfDriveCInTheNotePad) {
-    write("c/AUTOEXEC.BAT", "@ECHO OFF\r\n");
-    write("c/CONFIG.SYS", "FILES=30\r\n");
+    makeFile("c/AUTOEXEC.BAT", "@ECHO OFF\r\n");
+    makeFile("c/CONFIG.SYS", "FILES=30\r\n");
     script()
         .key(kbShiftF2)
         .call([&] {

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
-    write("c/brief.txt", "alt\r\n");
+    makeFile("c/brief.txt", "alt\r\n");
     auto* window = app->openEditor("brief.txt", true);
     window->select();
     script().typeText("neu ").call([&] {
@@ -40,7 +40,7 @@ TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
 }
 
 TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
-    write("c/linux.txt", "gr\xC3\xBC\xC3\x9F" "e\n");
+    makeFile("c/linux.txt", "gr\xC3\xBC\xC3\x9F" "e\n");
     auto* window = app->openEditor("linux.txt", true);
     window->select();
     script().typeText("x").call([&] {
@@ -54,16 +54,16 @@ TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
 }
 
 TEST_F(RecoveryFiles, UnchangedTextsAndTheClipboardAreLeftOut) {
-    write("c/a.txt", "a");
+    makeFile("c/a.txt", "a");
     app->openEditor("a.txt", true);
     app->openEditor("", true);
     EXPECT_TRUE(editorapp::changedTexts(*app->desktop()).empty());
 }
 
 TEST_F(RecoveryFiles, AnExistingRecoveryFileIsNotWrittenOver) {
-    write("c/a.txt", "original");
-    write("c/a.txt.save", "earlier");
-    write("c/a.txt.save.1", "earlier too");
+    makeFile("c/a.txt", "original");
+    makeFile("c/a.txt.save", "earlier");
+    makeFile("c/a.txt.save.1", "earlier too");
     const auto r = writeRecoveryFile(ChangedText{hostFile("c/a.txt"), "new"}, home);
     EXPECT_EQ(r.written, hostFile("c/a.txt.save.2"));
     EXPECT_EQ(contentsOf("c/a.txt.save"), "earlier");
@@ -74,7 +74,7 @@ TEST_F(RecoveryFiles, AnExistingRecoveryFileIsNotWrittenOver) {
 
 TEST_F(RecoveryFiles, AnUnwritableDirectorySendsTheTextHome) {
     std::filesystem::create_directories(hostFile("c/fest"));
-    write("c/fest/b.txt", "original");
+    makeFile("c/fest/b.txt", "original");
     // Reachable for the ordinary user the test runs as while it writes.
     for (const char* dir : {"", "c"}) ::chmod(hostFile(dir).c_str(), 0755);
     ::chmod(hostFile("home").c_str(), 0777);

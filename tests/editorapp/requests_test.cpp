@@ -202,7 +202,7 @@ TEST_F(MurRequests, SaveAsRunsTheFileDialogStartingWithTheCurrentName) {
 }
 
 TEST_F(MurRequests, AFileTooLargeForTheEditorIsReportedAndOpensNoWindow) {
-    write("c/gross.txt", std::string(70000, 'x'));
+    makeFile("c/gross.txt", std::string(70000, 'x'));
     script()
         .call([&] { EXPECT_EQ(row(textRow).substr(textColumn, 34), "Nicht genug Speicher zum Arbeiten."); })
         .key(kbEnter);

@@ -133,7 +133,7 @@ TEST_F(MurWindows, ClosingAChangedWindowAsksAndFollowsTheAnswer) {
     for (const CloseCase& c : cases) {
         std::filesystem::remove(hostFile("c/a.txt"));
         std::filesystem::remove(hostFile("c/a.BAK"));
-        write("c/a.txt", "alt");
+        makeFile("c/a.txt", "alt");
         for (auto* w : editorWindows()) app->desktop()->destroy(w);
         auto* window = app->openEditor(c.name, true);
         ASSERT_NE(window, nullptr);
@@ -172,8 +172,8 @@ TEST_F(MurWindows, YesForAnUntitledTextLeadsToTheSaveAsDialog) {
 }
 
 TEST_F(MurWindows, QuitAsksForEveryChangedTextAndCancelKeepsTheProgramRunning) {
-    write("c/a.txt", "eins");
-    write("c/b.txt", "zwei");
+    makeFile("c/a.txt", "eins");
+    makeFile("c/b.txt", "zwei");
     app->openEditor("a.txt", true)->select();
     script().typeText("A");
     command(editorapp::cmNewFile);  // an unchanged window between them asks nothing

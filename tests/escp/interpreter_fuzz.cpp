@@ -63,7 +63,7 @@ int main() {
     std::mt19937 rng(20261222);
     // Mostly the bytes codes are made of, so that codes get built.
     static const char alphabet[] = "\x1b\x1b\x1b@ACJKLYZ*^?-WwSTx!3NQl$\\DBbef&(\r\n\x0c\x0e\x0f\x12\x13\x11\x14\t\x08"
-                                   "\x00\x01\x02\x05\x08\x10\xff\x80Aa0";
+                                   "\x00\x01\x02\x05\x08\x10\xff\x80" "Aa0";
     std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 2);
     std::uniform_int_distribution<int> any(0, 255);
     for (int round = 0; round < 3000; ++round) {

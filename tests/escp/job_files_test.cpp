@@ -3,19 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "escp/console_fonts.h"
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using hosttest::contents;
 
 class JobFiles : public ::testing::Test {
 protected:
@@ -28,10 +29,6 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-    }
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     fs::path dir;
     const escp::PrinterFonts* fonts = nullptr;
@@ -58,17 +55,12 @@ TEST_F(JobFiles, AnEmptyJobFilesNothing) {
 
 TEST_F(JobFiles, AFileThatCannotBeWrittenWholeIsRemoved) {
     // Files may grow to 100 bytes only: the PDF's write fails half-way.
-    struct sigaction ignore {}, before {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &before);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    auto filed = escp::fileJobAsPdf(dir.string(), "Text\r\n", *fonts);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &before, nullptr);
+    std::optional<std::string> filed;
+    {
+        hosttest::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        filed = escp::fileJobAsPdf(dir.string(), "Text\r\n", *fonts);
+    }
     EXPECT_FALSE(filed);
     EXPECT_TRUE(fs::is_empty(dir));
 }

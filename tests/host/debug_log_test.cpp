@@ -5,13 +5,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "host/clock.h"
 #include "host/drive_fixture.h"
+#include "host/file_bytes.h"
 
 namespace {
 
@@ -41,10 +40,7 @@ protected:
         host::setClock(nullptr);
         fs::remove_all(dir);
     }
-    std::string logged() const {
-        std::ifstream in(dir / "zak.log");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string logged() const { return hosttest::contents(dir / "zak.log"); }
     fs::path dir;
     FixedClock clock;
 };

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "host/drive_map.h"
 #include "host/drive_state.h"
+#include "host/file_bytes.h"
 
 namespace hosttest {
 
@@ -60,10 +60,9 @@ protected:
 
     // Paths below the temporary base, with '/' separators.
     void makeDir(const std::string& rel) { fs::create_directories(base + "/" + rel); }
-    void makeFile(const std::string& rel, const std::string& bytes = {}) {
-        std::ofstream(base + "/" + rel, std::ios::binary) << bytes;
-    }
+    void makeFile(const std::string& rel, const std::string& bytes = {}) { put(hostFile(rel), bytes); }
     std::string hostFile(const std::string& rel) const { return base + "/" + rel; }
+    std::string contentsOf(const std::string& rel) const { return contents(hostFile(rel)); }
 
     std::string base;
     host::DriveMap map;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "kit/screen_stack.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
+
+#include "host/scratch_directory.h"
 
 namespace {
 
@@ -18,20 +21,16 @@ class Startup : public kit_test::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
-        previous = fs::current_path();
-        dir = fs::temp_directory_path() / ("kit_start_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        fs::current_path(dir);
+        dir = scratch.emplace("kit_start").path();
         buffer.fill(term::Cell{'#', 0x1E});
         buffer.cursor = term::CursorState{7, 3, true, true};
     }
     void TearDown() override {
         KitFixture::TearDown();  // closes the help file before the folder goes
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
+        scratch.reset();
     }
-    fs::path previous, dir;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(Startup, ClearsWhiteOnBlackSavesTheClearedScreenAndShowsTheCursor) {

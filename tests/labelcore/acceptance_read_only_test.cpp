@@ -16,18 +16,14 @@
 #include "kit/text_functions.h"
 #include "labelcore/data_files.h"
 
+#include "host/file_bytes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using hosttest::contents;
+using hosttest::put;
 
 class ReadOnlyPlace : public ::testing::Test {
 protected:

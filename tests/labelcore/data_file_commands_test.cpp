@@ -2,15 +2,14 @@
 // boxes shown when a file cannot be written or read.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,20 +21,18 @@
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
 
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
+#include "host/scratch_directory.h"
+
 namespace labelcore {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace records;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using hosttest::contents;
+using hosttest::put;
 
 // The label file after start-up, from its description: copy counts and the bar-code size
 // hold 1, then the bar-code article, every other choice line 0, every other line empty.
@@ -77,17 +74,12 @@ class DataFileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::resetShell();
-        dir = fs::temp_directory_path() / ("zak_df_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("zak_df").path();
         host::setClock(&clock);
     }
     void TearDown() override {
         host::setClock(nullptr);
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         shell::resetShell();
         setStartupDefaults();
     }
@@ -111,7 +103,8 @@ protected:
 
     term::HeadlessTerminal t;
     WatchingClock clock{t};
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderTheProposedNames) {
@@ -153,9 +146,6 @@ TEST_F(DataFileCommands, SavingOverAnExistingFileAsksNothingAndCancellingWritesN
 TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     put(dir / "kein_ordner", "x");
     put(dir / "ALT.ZAK", "alte Etiketten\r\n");
-    struct rlimit normal {};
-    ::getrlimit(RLIMIT_FSIZE, &normal);
-    auto handler = std::signal(SIGXFSZ, SIG_IGN);
     // The user sees the program's text; the reason goes to the debug log (kept outside dir).
     const fs::path log = dir.string() + ".log";
     setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
@@ -169,15 +159,11 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     started();
     saveAs(term::kbF2, "kein_ordner/NEU.ZAK").call(expectMessage).key(term::kbEnter);
     // The disk fills up while writing (a file size limit stands in for it).
-    then([&] {
-        struct rlimit small = normal;
-        small.rlim_cur = 100;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    });
-    saveAs(term::kbF2, "ALT.ZAK").call([&] { ::setrlimit(RLIMIT_FSIZE, &normal); }).call(expectMessage)
+    std::optional<hosttest::FileSizeLimit> limit;
+    then([&] { limit.emplace(100); });
+    saveAs(term::kbF2, "ALT.ZAK").call([&] { limit.reset(); }).call(expectMessage)
         .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
     EXPECT_EQ(run(), 0);
-    std::signal(SIGXFSZ, handler);
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     fs::remove(log);

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,21 +16,16 @@
 #include "records/records.h"
 #include "labelcore/data_files.h"
 
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
+
 namespace labelcore {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using hosttest::contents;
+using hosttest::put;
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
@@ -90,15 +83,12 @@ TEST_F(DataFileStorage, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
     put(file, old);
     std::string big(8192, 'x');
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;  // writes past 1 KB fail as on a full disk (also for root)
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const host::Result written = replaceFile(file.string(), big);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    host::Result written;
+    {
+        hosttest::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        written = replaceFile(file.string(), big);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(written.error(), EFBIG) << written.describe();

@@ -2,18 +2,16 @@
 // file errors.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/clock.h"
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
+#include "host/scratch_directory.h"
 #include "labelcore/note_pad_requests.h"
 #include "labelcore/zak_program.h"
 #include "shell/shell_declarations.h"
@@ -24,14 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using hosttest::contents;
+using hosttest::put;
 
 // Notes every wait (a tone is the bell and then its length waited out).
 class NotingClock : public host::Clock {
@@ -55,17 +47,12 @@ class ZakNotePad : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::resetShell();
-        dir = fs::temp_directory_path() / ("zak_notes_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("zak_notes").path();
         host::setClock(&clock);
     }
     void TearDown() override {
         host::setClock(nullptr);
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         fs::remove_all(moved());
         shell::resetShell();
     }
@@ -105,7 +92,8 @@ protected:
 
     term::HeadlessTerminal t;
     NotingClock clock{t};
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(ZakNotePad, F4AndTheMenuItemEditNotizTxtOfTheCurrentDirectory) {
@@ -209,9 +197,7 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
                                                "Verzeichnis \x81" "berpr\x81" "fen !", "Der Text bleibt im Notizblatt."};
     const std::vector<std::string> writeLines{"Die Datei", "konnte nicht geschrieben werden.",
                                               "Der Text bleibt im Notizblatt."};
-    struct rlimit normal {};
-    ::getrlimit(RLIMIT_FSIZE, &normal);
-    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<hosttest::FileSizeLimit> limit;
     auto expectBox = [&](const std::vector<std::string>& expected) {
         std::vector<std::string> lines = errorBoxLines();
         ASSERT_EQ(lines.size(), expected.size() + 1) << t.dump();
@@ -241,12 +227,10 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     then([&] {
         fs::remove(dir);
         fs::rename(moved(), dir);
-        struct rlimit small = normal;
-        small.rlim_cur = 2;
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        limit.emplace(2);
     });
     t.script().key(term::kbAltS).call([&] {
-        ::setrlimit(RLIMIT_FSIZE, &normal);
+        limit.reset();
         expectBox(writeLines);
         EXPECT_EQ(contents(dir / "NOTIZ.TXT"), "alt\r\n") << "the file keeps its old text";
     });
@@ -255,8 +239,7 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     });
     t.script().key(term::kbAltX);
     EXPECT_EQ(runZak(t), 0);
-    ::setrlimit(RLIMIT_FSIZE, &normal);
-    std::signal(SIGXFSZ, handler);
+    limit.reset();
     EXPECT_EQ(contents(dir / "NOTIZ.TXT"), "neu alt\r\n");
     EXPECT_EQ(contents(dir / "NOTIZ.BAK"), "alt\r\n");
     EXPECT_EQ(t.bellCount(), 3);

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +12,10 @@
 #include "dialogs/entry_dialog.h"
 #include "dialogs/input_field.h"
 #include "records/records.h"
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
 #include "host/printer_port.h"
+#include "host/scratch_directory.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/print_job_frame.h"
@@ -44,11 +43,7 @@ class PrintFrame : public shelltest::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        char pattern[] = "/tmp/print_frame_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("print_frame").path();
         usePort(dir / "LPT1.PRN");
         printer::resetPrinterCommands();
         setStartupDefaults();
@@ -59,8 +54,7 @@ protected:
         host::setBellHook(nullptr);
         host::setPrinterPort(nullptr);
         port.reset();
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         setStartupDefaults();
         ShellFixture::TearDown();
     }
@@ -70,10 +64,7 @@ protected:
         host::setPrinterPort(port.get());
         portFile = target;
     }
-    std::string printed() const {
-        std::ifstream in(portFile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string printed() const { return hosttest::contents(portFile); }
     // The entry dialog now running on the desktop, or nullptr.
     EntryDialog* entryDialog() const {
         for (ui::View* v : app->desktop()->children())
@@ -94,7 +85,8 @@ protected:
         });
     }
 
-    fs::path dir, saved, portFile;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir, portFile;
     std::unique_ptr<host::PrinterPort> port;
     std::vector<std::pair<int, int>> tones;
 };
@@ -241,41 +233,17 @@ TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues)
     EXPECT_EQ(printed(), job + job);
 }
 
-// The file takes 100 bytes, then every write fails (a file-size limit, as a full disk).
-class FileLimit {
-public:
-    explicit FileLimit(rlim_t bytes) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &before_);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    void lift() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    ~FileLimit() {
-        lift();
-        sigaction(SIGXFSZ, &before_, nullptr);
-    }
-    FileLimit(const FileLimit&) = delete;
-    FileLimit& operator=(const FileLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    struct sigaction before_ {};
-};
-
 TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     fillDiskLabel();
-    FileLimit limit(100);
+    // The file takes 100 bytes, then every write fails (as on a full disk).
+    std::optional<hosttest::FileSizeLimit> limit(100);
     record<DiskLabel35Data>.copies = "50";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     // never reported as printed: the printer failure, yes gives up
     expectBox(notReady, "Fehler").call([&] { EXPECT_EQ(printed().size(), 100u); }).key('j');
     expectDialog("Disketten Etikett 3.5").call([&] {
-        limit.lift();
+        limit.reset();
         record<DiskLabel35Data>.copies = "1";
     }).key(term::kbEsc);
     // the port is not stuck: the next job prints in full
@@ -289,12 +257,13 @@ TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
 
 TEST_F(PrintFrame, RetryAfterAFailedJobSendsTheWholeJobAgain) {
     fillDiskLabel();
-    FileLimit limit(100);
+    // The file takes 100 bytes, then every write fails (as on a full disk).
+    std::optional<hosttest::FileSizeLimit> limit(100);
     record<DiskLabel35Data>.copies = "2";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     // the disk has room again; no tries once more, with both copies
-    expectBox(notReady, "Fehler").call([&] { limit.lift(); }).key('n');
+    expectBox(notReady, "Fehler").call([&] { limit.reset(); }).key('n');
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
@@ -507,7 +476,7 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
 
 TEST_F(PrintFrame, TheManualIsCopiedToThePrinterAsItIs) {
     const std::string manual = "Handbuch\r\nZeile \x84\x94\x81\r\n\x0c\x1a" + std::string(10000, 'x');
-    std::ofstream(dir / "buch.txt", std::ios::binary) << manual;
+    hosttest::put(dir / "buch.txt", manual);
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
     printHandbook();
     EXPECT_EQ(printed(), esc::reset + manual);
@@ -516,7 +485,7 @@ TEST_F(PrintFrame, TheManualIsCopiedToThePrinterAsItIs) {
 }
 
 TEST_F(PrintFrame, TheManualQuestionAndThePrinterCheckCanStopIt) {
-    std::ofstream(dir / "buch.txt") << "Handbuch\r\n";
+    hosttest::put(dir / "buch.txt", "Handbuch\r\n");
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('n');
     printHandbook();
     EXPECT_EQ(printed(), "");
@@ -546,12 +515,12 @@ TEST_F(PrintFrame, TheManualIsFoundBesideTheProgramAndInItsDataDirectory) {
     fs::create_directories(bin);
     fs::create_directories(data);
     shell::setProgramPath(bin / "zak");
-    std::ofstream(data / "buch.txt", std::ios::binary) << "aus share\r\n";
+    hosttest::put(data / "buch.txt", "aus share\r\n");
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
     printHandbook();
     EXPECT_EQ(printed(), esc::reset + "aus share\r\n");
 
-    std::ofstream(bin / "buch.txt", std::ios::binary) << "beim Programm\r\n";
+    hosttest::put(bin / "buch.txt", "beim Programm\r\n");
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
     printHandbook();
     EXPECT_EQ(printed(), esc::reset + "aus share\r\n" + esc::reset + "beim Programm\r\n");
@@ -559,7 +528,7 @@ TEST_F(PrintFrame, TheManualIsFoundBesideTheProgramAndInItsDataDirectory) {
 }
 
 TEST_F(PrintFrame, TheManualOnItsOwnShowsItsWaitBoxAndPrintsInAJobOfItsOwn) {
-    std::ofstream(dir / "buch.txt", std::ios::binary) << "Seite 1\r\n";
+    hosttest::put(dir / "buch.txt", "Seite 1\r\n");
     shell::printManual();
     EXPECT_TRUE(shell::waitBoxOpen());
     EXPECT_TRUE(onScreen("Bitte Warten Sie bis dieses Fenster gel\x94scht ist !!!")) << t.dump();
@@ -625,8 +594,7 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     unsetenv("ZAK_DEBUG_LOG");
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
     // the reason, for the debug log
-    std::ifstream in(log);
-    const std::string reasons((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string reasons = hosttest::contents(log);
     EXPECT_TRUE(reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() +
                                   "\n"))
         << reasons;

@@ -3,7 +3,6 @@
 // target is good again the retry prints the whole label.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,15 +12,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "disk_label_job.h"
+#include "host/file_bytes.h"
+#include "host/file_size_limit.h"
 #include "host/printer_port.h"
+#include "host/scratch_directory.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
 #include "printer/print_job.h"
@@ -40,9 +42,16 @@ const std::string readyLabel = "Ist der Drucker bereit ein Etikett zu drucken ?"
 const std::string notReady = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
 const std::string job = esc::reset + nlqBefore + diskLabelCopy + nlqAfter;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+using hosttest::contents;
+
+// Whether the process runs: a process ended but not yet reaped (the inner shell of a pipeline
+// is reaped by whoever adopts it) does not.
+bool running(pid_t pid) {
+    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos || name + 2 >= stat.size()) return false;
+    const char state = stat[name + 2];
+    return state != 'Z' && state != 'X';
 }
 
 // Reads a named pipe on a thread of its own: nothing while paused, everything otherwise.
@@ -91,11 +100,7 @@ class PrinterTargets : public shelltest::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        char pattern[] = "/tmp/printer_targets_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("printer_targets").path();
         printer::resetPrinterCommands();
         records::setStartupDefaults();
         fillDiskLabel();
@@ -116,8 +121,7 @@ protected:
         host::setBellHook(nullptr);
         host::setPrinterPort(nullptr);
         port.reset();
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         records::setStartupDefaults();
         ShellFixture::TearDown();
     }
@@ -127,7 +131,7 @@ protected:
         port = std::make_unique<host::PrinterPort>(target);
         host::setPrinterPort(port.get());
     }
-    void writeScript(const std::string& body) { std::ofstream(dir / "printer.sh") << body << "\n"; }
+    void writeScript(const std::string& body) { hosttest::put(dir / "printer.sh", body + "\n"); }
     // The command: dialog, question, the failure (where fix() makes the target good), then
     // no (try again), and the dialog once more, left with no.
     void printExpectingFailure(const std::function<void()>& fix) {
@@ -145,7 +149,8 @@ protected:
         EXPECT_GE(tones, 1);
     }
 
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
     std::unique_ptr<host::PrinterPort> port;
     int tones = 0;
 };
@@ -197,19 +202,15 @@ TEST_F(PrinterTargets, FilesThatRefuseBytesAreShownAndTheRetrySendsTheWholeJob) 
     usePort((dir / "lpt").string());
     printExpectingFailure([&] {
         fs::remove(dir / "lpt");
-        std::ofstream(dir / "lpt");
+        hosttest::put(dir / "lpt", "");
     });
     EXPECT_EQ(contents(dir / "lpt"), job);
 
     // a file system that fills up in the middle of the job (a file-size limit here)
     fs::remove(dir / "lpt");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    printExpectingFailure([&] { setrlimit(RLIMIT_FSIZE, &before); });
-    setrlimit(RLIMIT_FSIZE, &before);
+    std::optional<hosttest::FileSizeLimit> limit(100);
+    printExpectingFailure([&] { limit.reset(); });
+    limit.reset();
     EXPECT_EQ(contents(dir / "lpt"), job.substr(0, 100) + job);
 }
 
@@ -238,17 +239,27 @@ TEST_F(PrinterTargets, AReaderThatStallsIsAskedAboutWhileTheClockGoesOnAndNoCont
     }
 }
 
-TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndTheCommandGoesOn) {
+TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     shortTimeout();
-    usePort("|sleep 30");  // takes nothing, ends late
+    // takes nothing, would end late; a shell of its own below the port's, as in a pipeline
+    writeScript("echo $$ > command.pid; exec sleep 30");
+    usePort("|sh ./printer.sh");
+    pid_t command = -1;
     script().key(term::kbEsc).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen(notReady)) << t.dump(); }).key('j');
-    script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+    script().call([&] {
+        EXPECT_TRUE(onScreen(notReady)) << t.dump();
+        std::ifstream(dir / "command.pid") >> command;
+        EXPECT_TRUE(running(command)) << "the command runs while the question stands";
+    }).key('j');
+    script().call([&] {
+        EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
+        // given up: the command is ended, not waited for
+        EXPECT_FALSE(running(command));
+    }).key(term::kbEsc);
     script().key('n');
-    const auto started = std::chrono::steady_clock::now();
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the command was not waited for";
+    EXPECT_GT(command, 0);
 }
 
 TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionAtOnce) {

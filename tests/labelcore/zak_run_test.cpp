@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include "terminal/headless_terminal.h"
 #include "ui/application.h"
 #include "ui/menu_bar.h"
+
+#include "host/scratch_directory.h"
 
 namespace labelcore {
 namespace {
@@ -38,21 +41,18 @@ protected:
         shell::resetShell();
         diskLabelCommands = 0;
         menuOpenDuringCommand = true;
-        dir = fs::temp_directory_path() / ("zak_run_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        saved = fs::current_path();
-        fs::current_path(dir);
+        dir = scratch.emplace("zak_run").path();
     }
     void TearDown() override {
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         shell::resetShell();
         shell::paletteIndex = 0;
     }
     // Enter closes the start-up box.
     term::Script& started() { return t.script().key(term::kbEnter); }
     term::HeadlessTerminal t;
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(ZakRun, StartsWithTheInformationBoxOverTheDesktopAndEnterClosesIt) {

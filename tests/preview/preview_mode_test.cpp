@@ -16,6 +16,8 @@
 #include "shell/shell_fixture.h"
 #include "terminal/key_codes.h"
 
+#include "host/scratch_directory.h"
+
 namespace {
 
 using namespace records;
@@ -103,10 +105,8 @@ TEST_F(PreviewMode, AnExtendedKeyCountsAsTwoKeys) {
 }
 
 TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
-    const auto saved = std::filesystem::current_path();
-    const auto dir = std::filesystem::temp_directory_path() / ("preview_png_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
+    const hosttest::ScratchDirectory scratch("preview_png");
+    const auto& dir = scratch.path();
     script().key(term::kbF2).call([&] {
         EXPECT_TRUE(std::filesystem::exists(dir / "zak-layout-13.png"));
         EXPECT_NE(row(24).find("Bild gespeichert: " + (dir / "zak-layout-13.png").string()), std::string::npos)
@@ -114,8 +114,6 @@ TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
         EXPECT_TRUE(t.pictureShown()) << "saving does not end the preview";
     }).key(term::kbEsc);
     preview::showPreview(13);
-    std::filesystem::current_path(saved);
-    std::filesystem::remove_all(dir);
 }
 
 // The terminal lost what was sent: the picture's first showing, or the information box.

@@ -5,11 +5,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "host/file_bytes.h"
 #include "host/printer_port.h"
 #include "printer/printer_command_table.h"
 #include "text/cp437.h"
@@ -40,10 +39,7 @@ protected:
     std::string file() const { return dir + "/LPT1.PRN"; }
     std::string path(const std::string& name) const { return dir + "/" + name; }
     // Everything sent so far: the port writes through, so the file is complete.
-    std::string printed() const {
-        std::ifstream in(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string printed() const { return hosttest::contents(file()); }
 
     std::string dir;
     std::unique_ptr<host::PrinterPort> port;

@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "records/record_fields.h"
+#include "records/record_index.h"
 
 namespace records {
 namespace {
 
-// Position of each record in menu order, to name it in expectations.
-template <Record R>
-int recordIndex() {
-    int index = 0, found = -1;
-    forEachRecordType([&]<Record S>() {
-        if (std::is_same_v<R, S>) found = index;
-        ++index;
-    });
-    return found;
-}
+using recordstest::recordIndex;
 
 TEST(RecordDefaults, EveryFieldIsEmptyOrTopChoiceExceptTheNamedOnes) {
     // Dirty every field first: the defaults must overwrite, not merely start out empty.

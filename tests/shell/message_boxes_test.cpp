@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "ui/desktop.h"
 #include "ui/input_line.h"
 #include "ui/static_text.h"
+
+#include "host/scratch_directory.h"
 
 namespace shell {
 namespace {
@@ -286,18 +289,15 @@ class FilePrompt : public shelltest::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        dir = fs::temp_directory_path() / ("file_prompt_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir = scratch.emplace("file_prompt").path();
         for (const char* name : {"A.ZAK", "B.ZAK", "C.FOR"}) std::ofstream(dir / name) << "x\n";
-        saved = fs::current_path();
-        fs::current_path(dir);
     }
     void TearDown() override {
-        fs::current_path(saved);
-        fs::remove_all(dir);
+        scratch.reset();
         ShellFixture::TearDown();
     }
-    fs::path dir, saved;
+    std::optional<hosttest::ScratchDirectory> scratch;
+    fs::path dir;
 };
 
 TEST_F(FilePrompt, AnswersTheFullPathOfTheChosenFileOrNothingWhenCancelled) {

@@ -51,22 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 #ifdef DECODER_FUZZ_STANDALONE
-#include <cstdio>
-#include <random>
+#include "fuzz/random_replay.h"
 
 int main() {
-    std::mt19937 rng(12345);
     // Bytes drawn mostly from the ones sequences are made of, so sequences get built.
     static const char letters[] = "\x1b[O;<~$^@0123456789ABCDHFPQRSMm\x7f\r\n\xc3\xa4\xe2\x95\x90" "az\x00";
-    const std::string_view alphabet(letters, sizeof letters - 1);
-    std::vector<uint8_t> buf;
-    for (int round = 0; round < 20000; ++round) {
-        buf.resize(1 + rng() % 200);
-        for (auto& b : buf)
-            b = rng() % 4 ? static_cast<uint8_t>(alphabet[rng() % alphabet.size()]) : static_cast<uint8_t>(rng());
-        LLVMFuzzerTestOneInput(buf.data(), buf.size());
-    }
-    std::puts("decoder survived 20000 random inputs");
+    fuzztest::replayRandomInputs("decoder", 12345, {letters, sizeof letters - 1}, 200, 4, 20000);
     return 0;
 }
 #endif

@@ -77,10 +77,12 @@ public:
     }
 };
 
-class AppFixture : public ::testing::Test {
+// A test with App, a ui::Application, running on a headless terminal.
+template <class App>
+class HeadlessAppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = std::make_unique<TestApp>(terminal);
+        app = std::make_unique<App>(terminal);
         app->init();
     }
     void TearDown() override { app.reset(); }
@@ -97,7 +99,9 @@ protected:
     }
 
     term::HeadlessTerminal terminal;
-    std::unique_ptr<TestApp> app;
+    std::unique_ptr<App> app;
 };
+
+class AppFixture : public HeadlessAppFixture<TestApp> {};
 
 }  // namespace uitest

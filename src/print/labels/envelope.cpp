@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "print/labels/address_values.h"
+#include "print/labels/label_commands.h"
 #include "print/labels/label_style.h"
 
 namespace labels {
 namespace {
 
 using namespace printer::notation;
-
-enum EnvelopeValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
-                               senderCity, valueCount };
+using namespace commands;
+using namespace address;
 
 // Condensed lines stand after 45 blanks, normal ones after 26, so both start at nearly the
 // same distance from the edge.
@@ -22,12 +23,6 @@ constexpr LayoutLine emptyLine{};
 
 // The address, shared by both envelopes; the styles differ in the commands at the start of
 // the salutation, name and phone lines and at the end.
-constexpr Op nameNormal[] = {Op::condensedOff};
-constexpr Op nameNlq[] = {Op::condensedOff, Op::letterQualityOn, Op::boldOn};
-constexpr Op nameBold[] = {Op::condensedOff, Op::boldOn};
-constexpr Op phoneNormal[] = {Op::condensedOn};
-constexpr Op phoneNlq[] = {Op::letterQualityOff, Op::boldOff, Op::condensedOn};
-constexpr Op phoneBold[] = {Op::boldOff, Op::condensedOn};
 #define NAME_LINE(line, ops) \
     constexpr LayoutItem line[] = {cmds(ops), text(WIDE_INDENT), value(name)}
 NAME_LINE(nameLineNormal, nameNormal);
@@ -97,25 +92,14 @@ constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}},
 }  // namespace
 
 bool printEnvelope(const records::EnvelopeData& envelope) {
-    std::string values[valueCount];
-    values[salutation] = envelope.salutation.str();
-    values[name] = envelope.name.str();
-    values[street] = envelope.street.str();
-    values[city] = envelope.city.str();
-    values[phone] = envelope.phone.str();
+    AddressValues values;
+    fillAddressValues(values, envelope);
     return printChosenLabel(aloneStyles, envelope.fontStyle, values, aloneGap);
 }
 
 bool printEnvelopeSender(const records::EnvelopeSenderData& envelope) {
-    std::string values[valueCount];
-    values[salutation] = envelope.salutation.str();
-    values[name] = envelope.name.str();
-    values[street] = envelope.street.str();
-    values[city] = envelope.city.str();
-    values[phone] = envelope.phone.str();
-    values[senderName] = envelope.senderName.str();
-    values[senderStreet] = envelope.senderStreet.str();
-    values[senderCity] = envelope.senderCity.str();
+    AddressValues values;
+    fillAddressValues(values, envelope);
     return printChosenLabel(sentStyles, envelope.fontStyle, values, 0);
 }
 

@@ -22,6 +22,15 @@ inline constexpr Op smallAfter[] = {Op::condensedOff};
 inline constexpr Op italicBefore[] = {Op::condensedOff, Op::italicOn};
 inline constexpr Op italicAfter[] = {Op::italicOff, Op::condensedOn};
 
+// An address set in two widths: its name line leaves condensed print in the style's
+// weight, its phone line returns to it.
+inline constexpr Op nameNormal[] = {Op::condensedOff};
+inline constexpr Op nameNlq[] = {Op::condensedOff, Op::letterQualityOn, Op::boldOn};
+inline constexpr Op nameBold[] = {Op::condensedOff, Op::boldOn};
+inline constexpr Op phoneNormal[] = {Op::condensedOn};
+inline constexpr Op phoneNlq[] = {Op::letterQualityOff, Op::boldOff, Op::condensedOn};
+inline constexpr Op phoneBold[] = {Op::boldOff, Op::condensedOn};
+
 // The Mix layouts of the disk labels and cassette inlays, double-struck ...
 inline constexpr Op mixStruckOpening[] = {Op::slowPrintOn, Op::unidirectionalOn,
                                           Op::condensedOff, Op::italicOn, Op::doubleStrikeOn};

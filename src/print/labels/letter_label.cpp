@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "print/labels/address_values.h"
 #include "print/labels/label_commands.h"
 #include "print/labels/label_style.h"
 
@@ -10,9 +11,7 @@ namespace {
 
 using namespace printer::notation;
 using namespace commands;
-
-enum LetterValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
-                             senderCity, valueCount };
+using namespace address;
 
 constexpr LayoutLine emptyLine{};
 
@@ -48,12 +47,6 @@ constexpr LabelStyle letterStyles[] = {
 #define WIDE_INDENT "    "
 constexpr Op senderOpening[] = {Op::condensedOn, Op::underlineOn};
 constexpr Op senderOpeningItalic[] = {Op::condensedOn, Op::italicOn, Op::underlineOn};
-constexpr Op nameNormal[] = {Op::condensedOff};
-constexpr Op nameNlq[] = {Op::condensedOff, Op::letterQualityOn, Op::boldOn};
-constexpr Op nameBold[] = {Op::condensedOff, Op::boldOn};
-constexpr Op phoneNormal[] = {Op::condensedOn};
-constexpr Op phoneNlq[] = {Op::letterQualityOff, Op::boldOff, Op::condensedOn};
-constexpr Op phoneBold[] = {Op::boldOff, Op::condensedOn};
 constexpr Op endNormal[] = {Op::condensedOff};
 constexpr Op endNlq[] = {Op::condensedOff, Op::italicOff};
 
@@ -108,25 +101,14 @@ constexpr LabelStyle senderStyles[] = {
 }  // namespace
 
 int64_t printLetterLabel(const records::LetterLabelData& label, double& copyCount) {
-    std::string values[valueCount];
-    values[salutation] = label.salutation.str();
-    values[name] = label.name.str();
-    values[street] = label.street.str();
-    values[city] = label.city.str();
-    values[phone] = label.phone.str();
+    AddressValues values;
+    fillAddressValues(values, label);
     return printChosenJob(letterStyles, label.styleSize, values, 0, copyCount);
 }
 
 int64_t printLetterLabelSender(const records::LetterLabelSenderData& label, double& copyCount) {
-    std::string values[valueCount];
-    values[salutation] = label.salutation.str();
-    values[name] = label.name.str();
-    values[street] = label.street.str();
-    values[city] = label.city.str();
-    values[phone] = label.phone.str();
-    values[senderName] = label.senderName.str();
-    values[senderStreet] = label.senderStreet.str();
-    values[senderCity] = label.senderCity.str();
+    AddressValues values;
+    fillAddressValues(values, label);
     return printChosenJob(senderStyles, label.styleSize, values, 0, copyCount);
 }
 

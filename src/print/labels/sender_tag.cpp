@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "print/labels/address_values.h"
 #include "print/labels/label_style.h"
 
 namespace labels {
 namespace {
 
 using namespace printer::notation;
-
-enum TagValue : uint8_t { salutation, name, street, city, valueCount };
+using namespace address;
 
 constexpr Op opening[] = {Op::condensedOn, Op::superscriptOn};
 constexpr Op lowered[] = {Op::superscriptOff};
@@ -44,11 +44,8 @@ constexpr LabelStyle styles[] = {{{}, &standard, {}}, {{}, &italic, {}}, {{}, &r
 }  // namespace
 
 int64_t printSenderTag(const records::SenderTagData& tag, double& copyCount) {
-    std::string values[valueCount];
-    values[salutation] = tag.salutation.str();
-    values[name] = tag.name.str();
-    values[street] = tag.street.str();
-    values[city] = tag.city.str();
+    AddressValues values;
+    fillAddressValues(values, tag);
     return printChosenJob(styles, tag.fontStyle, values, 0, copyCount);
 }
 

@@ -64,22 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 #ifdef DATA_FILE_FUZZ_STANDALONE
-#include <cstdio>
-#include <random>
+#include "fuzz/random_replay.h"
 
 int main() {
-    std::mt19937 rng(4711);
     // Mostly bytes data files are made of, so that lines and numbers get built.
     static const char letters[] = "0123456789\r\n\r\n\r\n\x1a aZ\x81\xe1\xb3\t";
-    const std::string_view alphabet(letters, sizeof letters - 1);
-    std::vector<uint8_t> buf;
-    for (int round = 0; round < 20000; ++round) {
-        buf.resize(1 + rng() % 600);
-        for (auto& b : buf)
-            b = rng() % 8 ? static_cast<uint8_t>(alphabet[rng() % alphabet.size()]) : static_cast<uint8_t>(rng());
-        LLVMFuzzerTestOneInput(buf.data(), buf.size());
-    }
-    std::puts("data file reader survived 20000 random inputs");
+    fuzztest::replayRandomInputs("data file reader", 4711, {letters, sizeof letters - 1}, 600, 8, 20000);
     return 0;
 }
 #endif
