@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format clang-tidy
+  clang libclang-rt-14-dev clang-format clang-tidy lld
   tmux faketime strace valgrind
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick

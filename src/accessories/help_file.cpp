@@ -1,7 +1,8 @@
 #include "accessories/help_file.h"
 
-#include <fstream>
 #include <optional>
+
+#include "host/host_file.h"
 
 namespace accessories {
 
@@ -77,17 +78,11 @@ HelpFile::HelpFile(std::string bytes) : bytes_(std::move(bytes)), index_(readInd
 }
 
 std::unique_ptr<HelpFile> HelpFile::open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes;
-    char chunk[8192];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<size_t>(in.gcount()));
-        // Too large to be ours: read as a file without topics.
-        if (bytes.size() > maxFileSize) return std::make_unique<HelpFile>(std::string());
-    }
-    if (in.bad()) return nullptr;
-    return std::make_unique<HelpFile>(std::move(bytes));
+    std::optional<std::string> bytes = host::readHostFile(path, maxFileSize + 1);
+    if (!bytes) return nullptr;
+    // Too large to be ours: read as a file without topics.
+    if (bytes->size() > maxFileSize) return std::make_unique<HelpFile>(std::string());
+    return std::make_unique<HelpFile>(std::move(*bytes));
 }
 
 bool HelpFile::hasTopic(uint16_t context) const { return context < index_.size() && index_[context] != 0; }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/host_file.h"
 #include "host/path_expansion.h"
 
 namespace host {
@@ -98,21 +99,7 @@ Result renameFile(const std::string& from, const std::string& to) {
 std::optional<std::string> readFile(const std::string& name) {
     auto path = hostPath(name);
     if (!path) return std::nullopt;
-    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    bool failed = false;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
-        if (n <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (failed) return std::nullopt;
-    return bytes;
+    return readHostFile(*path);
 }
 
 }  // namespace host

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "host/host_file.h"
 #include "host/tone.h"
 
 namespace kit {
@@ -51,13 +53,15 @@ void setHeapMeasure(std::function<uint64_t()> measure) { heapMeasure = std::move
 uint64_t largestFreeBlock() { return heapMeasure ? heapMeasure() : systemAvailableMemory(); }
 
 uint64_t systemAvailableMemory() {
-    std::ifstream info("/proc/meminfo");
-    std::string line;
-    while (std::getline(info, line)) {
-        std::istringstream fields(line);
-        std::string key;
+    const std::optional<std::string> info = host::readHostFile("/proc/meminfo");
+    constexpr std::string_view key = "MemAvailable:";
+    const size_t at = info ? info->find(key) : std::string::npos;
+    if (at != std::string::npos && (at == 0 || (*info)[at - 1] == '\n')) {
+        const char* p = info->data() + at + key.size();
+        const char* end = info->data() + info->size();
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
         uint64_t kilobytes = 0;
-        if (fields >> key >> kilobytes && key == "MemAvailable:") return kilobytes * 1024;
+        if (std::from_chars(p, end, kilobytes).ec == std::errc()) return kilobytes * 1024;
     }
     long pages = ::sysconf(_SC_AVPHYS_PAGES);
     long pageSize = ::sysconf(_SC_PAGESIZE);

@@ -1,8 +1,10 @@
 #include "kit/kit_startup.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "kit/box.h"
 #include "kit/kit_beep.h"
@@ -14,7 +16,8 @@ namespace kit {
 
 namespace {
 
-std::ifstream helpFile;
+// Held open while the kit runs, as the DOS kit held its handle.
+int helpFile = -1;
 std::string openedHelpPath;
 
 // DOS names match whatever their case; an exact match wins.
@@ -30,10 +33,11 @@ std::filesystem::path findInCurrentDirectory(const char* name) {
 }
 
 void openHelpFile() {
+    if (helpFile >= 0) return;  // the one opened first stays
     std::filesystem::path path = findInCurrentDirectory(kHelpFileName);
     if (path.empty()) return;
-    helpFile.open(path, std::ios::binary);
-    if (helpFile.is_open()) openedHelpPath = path.string();
+    helpFile = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (helpFile >= 0) openedHelpPath = path.string();
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ void startKit(term::ScreenBuffer& buffer) {
     showCursor();
 }
 
-bool helpFileOpen() { return helpFile.is_open(); }
+bool helpFileOpen() { return helpFile >= 0; }
 std::string helpFilePath() { return openedHelpPath; }
 
 void resetKit() {
@@ -67,8 +71,8 @@ void resetKit() {
     resetScreenStack();
     resetKitBeep();
     resetBoxState();
-    if (helpFile.is_open()) helpFile.close();
-    helpFile.clear();
+    if (helpFile >= 0) ::close(helpFile);
+    helpFile = -1;
     openedHelpPath.clear();
 }
 

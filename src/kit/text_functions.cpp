@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
+#include "host/host_file.h"
 #include "kit/kit_error.h"
 
 namespace kit {
@@ -27,8 +28,8 @@ int countFileLines(std::string_view name) {
         setKitError(kitFileNotOpened);
         return 0;
     }
-    std::ifstream in{std::string(name), std::ios::binary};
-    if (!in) {
+    const std::optional<std::string> bytes = host::readHostFile(std::string(name));
+    if (!bytes) {
         setKitError(kitFileNotOpened);
         return 0;
     }
@@ -36,8 +37,7 @@ int countFileLines(std::string_view name) {
     int lines = 0;
     bool open = false;
     char previous = 0;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        char c = *it;
+    for (char c : *bytes) {
         if (c == '\n') {
             if (previous != '\r') ++lines;
             open = false;

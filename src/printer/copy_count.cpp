@@ -1,7 +1,5 @@
 #include "printer/copy_count.h"
 
-#include <cmath>
-
 #include "printer/print_job.h"
 
 namespace printer {
@@ -9,7 +7,9 @@ namespace printer {
 int64_t copiesToPrint(double copyCount) {
     if (!(copyCount >= 1.0)) return 1;  // also NaN
     if (copyCount >= static_cast<double>(maxCopies)) return maxCopies;
-    return static_cast<int64_t>(std::ceil(copyCount));
+    // Rounded up; in this range the whole part is exact.
+    const auto whole = static_cast<int64_t>(copyCount);
+    return static_cast<double>(whole) < copyCount ? whole + 1 : whole;
 }
 
 int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy) {

@@ -1,12 +1,13 @@
 #include "shell/shell_operations.h"
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
 #include "host/command_interpreter.h"
+#include "host/host_file.h"
 #include "printer/print_job.h"
 #include "printer/printer_driver.h"
 #include "shell/help_file_location.h"
@@ -48,16 +49,15 @@ std::string locateManual() { return locateShippedFile(manualFileName); }
 void printManual() {
     showWaitBox(manualWaitText, manualWaitTitle);
     const std::string path = locateManual();
-    std::ifstream manual;
-    if (!path.empty()) manual.open(path, std::ios::binary);
+    const std::optional<std::string> manual = path.empty() ? std::nullopt : host::readHostFile(path);
     if (!manual) return;  // gone since the command looked for it: nothing printed
     // Inside the job of the printer check when there is one, else a job of its own.
     const bool ownJob = !printer::printJobHealthy();
     if (ownJob && !printer::beginPrintJob(false)) return;
-    char chunk[4096];
-    while (manual.read(chunk, sizeof chunk) || manual.gcount() > 0) {
+    constexpr size_t chunk = 4096;
+    for (size_t at = 0; at < manual->size(); at += chunk) {
         if (!printer::printJobHealthy()) break;
-        printer::printText(std::string_view(chunk, static_cast<size_t>(manual.gcount())));
+        printer::printText(std::string_view(*manual).substr(at, chunk));
     }
     if (ownJob) printer::endPrintJob();
 }

@@ -82,16 +82,21 @@ uint16_t Application::getHelpCtx() const {
     return Group::getHelpCtx();
 }
 
+// Only a command whose state turns marks the set changed; no copy of the whole set is made.
 void Application::enableCommands(std::initializer_list<uint16_t> list) {
-    CommandSet before = commands();
-    commands().enable(list);
-    if (!(before == commands())) commandsChanged_ = true;
+    for (uint16_t c : list) {
+        if (commands().has(c)) continue;
+        commands().enable(c);
+        commandsChanged_ = true;
+    }
 }
 
 void Application::disableCommands(std::initializer_list<uint16_t> list) {
-    CommandSet before = commands();
-    commands().disable(list);
-    if (!(before == commands())) commandsChanged_ = true;
+    for (uint16_t c : list) {
+        if (!commands().has(c)) continue;
+        commands().disable(c);
+        commandsChanged_ = true;
+    }
 }
 
 void Application::putEvent(const Event& event) { pending_.push_back(event); }

@@ -1,6 +1,5 @@
 #include "ui/desktop.h"
 
-#include <cmath>
 #include <vector>
 
 #include "ui/commands.h"
@@ -73,7 +72,9 @@ void Desktop::tile(const Rect& area) {
     auto wins = tileable(*this);
     int n = static_cast<int>(wins.size());
     if (n == 0) return;
-    int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    // The fewest columns that make a square of at least n windows.
+    int cols = 1;
+    while (cols * cols < n) ++cols;
     int rows = (n + cols - 1) / cols;
     {
         DrawLock lock;

@@ -1,6 +1,7 @@
 #include "ui/view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -249,49 +250,80 @@ uint16_t View::getColor(uint16_t colors) const {
 
 term::ScreenBuffer* View::screenBuffer() const { return owner_ ? owner_->screenBuffer() : nullptr; }
 
-View::Exposure View::exposureAt(Point g) const {
-    bool shadowed = false;
-    const View* v = this;
-    while (true) {
-        if (!(v->state() & sfVisible)) return Exposure::hidden;
-        if (!v->globalBounds().contains(g)) return Exposure::hidden;
+struct View::Cover {
+    bool hidden = false;  // the view or one of its owners is not shown
+    Point origin;         // the view's top left corner on the screen
+    Rect clip;            // within the view and every owner
+    std::vector<Rect> above;
+    std::vector<Rect> shadows;
+
+    Exposure at(Point g) const {
+        if (hidden || !clip.contains(g)) return Exposure::hidden;
+        for (const Rect& r : above)
+            if (r.contains(g)) return Exposure::hidden;
+        for (const Rect& r : shadows)
+            if (r.contains(g)) return Exposure::shadowed;
+        return Exposure::visible;
+    }
+    // Whether nothing lies over, or casts a shadow on, row gy of the view: then the cells
+    // from clip.left to clip.right are visible, and none other.
+    bool clearRow(int gy) const {
+        for (const std::vector<Rect>* rects : {&above, &shadows})
+            for (const Rect& r : *rects)
+                if (gy >= r.top && gy < r.bottom) return false;
+        return true;
+    }
+};
+
+View::Cover View::cover() const {
+    Cover c;
+    c.origin = makeGlobal({0, 0});
+    c.clip = Rect(c.origin.x, c.origin.y, c.origin.x + width(), c.origin.y + height());
+    for (const View* v = this;; v = v->owner_) {
+        if (!(v->state() & sfVisible)) c.hidden = true;
+        c.clip = c.clip.intersect(v->globalBounds());
         Group* o = v->owner_;
         if (!o) break;
-        int i = o->indexOf(v);
-        for (size_t k = static_cast<size_t>(i) + 1; k < o->children_.size(); ++k) {
+        for (size_t k = static_cast<size_t>(o->indexOf(v)) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
             Rect sb = s->globalBounds();
-            if (sb.contains(g)) return Exposure::hidden;
+            c.above.push_back(sb);
             if (s->state() & sfShadow) {
-                Rect sh = sb;
-                sh.move(shadowSize.x, shadowSize.y);
-                if (sh.contains(g)) shadowed = true;
+                sb.move(shadowSize.x, shadowSize.y);
+                c.shadows.push_back(sb);
             }
         }
-        v = o;
     }
-    return shadowed ? Exposure::shadowed : Exposure::visible;
+    // What lies beside the view, not over it, need not be asked for each cell.
+    const auto outside = [&c](const Rect& r) { return r.intersect(c.clip).empty(); };
+    std::erase_if(c.above, outside);
+    std::erase_if(c.shadows, outside);
+    return c;
 }
 
 bool View::exposed() const {
     term::ScreenBuffer* s = screenBuffer();
     if (!s) return false;
+    const Cover c = cover();
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x) {
             Point g = makeGlobal({x, y});
-            if (s->contains(g.x, g.y) && exposureAt(g) != Exposure::hidden) return true;
+            if (s->contains(g.x, g.y) && c.at(g) != Exposure::hidden) return true;
         }
     return false;
 }
 
 void View::putCell(int x, int y, term::Cell cell) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    term::ScreenBuffer* s = screenBuffer();
-    if (!s) return;
-    Point g = makeGlobal({x, y});
-    if (!s->contains(g.x, g.y)) return;
-    switch (exposureAt(g)) {
+    if (term::ScreenBuffer* s = screenBuffer()) putCovered(cover(), *s, x, y, cell);
+}
+
+void View::putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    const Point g{cover.origin.x + x, cover.origin.y + y};
+    if (!screen.contains(g.x, g.y)) return;
+    switch (cover.at(g)) {
     case Exposure::hidden:
         return;
     case Exposure::shadowed:
@@ -300,18 +332,24 @@ void View::putCell(int x, int y, term::Cell cell) {
     case Exposure::visible:
         break;
     }
-    s->at(g.x, g.y) = cell;
+    screen.at(g.x, g.y) = cell;
 }
 
 void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
     uint8_t attr = mapColor(color);
-    for (int i = 0; i < count; ++i) putCell(x + i, y, term::Cell{ch, attr});
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s || count <= 0) return;
+    const Cover c = cover();
+    for (int i = 0; i < count; ++i) putCovered(c, *s, x + i, y, term::Cell{ch, attr});
 }
 
 void View::writeStr(int x, int y, const std::string& text, uint8_t color) {
     uint8_t attr = mapColor(color);
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s || text.empty()) return;
+    const Cover c = cover();
     for (size_t i = 0; i < text.size(); ++i)
-        putCell(x + static_cast<int>(i), y, term::Cell{static_cast<uint8_t>(text[i]), attr});
+        putCovered(c, *s, x + static_cast<int>(i), y, term::Cell{static_cast<uint8_t>(text[i]), attr});
 }
 
 void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
@@ -320,14 +358,33 @@ void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
     writeLine(x, y, b.size() - 1, 1, b);
 }
 
+void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells) {
+    const int gy = cover.origin.y + y;
+    if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
+    if (!cover.clearRow(gy)) {
+        for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
+        return;
+    }
+    // The clip lies within the view: only the screen's edges are left to cut at.
+    const int gx = cover.origin.x + x;
+    const int from = std::max({0, cover.clip.left - gx, -gx});
+    const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
+    if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
+}
+
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w && c < buf.size(); ++c) putCell(x + c, y + r, buf[c]);
+    term::ScreenBuffer* s = screenBuffer();
+    w = std::min(w, buf.size());
+    if (!s || w <= 0 || h <= 0) return;
+    const Cover cv = cover();
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
 }
 
 void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) putCell(x + c, y + r, cells[static_cast<size_t>(r * w + c)]);
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s || w <= 0 || h <= 0) return;
+    const Cover cv = cover();
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * static_cast<size_t>(w));
 }
 
 // ---- data ----

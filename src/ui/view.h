@@ -179,7 +179,11 @@ protected:
 private:
     friend class Group;
     enum class Exposure { hidden, visible, shadowed };
-    Exposure exposureAt(Point global) const;
+    // What lies over this view on the screen, gathered once for a whole run of cells.
+    struct Cover;
+    Cover cover() const;
+    void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
+    void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
 
     Group* owner_ = nullptr;
     Rect bounds_;

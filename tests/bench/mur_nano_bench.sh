@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# mur beside nano in the same tmux pane size, one run each:
+# mur beside nano in the same tmux pane size, ROUNDS rounds (default 5), the two taking turns
+# in each round (who goes first alternates), the median of each figure shown:
 #   - start to first screen (ms)
 #   - bytes written to the terminal for one typed character and for a page down in a 60 KB file
 #   - resident memory with that file open (KB)
 #   - open the file, go to its end, type 100 characters, save (ms)
-# and the ratios mur/nano.   mur_nano_bench.sh MUR [NANO]
+# and the ratios mur/nano of the medians.   [ROUNDS=N] mur_nano_bench.sh MUR [NANO]
 set -uo pipefail
 export LC_ALL=C.UTF-8
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
+rounds=${ROUNDS:-5}
 for tool in tmux strace "$nano"; do
   if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
     echo "mur/nano bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
@@ -28,17 +30,20 @@ awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer d
 now_ms() { date +%s%3N; }
 pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
 keys() { tmux -L "$sock" send-keys "$@"; }
-# start COMMAND...: a fresh 80x25 pane of its own tmux server running the command in $dir
+# start COMMAND...: a fresh 80x25 pane of its own tmux server running the command in $dir.
+# The server is up, with an idle pane, before the command is put into that pane: the time
+# taken is the program's, not the server's start.
 start() {
   stop
   runs=$((runs + 1))
   sock="mur-bench-$$-$runs"
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" \
-    env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
+  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  t_start=$(now_ms)
+  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
 }
 wait_for() {
   local i
-  for i in $(seq 2000); do pane | grep -qF -- "$1" && return 0; sleep 0.005; done
+  for i in $(seq 5000); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
   echo "bench: \"$1\" never appeared" >&2
   return 1
 }
@@ -73,13 +78,12 @@ settle_mur() {
 settle_nano() { :; }
 
 first_screen() {  # ms from start to the first screen
-  local t0 t1
-  t0=$(now_ms)
+  local t1
   start $(args_$1)
   local mark=first_mark_$1
   wait_for "${!mark}" || return
   t1=$(now_ms)
-  echo $((t1 - t0))
+  echo $((t1 - t_start))
 }
 
 # bytes NAME KEY [BEFORE]: what one key writes to the terminal once the file is shown (and
@@ -120,9 +124,7 @@ memory_kb() {
 
 edit_cycle() {  # ms: open, go to the end, type 100 characters, save
   cp "$dir/base.txt" "$dir/t.txt"
-  local before t0 t1
-  before=$(stat -c %Y%N "$dir/t.txt" 2>/dev/null; md5sum <"$dir/t.txt")
-  t0=$(now_ms)
+  local t1
   start $(args_$1) t.txt
   open_$1 || return
   end_$1
@@ -134,21 +136,43 @@ edit_cycle() {  # ms: open, go to the end, type 100 characters, save
     sleep 0.005
   done
   t1=$(now_ms)
-  echo $((t1 - t0))
+  echo $((t1 - t_start))
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-row() { printf '%-40s %10s %10s %8s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, one run:"
-printf '%-40s %10s %10s %8s\n' "" mur nano mur/nano
-row "start to first screen (ms)" "$(first_screen mur)" "$(first_screen nano)"
-row "bytes for one typed character" "$(trace_bytes mur x)" "$(trace_bytes nano x)"
-# The first page down from the top only moves mur's cursor to the last row: the one
-# measured is the second, which shows the next page in both.
-row "bytes for a page down (60 KB file)" "$(trace_bytes mur NPage NPage)" "$(trace_bytes nano NPage NPage)"
-row "resident memory, 60 KB file open (KB)" "$(memory_kb mur Rss:)" "$(memory_kb nano Rss:)"
-# The shared libraries counted in the resident size are mostly libc and, for mur, libstdc++.
-row "  of it the program's own pages (KB)" "$(memory_kb mur Private_Clean: Private_Dirty:)" \
-  "$(memory_kb nano Private_Clean: Private_Dirty:)"
-row "open, end, type 100, save (ms)" "$(edit_cycle mur)" "$(edit_cycle nano)"
+# The figures, each "label|measure for mur|measure for nano" (measure gets the name).
+figures=(
+  "start to first screen (ms)|first_screen"
+  "bytes for one typed character|trace_bytes_typed"
+  # The first page down from the top only moves mur's cursor to the last row: the one
+  # measured is the second, which shows the next page in both.
+  "bytes for a page down (60 KB file)|trace_bytes_page"
+  "resident memory, 60 KB file open (KB)|memory_rss"
+  # The shared libraries counted in the resident size are mostly libc.
+  "  of it the program's own pages (KB)|memory_own"
+  "open, end, type 100, save (ms)|edit_cycle"
+)
+trace_bytes_typed() { trace_bytes "$1" x; }
+trace_bytes_page() { trace_bytes "$1" NPage NPage; }
+memory_rss() { memory_kb "$1" Rss:; }
+memory_own() { memory_kb "$1" Private_Clean: Private_Dirty:; }
+
+declare -A got
+for ((r = 1; r <= rounds; ++r)); do
+  order="mur nano"
+  ((r % 2 == 0)) && order="nano mur"
+  for i in "${!figures[@]}"; do
+    measure=${figures[$i]#*|}
+    for name in $order; do got[$i,$name]+="$($measure "$name") "; done
+  done
+done
+
+echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, median of $rounds rounds:"
+printf '%-40s %10s %10s %8s   %s\n' "" mur nano mur/nano "rounds mur / nano"
+for i in "${!figures[@]}"; do
+  m=$(median ${got[$i,mur]})
+  n=$(median ${got[$i,nano]})
+  printf '%-40s %10s %10s %8s   %s/ %s\n' "${figures[$i]%%|*}" "$m" "$n" "$(ratio "$m" "$n")" "${got[$i,mur]}" "${got[$i,nano]}"
+done

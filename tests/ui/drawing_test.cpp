@@ -1,8 +1,11 @@
 // Drawing into the screen: clipping by owners, views in front and shadows; palette mapping.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app_fixture.h"
 #include "ui/dialog.h"
+#include "ui/draw_buffer.h"
 #include "ui/group.h"
 #include "ui/window.h"
 
@@ -90,6 +93,50 @@ TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
             if (inShadow) EXPECT_EQ(screen.at(x, y).attr, shadowAttribute) << x << "," << y;
             else EXPECT_EQ(screen.at(x, y).attr, 1) << x << "," << y;  // no palette: the number itself
         }
+}
+
+// Rows of cells handed over whole (writeBuf, writeLine) are cut by the screen's edge and the
+// owner, covered by a view in front and darkened by its shadow just as single cells are.
+TEST_F(DrawFixture, RowsOfCellsAreClippedCoveredAndShadowedCellByCell) {
+    struct Rows : View {
+        Rows(const Rect& r, bool line) : View(r), asLine(line) {}
+        void draw() override {
+            DrawBuffer line(width());
+            for (int c = 0; c < width(); ++c) line[c] = term::Cell{static_cast<uint8_t>("0123456789AB"[c]), 1};
+            if (asLine) {
+                writeLine(0, 0, width(), height(), line);
+            } else {
+                std::vector<term::Cell> cells;
+                for (int y = 0; y < height(); ++y) cells.insert(cells.end(), line.data(), line.data() + width());
+                writeBuf(0, 0, width(), height(), cells.data());
+            }
+        }
+        bool asLine;
+    };
+    for (bool asLine : {false, true}) {
+        SCOPED_TRACE(asLine ? "writeLine" : "writeBuf");
+        screen.fill(term::Cell{'.', 0x07});
+        Group root2{Rect(0, 0, 12, 5)};
+        root2.setScreen(&screen);
+        auto& owner = root2.insert(std::make_unique<Group>(Rect(0, 0, 9, 5)));
+        // Two columns off the screen's left edge, three past the owner's right one.
+        auto* numbered = &owner.insert(std::make_unique<Rows>(Rect(-2, 0, 10, 4), asLine));
+        auto front = std::make_unique<Fill>(Rect(6, 1, 8, 2), 'f');
+        front->setState(sfShadow, true);
+        root2.insert(std::move(front));
+        numbered->drawView();
+        EXPECT_EQ(rows(),
+                  "23456789A...\n"
+                  "234567ffA...\n"
+                  "23456789A...\n"
+                  "23456789A...\n"
+                  "............\n");
+        // The shadow reaches two columns right and one row down; past the owner nothing was drawn.
+        for (int x = 0; x < 12; ++x) {
+            const uint8_t expected = x == 8 ? shadowAttribute : x < 8 ? 1 : 0x07;
+            EXPECT_EQ(screen.at(x, 2).attr, expected) << x;
+        }
+    }
 }
 
 TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
