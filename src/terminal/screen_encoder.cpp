@@ -285,65 +285,6 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     }
 }
 
-bool ScreenEncoder::rowPending(int y, const ScreenBuffer& screen) const {
-    for (int x = 0; x < screen.width(); ++x)
-        if (!isReserved(x, y) && (!(screen.at(x, y) == shown_.at(x, y)) || repaint_.contains(x, y))) return true;
-    return false;
-}
-
-// Rows top to bottom; or, when the row the cursor stands in changed and rows below it too,
-// that row last, if that with the cursor's way to its place is shorter: typing in a window
-// also changes its position indicator further down.
-void ScreenEncoder::encodeChangedRows(const ScreenBuffer& screen, std::string& out) {
-    const int h = screen.height();
-    const int cx = std::clamp(screen.cursor.x, 0, screen.width() - 1);
-    const int cy = std::clamp(screen.cursor.y, 0, h - 1);
-    bool reorder = screen.cursor.visible && rowPending(cy, screen);
-    if (reorder) {
-        reorder = false;
-        for (int y = cy + 1; y < h && !reorder; ++y) reorder = rowPending(y, screen);
-    }
-    if (!reorder) {
-        for (int y = 0; y < h; ++y) encodeChangedRow(y, screen, out);
-        return;
-    }
-    struct Snapshot {
-        ScreenBuffer shown;
-        int x, y, attr;
-    };
-    const auto take = [&] { return Snapshot{shown_, curX_, curY_, attr_}; };
-    const auto restore = [&](const Snapshot& st) {
-        shown_ = st.shown;
-        curX_ = st.x;
-        curY_ = st.y;
-        attr_ = st.attr;
-    };
-    const auto withWayToCursor = [&](const std::string& bytes) {
-        const int x = curX_, y = curY_;
-        std::string way;
-        moveTo(cx, cy, screen, way);
-        curX_ = x;
-        curY_ = y;
-        return bytes.size() + way.size();
-    };
-    const Snapshot before = take();
-    std::string topDown;
-    for (int y = 0; y < h; ++y) encodeChangedRow(y, screen, topDown);
-    const size_t topDownCost = withWayToCursor(topDown);
-    const Snapshot afterTopDown = take();
-    restore(before);
-    std::string cursorRowLast;
-    for (int y = 0; y < h; ++y)
-        if (y != cy) encodeChangedRow(y, screen, cursorRowLast);
-    encodeChangedRow(cy, screen, cursorRowLast);
-    if (withWayToCursor(cursorRowLast) < topDownCost) {
-        out += cursorRowLast;
-    } else {
-        restore(afterTopDown);
-        out += topDown;
-    }
-}
-
 bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     const bool full = !valid_ || shown_.width() != screen.width() || shown_.height() != screen.height();
     if (full) {
@@ -353,10 +294,9 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
         valid_ = false;
         shown_ = screen;
     }
-    if (full) {
-        for (int y = 0; y < screen.height(); ++y) encodeRow(y, screen, true, out);
-    } else {
-        encodeChangedRows(screen, out);
+    for (int y = 0; y < screen.height(); ++y) {
+        if (full) encodeRow(y, screen, true, out);
+        else encodeChangedRow(y, screen, out);
     }
     repaint_ = {};
     return full;

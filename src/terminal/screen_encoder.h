@@ -53,9 +53,6 @@ private:
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
     void encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out);
     void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
-    void encodeChangedRows(const ScreenBuffer& screen, std::string& out);
-    // Some cell of row y is still to be sent.
-    bool rowPending(int y, const ScreenBuffer& screen) const;
     // A row whose cells moved one column (a character typed or deleted inside a line) can be
     // shifted on the terminal with one insert or delete, so only the new cells follow; false
     // when the row did not move. Bounded: the cells after the last change stay where they are.

@@ -204,29 +204,6 @@ TEST(ScreenEncoder, TheCursorTakesTheShortestWay) {
     }
 }
 
-TEST(ScreenEncoder, TheCursorRowGoesLastWhenThatIsShorter) {
-    // A character typed in row 0 and a digit of an indicator in row 3, whose colour is the
-    // one the terminal has: the indicator first, then the typed character, and the cursor
-    // is where it must be.
-    ScreenBuffer s(20, 4);
-    put(s, 0, 3, std::string(20, ' '), 0x17);
-    s.cursor = {5, 0, true, false};
-    ScreenEncoder e;
-    encode(e, s);
-    put(s, 5, 0, "a", 0x1F);
-    put(s, 2, 3, "9", 0x17);
-    s.cursor.x = 6;
-    EXPECT_EQ(encode(e, s), "\x1b[4;3H9\x1b[1;6H\x1b[97ma");
-    EXPECT_EQ(encode(e, s), "");
-
-    // Hidden, the cursor has no place to end at: top to bottom.
-    s.cursor.visible = false;
-    encode(e, s);
-    put(s, 6, 0, "b", 0x1F);
-    put(s, 2, 3, "8", 0x17);
-    EXPECT_EQ(encode(e, s), "b\x1b[4;3H\x1b[37m8");
-}
-
 TEST(ScreenEncoder, NoRowIsShiftedWhereAPictureStands) {
     ScreenBuffer s(20, 2);
     put(s, 0, 0, "abcdefghijklmnopqrs", 0x07);
