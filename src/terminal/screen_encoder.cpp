@@ -150,6 +150,13 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
 
 void ScreenEncoder::writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out) {
     const bool known = valid_;
+    if (want.visible && restoreCursor_) {
+        out += "\x1b" "8";
+        curX_ = std::clamp(want.x, 0, screen.width() - 1);
+        curY_ = std::clamp(want.y, 0, screen.height() - 1);
+        attr_ = restoreAttr_;
+    }
+    restoreCursor_ = false;
     if (want.visible) {
         moveTo(std::clamp(want.x, 0, screen.width() - 1), std::clamp(want.y, 0, screen.height() - 1), screen, out);
         if (!known || !cursor_.visible || cursor_.block != want.block) out += want.block ? "\x1b[1 q" : "\x1b[3 q";
@@ -294,9 +301,33 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
         valid_ = false;
         shown_ = screen;
     }
+    // Where the cursor must end, once its row is done: if rows below still change, the
+    // terminal can keep that place (and colour) and come back to it in two bytes.
+    const CursorState& want = screen.cursor;
+    const int cx = std::clamp(want.x, 0, screen.width() - 1);
+    const int cy = std::clamp(want.y, 0, screen.height() - 1);
+    size_t keepAt = std::string::npos;
+    int keptAttr = -1;
+    restoreCursor_ = false;
     for (int y = 0; y < screen.height(); ++y) {
         if (full) encodeRow(y, screen, true, out);
         else encodeChangedRow(y, screen, out);
+        if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
+            keepAt = out.size();
+            keptAttr = attr_;
+        }
+    }
+    if (keepAt != std::string::npos && (curX_ != cx || curY_ != cy)) {
+        std::string way;
+        const int x = curX_, y = curY_;
+        moveTo(cx, cy, screen, way);
+        curX_ = x;
+        curY_ = y;
+        if (way.size() > 4) {
+            out.insert(keepAt, "\x1b" "7");
+            restoreCursor_ = true;
+            restoreAttr_ = keptAttr;
+        }
     }
     repaint_ = {};
     return full;

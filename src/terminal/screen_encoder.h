@@ -25,7 +25,10 @@ public:
     void setBlinkAttribute(bool blink) { blink_ = blink; invalidate(); }
 
     // Nothing on the terminal is known any more; the next encode() clears and sends all.
-    void invalidate() { valid_ = false; }
+    void invalidate() {
+        valid_ = false;
+        restoreCursor_ = false;
+    }
 
     // Appends the bytes that turn what the terminal shows into `screen`: the cells, then the cursor.
     void encode(const ScreenBuffer& screen, std::string& out);
@@ -34,7 +37,10 @@ public:
     bool encodeCells(const ScreenBuffer& screen, std::string& out);
     void encodeCursor(const ScreenBuffer& screen, std::string& out);
     // Bytes written past the encoder moved the cursor and changed the colours.
-    void forgetPosition() { curX_ = curY_ = attr_ = -1; }
+    void forgetPosition() {
+        curX_ = curY_ = attr_ = -1;
+        restoreCursor_ = false;
+    }
 
     // While an area is reserved (a picture stands there) its cells are not sent; once
     // released, the next encode() sends them again whether they changed or not.
@@ -67,6 +73,9 @@ private:
     int curX_ = -1;  // -1: column unknown (after the last column)
     int curY_ = -1;
     int attr_ = -1;  // -1: unknown
+    // The terminal keeps the cursor's final place and colour (saved with ESC 7) for ESC 8.
+    bool restoreCursor_ = false;
+    int restoreAttr_ = -1;
     CursorState cursor_;
     CellArea reserved_;
     CellArea repaint_;  // released cells still to be sent

@@ -204,6 +204,31 @@ TEST(ScreenEncoder, TheCursorTakesTheShortestWay) {
     }
 }
 
+TEST(ScreenEncoder, TheTerminalKeepsTheCursorsPlaceWhileRowsBelowAreWritten) {
+    // A character typed in row 0 and a digit of an indicator in row 3: ESC 7 once the
+    // typed row is done, ESC 8 brings the cursor and its colour back.
+    ScreenBuffer s(20, 4);
+    put(s, 0, 3, std::string(20, ' '), 0x17);
+    s.cursor = {5, 0, true, false};
+    ScreenEncoder e;
+    encode(e, s);
+    put(s, 5, 0, "a", 0x1F);
+    put(s, 2, 3, "9", 0x17);
+    s.cursor.x = 6;
+    EXPECT_EQ(encode(e, s), "\x1b[97ma\x1b" "7\x1b[4;3H\x1b[37m9\x1b" "8");
+    EXPECT_EQ(encode(e, s), "");
+    // The colour came back with the place: the next letter needs none.
+    put(s, 6, 0, "b", 0x1F);
+    put(s, 2, 3, "8", 0x17);
+    s.cursor.x = 7;
+    EXPECT_EQ(encode(e, s), "b\x1b" "7\x1b[4;3H\x1b[37m8\x1b" "8");
+    // A way back of four bytes or less is taken as it is.
+    put(s, 7, 0, "c", 0x1F);
+    put(s, 8, 1, "q", 0x1F);
+    s.cursor.x = 8;
+    EXPECT_EQ(encode(e, s), "c\nq\x1b[A\b");
+}
+
 TEST(ScreenEncoder, NoRowIsShiftedWhereAPictureStands) {
     ScreenBuffer s(20, 2);
     put(s, 0, 0, "abcdefghijklmnopqrs", 0x07);
