@@ -58,7 +58,8 @@ int usageError(const std::string& message) {
 }
 
 std::optional<int> parseDpi(const std::string& text) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     int dpi = std::atoi(text.c_str());
     if (dpi < 1 || dpi > escp::PageImage::maxDpi) return std::nullopt;
     return dpi;
@@ -163,8 +164,7 @@ int main(int argc, char** argv) {
     if (pdfToStandardOutput && isatty(STDOUT_FILENO))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
 
-    if (options->input == "-" && isatty(STDIN_FILENO))
-        return usageError("no job given: name a FILE or pipe one in");
+    if (options->input == "-" && isatty(STDIN_FILENO)) return usageError("no job given: name a FILE or pipe one in");
 
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");

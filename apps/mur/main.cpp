@@ -12,15 +12,14 @@
 
 namespace {
 
-constexpr const char* usageText =
-    "Aufruf: mur [DATEI...]\n"
-    "Ein Editor für Texte im DOS-Format, jede Datei in einem eigenen Fenster.\n"
-    "Eine DATEI, die es noch nicht gibt, öffnet ein leeres Fenster dieses Namens.\n"
-    "\n"
-    "  --help     diesen Text zeigen\n"
-    "  --version  die Version zeigen\n"
-    "\n"
-    "Tasten: F3 Laden, F2 Sichern, Alt-F2 Schließen, F10 Menü, Alt-X Beenden.\n";
+constexpr const char* usageText = "Aufruf: mur [DATEI...]\n"
+                                  "Ein Editor für Texte im DOS-Format, jede Datei in einem eigenen Fenster.\n"
+                                  "Eine DATEI, die es noch nicht gibt, öffnet ein leeres Fenster dieses Namens.\n"
+                                  "\n"
+                                  "  --help     diesen Text zeigen\n"
+                                  "  --version  die Version zeigen\n"
+                                  "\n"
+                                  "Tasten: F3 Laden, F2 Sichern, Alt-F2 Schließen, F10 Menü, Alt-X Beenden.\n";
 
 }  // namespace
 

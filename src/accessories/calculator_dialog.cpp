@@ -8,11 +8,8 @@
 namespace accessories {
 
 const std::array<uint8_t, 20> calculatorButtonKeys{
-    'C', 27, '%', 241,  // 27 shows as its glyph ←, 241 is ±
-    '7', '8', '9', '/',
-    '4', '5', '6', '*',
-    '1', '2', '3', '-',
-    '0', '.', '=', '+',
+    'C', 27,  '%', 241,  // 27 shows as its glyph ←, 241 is ±
+    '7', '8', '9', '/', '4', '5', '6', '*', '1', '2', '3', '-', '0', '.', '=', '+',
 };
 
 ui::Rect calculatorButtonBounds(int i) {

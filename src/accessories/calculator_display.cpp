@@ -13,7 +13,7 @@ namespace accessories {
 namespace {
 
 constexpr size_t maxFixedLength = 26;  // 15 digits, the point, 10 decimals
-constexpr uint8_t signKey = 241;      // ±
+constexpr uint8_t signKey = 241;       // ±
 constexpr uint8_t keyBackspace = 8, keyEsc = 27, keyReturn = 13;
 
 // Dialog entry 19: the input-line colours.
@@ -21,7 +21,13 @@ constexpr std::array<uint8_t, 1> displayPalette{19};
 
 bool isOperator(uint8_t c) {
     switch (c) {
-    case '+': case '-': case '*': case '/': case '=': case '%': case keyReturn: return true;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '=':
+    case '%':
+    case keyReturn: return true;
     default: return false;
     }
 }
@@ -100,16 +106,20 @@ void CalculatorDisplay::applyOperator(uint8_t c) {
         status = csFirst;
         double r = displayValue();
         if (c == '%') {
-            if (pendingOperator == '+' || pendingOperator == '-') r = operand * r / 100;
-            else if (pendingOperator == '*' || pendingOperator == '/') r = r / 100;
+            if (pendingOperator == '+' || pendingOperator == '-')
+                r = operand * r / 100;
+            else if (pendingOperator == '*' || pendingOperator == '/')
+                r = r / 100;
         }
         switch (pendingOperator) {
         case '+': showValue(operand + r); break;
         case '-': showValue(operand - r); break;
         case '*': showValue(operand * r); break;
         case '/':
-            if (r == 0) showError();
-            else showValue(operand / r);
+            if (r == 0)
+                showError();
+            else
+                showValue(operand / r);
             break;
         default: break;  // "=", "%" and Enter compute nothing
         }
@@ -130,8 +140,10 @@ void CalculatorDisplay::calculatorKey(uint8_t c) {
         if (number.find('.') == std::string::npos && number.size() < maxDigits) number.push_back('.');
     } else if (c == keyBackspace || c == keyEsc) {
         beginEntry();
-        if (number.size() <= 1) number = "0";
-        else number.pop_back();
+        if (number.size() <= 1)
+            number = "0";
+        else
+            number.pop_back();
     } else if (c == '_' || c == signKey) {
         sign = sign == '-' ? ' ' : '-';
     } else if (isOperator(c)) {
@@ -146,8 +158,7 @@ uint8_t CalculatorDisplay::buttonCharacter(const ui::View* sender) const {
     if (!owner() || !sender) return 0;
     for (ui::View* v : owner()->children()) {
         auto* b = dynamic_cast<ui::Button*>(v);
-        if (b && b == sender && !b->title.empty())
-            return static_cast<uint8_t>(b->title.front());
+        if (b && b == sender && !b->title.empty()) return static_cast<uint8_t>(b->title.front());
     }
     return 0;
 }

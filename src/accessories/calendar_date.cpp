@@ -28,8 +28,10 @@ int daysInMonth(int month, int year) {
 
 const std::string& monthName(int month) {
     static const std::array<std::string, 12> names{
-        "Januar    ", "Februar   ", std::string("März      "_cp), "April     ", "Mai       ", "Juni      ",
-        "Juli      ", "August    ", "September ", "Oktober   ", "November  ", "Dezember  ",
+        "Januar    ", "Februar   ", std::string("März      "_cp),
+        "April     ", "Mai       ", "Juni      ",
+        "Juli      ", "August    ", "September ",
+        "Oktober   ", "November  ", "Dezember  ",
     };
     return names[static_cast<size_t>((month - 1) % 12)];
 }

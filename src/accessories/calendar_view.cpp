@@ -78,13 +78,17 @@ void CalendarView::handleEvent(ui::Event& event) {
     if (!(state() & ui::sfSelected)) return;
     if (event.what == ui::evMouseDown || event.what == ui::evMouseAuto) {
         ui::Point p = makeLocal(event.mouse.where);
-        if (p.y == 0 && p.x == nextColumn) nextMonth();
-        else if (p.y == 0 && p.x == previousColumn) previousMonth();
+        if (p.y == 0 && p.x == nextColumn)
+            nextMonth();
+        else if (p.y == 0 && p.x == previousColumn)
+            previousMonth();
         drawView();
     } else if (event.what == ui::evKeyDown) {
         uint16_t key = event.keyDown.keyCode;
-        if (event.keyDown.charCode == '+' || key == term::kbDown) nextMonth();
-        else if (event.keyDown.charCode == '-' || key == term::kbUp) previousMonth();
+        if (event.keyDown.charCode == '+' || key == term::kbDown)
+            nextMonth();
+        else if (event.keyDown.charCode == '-' || key == term::kbUp)
+            previousMonth();
         drawView();
     }
 }

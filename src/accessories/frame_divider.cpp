@@ -15,9 +15,7 @@ constexpr DividerChars doubleFrame{0xC7, 0xC4, 0xB6};  // ╟ ─ ╢
 
 }  // namespace
 
-FrameDivider::FrameDivider(int windowWidth, int y) : View(ui::Rect(0, y, windowWidth, y + 1)) {
-    eventMask = 0;
-}
+FrameDivider::FrameDivider(int windowWidth, int y) : View(ui::Rect(0, y, windowWidth, y + 1)) { eventMask = 0; }
 
 void FrameDivider::draw() {
     // the same rule as the frame: double lines while the window is active and not dragged

@@ -30,7 +30,7 @@ struct HelpParagraph {
 struct HelpCrossRef {
     uint16_t position = 0;  // first byte in the topic text
     uint8_t length = 0;
-    uint16_t target = 0;    // context number
+    uint16_t target = 0;  // context number
     bool operator==(const HelpCrossRef&) const = default;
 };
 

@@ -56,8 +56,10 @@ std::vector<HelpLine> layoutHelpTopic(const HelpTopic& topic, int width) {
     std::vector<HelpLine> lines;
     size_t base = 0;
     for (const HelpParagraph& p : topic.paragraphs) {
-        if (p.wrap) wrapParagraph(p.text, base, w, lines);
-        else splitFixed(p.text, base, lines);
+        if (p.wrap)
+            wrapParagraph(p.text, base, w, lines);
+        else
+            splitFixed(p.text, base, lines);
         base += p.text.size();
     }
     return lines;

@@ -79,10 +79,14 @@ void HelpViewer::makeSelectedVisible() {
     const HelpPlace place = placeOf(ref);
     if (place.line < 0) return;
     ui::Point d = delta_;
-    if (place.line < d.y) d.y = place.line;
-    else if (place.line >= d.y + height()) d.y = place.line - height() + 1;
-    if (place.column < d.x) d.x = place.column;
-    else if (place.column + ref.length > d.x + width()) d.x = place.column + ref.length - width();
+    if (place.line < d.y)
+        d.y = place.line;
+    else if (place.line >= d.y + height())
+        d.y = place.line - height() + 1;
+    if (place.column < d.x)
+        d.x = place.column;
+    else if (place.column + ref.length > d.x + width())
+        d.x = place.column + ref.length - width();
     scrollTo(d.x, d.y);
 }
 
@@ -125,8 +129,8 @@ void HelpViewer::draw() {
             for (size_t i = 0; i < topic_.crossRefs.size(); ++i) {
                 const HelpCrossRef& r = topic_.crossRefs[i];
                 const long from = std::max<long>(r.position, static_cast<long>(line.position));
-                const long to = std::min<long>(long{r.position} + r.length,
-                                               static_cast<long>(line.position) + shownEnd);
+                const long to =
+                    std::min<long>(long{r.position} + r.length, static_cast<long>(line.position) + shownEnd);
                 for (long p = from; p < to; ++p) {
                     const int x = static_cast<int>(p - static_cast<long>(line.position)) - delta_.x;
                     if (x >= 0 && x < width())
@@ -169,8 +173,7 @@ void HelpViewer::handleEvent(ui::Event& event) {
             drawView();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

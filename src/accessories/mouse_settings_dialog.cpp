@@ -56,8 +56,7 @@ void resetMouseSettings() {
     applyToCurrent();
 }
 
-ClickTester::ClickTester(const ui::Rect& bounds, std::string caption)
-    : ui::StaticText(bounds, std::move(caption)) {}
+ClickTester::ClickTester(const ui::Rect& bounds, std::string caption) : ui::StaticText(bounds, std::move(caption)) {}
 
 ui::Palette ClickTester::getPalette() const { return clickTesterPalette; }
 
@@ -80,7 +79,8 @@ void ClickTester::handleEvent(ui::Event& event) {
 }
 
 MouseSettingsDialog::MouseSettingsDialog()
-    : ui::Dialog(ui::Rect(0, 0, 35, 12), "Maus - Einstellung"), previousDelay(static_cast<uint16_t>(doubleClickInterval())) {
+    : ui::Dialog(ui::Rect(0, 0, 35, 12), "Maus - Einstellung"),
+      previousDelay(static_cast<uint16_t>(doubleClickInterval())) {
     setOptions(ui::ofCentered, true);
     auto bar = std::make_unique<ui::ScrollBar>(ui::Rect(3, 4, 31, 5));
     bar->setParams(doubleClickInterval(), minTicks, maxTicks, 20, 1);
@@ -88,8 +88,8 @@ MouseSettingsDialog::MouseSettingsDialog()
     delayBar = &insert(std::move(bar));
     insert(std::make_unique<ui::Label>(ui::Rect(2, 2, 21, 3), "~M~aus doppel Klick", delayBar));
     tester = &insert(std::make_unique<ClickTester>(ui::Rect(3, 3, 31, 4), "Schnell    Mittel    Langsam"));
-    swapBox = &insert(std::make_unique<ui::CheckBoxes>(ui::Rect(3, 6, 30, 7),
-                                                       std::vector<std::string>{"~T~ausche Maus Taster"}));
+    swapBox = &insert(
+        std::make_unique<ui::CheckBoxes>(ui::Rect(3, 6, 30, 7), std::vector<std::string>{"~T~ausche Maus Taster"}));
     insert(std::make_unique<ui::Button>(ui::Rect(6, 9, 16, 11), "~O~K", ui::cmOK, ui::bfDefault));
     insert(std::make_unique<ui::Button>(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     delayBar->select();

@@ -12,13 +12,14 @@ namespace accessories {
 using namespace cp437::literals;
 
 PaletteChooser::PaletteChooser() : ui::Dialog(ui::Rect(18, 4, 52, 16), "Farbpalette") {
-    choices = &insert(std::make_unique<ui::RadioButtons>(ui::Rect(3, 2, 31, 7), std::vector<std::string>{
-                                                                                     "Farbe  1   ~B~lau     ",
-                                                                                     std::string("Farbe  2   ~G~rün     "_cp),
-                                                                                     "Farbe  3   ~E~xtra    ",
-                                                                                     "Farbe  4   ~M~onochrom",
-                                                                                     "Farbe  5   ~L~aptop   ",
-                                                                                 }));
+    choices =
+        &insert(std::make_unique<ui::RadioButtons>(ui::Rect(3, 2, 31, 7), std::vector<std::string>{
+                                                                              "Farbe  1   ~B~lau     ",
+                                                                              std::string("Farbe  2   ~G~rün     "_cp),
+                                                                              "Farbe  3   ~E~xtra    ",
+                                                                              "Farbe  4   ~M~onochrom",
+                                                                              "Farbe  5   ~L~aptop   ",
+                                                                          }));
     insert(std::make_unique<ui::Button>(ui::Rect(5, 9, 15, 11), "~O~K", ui::cmOK, ui::bfDefault));
     insert(std::make_unique<ui::Button>(ui::Rect(18, 9, 28, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     choices->select();

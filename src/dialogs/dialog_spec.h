@@ -58,9 +58,7 @@ constexpr ControlSpec radioLabel(std::string_view text, Box b) { return {Control
 constexpr ControlSpec caption(std::string_view text, Box b) { return {ControlKind::staticText, b, text}; }
 constexpr ControlSpec line(std::string_view picture, Box b) { return {ControlKind::formLine, b, picture}; }
 constexpr ControlSpec okButton(std::string_view title, Box b) { return {ControlKind::okButton, b, title}; }
-constexpr ControlSpec cancelButton(std::string_view title, Box b) {
-    return {ControlKind::cancelButton, b, title};
-}
+constexpr ControlSpec cancelButton(std::string_view title, Box b) { return {ControlKind::cancelButton, b, title}; }
 
 // A ruling picture in CP437 box characters: '-' horizontal, '|' vertical, '^' joins from above
 // (┴), 'T' joins from below (┬), ']' joins from the left (┤), '[' joins to the right (├).
@@ -70,25 +68,45 @@ std::string formLineText(std::string_view picture);
 template <Record R>
 const DialogSpec& dialogSpec();
 
-template <> const DialogSpec& dialogSpec<DiskLabel35Data>();
-template <> const DialogSpec& dialogSpec<DiskLabel525Data>();
-template <> const DialogSpec& dialogSpec<DiskSleeveData>();
-template <> const DialogSpec& dialogSpec<DiskContentsData>();
-template <> const DialogSpec& dialogSpec<CassetteInlay1Data>();
-template <> const DialogSpec& dialogSpec<CassetteInlay2Data>();
-template <> const DialogSpec& dialogSpec<LongVhsLabelData>();
-template <> const DialogSpec& dialogSpec<VhsLabelData>();
-template <> const DialogSpec& dialogSpec<BarcodeLabelData>();
-template <> const DialogSpec& dialogSpec<LetterLabelData>();
-template <> const DialogSpec& dialogSpec<LetterLabelSenderData>();
-template <> const DialogSpec& dialogSpec<EnvelopeData>();
-template <> const DialogSpec& dialogSpec<EnvelopeSenderData>();
-template <> const DialogSpec& dialogSpec<SenderTagData>();
-template <> const DialogSpec& dialogSpec<SchoolLabelData>();
-template <> const DialogSpec& dialogSpec<FolderLabelData>();
-template <> const DialogSpec& dialogSpec<InvoiceData>();
-template <> const DialogSpec& dialogSpec<ReceiptData>();
-template <> const DialogSpec& dialogSpec<ParcelLabelData>();
-template <> const DialogSpec& dialogSpec<TransferData>();
+template <>
+const DialogSpec& dialogSpec<DiskLabel35Data>();
+template <>
+const DialogSpec& dialogSpec<DiskLabel525Data>();
+template <>
+const DialogSpec& dialogSpec<DiskSleeveData>();
+template <>
+const DialogSpec& dialogSpec<DiskContentsData>();
+template <>
+const DialogSpec& dialogSpec<CassetteInlay1Data>();
+template <>
+const DialogSpec& dialogSpec<CassetteInlay2Data>();
+template <>
+const DialogSpec& dialogSpec<LongVhsLabelData>();
+template <>
+const DialogSpec& dialogSpec<VhsLabelData>();
+template <>
+const DialogSpec& dialogSpec<BarcodeLabelData>();
+template <>
+const DialogSpec& dialogSpec<LetterLabelData>();
+template <>
+const DialogSpec& dialogSpec<LetterLabelSenderData>();
+template <>
+const DialogSpec& dialogSpec<EnvelopeData>();
+template <>
+const DialogSpec& dialogSpec<EnvelopeSenderData>();
+template <>
+const DialogSpec& dialogSpec<SenderTagData>();
+template <>
+const DialogSpec& dialogSpec<SchoolLabelData>();
+template <>
+const DialogSpec& dialogSpec<FolderLabelData>();
+template <>
+const DialogSpec& dialogSpec<InvoiceData>();
+template <>
+const DialogSpec& dialogSpec<ReceiptData>();
+template <>
+const DialogSpec& dialogSpec<ParcelLabelData>();
+template <>
+const DialogSpec& dialogSpec<TransferData>();
 
 }  // namespace dialogs

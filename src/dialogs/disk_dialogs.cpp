@@ -55,49 +55,34 @@ constexpr ControlSpec diskSleeveControls[] = {
 constexpr std::string_view contentsDrives[] = {"A:\\>", "B:\\>"};
 constexpr std::string_view contentsStyles[] = {"NLQ ", "Fett", "Breit", "Klein", "Mix"};
 constexpr ControlSpec diskContentsControls[] = {
-    field("Disk Nr.", 10, {2, 1, 12, 3}),
-    field("Disk Art", 10, {2, 4, 12, 6}),
-    radios(contentsDrives, {2, 8, 12, 10}),
-    radioLabel("Laufwerk", {2, 7, 12, 8}),
-    radios(contentsStyles, {17, 2, 28, 7}),
-    radioLabel("Schriftart", {17, 1, 28, 2}),
-    okButton("~O~K", {16, 8, 29, 10}),
-    cancelButton("~A~bbruch", {16, 10, 29, 12}),
+    field("Disk Nr.", 10, {2, 1, 12, 3}),   field("Disk Art", 10, {2, 4, 12, 6}),
+    radios(contentsDrives, {2, 8, 12, 10}), radioLabel("Laufwerk", {2, 7, 12, 8}),
+    radios(contentsStyles, {17, 2, 28, 7}), radioLabel("Schriftart", {17, 1, 28, 2}),
+    okButton("~O~K", {16, 8, 29, 10}),      cancelButton("~A~bbruch", {16, 10, 29, 12}),
 };
 
 constexpr std::string_view cassette1Styles[] = {"NLQ   │ 89 x 48"_cp, "Fett  │ 89 x 48"_cp, "Mix   │ 89 x 48"_cp,
                                                 "Normal│ 89 x 48"_cp, "Kusiv │ 89 x 48"_cp};
 constexpr ControlSpec cassetteInlay1Controls[] = {
-    field("Nummer", 8, {2, 2, 10, 4}),
-    field("Anzahl", 8, {19, 2, 27, 4}),
-    radios(cassette1Styles, {36, 3, 57, 8}),
-    radioLabel(styleLabel, {36, 2, 56, 3}),
-    field("Interpret", 25, {2, 5, 27, 7}),
-    field("Musik - Titel", 25, {2, 8, 27, 10}),
-    field("Musik - Art", 25, {2, 11, 27, 13}),
-    okButton("~O~K", {30, 12, 43, 14}),
+    field("Nummer", 8, {2, 2, 10, 4}),           field("Anzahl", 8, {19, 2, 27, 4}),
+    radios(cassette1Styles, {36, 3, 57, 8}),     radioLabel(styleLabel, {36, 2, 56, 3}),
+    field("Interpret", 25, {2, 5, 27, 7}),       field("Musik - Titel", 25, {2, 8, 27, 10}),
+    field("Musik - Art", 25, {2, 11, 27, 13}),   okButton("~O~K", {30, 12, 43, 14}),
     cancelButton("~A~bbruch", {44, 12, 57, 14}),
 };
 
-constexpr std::string_view cassette2Styles[] = {"NLQ   │112 x 93"_cp, "Fett  │112 x 93"_cp,
-                                                "Mix   │112 x 93"_cp, "Normal│112 x 93"_cp,
-                                                "Kusiv │112 x 93"_cp};
+constexpr std::string_view cassette2Styles[] = {"NLQ   │112 x 93"_cp, "Fett  │112 x 93"_cp, "Mix   │112 x 93"_cp,
+                                                "Normal│112 x 93"_cp, "Kusiv │112 x 93"_cp};
 constexpr ControlSpec cassetteInlay2Controls[] = {
-    field("Nummer", 8, {2, 2, 10, 4}),
-    field("Anzahl", 8, {19, 2, 27, 4}),
-    radios(cassette2Styles, {33, 3, 54, 8}),
-    radioLabel(styleLabel, {33, 2, 53, 3}),
-    field("Musik - Titel", 25, {2, 5, 27, 7}),
-    field("Interpreten", 25, {2, 8, 27, 10}),
-    field("Bemerkungen", 25, {2, 11, 27, 13}),
-    field("Musik - Art", 25, {31, 8, 56, 10}),
-    okButton("~O~K", {30, 12, 43, 14}),
-    cancelButton("~A~bbruch", {44, 12, 57, 14}),
+    field("Nummer", 8, {2, 2, 10, 4}),         field("Anzahl", 8, {19, 2, 27, 4}),
+    radios(cassette2Styles, {33, 3, 54, 8}),   radioLabel(styleLabel, {33, 2, 53, 3}),
+    field("Musik - Titel", 25, {2, 5, 27, 7}), field("Interpreten", 25, {2, 8, 27, 10}),
+    field("Bemerkungen", 25, {2, 11, 27, 13}), field("Musik - Art", 25, {31, 8, 56, 10}),
+    okButton("~O~K", {30, 12, 43, 14}),        cancelButton("~A~bbruch", {44, 12, 57, 14}),
 };
 
-constexpr std::string_view longVhsStyles[] = {"NLQ   │148 x 19"_cp, "Fett  │148 x 19"_cp,
-                                              "Mix   │148 x 19"_cp, "Normal│148 x 19"_cp,
-                                              "Klein │100 x 19"_cp};
+constexpr std::string_view longVhsStyles[] = {"NLQ   │148 x 19"_cp, "Fett  │148 x 19"_cp, "Mix   │148 x 19"_cp,
+                                              "Normal│148 x 19"_cp, "Klein │100 x 19"_cp};
 constexpr std::string_view vhsStyles[] = {"NLQ   │ 79 x 48"_cp, "Fett  │ 79 x 48"_cp, "Mix   │ 79 x 48"_cp,
                                           "Normal│ 79 x 48"_cp, "Klein │ 48 x 48"_cp};
 
@@ -122,35 +107,43 @@ constexpr auto vhsLabelControls = vhsControls(vhsStyles);
 
 }  // namespace
 
-template <> const DialogSpec& dialogSpec<DiskLabel35Data>() {
+template <>
+const DialogSpec& dialogSpec<DiskLabel35Data>() {
     static constexpr DialogSpec spec{"Disketten Etikett 3.5", {10, 1, 73, 19}, diskLabel35Controls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<DiskLabel525Data>() {
+template <>
+const DialogSpec& dialogSpec<DiskLabel525Data>() {
     static constexpr DialogSpec spec{"Disketten Etikett 5.25", {10, 1, 73, 19}, diskLabel525Controls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<DiskSleeveData>() {
+template <>
+const DialogSpec& dialogSpec<DiskSleeveData>() {
     static constexpr DialogSpec spec{"Diskettenhülle"_cp, {16, 6, 63, 17}, diskSleeveControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<DiskContentsData>() {
+template <>
+const DialogSpec& dialogSpec<DiskContentsData>() {
     static constexpr DialogSpec spec{"Disketteninhalt", {25, 4, 56, 17}, diskContentsControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<CassetteInlay1Data>() {
+template <>
+const DialogSpec& dialogSpec<CassetteInlay1Data>() {
     static constexpr DialogSpec spec{"Musikkassettenhülle 1"_cp, {10, 4, 70, 19}, cassetteInlay1Controls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<CassetteInlay2Data>() {
+template <>
+const DialogSpec& dialogSpec<CassetteInlay2Data>() {
     static constexpr DialogSpec spec{"Musikkassettenhülle 2"_cp, {10, 3, 70, 18}, cassetteInlay2Controls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<LongVhsLabelData>() {
+template <>
+const DialogSpec& dialogSpec<LongVhsLabelData>() {
     static constexpr DialogSpec spec{"Langes VHS - Video Etikett", {15, 1, 60, 22}, longVhsLabelControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<VhsLabelData>() {
+template <>
+const DialogSpec& dialogSpec<VhsLabelData>() {
     static constexpr DialogSpec spec{"VHS - Video Etikett", {15, 1, 60, 22}, vhsLabelControls};
     return spec;
 }

@@ -50,20 +50,14 @@ std::unique_ptr<ui::View> EntryDialog::makeControl(const ControlSpec& c, ui::Vie
     const ui::Rect r = rectOf(c.bounds);
     const std::string text(c.text);
     switch (c.kind) {
-    case ControlKind::textField:
-        return std::make_unique<InputField>(r, c.maxLen, text);
+    case ControlKind::textField: return std::make_unique<InputField>(r, c.maxLen, text);
     case ControlKind::radioButtons:
         return std::make_unique<ui::RadioButtons>(r, std::vector<std::string>(c.items.begin(), c.items.end()));
-    case ControlKind::clusterLabel:
-        return std::make_unique<ui::Label>(r, text, lastCluster);
-    case ControlKind::staticText:
-        return std::make_unique<ui::StaticText>(r, text);
-    case ControlKind::formLine:
-        return std::make_unique<ui::StaticText>(r, formLineText(c.text));
-    case ControlKind::okButton:
-        return std::make_unique<ui::Button>(r, text, ui::cmOK, ui::bfDefault);
-    case ControlKind::cancelButton:
-        return std::make_unique<ui::Button>(r, text, ui::cmCancel, ui::bfNormal);
+    case ControlKind::clusterLabel: return std::make_unique<ui::Label>(r, text, lastCluster);
+    case ControlKind::staticText: return std::make_unique<ui::StaticText>(r, text);
+    case ControlKind::formLine: return std::make_unique<ui::StaticText>(r, formLineText(c.text));
+    case ControlKind::okButton: return std::make_unique<ui::Button>(r, text, ui::cmOK, ui::bfDefault);
+    case ControlKind::cancelButton: return std::make_unique<ui::Button>(r, text, ui::cmCancel, ui::bfNormal);
     }
     return std::make_unique<ui::StaticText>(r, text);
 }

@@ -74,8 +74,7 @@ void FileNameInput::handleEvent(ui::Event& event) {
     const ui::Group* o = owner();
     const bool focusedPhase = !o || o->phase() == ui::Group::phFocused;
     const bool enter = event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEnter;
-    const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick &&
-                             mouseInView(event.mouse.where);
+    const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick && mouseInView(event.mouse.where);
     if (focusedPhase && (enter || doubleClick)) {
         accept();
         clearEvent(event);
@@ -110,8 +109,8 @@ FileChooser::FileChooser(const std::string& fileMask, const std::string& dialogT
     nameInput = &insert(std::make_unique<FileNameInput>(ui::Rect(5, 2, 45, 4), nameLineLength, "~N~ame:"));
     fileList = &insert(
         std::make_unique<LabeledList>(ui::Rect(5, 5, 20, 15), "~D~atei:", fileEntries, cmFileChosen, cmNewList));
-    directoryList = &insert(std::make_unique<LabeledList>(ui::Rect(23, 5, 38, 15), "~V~erzeichnis:",
-                                                          directoryEntries, cmDirectoryChosen, cmNewList));
+    directoryList = &insert(std::make_unique<LabeledList>(ui::Rect(23, 5, 38, 15), "~V~erzeichnis:", directoryEntries,
+                                                          cmDirectoryChosen, cmNewList));
     insert(std::make_unique<ui::Button>(ui::Rect(41, 6, 53, 8), "~O~K", ui::cmOK, ui::bfDefault));
     insert(std::make_unique<ui::Button>(ui::Rect(41, 9, 53, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     insert(std::make_unique<ui::Button>(ui::Rect(41, 14, 53, 16), "~H~ilfe", ui::cmHelp, ui::bfNormal));
@@ -196,8 +195,7 @@ void FileChooser::handleEvent(ui::Event& event) {
         applyTypedMask();
         clearEvent(event);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

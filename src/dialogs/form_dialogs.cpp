@@ -163,19 +163,23 @@ constexpr ControlSpec transferControls[] = {
 
 }  // namespace
 
-template <> const DialogSpec& dialogSpec<InvoiceData>() {
+template <>
+const DialogSpec& dialogSpec<InvoiceData>() {
     static constexpr DialogSpec spec{"Rechnungs - Formular", {3, 1, 77, 22}, invoiceControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<ReceiptData>() {
+template <>
+const DialogSpec& dialogSpec<ReceiptData>() {
     static constexpr DialogSpec spec{"Quittungs - Formular", {10, 1, 74, 22}, receiptControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<ParcelLabelData>() {
+template <>
+const DialogSpec& dialogSpec<ParcelLabelData>() {
     static constexpr DialogSpec spec{"Paketkarte", {10, 2, 69, 19}, parcelLabelControls};
     return spec;
 }
-template <> const DialogSpec& dialogSpec<TransferData>() {
+template <>
+const DialogSpec& dialogSpec<TransferData>() {
     static constexpr DialogSpec spec{"Überweisung"_cp, {1, 2, 76, 20}, transferControls};
     return spec;
 }

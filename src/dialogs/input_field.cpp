@@ -5,8 +5,7 @@
 
 namespace dialogs {
 
-InputField::InputField(const ui::Rect& bounds, int maxLen, const std::string& labelText)
-    : ui::Group(bounds) {
+InputField::InputField(const ui::Rect& bounds, int maxLen, const std::string& labelText) : ui::Group(bounds) {
     // pre- and post-processing carry the label's hot key
     setOptions(ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess, true);
     const int w = bounds.width();

@@ -23,7 +23,6 @@ public:
     void setText(const std::string& text);
     int maxLen() const;
 
-
 private:
     ui::InputLine* inputLine_;
     ui::Label* label_;

@@ -1,6 +1,5 @@
 #include "dialogs/labeled_list.h"
 
-
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
 #include "ui/label.h"
@@ -12,8 +11,7 @@ namespace {
 constexpr size_t maxFocusedText = 255;
 }
 
-ChoiceListBox::ChoiceListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar)
-    : ui::ListBox(bounds, 1, vScrollBar) {}
+ChoiceListBox::ChoiceListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar) : ui::ListBox(bounds, 1, vScrollBar) {}
 
 void ChoiceListBox::noteFocus() {
     if (range() <= 0) return;  // an empty list keeps the item focused before
@@ -26,8 +24,8 @@ void ChoiceListBox::focusItem(int item) {
     noteFocus();
 }
 
-LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText,
-                         std::vector<std::string> items, uint16_t chooseCmd, uint16_t newListCmd)
+LabeledList::LabeledList(const ui::Rect& bounds, const std::string& labelText, std::vector<std::string> items,
+                         uint16_t chooseCmd, uint16_t newListCmd)
     : ui::Group(bounds), chooseCommand(chooseCmd), newListCommand(newListCmd) {
     setOptions(ui::ofSelectable | ui::ofFirstClick | ui::ofPreProcess | ui::ofPostProcess, true);
     eventMask |= ui::evBroadcast;
@@ -54,8 +52,7 @@ void LabeledList::handleEvent(ui::Event& event) {
     const ui::Group* o = owner();
     const bool focusedPhase = !o || o->phase() == ui::Group::phFocused;
     const bool enter = focusedPhase && event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEnter;
-    const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick &&
-                             mouseInView(event.mouse.where);
+    const bool doubleClick = event.what == ui::evMouseDown && event.mouse.doubleClick && mouseInView(event.mouse.where);
     if (enter || doubleClick) {
         if (doubleClick) ui::Group::handleEvent(event);  // the click focuses the item first
         choose();

@@ -8,7 +8,7 @@ namespace editor {
 namespace {
 // Storage grows in steps so that typing past a 4096-byte step does not copy every block.
 constexpr size_t storageStep = 64 * 1024;
-}
+}  // namespace
 
 BufferArea::BufferArea(size_t budget) : budget_(budget) {
     // Always some storage, so that even an empty block has an address.

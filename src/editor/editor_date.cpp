@@ -16,8 +16,6 @@ std::string formatEditorDate(const host::LocalTime& date) {
     return text;
 }
 
-std::string weekdayName(int dayOfWeek) {
-    return weekdayNames[static_cast<size_t>(((dayOfWeek % 7) + 7) % 7)];
-}
+std::string weekdayName(int dayOfWeek) { return weekdayNames[static_cast<size_t>(((dayOfWeek % 7) + 7) % 7)]; }
 
 }  // namespace editor

@@ -21,8 +21,10 @@ constexpr std::array<uint8_t, 2> editorPalette{6, 7};
 // menus and status keys follow.
 void setCommandEnabled(uint16_t command, bool enabled) {
     if (ui::Application* app = ui::Application::current()) {
-        if (enabled) app->enableCommand(command);
-        else app->disableCommand(command);
+        if (enabled)
+            app->enableCommand(command);
+        else
+            app->disableCommand(command);
     } else if (enabled) {
         ui::View::commands().enable(command);
     } else {
@@ -76,8 +78,7 @@ void EditorView::requestUpdate(uint8_t bits) {
 }
 
 void EditorView::updateBars() {
-    if (horizontalBar)
-        horizontalBar->setParams(scrollPos.x, 0, maxLineWidth - width(), width() / 2, 1);
+    if (horizontalBar) horizontalBar->setParams(scrollPos.x, 0, maxLineWidth - width(), width() / 2, 1);
     if (verticalBar) verticalBar->setParams(scrollPos.y, 0, extent.y - height(), height() - 1, 1);
     if (indicator) indicator->setValue(cursorPos, modified);
 }
@@ -87,8 +88,10 @@ void EditorView::flushUpdates() {
     const uint8_t bits = pendingUpdates;
     pendingUpdates = 0;
     setCursor(cursorPos.x - scrollPos.x, cursorPos.y - scrollPos.y);
-    if (bits & ufView) drawView();
-    else if (bits & ufLine) drawLines(cursorPos.y - scrollPos.y, 1, lineStart(cursorOffset));
+    if (bits & ufView)
+        drawView();
+    else if (bits & ufLine)
+        drawLines(cursorPos.y - scrollPos.y, 1, lineStart(cursorOffset));
     updateBars();
     if (state() & ui::sfActive) updateCommandStates();
 }
@@ -158,8 +161,10 @@ void EditorView::showHelpers(bool visible) {
     for (ui::View* v : {static_cast<ui::View*>(horizontalBar), static_cast<ui::View*>(verticalBar),
                         static_cast<ui::View*>(indicator)}) {
         if (!v) continue;
-        if (visible) v->show();
-        else v->hide();
+        if (visible)
+            v->show();
+        else
+            v->hide();
     }
 }
 

@@ -29,8 +29,10 @@ void EditorView::translateKey(ui::Event& event) {
     }
     uint8_t ch = key.charCode;
     if (keyPrefix != 0) {
-        if (ch >= 1 && ch <= 26) ch = static_cast<uint8_t>(ch + 0x40);
-        else if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 0x20);
+        if (ch >= 1 && ch <= 26)
+            ch = static_cast<uint8_t>(ch + 0x40);
+        else if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<uint8_t>(ch - 0x20);
     }
     const uint16_t code = static_cast<uint16_t>((key.scanCode << 8) | ch);
     const auto result = lookUpKey(keyMapFor(keyPrefix), code);
@@ -92,10 +94,14 @@ void EditorView::trackMouse(ui::Event& event, uint8_t mode) {
         if (event.what == ui::evMouseAuto) {
             const ui::Point local = makeLocal(event.mouse.where);
             int dx = 0, dy = 0;
-            if (local.x < 0) dx = -1;
-            else if (local.x >= width()) dx = 1;
-            if (local.y < 0) dy = -1;
-            else if (local.y >= height()) dy = 1;
+            if (local.x < 0)
+                dx = -1;
+            else if (local.x >= width())
+                dx = 1;
+            if (local.y < 0)
+                dy = -1;
+            else if (local.y >= height())
+                dy = 1;
             if (dx != 0 || dy != 0) scrollTo(scrollPos.x + dx, scrollPos.y + dy);
         }
         placeCursor(offsetAtPoint(event.mouse.where), mode);
@@ -108,14 +114,12 @@ void EditorView::handleEvent(ui::Event& event) {
     ui::View::handleEvent(event);
     translateKey(event);
     const bool centre = !cursorOnScreen();
-    const bool extend = blockSelecting || ((event.what & (ui::evKeyDown | ui::evCommand | ui::evMouseDown)) &&
-                                           shiftHeld(event));
+    const bool extend =
+        blockSelecting || ((event.what & (ui::evKeyDown | ui::evCommand | ui::evMouseDown)) && shiftHeld(event));
     uint8_t mode = extend ? pmExtend : 0;
 
     switch (event.what) {
-    case ui::evMouseDown:
-        trackMouse(event, mode);
-        break;
+    case ui::evMouseDown: trackMouse(event, mode); break;
     case ui::evKeyDown: {
         const uint8_t ch = event.keyDown.charCode;
         if (ch != '\t' && ch < 32) return;
@@ -124,9 +128,12 @@ void EditorView::handleEvent(ui::Event& event) {
     }
     case ui::evCommand: {
         const uint16_t command = event.message.command;
-        if (command == cmFindText) askFind();
-        else if (command == cmReplaceText) askReplace();
-        else if (command == cmRepeatSearch) runSearchReplace();
+        if (command == cmFindText)
+            askFind();
+        else if (command == cmReplaceText)
+            askReplace();
+        else if (command == cmRepeatSearch)
+            runSearchReplace();
         else {
             lockUpdates();
             const bool known = performCommand(command, mode);
@@ -147,8 +154,7 @@ void EditorView::handleEvent(ui::Event& event) {
         }
         break;
     }
-    default:
-        return;
+    default: return;
     }
     clearEvent(event);
 }

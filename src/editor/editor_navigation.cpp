@@ -15,7 +15,8 @@ constexpr uint8_t LF = 10;
 const std::array<bool, 256> wordChars = [] {
     std::array<bool, 256> set{};
     for (int c = 0; c < 256; ++c)
-        set[static_cast<size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        set[static_cast<size_t>(c)] =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     return set;
 }();
 

@@ -61,7 +61,7 @@ bool EditorView::searchForward(std::string_view findText, uint16_t searchOptions
         const uint8_t* block = buffer + physicalOffset(pos);
         const uint32_t size = textLength - pos;
         const auto found = (searchOptions & optCaseSensitive) ? scanExact(block, size, findText)
-                                                        : scanIgnoreCase(block, size, findText);
+                                                              : scanIgnoreCase(block, size, findText);
         if (!found) return false;
         const uint32_t i = *found + pos;
         const bool wordBefore = i > 0 && isWordChar(bufferChar(i - 1));

@@ -78,9 +78,7 @@ uint32_t EditorView::countLineBreaks(uint32_t physicalStart, uint32_t length) co
 
 bool EditorView::isClipboard() const { return clipboardEditor == this; }
 
-bool EditorView::cursorOnScreen() const {
-    return cursorPos.y >= scrollPos.y && cursorPos.y < scrollPos.y + height();
-}
+bool EditorView::cursorOnScreen() const { return cursorPos.y >= scrollPos.y && cursorPos.y < scrollPos.y + height(); }
 
 void EditorView::resetText(uint32_t length) {
     textLength = length;
@@ -154,8 +152,10 @@ bool EditorView::insertBlock(uint8_t* const* holder, uint32_t sourceOffset, uint
 
     uint32_t keep = 0;
     if (allowUndo) {
-        if (!cursorAtEnd) keep = selLen;
-        else keep = selLen > undoInserted ? selLen - undoInserted : 0;
+        if (!cursorAtEnd)
+            keep = selLen;
+        else
+            keep = selLen > undoInserted ? selLen - undoInserted : 0;
     }
 
     const uint64_t newSize = uint64_t{textLength} + undoDeleted - selLen + keep + length;
@@ -168,8 +168,8 @@ bool EditorView::insertBlock(uint8_t* const* holder, uint32_t sourceOffset, uint
         }
     }
 
-    const uint32_t selLines = cursorAtEnd ? countLineBreaks(selectionStart, selLen)
-                                          : countLineBreaks(cursorOffset + gapLength, selLen);
+    const uint32_t selLines =
+        cursorAtEnd ? countLineBreaks(selectionStart, selLen) : countLineBreaks(cursorOffset + gapLength, selLen);
     if (cursorAtEnd) {
         if (allowUndo) {
             std::memmove(buffer + cursorOffset + gapLength - undoDeleted - keep, buffer + selectionStart, keep);
@@ -193,8 +193,10 @@ bool EditorView::insertBlock(uint8_t* const* holder, uint32_t sourceOffset, uint
     topLine = cursorPos.y;
     topLineOffset = lineStart(cursorOffset);
     cursorPos.x = columnOf(topLineOffset, cursorOffset);
-    if (!selectInserted) selectionStart = cursorOffset;
-    else selectionStart = cursorOffset - length;
+    if (!selectInserted)
+        selectionStart = cursorOffset;
+    else
+        selectionStart = cursorOffset - length;
     selectionEnd = cursorOffset;
 
     if (allowUndo) {

@@ -25,8 +25,8 @@ uint32_t fileEditorCapacity(uint32_t bytes) {
     return (bytes + capacityStep - 1) / capacityStep * capacityStep;
 }
 
-FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar,
-                               PositionIndicator* ind, const std::string& name)
+FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar, PositionIndicator* ind,
+                               const std::string& name)
     : EditorView(bounds, hBar, vBar, ind, 0) {
     if (name.empty()) return;
     fileName = fullPathOf(name);
@@ -44,15 +44,9 @@ bool FileEditorView::loadFile() {
     const auto length = static_cast<uint32_t>(file.text.size());
     bool loaded = false;
     switch (file.outcome) {
-    case TextLoad::newFile:
-        loaded = true;
-        break;
-    case TextLoad::readError:
-        askEditorDialog(reqReadError, &fileName);
-        break;
-    case TextLoad::tooLarge:
-        askEditorDialog(reqOutOfMemory);
-        break;
+    case TextLoad::newFile: loaded = true; break;
+    case TextLoad::readError: askEditorDialog(reqReadError, &fileName); break;
+    case TextLoad::tooLarge: askEditorDialog(reqOutOfMemory); break;
     case TextLoad::loaded:
         if (!resizeBuffer(length)) {
             askEditorDialog(reqOutOfMemory);
@@ -71,14 +65,9 @@ bool FileEditorView::loadFile() {
 bool FileEditorView::writeFile() {
     const bool keepBackup = (editorOptions & optBackupFiles) != 0;
     switch (saveText(fileName, text(), fileFormat, keepBackup)) {
-    case SaveOutcome::createError:
-        askEditorDialog(reqCreateError, &fileName);
-        return false;
-    case SaveOutcome::writeError:
-        askEditorDialog(reqWriteError, &fileName);
-        return false;
-    case SaveOutcome::saved:
-        break;
+    case SaveOutcome::createError: askEditorDialog(reqCreateError, &fileName); return false;
+    case SaveOutcome::writeError: askEditorDialog(reqWriteError, &fileName); return false;
+    case SaveOutcome::saved: break;
     }
     modified = false;
     requestUpdate(ufState);

@@ -59,8 +59,8 @@ std::optional<TemporaryFile> createTemporaryBeside(const std::string& target) {
     std::string base = target.substr(directory.size());
     if (base.size() > 200) base.resize(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
-                           std::to_string(++counter) + ".tmp";
+        std::string path =
+            directory + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return TemporaryFile{path, fd};
         if (errno != EEXIST) return std::nullopt;

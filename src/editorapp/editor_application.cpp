@@ -40,20 +40,18 @@ constexpr int tallRows = 50;
 constexpr int screenColumns = 80;
 }  // namespace
 
-const char* const programInfoText =
-    " Version     : 2.0          \r"
-    " Datum       : 12.01.1993   \r"
-    " Erstellt mit: C++          \r"
-    " Oberfläche  : SAA-Technik  \r"
-    " Grafikkarten: alle         \r"
-    "\r"
-    " Texteditor für DOS-Texte   "_cp.data();
+const char* const programInfoText = " Version     : 2.0          \r"
+                                    " Datum       : 12.01.1993   \r"
+                                    " Erstellt mit: C++          \r"
+                                    " Oberfläche  : SAA-Technik  \r"
+                                    " Grafikkarten: alle         \r"
+                                    "\r"
+                                    " Texteditor für DOS-Texte   "_cp.data();
 
-const char* const versionText =
-    "MUR Version 2.0\r"
-    "\r"
-    "Ein Editor für mehrere Texte\r"
-    "in eigenen Fenstern"_cp.data();
+const char* const versionText = "MUR Version 2.0\r"
+                                "\r"
+                                "Ein Editor für mehrere Texte\r"
+                                "in eigenen Fenstern"_cp.data();
 
 EditorApplication::EditorApplication(term::TerminalDevice& terminal)
     : ui::Application(terminal),
@@ -84,7 +82,8 @@ void EditorApplication::build() {
     }
     const ui::Rect r = getExtent();
     constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;
-    clock_ = &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
+    clock_ =
+        &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
     clock_->growMode = followRight;
     const int labelWidth = static_cast<int>(std::string(murProductName).size()) + 1;
     // Last, so that it covers the right part of the clock's row.
@@ -127,9 +126,7 @@ bool EditorApplication::handleCommand(uint16_t command) {
     switch (command) {
     case cmOpenFile: openFile(); return true;
     case cmNewFile: openEditor("", true); return true;
-    case cmSwitchDirectory:
-        execDialogWith(std::make_unique<ui::ChDirDialog>(ui::cdNormal, 0), {}, {});
-        return true;
+    case cmSwitchDirectory: execDialogWith(std::make_unique<ui::ChDirDialog>(ui::cdNormal, 0), {}, {}); return true;
     case cmDosShell: dosShell(); return true;
     case cmCalculator: openAccessory<accessories::CalculatorDialog>(); return true;
     case cmCalendar: openAccessory<accessories::CalendarWindow>(); return true;

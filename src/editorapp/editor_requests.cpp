@@ -81,10 +81,10 @@ uint16_t editorRequestHandler(EditorRequest request, EditorRequestArgument argum
         const ui::Rect bounds = replacePromptBounds(desktopBounds(), cursor ? cursor->y : 0);
         return messageBoxInRect(bounds, box->text, {}, box->options);
     }
-    default:
-        break;
+    default: break;
     }
-    if (const RequestBox* box = requestBoxOf(request)) return messageBox(box->text, parametersOf(argument), box->options);
+    if (const RequestBox* box = requestBoxOf(request))
+        return messageBox(box->text, parametersOf(argument), box->options);
     return ui::cmCancel;
 }
 

@@ -15,8 +15,8 @@ struct MenuRow {
     MenuRowKind kind;
     std::string_view text;     // CP437, with ~hot key~ marks
     std::string_view keyText;  // "" = none
-    uint16_t keyCode;     // 0 = no hot key
-    uint16_t command;     // 0 for a drop-down title and a separator
+    uint16_t keyCode;          // 0 = no hot key
+    uint16_t command;          // 0 for a drop-down title and a separator
 };
 
 struct StatusRow {

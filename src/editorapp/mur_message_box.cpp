@@ -64,8 +64,8 @@ std::unique_ptr<ui::Dialog> makeMessageBox(const ui::Rect& bounds, std::string_v
     const int groupWidth = n * buttonWidth + (n > 0 ? (n - 1) * buttonGap : 0);
     int x = (w - groupWidth) / 2;
     for (const ButtonKind* kind : chosen) {
-        box->insert(std::make_unique<ui::Button>(ui::Rect(x, h - 3, x + buttonWidth, h - 3 + buttonHeight),
-                                                 kind->title, kind->command, ui::bfNormal));
+        box->insert(std::make_unique<ui::Button>(ui::Rect(x, h - 3, x + buttonWidth, h - 3 + buttonHeight), kind->title,
+                                                 kind->command, ui::bfNormal));
         x += buttonWidth + buttonGap;
     }
     return box;
@@ -82,8 +82,8 @@ uint16_t messageBox(std::string_view text, const std::vector<std::string>& param
     return messageBoxInRect(area, text, parameters, options);
 }
 
-uint16_t messageBoxInRect(const ui::Rect& bounds, std::string_view text,
-                          const std::vector<std::string>& parameters, uint16_t options) {
+uint16_t messageBoxInRect(const ui::Rect& bounds, std::string_view text, const std::vector<std::string>& parameters,
+                          uint16_t options) {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return ui::cmCancel;
     return app->desktop()->execAndDestroy(makeMessageBox(bounds, text, parameters, options));

@@ -22,7 +22,7 @@ enum MessageBoxOption : uint16_t {
     mfOKButton = 0x0400,
     mfCancelButton = 0x0800,
 
-    mfErrorOK = mfError | mfOKButton,                                            // 0x0401
+    mfErrorOK = mfError | mfOKButton,                                           // 0x0401
     mfYesNoCancel = mfInformation | mfYesButton | mfNoButton | mfCancelButton,  // 0x0B02
 };
 
@@ -41,7 +41,7 @@ inline constexpr int messageBoxHeight = 9;
 // 40 x 9, centred on the desktop.
 uint16_t messageBox(std::string_view text, const std::vector<std::string>& parameters, uint16_t options);
 // Runs modally on the desktop; Esc answers cancel (11).
-uint16_t messageBoxInRect(const ui::Rect& bounds, std::string_view text,
-                          const std::vector<std::string>& parameters, uint16_t options);
+uint16_t messageBoxInRect(const ui::Rect& bounds, std::string_view text, const std::vector<std::string>& parameters,
+                          uint16_t options);
 
 }  // namespace editorapp

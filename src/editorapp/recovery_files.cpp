@@ -1,10 +1,11 @@
 #include "editorapp/recovery_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"

@@ -36,21 +36,27 @@ struct SearchLayout {
 };
 
 const SearchLayout findLayout{
-    "Finden", 38, 12,
+    "Finden",
+    38,
+    12,
     {{{3, 3, 32, 4}, "~F~inde Text", {2, 2, 15, 3}, {32, 3, 35, 4}, findHistoryId}},
     {3, 5, 35, 7},
     {std::string("~G~roß-Kleinschrift"_cp), std::string("G~a~nze Wörter"_cp)},
-    {14, 9, 24, 11}, {26, 9, 36, 11},
+    {14, 9, 24, 11},
+    {26, 9, 36, 11},
 };
 
 const SearchLayout replaceLayout{
-    "Suchen und Ersetzen", 40, 16,
+    "Suchen und Ersetzen",
+    40,
+    16,
     {{{3, 3, 34, 4}, "~F~inde Text", {2, 2, 15, 3}, {34, 3, 37, 4}, findHistoryId},
      {{3, 6, 34, 7}, "~N~euer Text", {2, 5, 13, 6}, {34, 6, 37, 7}, replaceHistoryId}},
     {3, 8, 37, 12},
     {std::string("~G~roß-Kleinschrift"_cp), std::string("G~a~nze Wörter"_cp), "~A~nzeigen mit J/N Box",
      "~E~rsetze alle"},
-    {17, 13, 27, 15}, {28, 13, 38, 15},
+    {17, 13, 27, 15},
+    {28, 13, 38, 15},
 };
 
 // Fills the dialog in tab order; returns the input lines and the check boxes.

@@ -20,14 +20,14 @@ constexpr Units fifteenWidth = inch(1, 15);
 constexpr Units condensedWidth = inch(7, 120);  // 17.1 characters per inch
 constexpr Units cellHeight = inch(1, 6);
 constexpr Units defaultLineSpacing = inch(1, 6);
-constexpr Units graphicsUnit = inch(1, 120);     // ESC SP and ESC backslash
-constexpr Units absoluteUnit = inch(1, 60);      // ESC $
-constexpr Units fineFeed = inch(1, 216);         // ESC 3, ESC J, ESC j
+constexpr Units graphicsUnit = inch(1, 120);  // ESC SP and ESC backslash
+constexpr Units absoluteUnit = inch(1, 60);   // ESC $
+constexpr Units fineFeed = inch(1, 216);      // ESC 3, ESC J, ESC j
 constexpr Units underlineThickness = cellHeight / 16;
 
 // Column pitch of each bit-image density (ESC * m); 9-pin printers know 0 to 7.
-constexpr std::array<Units, 8> densityPitch = {
-    inch(1, 60), inch(1, 120), inch(1, 120), inch(1, 240), inch(1, 80), inch(1, 72), inch(1, 90), inch(1, 144)};
+constexpr std::array<Units, 8> densityPitch = {inch(1, 60), inch(1, 120), inch(1, 120), inch(1, 240),
+                                               inch(1, 80), inch(1, 72),  inch(1, 90),  inch(1, 144)};
 
 // Control codes that become printable characters under ESC I 1.
 bool printableUnderControlMode(uint8_t c) {
@@ -81,8 +81,8 @@ private:
         Units lineSpacing = defaultLineSpacing;
         Units leftMargin = 0;
         Units rightMargin = paperWidth;
-        std::vector<Units> tabStops;       // empty: every eight characters
-        std::vector<Units> verticalTabs;   // from the top of the form
+        std::vector<Units> tabStops;                   // empty: every eight characters
+        std::vector<Units> verticalTabs;               // from the top of the form
         std::array<int, 4> reassigned = {0, 1, 2, 3};  // densities of ESC K, L, Y, Z
     };
 
@@ -172,8 +172,10 @@ private:
                 paper_.feed(stop - paper_.y());
                 return;
             }
-        if (m_.verticalTabs.empty()) newLine();
-        else formFeed();
+        if (m_.verticalTabs.empty())
+            newLine();
+        else
+            formFeed();
     }
 
     void formFeed() {
@@ -191,7 +193,10 @@ private:
         if (c >= 32 && c != 127) return printCharacter(c);
         if (m_.controlCodesPrintable && printableUnderControlMode(c)) return printCharacter(c);
         switch (c) {
-        case 0x00: case 0x07: case 0x18: case 0x7F: return;  // NUL, bell, cancel line, delete
+        case 0x00:
+        case 0x07:
+        case 0x18:
+        case 0x7F: return;  // NUL, bell, cancel line, delete
         case 0x08: x_ = std::max(m_.leftMargin, x_ - advance()); return;
         case 0x09: return horizontalTab();
         case 0x0A: return newLine();
@@ -218,25 +223,46 @@ private:
     }
 
     // --- ESC codes, one small handler each ------------------------------------------------
-    void reset() { m_ = Modes{}; paper_.setPageLength(defaultPageLength); paper_.setPerforationSkip(0); }
+    void reset() {
+        m_ = Modes{};
+        paper_.setPageLength(defaultPageLength);
+        paper_.setPerforationSkip(0);
+    }
     void ignoreOne() { param(); }
     void nothing() {}
 
     void pica() { m_.elite = m_.fifteen = false; }
-    void elite() { m_.elite = true; m_.fifteen = false; }
-    void fifteen() { m_.fifteen = true; m_.elite = false; }
+    void elite() {
+        m_.elite = true;
+        m_.fifteen = false;
+    }
+    void fifteen() {
+        m_.fifteen = true;
+        m_.elite = false;
+    }
     void condensedOn() { m_.condensed = true; }
     void oneLineWide() { m_.oneLineDoubleWidth = true; }
-    void expanded() { if (auto n = param()) { m_.doubleWidth = on(*n); m_.oneLineDoubleWidth = false; } }
-    void doubleHeight() { if (auto n = param()) m_.doubleHeight = on(*n); }
+    void expanded() {
+        if (auto n = param()) {
+            m_.doubleWidth = on(*n);
+            m_.oneLineDoubleWidth = false;
+        }
+    }
+    void doubleHeight() {
+        if (auto n = param()) m_.doubleHeight = on(*n);
+    }
     void boldOn() { m_.bold = true; }
     void boldOff() { m_.bold = false; }
     void strikeOn() { m_.doubleStrike = true; }
     void strikeOff() { m_.doubleStrike = false; }
     void italicOn() { m_.italic = true; }
     void italicOff() { m_.italic = false; }
-    void underline() { if (auto n = param()) m_.underline = on(*n); }
-    void letterQuality() { if (auto n = param()) m_.letterQuality = on(*n); }
+    void underline() {
+        if (auto n = param()) m_.underline = on(*n);
+    }
+    void letterQuality() {
+        if (auto n = param()) m_.letterQuality = on(*n);
+    }
     void script() {
         if (auto n = param()) {
             m_.superscript = !on(*n);
@@ -256,17 +282,31 @@ private:
         m_.italic = (*n & 0x40) != 0;
         m_.underline = (*n & 0x80) != 0;
     }
-    void characterSpace() { if (auto n = param()) m_.extraSpace = *n * graphicsUnit; }
-    void nationalSet() { if (auto n = param()) m_.nationalSet = *n; }
-    void controlCodes() { if (auto n = param()) m_.controlCodesPrintable = on(*n); }
+    void characterSpace() {
+        if (auto n = param()) m_.extraSpace = *n * graphicsUnit;
+    }
+    void nationalSet() {
+        if (auto n = param()) m_.nationalSet = *n;
+    }
+    void controlCodes() {
+        if (auto n = param()) m_.controlCodesPrintable = on(*n);
+    }
 
     void spacingEighth() { m_.lineSpacing = inch(1, 8); }
     void spacingSevenSeventyTwo() { m_.lineSpacing = inch(7, 72); }
     void spacingSixth() { m_.lineSpacing = defaultLineSpacing; }
-    void spacingFine() { if (auto n = param()) m_.lineSpacing = *n * fineFeed; }
-    void spacingSeventyTwo() { if (auto n = param()) m_.lineSpacing = *n * dotPitch; }
-    void feedFine() { if (auto n = param()) paper_.feed(*n * fineFeed); }
-    void reverseFine() { if (auto n = param()) paper_.reverseFeed(*n * fineFeed); }
+    void spacingFine() {
+        if (auto n = param()) m_.lineSpacing = *n * fineFeed;
+    }
+    void spacingSeventyTwo() {
+        if (auto n = param()) m_.lineSpacing = *n * dotPitch;
+    }
+    void feedFine() {
+        if (auto n = param()) paper_.feed(*n * fineFeed);
+    }
+    void reverseFine() {
+        if (auto n = param()) paper_.reverseFeed(*n * fineFeed);
+    }
 
     void pageLength() {
         auto n = param();
@@ -275,7 +315,9 @@ private:
         auto inches = param();
         if (inches && *inches > 0 && *inches <= 22) paper_.setPageLength(*inches * unitsPerInch);
     }
-    void skipPerforation() { if (auto n = param()) paper_.setPerforationSkip(*n * m_.lineSpacing); }
+    void skipPerforation() {
+        if (auto n = param()) paper_.setPerforationSkip(*n * m_.lineSpacing);
+    }
     void noPerforationSkip() { paper_.setPerforationSkip(0); }
 
     void leftMargin() {
@@ -330,7 +372,9 @@ private:
         m_.verticalTabs.clear();
         for (uint8_t s : *stops) m_.verticalTabs.push_back(s * m_.lineSpacing);
     }
-    void channelTabs() { if (param()) setVerticalTabs(); }
+    void channelTabs() {
+        if (param()) setVerticalTabs();
+    }
     void tabIncrement() {
         auto kind = param();
         auto n = kind ? param() : std::nullopt;
@@ -368,7 +412,8 @@ private:
         if (!density) return;
         static constexpr char letters[] = "KLYZ";
         for (int i = 0; i < 4; ++i)
-            if (*which == static_cast<uint8_t>(letters[i]) && *density < densityPitch.size()) m_.reassigned[static_cast<size_t>(i)] = *density;
+            if (*which == static_cast<uint8_t>(letters[i]) && *density < densityPitch.size())
+                m_.reassigned[static_cast<size_t>(i)] = *density;
     }
 
     // Columns of one pass: bytesPerColumn 1 for eight needles, 2 for nine.
@@ -421,7 +466,9 @@ private:
         }
         in_.take(length);
     }
-    void copyCharacters() { if (param() && param()) param(); }
+    void copyCharacters() {
+        if (param() && param()) param();
+    }
     // ESC ( c with a two-byte length: the newer printers' extended codes, not this printer's.
     void extendedCode() {
         auto c = param();

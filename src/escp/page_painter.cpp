@@ -9,9 +9,9 @@ namespace escp {
 namespace {
 
 constexpr double italicSlant = 0.2;
-constexpr Units boldOffset = unitsPerInch / 240;        // half a dot to the right
+constexpr Units boldOffset = unitsPerInch / 240;          // half a dot to the right
 constexpr Units doubleStrikeOffset = unitsPerInch / 216;  // the second pass, a little lower
-constexpr double letterQualityBleed = 2.5;              // ink joining neighbouring dots
+constexpr double letterQualityBleed = 2.5;                // ink joining neighbouring dots
 constexpr Units shapeMargin = dotPitch * 2;
 
 // Room around a character cell for dots that reach over its edges.

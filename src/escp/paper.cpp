@@ -80,7 +80,6 @@ void Paper::closePage(Units height) {
     current_ = Page{};
 }
 
-
 void Paper::carryOverFrom(size_t index) {
     Page& page = pages_[index];
     Page& next = index + 1 < pages_.size() ? pages_[index + 1] : current_;

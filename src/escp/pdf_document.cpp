@@ -21,8 +21,8 @@ double points(Units u) { return u / unitsPerPoint; }
 std::optional<std::string> pdfDocument(const std::vector<Page>& pages, const PrinterFonts& fonts) {
     if (pages.empty()) return std::nullopt;
     std::string bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, points(pages[0].width),
-                                                                   points(pages[0].height));
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, points(pages[0].width), points(pages[0].height));
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "escp2pdf");
     cairo_t* cr = cairo_create(surface);
     bool ok = true;

@@ -76,9 +76,7 @@ int cubeIndex(std::uint8_t v) { return v < 48 ? 0 : v < 115 ? 1 : (v - 35) / 40;
 void appendColour(std::string& out, std::uint8_t colour, bool background, BlockColours mode) {
     const Rgb c = standardColours[colour];
     switch (mode) {
-    case BlockColours::ansi16:
-        out += std::to_string((background ? 40 : 30) + ansiOf[colour]);
-        break;
+    case BlockColours::ansi16: out += std::to_string((background ? 40 : 30) + ansiOf[colour]); break;
     case BlockColours::palette256:
         out += background ? "48;5;" : "38;5;";
         out += std::to_string(16 + 36 * cubeIndex(c.r) + 6 * cubeIndex(c.g) + cubeIndex(c.b));
@@ -130,9 +128,9 @@ BlockPicture renderBlocks(const IndexedImage& image, int columns, int rows, Bloc
             }
             int mask = 0;
             for (int i = 0; i < n; ++i) {
-                const bool isSecond = sub[i] == second ||
-                                      (sub[i] != first && distance(sub[i], std::uint8_t(second)) <
-                                                              distance(sub[i], std::uint8_t(first)));
+                const bool isSecond =
+                    sub[i] == second ||
+                    (sub[i] != first && distance(sub[i], std::uint8_t(second)) < distance(sub[i], std::uint8_t(first)));
                 if (isSecond) mask |= 1 << i;
             }
             cell = {glyphFor(set, mask), std::uint8_t(second), std::uint8_t(first)};

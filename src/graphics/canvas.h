@@ -22,8 +22,7 @@ public:
     static constexpr int standardWidth = 640;
     static constexpr int standardHeight = 350;
 
-    explicit Canvas(const FontSet& fonts = standardFonts(), int width = standardWidth,
-                    int height = standardHeight);
+    explicit Canvas(const FontSet& fonts = standardFonts(), int width = standardWidth, int height = standardHeight);
 
     int width() const { return width_; }
     int height() const { return height_; }

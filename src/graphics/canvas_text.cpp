@@ -122,7 +122,8 @@ private:
         for (int side : {-1, 1}) {
             const int x = int(std::lround(middle)) + side * gap;
             for (int dy = 0; dy < size; ++dy)
-                for (int dx = 0; dx < size; ++dx) canvas_.putPixel(x + dx, int(std::lround(dotsY)) + dy, canvas_.color());
+                for (int dx = 0; dx < size; ++dx)
+                    canvas_.putPixel(x + dx, int(std::lround(dotsY)) + dy, canvas_.color());
         }
     }
 
@@ -150,7 +151,8 @@ private:
             for (int x = 0; x < cell; ++x)
                 if (bitmap_->dot(code, x, y))
                     for (int by = 0; by < n; ++by)
-                        for (int bx = 0; bx < n; ++bx) canvas_.putPixel(left + x * n + bx, top + y * n + by, canvas_.color());
+                        for (int bx = 0; bx < n; ++bx)
+                            canvas_.putPixel(left + x * n + bx, top + y * n + by, canvas_.color());
     }
 
     Canvas& canvas_;
@@ -178,7 +180,7 @@ int Canvas::textHeight() const {
 void Canvas::outTextXY(int x, int y, std::string_view text) {
     const int width = textWidth(text);
     const int height = textHeight();
-    const int left = horizontal_ == HorizontalJustify::left     ? x
+    const int left = horizontal_ == HorizontalJustify::left    ? x
                      : horizontal_ == HorizontalJustify::right ? x - width
                                                                : x - width / 2;
     const int top = vertical_ == VerticalJustify::top      ? y

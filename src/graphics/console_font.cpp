@@ -55,8 +55,8 @@ std::optional<Candidate> candidateFromName(const std::filesystem::path& path) {
     long width = 8;
     if (*end == 'x') width = std::strtol(end + 1, &end, 10);
     if (*end != '\0' || height <= 0 || width <= 0) return std::nullopt;
-    return Candidate{path.string(), {int(width), int(height)},
-                     int(family - std::begin(families)), int(face - std::begin(faces))};
+    return Candidate{
+        path.string(), {int(width), int(height)}, int(family - std::begin(families)), int(face - std::begin(faces))};
 }
 
 std::vector<Candidate> candidatesIn(const std::string& directory) {
@@ -75,16 +75,13 @@ void rankFor(std::vector<Candidate>& list, ConsoleFontSize wanted) {
         return std::tuple(c.size.width != wanted.width, std::abs(c.size.height - wanted.height),
                           std::abs(c.size.width - wanted.width), c.family, c.face, c.path);
     };
-    std::sort(list.begin(), list.end(),
-              [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+    std::sort(list.begin(), list.end(), [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
 }
 
 enum class Names { primaryOnly, any };
 
 std::optional<int> glyphOf(const PsfFont& font, char32_t ch, Names names) {
-    auto lookUp = [&](char32_t c) {
-        return names == Names::primaryOnly ? font.primaryGlyphFor(c) : font.glyphFor(c);
-    };
+    auto lookUp = [&](char32_t c) { return names == Names::primaryOnly ? font.primaryGlyphFor(c) : font.glyphFor(c); };
     if (auto g = lookUp(ch)) return g;
     for (const Alternate& a : alternates)
         if (a.wanted == ch) return lookUp(a.instead);
@@ -137,8 +134,7 @@ bool fillFrom(ConsoleFont& cp437Font, const PsfFont& font, Names names) {
 }  // namespace
 
 ConsoleFont::ConsoleFont(int cellWidth, int cellHeight)
-    : width_(cellWidth), height_(cellHeight),
-      rows_(std::size_t(256) * cellHeight * ((cellWidth + 7) / 8), 0) {}
+    : width_(cellWidth), height_(cellHeight), rows_(std::size_t(256) * cellHeight * ((cellWidth + 7) / 8), 0) {}
 
 std::span<const std::uint8_t> ConsoleFont::glyphRows(unsigned char code) const {
     const std::size_t size = std::size_t(height_) * bytesPerRow();
@@ -166,8 +162,7 @@ std::vector<ConsoleFontSize> consoleFontSizes(const std::string& directory) {
     return sizes;
 }
 
-std::optional<ConsoleFont> loadConsoleFont(int cellHeight, int cellWidth,
-                                           const std::string& directory) {
+std::optional<ConsoleFont> loadConsoleFont(int cellHeight, int cellWidth, const std::string& directory) {
     const ConsoleFontSize wanted{cellWidth, cellHeight};
     std::vector<Candidate> list = candidatesIn(directory);
     rankFor(list, wanted);
@@ -185,8 +180,7 @@ std::optional<ConsoleFont> loadConsoleFont(int cellHeight, int cellWidth,
         if ((complete = fillFrom(font, files.back(), Names::primaryOnly))) break;
     }
     if (files.empty()) return std::nullopt;
-    for (std::size_t i = 0; i < files.size() && !complete; ++i)
-        complete = fillFrom(font, files[i], Names::any);
+    for (std::size_t i = 0; i < files.size() && !complete; ++i) complete = fillFrom(font, files[i], Names::any);
     return font;
 }
 

@@ -61,8 +61,8 @@ std::string encodeKitty(const IndexedImage& image, int columns, int rows) {
         }
     const std::string payload = base64Encode(compressed(rgb));
     // Transmit and place at once, quietly, the cursor left where it is.
-    const std::string first = "a=T,q=2,C=1,f=24,o=z,i=" + std::to_string(kittyImageId) + ",p=1,s=" +
-                              std::to_string(image.width) + ",v=" + std::to_string(image.height) +
+    const std::string first = "a=T,q=2,C=1,f=24,o=z,i=" + std::to_string(kittyImageId) +
+                              ",p=1,s=" + std::to_string(image.width) + ",v=" + std::to_string(image.height) +
                               ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows);
     std::string out;
     for (std::size_t at = 0; at < payload.size() || at == 0; at += chunkSize) {

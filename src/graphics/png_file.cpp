@@ -89,7 +89,8 @@ std::optional<RgbImage> decodePng(const std::vector<std::uint8_t>& bytes) {
     image.width = int(png_get_image_width(png, info));
     image.height = int(png_get_image_height(png, info));
     image.rgb.resize(std::size_t(image.width) * image.height * 3);
-    for (int y = 0; y < image.height; ++y) png_read_row(png, image.rgb.data() + std::size_t(y) * image.width * 3, nullptr);
+    for (int y = 0; y < image.height; ++y)
+        png_read_row(png, image.rgb.data() + std::size_t(y) * image.width * 3, nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return image;

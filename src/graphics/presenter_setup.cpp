@@ -24,10 +24,9 @@ BlockColours blockColoursFor(term::ColourMode mode) {
 
 void installPicturePresenter(term::RealTerminal& terminal) {
     const PresenterChoice choice = presenterChoiceFromSetting(std::getenv("ZAK_GRAPHICS"));
-    terminal.setPicturePresenter(makePresenter(choice, blockColoursFor(terminal.caps().colourMode),
-                                               [&terminal](const std::string& request) {
-                                                   return terminal.query(request, repliesEnd, answerTimeoutMs);
-                                               }));
+    terminal.setPicturePresenter(makePresenter(
+        choice, blockColoursFor(terminal.caps().colourMode),
+        [&terminal](const std::string& request) { return terminal.query(request, repliesEnd, answerTimeoutMs); }));
 }
 
 }  // namespace graphics

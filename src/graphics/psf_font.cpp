@@ -137,8 +137,8 @@ std::optional<PsfFont> parsePsfFont(std::span<const std::uint8_t> b) {
     } else {
         return std::nullopt;
     }
-    if (font.width <= 0 || font.height <= 0 || font.glyphCount <= 0 || font.width > 64 ||
-        font.height > 128 || font.glyphCount > 65536)
+    if (font.width <= 0 || font.height <= 0 || font.glyphCount <= 0 || font.width > 64 || font.height > 128 ||
+        font.glyphCount > 65536)
         return std::nullopt;
     const std::size_t bitmapEnd = bitmapStart + std::size_t(font.glyphCount) * glyphSize;
     if (bitmapEnd > b.size()) return std::nullopt;

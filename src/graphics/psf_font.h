@@ -14,8 +14,8 @@ struct PsfFont {
     int height = 0;
     int bytesPerRow = 0;
     int glyphCount = 0;
-    std::vector<std::uint8_t> bitmaps;               // glyphCount * height * bytesPerRow
-    std::unordered_map<char32_t, int> glyphOfChar;   // first glyph the table names for a character
+    std::vector<std::uint8_t> bitmaps;              // glyphCount * height * bytesPerRow
+    std::unordered_map<char32_t, int> glyphOfChar;  // first glyph the table names for a character
     // The same for the first name of each glyph only: tables also name a glyph for look-alike
     // characters (a single-line corner for a double-line one), and those are second choice.
     std::unordered_map<char32_t, int> primaryGlyphOfChar;

@@ -30,8 +30,8 @@ std::string encodeSixel(const IndexedImage& image) {
     out += "\"1;1;" + std::to_string(image.width) + ";" + std::to_string(image.height);
     for (int c = 0; c < 16; ++c) {
         const Rgb rgb = standardColours[c];
-        out += "#" + std::to_string(c) + ";2;" + std::to_string(percent(rgb.r)) + ";" +
-               std::to_string(percent(rgb.g)) + ";" + std::to_string(percent(rgb.b));
+        out += "#" + std::to_string(c) + ";2;" + std::to_string(percent(rgb.r)) + ";" + std::to_string(percent(rgb.g)) +
+               ";" + std::to_string(percent(rgb.b));
     }
     std::string row;
     for (int top = 0; top < image.height; top += bandHeight) {

@@ -13,7 +13,7 @@ struct StrokePoint {
 };
 
 struct StrokeGlyph {
-    int left = 0;   // advance runs from left to right
+    int left = 0;  // advance runs from left to right
     int right = 0;
     std::vector<std::vector<StrokePoint>> strokes;
     int advance() const { return right - left; }

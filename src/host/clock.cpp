@@ -20,8 +20,8 @@ public:
         std::tm tm{};
         localtime_r(&secs, &tm);
         auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count() % 1000;
-        return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                         tm.tm_sec,         static_cast<int>(ms / 10), tm.tm_wday};
+        return LocalTime{tm.tm_year + 1900,         tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                         static_cast<int>(ms / 10), tm.tm_wday};
     }
     void sleepMs(int ms) override {
         if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

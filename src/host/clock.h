@@ -5,10 +5,10 @@
 namespace host {
 
 struct LocalTime {
-    int year = 1993, month = 1, day = 1;       // month 1-12
+    int year = 1993, month = 1, day = 1;  // month 1-12
     int hour = 0, minute = 0, second = 0;
     int hundredths = 0;
-    int weekday = 0;                            // 0 = Sunday
+    int weekday = 0;  // 0 = Sunday
 };
 
 class Clock {

@@ -61,8 +61,7 @@ void endStoppedChild(pid_t pid) {
         ::usleep(20000);
     }
     ::kill(target, SIGKILL);
-    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
 }
 
 int waitForChild(pid_t pid) {
@@ -127,8 +126,7 @@ std::string commandInterpreter() {
 std::vector<std::string> interpreterArguments(const std::string& command) {
     std::vector<std::string> args{commandInterpreter()};
     std::string rest = command;
-    if (rest.size() >= 2 && rest[0] == '/' && upperAscii(rest[1]) == 'C' &&
-        (rest.size() == 2 || rest[2] == ' '))
+    if (rest.size() >= 2 && rest[0] == '/' && upperAscii(rest[1]) == 'C' && (rest.size() == 2 || rest[2] == ' '))
         rest = rest.substr(rest.size() > 2 ? 3 : 2);
     if (rest.find_first_not_of(' ') == std::string::npos) return args;
     args.push_back("-c");

@@ -66,8 +66,8 @@ public:
     }
     Result write(std::string_view bytes, size_t& taken) override {
         Result r = writeWithoutWaiting(fd_, bytes, taken, "writing to " + command_);
-        if (!r && r.error() == EPIPE) return Result::failure("the command " + command_ + " " + endedText() +
-                                                          " before reading the whole job");
+        if (!r && r.error() == EPIPE)
+            return Result::failure("the command " + command_ + " " + endedText() + " before reading the whole job");
         return r;
     }
     size_t unread() const override { return unreadInPipe(fd_); }
@@ -115,9 +115,7 @@ private:
         if (got == child_ || got < 0) reaped_ = true;
         return reaped_;
     }
-    std::string endedText() {
-        return reap(WNOHANG) ? statusText(status_) : "stopped reading";
-    }
+    std::string endedText() { return reap(WNOHANG) ? statusText(status_) : "stopped reading"; }
     void closePipe() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;

@@ -18,8 +18,7 @@ namespace {
 LocalTime localTimeOf(std::time_t seconds) {
     std::tm tm{};
     localtime_r(&seconds, &tm);
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                     tm.tm_sec, 0, tm.tm_wday};
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0, tm.tm_wday};
 }
 
 // The entry under its CP437 name; hostName is how the host spells it.

@@ -10,12 +10,12 @@
 namespace host {
 
 enum FileAttribute : uint8_t {
-    faReadOnly = 0x01,   // we may not write it
-    faHidden = 0x02,     // name starts with a dot
-    faSystem = 0x04,     // neither a plain file nor a directory (device, pipe, socket)
+    faReadOnly = 0x01,     // we may not write it
+    faHidden = 0x02,       // name starts with a dot
+    faSystem = 0x04,       // neither a plain file nor a directory (device, pipe, socket)
     faVolumeLabel = 0x08,  // never reported: drives here carry no label
     faDirectory = 0x10,
-    faArchive = 0x20,    // never set: the host keeps no such flag
+    faArchive = 0x20,  // never set: the host keeps no such flag
     faAnyFile = 0x3F,
 };
 
@@ -24,10 +24,10 @@ enum FileAttribute : uint8_t {
 enum SearchError : int { searchOk = 0, searchPathNotFound = 3, searchNoMoreEntries = 18 };
 
 struct DirEntry {
-    std::string name;       // in CP437, like every name the program shows
+    std::string name;  // in CP437, like every name the program shows
     uint8_t attributes = 0;
-    int64_t size = 0;       // 0 for directories
-    LocalTime time;         // last modification, local time
+    int64_t size = 0;  // 0 for directories
+    LocalTime time;    // last modification, local time
 };
 
 class DirectorySearch {

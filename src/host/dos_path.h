@@ -5,7 +5,7 @@
 
 namespace host {
 
-inline constexpr std::size_t maxNameLength = 255;      // longest single name the host takes
+inline constexpr std::size_t maxNameLength = 255;       // longest single name the host takes
 inline constexpr std::size_t maxHostPathLength = 4095;  // longest full host path
 
 // "C:\TEXT\BRIEF.TXT" -> "C:\TEXT\", "BRIEF", ".TXT"; the directory keeps its separator.

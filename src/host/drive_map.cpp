@@ -24,8 +24,7 @@ std::string normalisedRoot(const std::string& dir) {
 
 bool holds(const std::string& root, const std::string& path) {
     if (root == "/") return isHostAbsolute(path);
-    return path.compare(0, root.size(), root) == 0 &&
-           (path.size() == root.size() || path[root.size()] == '/');
+    return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ Location currentLocation() {
     DriveState& s = state();
     struct stat here {};
     bool hereKnown = ::stat(".", &here) == 0;
-    if (s.cached && hereKnown && here.st_dev == s.cachedDevice && here.st_ino == s.cachedInode)
-        return *s.cached;
+    if (s.cached && hereKnown && here.st_dev == s.cachedDevice && here.st_ino == s.cachedInode) return *s.cached;
     Location location;
     if (auto cwd = workingDirectory()) {
         location = locationOfHost(*cwd);

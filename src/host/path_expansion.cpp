@@ -77,8 +77,7 @@ bool step(std::vector<std::string>& parts, const std::string& name, std::size_t 
 
 Location locationOfHost(const std::string& absoluteHostPath) {
     Location location;
-    for (const std::string& name : splitComponents(absoluteHostPath, '/'))
-        step(location.parts, name, name.size());
+    for (const std::string& name : splitComponents(absoluteHostPath, '/')) step(location.parts, name, name.size());
     std::string normal = joined("", location.parts, '/');
     if (auto drive = driveMap().driveOf(normal)) {
         std::size_t rootDepth = splitComponents(*driveMap().root(*drive), '/').size();
@@ -128,8 +127,7 @@ std::optional<Location> locate(const std::string& name) {
     if (typedByUser) matchExistingCase(location);
 
     auto host = hostOf(location);
-    if ((host && host->size() > maxHostPathLength) || textOf(location).size() > maxHostPathLength)
-        return std::nullopt;
+    if ((host && host->size() > maxHostPathLength) || textOf(location).size() > maxHostPathLength) return std::nullopt;
     return location;
 }
 
@@ -168,8 +166,8 @@ std::optional<std::string> hostPath(const std::string& name) {
 std::string dosPath(const std::string& absoluteHostPath) {
     if (!isHostAbsolute(absoluteHostPath)) return expandPath(absoluteHostPath).value_or(absoluteHostPath);
     Location location = locationOfHost(absoluteHostPath);
-    location.trailingSeparator = absoluteHostPath.size() > 1 && absoluteHostPath.back() == '/' &&
-                                 !location.parts.empty();
+    location.trailingSeparator =
+        absoluteHostPath.size() > 1 && absoluteHostPath.back() == '/' && !location.parts.empty();
     return textOf(location);
 }
 

@@ -31,9 +31,7 @@ bool matchesPart(const std::string& text, const std::string& pattern) {
 
 }  // namespace
 
-bool holdsWildcards(const std::string& text) {
-    return text.find_first_of("?*") != std::string::npos;
-}
+bool holdsWildcards(const std::string& text) { return text.find_first_of("?*") != std::string::npos; }
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
     std::size_t patternDot = pattern.rfind('.');

@@ -45,8 +45,8 @@ void setCaptionColours(uint8_t topColour, uint8_t bottomColour) {
     bottomCaptionColour = bottomColour;
 }
 
-void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear,
-             std::string_view topCaption, std::string_view bottomCaption) {
+void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear, std::string_view topCaption,
+             std::string_view bottomCaption) {
     const FrameChars c = frameChars(style);
     if (clear)
         for (int row = top; row <= bottom; ++row) drawHorizontalLine(left, row, ' ', right - left + 1);

@@ -22,8 +22,8 @@ void setCaptionColours(uint8_t topColour, uint8_t bottomColour);
 // Corners at (left, top) and (right, bottom), window-relative. With clear set the box's
 // rectangle is blanked first. A caption is drawn only when it is not empty and at most
 // right - left - 2 long, from column (right - left) / 2 + left - length / 2.
-void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear,
-             std::string_view topCaption, std::string_view bottomCaption);
+void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear, std::string_view topCaption,
+             std::string_view bottomCaption);
 
 // Caption colours back to their start values.
 void resetBoxState();

@@ -54,8 +54,6 @@ int decimalConversionError(std::string_view text, double& value) {
     return 0;
 }
 
-bool convertDecimal(std::string_view text, double& value) {
-    return decimalConversionError(text, value) == 0;
-}
+bool convertDecimal(std::string_view text, double& value) { return decimalConversionError(text, value) == 0; }
 
 }  // namespace kit

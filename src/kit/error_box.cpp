@@ -13,7 +13,7 @@ namespace kit {
 
 namespace {
 
-constexpr uint8_t kErrorText = 15;      // white
+constexpr uint8_t kErrorText = 15;       // white
 constexpr uint8_t kErrorBackground = 4;  // red
 
 struct ErrorBoxSpan {

@@ -63,8 +63,7 @@ uint8_t readKeyCode() { return translateKey(nextKey()); }
 
 void waitForKey(uint8_t code) {
     if (!hasKeySource()) return;
-    while (readKeyCode() != code) {
-    }
+    while (readKeyCode() != code) {}
 }
 
 }  // namespace kit

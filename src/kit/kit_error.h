@@ -6,10 +6,10 @@ namespace kit {
 
 enum KitErrorCode : uint8_t {
     kitOk = 0,
-    kitFileNotOpened = 1,   // countFileLines
-    kitEmptyText = 10,      // removeBlanks, trimRight
-    kitNotInteger = 20,     // parseInteger
-    kitNotReal = 21,        // parseReal
+    kitFileNotOpened = 1,  // countFileLines
+    kitEmptyText = 10,     // removeBlanks, trimRight
+    kitNotInteger = 20,    // parseInteger
+    kitNotReal = 21,       // parseReal
 };
 
 // The current code, left as it is.

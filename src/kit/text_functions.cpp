@@ -11,9 +11,7 @@
 
 namespace kit {
 
-std::string cutToLimit(std::string_view text) {
-    return std::string(text.substr(0, kMaxTextLength));
-}
+std::string cutToLimit(std::string_view text) { return std::string(text.substr(0, kMaxTextLength)); }
 
 bool fileExists(std::string_view name) {
     if (name.empty()) return false;

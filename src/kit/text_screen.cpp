@@ -55,8 +55,8 @@ void setColourDisplay(bool colour) { state.colourDisplay = colour; }
 bool isColourDisplay() { return state.colourDisplay; }
 
 bool setWindow(int left, int top, int right, int bottom) {
-    bool accepted = 1 <= left && left <= right && right <= kScreenColumns && 1 <= top && top <= bottom &&
-                    bottom <= kScreenRows;
+    bool accepted =
+        1 <= left && left <= right && right <= kScreenColumns && 1 <= top && top <= bottom && bottom <= kScreenRows;
     if (!accepted) return false;
     state.window = TextWindow{left, top, right, bottom};
     gotoXY(1, 1);
@@ -142,8 +142,7 @@ void clearWindow() {
 }
 
 void writeAt(int column, int row, std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        putCell(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < text.size(); ++i) putCell(column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]));
     placeCursorAfter(column + static_cast<int>(text.size()), row);
 }
 

@@ -6,9 +6,9 @@
 #include "host/debug_log.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
-#include "labelcore/file_error_box.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
+#include "labelcore/file_error_box.h"
 #include "shell/message_boxes.h"
 #include "text/cp437_literal.h"
 

@@ -208,7 +208,8 @@ host::Result replaceFile(const std::string& hostPath, std::string_view bytes) {
     if (fd < 0) return host::Result::fromErrno("creating a new file in " + dir);
     host::Result ok = writeNewFile(fd, exists ? (st.st_mode & 07777) : newFileMode(), bytes, temp);
     if (::close(fd) != 0 && ok) ok = host::Result::fromErrno("closing " + temp);
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = host::Result::fromErrno("renaming " + temp + " to " + target);
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
+        ok = host::Result::fromErrno("renaming " + temp + " to " + target);
     if (!ok) {
         ::unlink(temp.c_str());
         return ok;

@@ -14,7 +14,7 @@ struct Declaration {
     DeclarationKind kind;
     std::string_view text;     // CP437, with ~hot key~ marks
     std::string_view keyText;  // shown right of an item; "" = none
-    uint16_t keyCode;     // 0 = no hot key
+    uint16_t keyCode;          // 0 = no hot key
     shell::Procedure procedure;
 };
 

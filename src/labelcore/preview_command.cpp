@@ -15,15 +15,17 @@ using namespace cp437::literals;
 // 27 characters each.
 constexpr std::array<std::string_view, 13> layoutItems = {
     "Disketten Etikett  3½ Zoll "_cp, "Disketten Etikett  5¼ Zoll "_cp, "Musikkassettenhülle   1    "_cp,
-    "Musikkassettenhülle   2    "_cp, "Langes Video - Etikett     ", "VHS Video - Etikett        ",
-    "Briefetikett  (Standard)   ", "Briefetikett mit Absender  ", "Brief DIN A6  (Standard)   ",
-    "Brief DIN A6 mit Absender  ", "Absenderschildchen         ", "Schulheft Etiketten        ",
+    "Musikkassettenhülle   2    "_cp, "Langes Video - Etikett     ",    "VHS Video - Etikett        ",
+    "Briefetikett  (Standard)   ",    "Briefetikett mit Absender  ",    "Brief DIN A6  (Standard)   ",
+    "Brief DIN A6 mit Absender  ",    "Absenderschildchen         ",    "Schulheft Etiketten        ",
     "Aktenordner Etiketten      ",
 };
 
 }  // namespace
 
-std::string previewLayoutItem(int n) { return n >= 1 && n <= int(layoutItems.size()) ? std::string(layoutItems[n - 1]) : ""; }
+std::string previewLayoutItem(int n) {
+    return n >= 1 && n <= int(layoutItems.size()) ? std::string(layoutItems[n - 1]) : "";
+}
 
 void previewLayouts() {
     for (;;) {

@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "records/records.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
 #include "labelcore/print_job_frame.h"
@@ -23,6 +22,7 @@
 #include "print/labels/school_label.h"
 #include "print/labels/sender_tag.h"
 #include "print/labels/vhs_label.h"
+#include "records/records.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_operations.h"
 #include "text/cp437_literal.h"
@@ -63,11 +63,10 @@ void printDiskContentsSheet(const DiskContentsData& contents) {
 constexpr std::string_view bankListText = "Bitte wählen Sie ein Bank - Formular aus !"_cp;
 constexpr std::string_view bankListTitle = "Überweisungen"_cp;
 constexpr std::string_view bankListLabel = "Kreditinstitut:";
-constexpr std::string_view bankNote =
-    "Dieses Formular ist leider noch nicht vorhanden .\r"
-    "Bitte benutzten Sie  das Formular der Sparkasse .\r"
-    "\r"
-    "Danke !!!";
+constexpr std::string_view bankNote = "Dieses Formular ist leider noch nicht vorhanden .\r"
+                                      "Bitte benutzten Sie  das Formular der Sparkasse .\r"
+                                      "\r"
+                                      "Danke !!!";
 constexpr std::string_view bankNoteTitle = "Hinweis";
 constexpr int bankNoteMs = 3000;
 
@@ -91,9 +90,7 @@ void printLongVhsLabel() { runLabelCommand<LongVhsLabelData>(labelQuestion, labe
 void printVhsLabel() { runLabelCommand<VhsLabelData>(labelQuestion, labels::printVhsLabel); }
 void printBarcodeLabel() { runLabelCommand<BarcodeLabelData>(labelQuestion, labels::printBarcodeLabel); }
 void printLetterLabel() { runLabelCommand<LetterLabelData>(labelQuestion, labels::printLetterLabel); }
-void printLetterLabelSender() {
-    runLabelCommand<LetterLabelSenderData>(labelQuestion, labels::printLetterLabelSender);
-}
+void printLetterLabelSender() { runLabelCommand<LetterLabelSenderData>(labelQuestion, labels::printLetterLabelSender); }
 void printEnvelope() { runLabelCommand<EnvelopeData>(labelQuestion, labels::printEnvelope); }
 void printEnvelopeSender() { runLabelCommand<EnvelopeSenderData>(labelQuestion, labels::printEnvelopeSender); }
 void printSenderTag() { runLabelCommand<SenderTagData>(labelQuestion, labels::printSenderTag); }
@@ -132,17 +129,15 @@ void chooseTransferSlip() {
     const forms::BankChoice choice = forms::bankChoice(chosen);
     switch (choice.result) {
     case forms::BankChoiceResult::slip:
-        runFormCommand<TransferData>(transferQuestion, {}, [layout = choice.layout] {
-            forms::printTransferSlip(record<TransferData>, layout);
-        });
+        runFormCommand<TransferData>(
+            transferQuestion, {}, [layout = choice.layout] { forms::printTransferSlip(record<TransferData>, layout); });
         break;
     case forms::BankChoiceResult::note:
         shell::showWaitBox(bankNote, bankNoteTitle);
         host::delayMs(bankNoteMs);
         shell::closeWaitBox();
         break;
-    case forms::BankChoiceResult::nothing:
-        break;
+    case forms::BankChoiceResult::nothing: break;
     }
 }
 

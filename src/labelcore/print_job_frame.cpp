@@ -55,8 +55,7 @@ void reportFiledJob() {
         return;
     }
     errorBeep();
-    shell::showInfo(std::string(unfiledJobText) + host::dosNameOf(port.renderDirectory()) +
-                        std::string(unfiledJobEnd),
+    shell::showInfo(std::string(unfiledJobText) + host::dosNameOf(port.renderDirectory()) + std::string(unfiledJobEnd),
                     printerErrorTitle);
 }
 

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "dialogs/entry_dialog.h"
-#include "records/records.h"
 #include "printer/input_conversion.h"
+#include "records/records.h"
 #include "shell/message_boxes.h"
 #include "text/cp437_literal.h"
 
@@ -59,12 +59,14 @@ bool printWhenReady(const std::function<void()>& layout);
 template <records::Record R>
 double convertWithCorrection(records::FieldText R::*field, std::string_view message, double fallback) {
     R& rec = records::record<R>;
-    return printer::convertWithOneCorrection((rec.*field).str(), [&] {
-        errorBeep();
-        shell::showInfo(message, inputErrorTitle);
-        dialogs::editRecord<R>();
-        return (rec.*field).str();
-    }, fallback);
+    return printer::convertWithOneCorrection((rec.*field).str(),
+                                             [&] {
+                                                 errorBeep();
+                                                 shell::showInfo(message, inputErrorTitle);
+                                                 dialogs::editRecord<R>();
+                                                 return (rec.*field).str();
+                                             },
+                                             fallback);
 }
 
 // The kind's `copies` into its copyCount.
@@ -74,7 +76,9 @@ void convertCopies() {
 }
 
 template <class R>
-concept HasVat = records::Record<R> && requires(R r) { r.vatPercent; };
+concept HasVat = records::Record<R> && requires(R r) {
+    r.vatPercent;
+};
 
 // The form's VAT rate.
 template <HasVat R>

@@ -1,8 +1,8 @@
 #include "preview/preview_mode.h"
 
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -88,15 +88,15 @@ void blankScreen(ui::Application& app) {
 class PreviewSession {
 public:
     PreviewSession(ui::Application& app, int layout)
-        : app_(app), device_(app.terminal()), layout_(layout),
-          texts_(computePreviewTexts(host::clock().now())) {}
+        : app_(app), device_(app.terminal()), layout_(layout), texts_(computePreviewTexts(host::clock().now())) {}
 
     // False when the picture could not be shown: the terminal lost what was sent.
     bool run() {
         hint_ = " ESC Zurück   l Info   F2 Bild als PNG speichern"_cp;
         writeHint(app_, hint_);
         drawPreviewFrame(canvas_, texts_);
-        KeyCharacters keys(device_, [this] { resized(); }, [this] { save(); });
+        KeyCharacters keys(
+            device_, [this] { resized(); }, [this] { save(); });
         const PreviewPicture picture = pictureForLayout(layout_);
         while (!lost_) {
             drawPreviewPicture(canvas_, picture, texts_);

@@ -145,8 +145,12 @@ constexpr Element diskLabel35[] = {
 
 constexpr Element diskLabel525[] = {
     rect(160, 100, 480, 210),
-    line(163, 100, 163, 210), line(477, 100, 477, 210), line(163, 130, 477, 130),
-    line(163, 180, 477, 180), line(263, 100, 263, 130), line(377, 100, 377, 130),
+    line(163, 100, 163, 210),
+    line(477, 100, 477, 210),
+    line(163, 130, 477, 130),
+    line(163, 180, 477, 180),
+    line(263, 100, 263, 130),
+    line(377, 100, 377, 130),
     sizeText("89 mm x 36 mm"),
     date({295, 300, 325, 330, 380}, 112, triplex1),
     text(205, 112, "5¼\""_cp, triplex1),
@@ -159,8 +163,12 @@ constexpr Element diskLabel525[] = {
 
 constexpr Element diskLabel525Small[] = {
     rect(200, 100, 440, 210),
-    line(203, 100, 203, 210), line(437, 100, 437, 210), line(203, 130, 437, 130),
-    line(203, 180, 437, 180), line(273, 100, 273, 130), line(367, 100, 367, 130),
+    line(203, 100, 203, 210),
+    line(437, 100, 437, 210),
+    line(203, 130, 437, 130),
+    line(203, 180, 437, 180),
+    line(273, 100, 273, 130),
+    line(367, 100, 367, 130),
     sizeText("49 mm x 36 mm"),
     date({298, 305, 320, 328, 360}, 115, bitmap1),
     text(235, 115, "5¼\""_cp, bitmap1),
@@ -174,7 +182,10 @@ constexpr Element diskLabel525Small[] = {
 using C1 = CassetteInlay1Data;
 constexpr Element cassetteInlay1[] = {
     rect(110, 100, 530, 220),
-    line(110, 140, 530, 140), line(110, 180, 530, 180), line(175, 140, 175, 180), line(465, 140, 465, 180),
+    line(110, 140, 530, 140),
+    line(110, 180, 530, 180),
+    line(175, 140, 175, 180),
+    line(465, 140, 465, 180),
     sizeText("89 mm x 48 mm"),
     text(205, 110, "Interp  :", triplex1),
     text(205, 125, "Titel    :", triplex1),
@@ -190,8 +201,11 @@ constexpr Element cassetteInlay1[] = {
 
 using C2 = CassetteInlay2Data;
 constexpr Element cassetteInlay2[] = {
-    rect(95, 35, 545, 325), rect(105, 45, 535, 315), rect(108, 48, 532, 227),
-    rect(108, 230, 532, 270), rect(108, 273, 532, 312),
+    rect(95, 35, 545, 325),
+    rect(105, 45, 535, 315),
+    rect(108, 48, 532, 227),
+    rect(108, 230, 532, 270),
+    rect(108, 273, 532, 312),
     sizeText("112 mm x 93 mm"),
     field(490, 90, fieldOf<C2, &C2::artists>, triplex1),
     field(490, 120, fieldOf<C2, &C2::title>, triplex1),
@@ -204,7 +218,8 @@ constexpr Element cassetteInlay2[] = {
 using LV = LongVhsLabelData;
 constexpr Element longVhsLabel[] = {
     rect(70, 165, 570, 195),
-    line(73, 165, 73, 195), line(567, 165, 567, 195),
+    line(73, 165, 73, 195),
+    line(567, 165, 567, 195),
     sizeText("148 mm x 19 mm"),
     field(330, 175, fieldOf<LV, &LV::title1>, bitmap1),
     field(330, 187, fieldOf<LV, &LV::title2>, bitmap1),
@@ -217,8 +232,12 @@ constexpr Element longVhsLabel[] = {
 using V = VhsLabelData;
 constexpr Element vhsLabel[] = {
     rect(135, 75, 505, 265),
-    line(135, 78, 505, 78), line(135, 262, 505, 262), line(360, 78, 360, 145),
-    line(135, 235, 505, 235), line(135, 190, 505, 190), line(135, 145, 505, 145),
+    line(135, 78, 505, 78),
+    line(135, 262, 505, 262),
+    line(360, 78, 360, 145),
+    line(135, 235, 505, 235),
+    line(135, 190, 505, 190),
+    line(135, 145, 505, 145),
     sizeText("79 mm x 48 mm"),
     text(290, 93, "V H S", triplex4),
     text(320, 122, "V I D E O", triplex4),
@@ -236,8 +255,12 @@ constexpr Element vhsLabel[] = {
 
 constexpr Element vhsLabelSmall[] = {
     rect(185, 95, 455, 265),
-    line(185, 98, 455, 98), line(185, 262, 455, 262), line(360, 98, 360, 145),
-    line(185, 235, 455, 235), line(185, 190, 455, 190), line(185, 145, 455, 145),
+    line(185, 98, 455, 98),
+    line(185, 262, 455, 262),
+    line(360, 98, 360, 145),
+    line(185, 235, 455, 235),
+    line(185, 190, 455, 190),
+    line(185, 145, 455, 145),
     sizeText("48 mm x 48 mm"),
     text(293, 112, "V H S", bitmap1),
     text(310, 132, "V I D E O", bitmap1),
@@ -298,17 +321,18 @@ constexpr Element envelopeSenderLines[] = {
 
 template <class R>
 constexpr Element envelopeAddress[] = {
-    leftField(300, 160, fieldOf<R, &R::salutation>, bitmap1),
-    leftField(300, 180, fieldOf<R, &R::name>, triplex1),
-    leftField(300, 200, fieldOf<R, &R::street>, triplex1),
-    leftField(300, 235, fieldOf<R, &R::city>, triplex1),
+    leftField(300, 160, fieldOf<R, &R::salutation>, bitmap1), leftField(300, 180, fieldOf<R, &R::name>, triplex1),
+    leftField(300, 200, fieldOf<R, &R::street>, triplex1),    leftField(300, 235, fieldOf<R, &R::city>, triplex1),
     leftField(300, 265, fieldOf<R, &R::phone>, bitmap1),
 };
 
 using S = SchoolLabelData;
 constexpr Element schoolLabel[] = {
-    rect(85, 95, 555, 245), rect(95, 105, 545, 235), rect(98, 108, 542, 232),
-    line(120, 145, 520, 145), line(120, 195, 520, 195),
+    rect(85, 95, 555, 245),
+    rect(95, 105, 545, 235),
+    rect(98, 108, 542, 232),
+    line(120, 145, 520, 145),
+    line(120, 195, 520, 195),
     sizeText("105 mm x 38 mm"),
     text(200, 123, "NAMEN  :", triplex1),
     text(200, 155, "FACH   :", triplex1),
@@ -321,8 +345,11 @@ constexpr Element schoolLabel[] = {
 };
 
 constexpr Element schoolLabelSmall[] = {
-    rect(145, 110, 485, 215), rect(155, 120, 475, 205), rect(158, 123, 472, 202),
-    line(170, 145, 460, 145), line(170, 180, 460, 180),
+    rect(145, 110, 485, 215),
+    rect(155, 120, 475, 205),
+    rect(158, 123, 472, 202),
+    line(170, 145, 460, 145),
+    line(170, 180, 460, 180),
     sizeText("59 mm x 38 mm"),
     text(240, 135, "NAMEN  :", bitmap1),
     text(240, 155, "FACH   :", bitmap1),
@@ -340,9 +367,14 @@ constexpr const char* folderCredit2 = "ZAK Version 7.0";
 
 using F = FolderLabelData;
 constexpr Element folderLabel[] = {
-    rect(245, 35, 395, 325), rect(248, 38, 392, 90), rect(248, 93, 392, 114),
-    rect(248, 117, 392, 139), rect(248, 142, 392, 322),
-    line(248, 295, 392, 295), line(248, 193, 392, 193), line(248, 244, 392, 244),
+    rect(245, 35, 395, 325),
+    rect(248, 38, 392, 90),
+    rect(248, 93, 392, 114),
+    rect(248, 117, 392, 139),
+    rect(248, 142, 392, 322),
+    line(248, 295, 392, 295),
+    line(248, 193, 392, 193),
+    line(248, 244, 392, 244),
     text(395, 70, "ZAK", bitmap5),
     text(390, 65, "ZAK", bitmap5, HorizontalJustify::right, graphics::lightGray),
     sizeText("33 mm x 123 mm"),

@@ -9,9 +9,23 @@
 namespace preview {
 
 enum class PreviewPicture {
-    diskLabel35Long, diskLabel35, diskLabel525, diskLabel525Small, cassetteInlay1, cassetteInlay2,
-    longVhsLabel, vhsLabel, vhsLabelSmall, letterLabel, letterLabelSender, envelope, envelopeSender,
-    senderTag, schoolLabel, schoolLabelSmall, folderLabel,
+    diskLabel35Long,
+    diskLabel35,
+    diskLabel525,
+    diskLabel525Small,
+    cassetteInlay1,
+    cassetteInlay2,
+    longVhsLabel,
+    vhsLabel,
+    vhsLabelSmall,
+    letterLabel,
+    letterLabelSender,
+    envelope,
+    envelopeSender,
+    senderTag,
+    schoolLabel,
+    schoolLabelSmall,
+    folderLabel,
 };
 inline constexpr int previewPictureCount = 17;
 

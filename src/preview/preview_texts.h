@@ -7,10 +7,10 @@
 namespace preview {
 
 struct PreviewTexts {
-    std::string diskTypeText35;   // "HD" or "DD"
+    std::string diskTypeText35;  // "HD" or "DD"
     std::string diskTypeText525;
     std::string escText = "ESC";
-    std::string day;              // without leading zeros
+    std::string day;  // without leading zeros
     std::string month;
     std::string year;
 };

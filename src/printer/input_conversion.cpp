@@ -12,8 +12,7 @@ std::optional<double> convertInput(std::string_view text) {
 
 double convertAmount(std::string_view text) { return convertInput(text).value_or(0.0); }
 
-double convertWithOneCorrection(std::string_view text, const std::function<std::string()>& correct,
-                                double fallback) {
+double convertWithOneCorrection(std::string_view text, const std::function<std::string()>& correct, double fallback) {
     if (std::optional<double> value = convertInput(text)) return *value;
     std::string corrected = correct ? correct() : std::string(text);
     return convertInput(corrected).value_or(fallback);

@@ -23,7 +23,6 @@ double convertAmount(std::string_view text);
 // The checks of `copies` and `vatPercent`: the value of text when it is a number; else
 // `correct` is called once (it shows the message and the dialog again and returns the text
 // as it is then), and that text's value is taken, or `fallback` when it is no number either.
-double convertWithOneCorrection(std::string_view text, const std::function<std::string()>& correct,
-                                double fallback);
+double convertWithOneCorrection(std::string_view text, const std::function<std::string()>& correct, double fallback);
 
 }  // namespace printer

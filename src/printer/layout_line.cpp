@@ -23,17 +23,16 @@ std::string todaysPrintDate() { return formatPrintDate(host::clock().now()); }
 void printLine(LayoutLine line, LayoutValues values) {
     for (const LayoutItem& item : line) {
         switch (item.kind) {
-        case LayoutItem::Kind::text:
-            printText(item.text);
-            break;
+        case LayoutItem::Kind::text: printText(item.text); break;
         case LayoutItem::Kind::value:
             assert(item.value < values.size() && "a layout value past the values handed over");
-            printText(alignRight(item.value < values.size() ? values[item.value] : std::string(),
-                                 item.width));
+            printText(alignRight(item.value < values.size() ? values[item.value] : std::string(), item.width));
             break;
         case LayoutItem::Kind::commands:
-            if (item.ops.empty()) send(item.op);
-            else send(item.ops);
+            if (item.ops.empty())
+                send(item.op);
+            else
+                send(item.ops);
             break;
         }
     }

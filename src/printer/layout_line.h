@@ -23,17 +23,13 @@ struct LayoutItem {
     std::span<const Op> ops{};  // a run of commands shared by several lines
 };
 
-constexpr LayoutItem text(std::string_view literal) {
-    return {LayoutItem::Kind::text, literal, 0, 0, Op{}, {}};
-}
+constexpr LayoutItem text(std::string_view literal) { return {LayoutItem::Kind::text, literal, 0, 0, Op{}, {}}; }
 // `field`:width, or the field as stored when width is 0.
 constexpr LayoutItem value(uint8_t index, uint8_t width = 0) {
     return {LayoutItem::Kind::value, {}, index, width, Op{}, {}};
 }
 constexpr LayoutItem cmd(Op op) { return {LayoutItem::Kind::commands, {}, 0, 0, op, {}}; }
-constexpr LayoutItem cmds(std::span<const Op> ops) {
-    return {LayoutItem::Kind::commands, {}, 0, 0, Op{}, ops};
-}
+constexpr LayoutItem cmds(std::span<const Op> ops) { return {LayoutItem::Kind::commands, {}, 0, 0, Op{}, ops}; }
 
 using LayoutLine = std::span<const LayoutItem>;
 using LayoutValues = std::span<const std::string>;

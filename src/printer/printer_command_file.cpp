@@ -45,8 +45,10 @@ void loadPrinterCommandFile(const std::string& fileName) {
     PrinterCommandTable& table = printerCommands();
     for (size_t k = 0; k < printerCommandCount; ++k) {
         std::string_view line = lines[k].substr(0, maxEntryLength);
-        if (k == 0) table[0] = withoutTrailingBlanks(line);
-        else if (acceptedCommandLine(line)) table[k] = withoutTrailingBlanks(line);
+        if (k == 0)
+            table[0] = withoutTrailingBlanks(line);
+        else if (acceptedCommandLine(line))
+            table[k] = withoutTrailingBlanks(line);
     }
 }
 

@@ -41,8 +41,7 @@ std::string commandBytes(std::string_view entry, uint8_t number, uint8_t paramet
 
 void sendPrinterCommand(uint8_t number, uint8_t parameter) {
     if (number == 0 || number >= printerCommandCount) return;
-    for (char byte : commandBytes(printerCommands()[number], number, parameter))
-        deliver(std::string_view(&byte, 1));
+    for (char byte : commandBytes(printerCommands()[number], number, parameter)) deliver(std::string_view(&byte, 1));
 }
 
 void send(Op op) { sendPrinterCommand(static_cast<uint8_t>(op), 0); }

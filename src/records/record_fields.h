@@ -33,8 +33,7 @@ constexpr FieldSpec<R> choiceField(std::string_view name, Choice R::*member, uin
 template <class Derived, class Base, size_t N>
 constexpr std::array<FieldSpec<Derived>, N> sameFieldsAs(const std::array<FieldSpec<Base>, N>& base) {
     std::array<FieldSpec<Derived>, N> out{};
-    for (size_t i = 0; i < N; ++i)
-        out[i] = {base[i].name, base[i].text, base[i].choice, base[i].items};
+    for (size_t i = 0; i < N; ++i) out[i] = {base[i].name, base[i].text, base[i].choice, base[i].items};
     return out;
 }
 
@@ -58,18 +57,15 @@ struct RecordFields<DiskLabel35Data> {
 
 template <>
 struct RecordFields<DiskLabel525Data> {
-    static constexpr auto fields =
-        sameFieldsAs<DiskLabel525Data>(RecordFields<DiskLabel35Data>::fields);
+    static constexpr auto fields = sameFieldsAs<DiskLabel525Data>(RecordFields<DiskLabel35Data>::fields);
 };
 
 template <>
 struct RecordFields<DiskSleeveData> {
     using R = DiskSleeveData;
     static constexpr std::array fields{
-        textField<R>("diskNumber", &R::diskNumber),
-        textField<R>("diskKind", &R::diskKind),
-        choiceField<R>("fontStyle", &R::fontStyle, 3),
-        textField<R>("softwareName", &R::softwareName),
+        textField<R>("diskNumber", &R::diskNumber),    textField<R>("diskKind", &R::diskKind),
+        choiceField<R>("fontStyle", &R::fontStyle, 3), textField<R>("softwareName", &R::softwareName),
         textField<R>("remarks", &R::remarks),
     };
 };
@@ -128,8 +124,7 @@ struct RecordFields<LongVhsLabelData> {
 
 template <>
 struct RecordFields<VhsLabelData> {
-    static constexpr auto fields =
-        sameFieldsAs<VhsLabelData>(RecordFields<LongVhsLabelData>::fields);
+    static constexpr auto fields = sameFieldsAs<VhsLabelData>(RecordFields<LongVhsLabelData>::fields);
 };
 
 template <>
@@ -233,16 +228,11 @@ template <>
 struct RecordFields<FolderLabelData> {
     using R = FolderLabelData;
     static constexpr std::array fields{
-        textField<R>("line1", &R::line1),
-        choiceField<R>("styleSize", &R::styleSize, 5),
-        textField<R>("line2", &R::line2),
-        textField<R>("line3", &R::line3),
-        textField<R>("line4", &R::line4),
-        textField<R>("line5", &R::line5),
-        textField<R>("line6", &R::line6),
-        textField<R>("line7", &R::line7),
-        textField<R>("line8", &R::line8),
-        textField<R>("line9", &R::line9),
+        textField<R>("line1", &R::line1), choiceField<R>("styleSize", &R::styleSize, 5),
+        textField<R>("line2", &R::line2), textField<R>("line3", &R::line3),
+        textField<R>("line4", &R::line4), textField<R>("line5", &R::line5),
+        textField<R>("line6", &R::line6), textField<R>("line7", &R::line7),
+        textField<R>("line8", &R::line8), textField<R>("line9", &R::line9),
     };
 };
 
@@ -293,14 +283,10 @@ template <>
 struct RecordFields<ParcelLabelData> {
     using R = ParcelLabelData;
     static constexpr std::array fields{
-        textField<R>("senderName", &R::senderName),
-        textField<R>("recipientCompany", &R::recipientCompany),
-        textField<R>("senderStreet", &R::senderStreet),
-        textField<R>("recipientName", &R::recipientName),
-        textField<R>("senderCity", &R::senderCity),
-        textField<R>("recipientStreet", &R::recipientStreet),
-        textField<R>("recipientCity", &R::recipientCity),
-        textField<R>("noteForRecipient", &R::noteForRecipient),
+        textField<R>("senderName", &R::senderName),         textField<R>("recipientCompany", &R::recipientCompany),
+        textField<R>("senderStreet", &R::senderStreet),     textField<R>("recipientName", &R::recipientName),
+        textField<R>("senderCity", &R::senderCity),         textField<R>("recipientStreet", &R::recipientStreet),
+        textField<R>("recipientCity", &R::recipientCity),   textField<R>("noteForRecipient", &R::noteForRecipient),
         textField<R>("shippingMethod", &R::shippingMethod),
     };
 };

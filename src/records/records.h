@@ -213,11 +213,10 @@ struct TransferData {
 // All records in menu order: "Etikett-A", "Etikett-B", then the forms.
 template <class... R>
 struct RecordList {};
-using AllRecords = RecordList<DiskLabel35Data, DiskLabel525Data, DiskSleeveData, DiskContentsData,
-                              CassetteInlay1Data, CassetteInlay2Data, LongVhsLabelData, VhsLabelData,
-                              BarcodeLabelData, LetterLabelData, LetterLabelSenderData, EnvelopeData,
-                              EnvelopeSenderData, SenderTagData, SchoolLabelData, FolderLabelData,
-                              InvoiceData, ReceiptData, ParcelLabelData, TransferData>;
+using AllRecords = RecordList<DiskLabel35Data, DiskLabel525Data, DiskSleeveData, DiskContentsData, CassetteInlay1Data,
+                              CassetteInlay2Data, LongVhsLabelData, VhsLabelData, BarcodeLabelData, LetterLabelData,
+                              LetterLabelSenderData, EnvelopeData, EnvelopeSenderData, SenderTagData, SchoolLabelData,
+                              FolderLabelData, InvoiceData, ReceiptData, ParcelLabelData, TransferData>;
 
 template <class R, class List>
 inline constexpr bool inList = false;
@@ -228,7 +227,9 @@ template <class R>
 concept Record = inList<R, AllRecords>;
 
 template <class R>
-concept HasCopies = Record<R> && requires(R r) { r.copies; };
+concept HasCopies = Record<R> && requires(R r) {
+    r.copies;
+};
 
 // The program-wide record of each kind; lives for the whole run.
 template <Record R>

@@ -23,8 +23,8 @@ ui::Palette HelpWindow::getPalette() const { return ui::cyanWindowPalette; }
 
 void HelpWindow::handleEvent(ui::Event& event) {
     const bool esc = event.what == ui::evKeyDown && event.keyDown.keyCode == term::kbEsc;
-    const bool closing = event.what == ui::evCommand &&
-                         (event.message.command == ui::cmClose || event.message.command == ui::cmCancel);
+    const bool closing =
+        event.what == ui::evCommand && (event.message.command == ui::cmClose || event.message.command == ui::cmCancel);
     if ((esc || closing) && (state() & ui::sfModal)) {
         endModal(ui::cmClose);
         clearEvent(event);

@@ -43,7 +43,7 @@ std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, st
     text = limited(text);
     ui::Rect r = boxBounds(kind, text);
     std::unique_ptr<ui::Dialog> d = kind == BoxKind::wait ? std::make_unique<WaitBoxDialog>(r, std::string(title))
-                                                         : std::make_unique<ui::Dialog>(r, std::string(title));
+                                                          : std::make_unique<ui::Dialog>(r, std::string(title));
     d->setOptions(ui::ofCentered, true);
     d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
     return d;
@@ -126,8 +126,8 @@ std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view
     return d;
 }
 
-std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue,
-                                        std::string_view title, std::string_view labelText) {
+std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue, std::string_view title,
+                                        std::string_view labelText) {
     auto d = makeSizedBox(BoxKind::text, text, title);
     const int w = d->width(), h = d->height();
     // The limit is the box's width, wider than the line itself: the line scrolls.
@@ -150,9 +150,7 @@ void WaitBoxDialog::handleEvent(ui::Event& event) {
 
 bool WaitBoxDialog::valid(uint16_t command) { return command != ui::cmClose && ui::Dialog::valid(command); }
 
-void showInfo(std::string_view text, std::string_view title) {
-    runOnDesktop(makeInfoBox(text, title));
-}
+void showInfo(std::string_view text, std::string_view title) { runOnDesktop(makeInfoBox(text, title)); }
 
 void showWaitBox(std::string_view text, std::string_view title) {
     ui::Application* app = ui::Application::current();
@@ -229,7 +227,8 @@ int chooseFromList(std::string_view text, std::string_view title, std::string_vi
 std::string askFileToLoad(std::string_view pattern, std::string_view title) {
     ui::Application* app = ui::Application::current();
     if (!app || !app->desktop()) return {};
-    return dialogs::runFileChooser(*app->desktop(), std::string(pattern.substr(0, std::min(pattern.size(), patternMax))),
+    return dialogs::runFileChooser(*app->desktop(),
+                                   std::string(pattern.substr(0, std::min(pattern.size(), patternMax))),
                                    std::string(limited(title)));
 }
 

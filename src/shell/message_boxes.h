@@ -29,8 +29,8 @@ std::string centredBoxText(std::string_view text);
 // The boxes, built but not run (the operations below run them).
 std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title);
 std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view title);
-std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue,
-                                        std::string_view title, std::string_view labelText);
+std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue, std::string_view title,
+                                        std::string_view labelText);
 
 // Ignores the close command: only the program takes it away again.
 class WaitBoxDialog : public ui::Dialog {
@@ -61,8 +61,7 @@ std::vector<std::string> collectItems(const ItemFunction& item);
 std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view title, std::string_view labelText,
                                         std::vector<std::string> items);
 // The chosen item's number from 1, or 0 when cancelled.
-int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText,
-                   const ItemFunction& item);
+int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText, const ItemFunction& item);
 
 inline constexpr size_t patternMax = 79;
 // The full path of the file picked in the file chooser, or the empty text when cancelled.

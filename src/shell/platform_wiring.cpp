@@ -8,8 +8,8 @@
 #include "kit/kit_hooks.h"
 #include "kit/kit_startup.h"
 #include "kit/text_screen.h"
-#include "text/cp437.h"
 #include "terminal/terminal_device.h"
+#include "text/cp437.h"
 
 namespace shell {
 

@@ -10,8 +10,8 @@
 #include "editor/buffer_area.h"
 #include "host/clock.h"
 #include "kit/kit_hooks.h"
-#include "printer/print_job.h"
 #include "kit/text_screen.h"
+#include "printer/print_job.h"
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
 #include "shell/help_window.h"
@@ -71,7 +71,8 @@ void ShellApplication::build() {
     // The gadgets keep to the right edge (and the free memory to the bottom) when the
     // terminal changes size.
     constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;
-    clock_ = &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
+    clock_ =
+        &insert(std::make_unique<accessories::ClockView>(ui::Rect(r.right - clockWidth, r.top, r.right, r.top + 1)));
     clock_->growMode = followRight;
     heap_ = &insert(std::make_unique<accessories::HeapView>(
         ui::Rect(r.right - heapWidth - 1, r.bottom - 1, r.right - 1, r.bottom), kit::systemAvailableMemory));
@@ -140,9 +141,7 @@ uint8_t mouseActionOf(const ui::Event& event) {
 void ShellApplication::handleEvent(ui::Event& event) {
     ui::Application::handleEvent(event);
     switch (event.what) {
-    case ui::evCommand:
-        commandRegistry.dispatch(event.message.command);
-        break;
+    case ui::evCommand: commandRegistry.dispatch(event.message.command); break;
     case ui::evKeyDown:
         lastKeyCode = event.keyDown.keyCode;
         keyHook();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "text/cp437.h"
 #include "terminal/key_map.h"
+#include "text/cp437.h"
 
 namespace term {
 
@@ -31,9 +31,12 @@ Script& Script::keys(std::initializer_list<uint16_t> codes) {
 Script& Script::typeText(std::string_view cp437) {
     for (char c : cp437) {
         const auto ch = static_cast<uint8_t>(c);
-        if (ch == '\n') key(kbEnter);
-        else if (ch < 0x20) key(keyForControlByte(ch));
-        else key(keyForChar(ch));
+        if (ch == '\n')
+            key(kbEnter);
+        else if (ch < 0x20)
+            key(keyForControlByte(ch));
+        else
+            key(keyForChar(ch));
     }
     return *this;
 }
@@ -55,9 +58,7 @@ Script& Script::mouseUp(int x, int y, uint8_t buttons) { return mouse(InputKind:
 Script& Script::mouseMove(int x, int y, uint8_t buttons) { return mouse(InputKind::MouseMove, x, y, buttons); }
 Script& Script::mouseAuto(int x, int y, uint8_t buttons) { return mouse(InputKind::MouseAuto, x, y, buttons); }
 
-Script& Script::mouseClick(int x, int y, uint8_t buttons) {
-    return mouseDown(x, y, buttons).mouseUp(x, y, buttons);
-}
+Script& Script::mouseClick(int x, int y, uint8_t buttons) { return mouseDown(x, y, buttons).mouseUp(x, y, buttons); }
 
 Script& Script::mouseDoubleClick(int x, int y, uint8_t buttons) {
     return mouseClick(x, y, buttons).mouseDown(x, y, buttons, true).mouseUp(x, y, buttons);
@@ -123,28 +124,28 @@ bool HeadlessTerminal::waitEvent(InputEvent& out, int timeoutMs) {
             throw ScriptExhausted("script ran out while the program waits for input; screen:\n" + dump());
         ScriptStep& step = steps.front();
         switch (step.kind) {
-            case ScriptStep::Kind::Call: {
-                auto fn = std::move(step.call);
-                steps.pop_front();
-                if (fn) fn();
-                continue;
+        case ScriptStep::Kind::Call: {
+            auto fn = std::move(step.call);
+            steps.pop_front();
+            if (fn) fn();
+            continue;
+        }
+        case ScriptStep::Kind::Event:
+            out = step.event;
+            steps.pop_front();
+            if (out.kind == InputKind::Resize) {
+                columns_ = std::max(1, out.x);
+                rows_ = std::max(1, out.y);
             }
-            case ScriptStep::Kind::Event:
-                out = step.event;
-                steps.pop_front();
-                if (out.kind == InputKind::Resize) {
-                    columns_ = std::max(1, out.x);
-                    rows_ = std::max(1, out.y);
-                }
-                return true;
-            case ScriptStep::Kind::Wait: {
-                int64_t passed = timeoutMs < 0 ? step.waitMs : std::max(1, timeoutMs);
-                passed = std::min(passed, step.waitMs);
-                clock_.advance(passed);
-                step.waitMs -= passed;
-                if (step.waitMs <= 0) steps.pop_front();
-                return false;
-            }
+            return true;
+        case ScriptStep::Kind::Wait: {
+            int64_t passed = timeoutMs < 0 ? step.waitMs : std::max(1, timeoutMs);
+            passed = std::min(passed, step.waitMs);
+            clock_.advance(passed);
+            step.waitMs -= passed;
+            if (step.waitMs <= 0) steps.pop_front();
+            return false;
+        }
         }
     }
 }
@@ -154,13 +155,9 @@ std::string HeadlessTerminal::rowText(int y) const {
     return screen_.rowText(y);
 }
 
-uint8_t HeadlessTerminal::charAt(int x, int y) const {
-    return screen_.contains(x, y) ? screen_.at(x, y).ch : 0;
-}
+uint8_t HeadlessTerminal::charAt(int x, int y) const { return screen_.contains(x, y) ? screen_.at(x, y).ch : 0; }
 
-uint8_t HeadlessTerminal::attrAt(int x, int y) const {
-    return screen_.contains(x, y) ? screen_.at(x, y).attr : 0;
-}
+uint8_t HeadlessTerminal::attrAt(int x, int y) const { return screen_.contains(x, y) ? screen_.at(x, y).attr : 0; }
 
 bool HeadlessTerminal::findText(std::string_view cp437, int* x, int* y) const {
     for (int row = 0; row < screen_.height(); ++row) {

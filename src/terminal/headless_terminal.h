@@ -98,13 +98,19 @@ public:
     bool waitEvent(InputEvent& out, int timeoutMs) override;
     void setDoubleClickTicks(int ticks) override { doubleClickTicks_ = ticks; }
     void setButtonsSwapped(bool swapped) override { buttonsSwapped_ = swapped; }
-    void suspend() override { ++suspendCount_; suspended_ = true; }
-    void resume() override { ++resumeCount_; suspended_ = false; }
+    void suspend() override {
+        ++suspendCount_;
+        suspended_ = true;
+    }
+    void resume() override {
+        ++resumeCount_;
+        suspended_ = false;
+    }
     void bell() override { ++bellCount_; }
 
     // The last presented screen.
     const ScreenBuffer& screen() const { return screen_; }
-    std::string rowText(int y) const;                 // CP437; empty outside the screen
+    std::string rowText(int y) const;  // CP437; empty outside the screen
     uint8_t charAt(int x, int y) const;
     uint8_t attrAt(int x, int y) const;
     const CursorState& cursor() const { return screen_.cursor; }

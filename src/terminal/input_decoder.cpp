@@ -2,17 +2,38 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "terminal/key_codes.h"
 #include "terminal/key_map.h"
+#include "text/cp437.h"
 
 namespace term {
 namespace {
 
 // Keys without a character, and the codes the PC gives them with a modifier.
 enum class Special : uint8_t {
-    Up, Down, Right, Left, Home, End, PgUp, PgDn, Ins, Del, Center,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Up,
+    Down,
+    Right,
+    Left,
+    Home,
+    End,
+    PgUp,
+    PgDn,
+    Ins,
+    Del,
+    Center,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
 
 struct SpecialCodes {
@@ -104,11 +125,11 @@ Token withAlt(Token t) {
     } else if (t.kind == Token::Kind::Code) {
         t.shiftState |= kbAltShift;
         switch (t.code) {
-            case kbEsc: t.code = kbAltEsc; return t;
-            case kbBack: t.code = kbAltBack; return t;
-            case kbEnter: t.code = kbAltEnter; return t;
-            case kbTab: t.code = kbAltTab; return t;
-            default: break;
+        case kbEsc: t.code = kbAltEsc; return t;
+        case kbBack: t.code = kbAltBack; return t;
+        case kbEnter: t.code = kbAltEnter; return t;
+        case kbTab: t.code = kbAltTab; return t;
+        default: break;
         }
         const uint8_t ch = charCode(t.code);
         if (ch >= 0x20 && ch != 0x7F) {
@@ -123,11 +144,16 @@ Token withAlt(Token t) {
 // Ctrl and Alt held with a character, as terminals report them in the CSI 27 form.
 Token modifiedChar(uint32_t cp, int mods) {
     Token t;
-    if (cp == 0x09) t = (mods & modShift) ? codeToken(kbShiftTab) : codeToken(kbTab);
-    else if (cp == 0x0D) t = codeToken(kbEnter);
-    else if (cp == 0x1B) t = codeToken(kbEsc);
-    else if (cp == 0x7F || cp == 0x08) t = codeToken(kbBack);
-    else if (cp < 0x20) t = controlToken(static_cast<uint8_t>(cp));
+    if (cp == 0x09)
+        t = (mods & modShift) ? codeToken(kbShiftTab) : codeToken(kbTab);
+    else if (cp == 0x0D)
+        t = codeToken(kbEnter);
+    else if (cp == 0x1B)
+        t = codeToken(kbEsc);
+    else if (cp == 0x7F || cp == 0x08)
+        t = codeToken(kbBack);
+    else if (cp < 0x20)
+        t = controlToken(static_cast<uint8_t>(cp));
     else {
         const int ch = cp437::fromUnicode(cp);
         if (ch < 0) return Token{};
@@ -163,10 +189,17 @@ Step parseUtf8(const unsigned char* p, size_t n, bool final) {
     const unsigned char lead = p[0];
     size_t len;
     char32_t cp;
-    if (lead >= 0xC2 && lead <= 0xDF) { len = 2; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { len = 3; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { len = 4; cp = lead & 0x07; }
-    else return drop(1);
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        len = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        len = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        len = 4;
+        cp = lead & 0x07;
+    } else
+        return drop(1);
     for (size_t k = 1; k < len; ++k) {
         if (k >= n) return final ? drop(k) : needMore();
         if ((p[k] & 0xC0) != 0x80) return drop(k);
@@ -187,7 +220,7 @@ Step parseChar(const unsigned char* p, size_t n, bool final) {
 }
 
 struct Csi {
-    char marker = 0;         // '<', '?', '>' or '=' before the numbers
+    char marker = 0;  // '<', '?', '>' or '=' before the numbers
     int params[8] = {};
     int count = 0;
     char final = 0;
@@ -198,19 +231,20 @@ Special fKey(int index) { return static_cast<Special>(static_cast<int>(Special::
 
 Token letterFinal(char final, int mods) {
     switch (final) {
-        case 'A': return specialToken(Special::Up, mods);
-        case 'B': return specialToken(Special::Down, mods);
-        case 'C': return specialToken(Special::Right, mods);
-        case 'D': return specialToken(Special::Left, mods);
-        case 'H': return specialToken(Special::Home, mods);
-        case 'F': return specialToken(Special::End, mods);
-        case 'E': case 'G': return specialToken(Special::Center, mods);
-        case 'P': return specialToken(Special::F1, mods);
-        case 'Q': return specialToken(Special::F2, mods);
-        case 'R': return specialToken(Special::F3, mods);
-        case 'S': return specialToken(Special::F4, mods);
-        case 'Z': return codeToken(kbShiftTab, static_cast<uint8_t>(shiftStateFor(mods) | kbLeftShift));
-        default: break;
+    case 'A': return specialToken(Special::Up, mods);
+    case 'B': return specialToken(Special::Down, mods);
+    case 'C': return specialToken(Special::Right, mods);
+    case 'D': return specialToken(Special::Left, mods);
+    case 'H': return specialToken(Special::Home, mods);
+    case 'F': return specialToken(Special::End, mods);
+    case 'E':
+    case 'G': return specialToken(Special::Center, mods);
+    case 'P': return specialToken(Special::F1, mods);
+    case 'Q': return specialToken(Special::F2, mods);
+    case 'R': return specialToken(Special::F3, mods);
+    case 'S': return specialToken(Special::F4, mods);
+    case 'Z': return codeToken(kbShiftTab, static_cast<uint8_t>(shiftStateFor(mods) | kbLeftShift));
+    default: break;
     }
     return Token{};
 }
@@ -218,16 +252,27 @@ Token letterFinal(char final, int mods) {
 // Numbers of the CSI n ~ keys; 25-34 are F13-F20, which terminals give shifted F-keys.
 Token tildeKey(int number, int mods, TerminalFamily family) {
     switch (number) {
-        case 1: case 7: return specialToken(Special::Home, mods);
-        case 2: return specialToken(Special::Ins, mods);
-        case 3: return specialToken(Special::Del, mods);
-        case 4: case 8: return specialToken(Special::End, mods);
-        case 5: return specialToken(Special::PgUp, mods);
-        case 6: return specialToken(Special::PgDn, mods);
-        case 11: case 12: case 13: case 14: case 15: return specialToken(fKey(number - 11), mods);
-        case 17: case 18: case 19: case 20: case 21: return specialToken(fKey(number - 12), mods);
-        case 23: case 24: return specialToken(fKey(number - 13), mods);
-        default: break;
+    case 1:
+    case 7: return specialToken(Special::Home, mods);
+    case 2: return specialToken(Special::Ins, mods);
+    case 3: return specialToken(Special::Del, mods);
+    case 4:
+    case 8: return specialToken(Special::End, mods);
+    case 5: return specialToken(Special::PgUp, mods);
+    case 6: return specialToken(Special::PgDn, mods);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return specialToken(fKey(number - 11), mods);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return specialToken(fKey(number - 12), mods);
+    case 23:
+    case 24: return specialToken(fKey(number - 13), mods);
+    default: break;
     }
     static constexpr int highCodes[] = {25, 26, 28, 29, 31, 32, 33, 34};
     for (int i = 0; i < 8; ++i) {
@@ -263,21 +308,25 @@ Token interpretCsi(const Csi& c, TerminalFamily family) {
     }
     if (c.marker) return Token{};  // replies to queries we never send
     switch (c.final) {
-        case '~':
-            if (c.param(0) == 200) { Token t; t.kind = Token::Kind::PasteStart; return t; }
-            if (c.param(0) == 27 && c.count >= 3)
-                return modifiedChar(static_cast<uint32_t>(c.params[2]), modsFromParam(c.params[1]));
-            return tildeKey(c.param(0), modsFromParam(c.param(1)), family);
-        case '$': return tildeKey(c.param(0), modShift, family);
-        case '^': return tildeKey(c.param(0), modCtrl, family);
-        case '@': return tildeKey(c.param(0), modCtrl | modShift, family);
-        case 'u':  // CSI code ; mods u
-            return modifiedChar(static_cast<uint32_t>(c.param(0)), modsFromParam(c.param(1)));
-        case 'a': return specialToken(Special::Up, modShift);  // rxvt shifted arrows
-        case 'b': return specialToken(Special::Down, modShift);
-        case 'c': return specialToken(Special::Right, modShift);
-        case 'd': return specialToken(Special::Left, modShift);
-        default: return letterFinal(c.final, modsFromParam(c.param(1)));
+    case '~':
+        if (c.param(0) == 200) {
+            Token t;
+            t.kind = Token::Kind::PasteStart;
+            return t;
+        }
+        if (c.param(0) == 27 && c.count >= 3)
+            return modifiedChar(static_cast<uint32_t>(c.params[2]), modsFromParam(c.params[1]));
+        return tildeKey(c.param(0), modsFromParam(c.param(1)), family);
+    case '$': return tildeKey(c.param(0), modShift, family);
+    case '^': return tildeKey(c.param(0), modCtrl, family);
+    case '@': return tildeKey(c.param(0), modCtrl | modShift, family);
+    case 'u':  // CSI code ; mods u
+        return modifiedChar(static_cast<uint32_t>(c.param(0)), modsFromParam(c.param(1)));
+    case 'a': return specialToken(Special::Up, modShift);  // rxvt shifted arrows
+    case 'b': return specialToken(Special::Down, modShift);
+    case 'c': return specialToken(Special::Right, modShift);
+    case 'd': return specialToken(Special::Left, modShift);
+    default: return letterFinal(c.final, modsFromParam(c.param(1)));
     }
 }
 
@@ -340,17 +389,17 @@ Step parseSs3(const unsigned char* p, size_t n, bool final) {
     const unsigned char f = p[i];
     const size_t length = i + 1;
     switch (f) {
-        case 'a': return take(length, specialToken(Special::Up, modCtrl));  // rxvt Ctrl-arrows
-        case 'b': return take(length, specialToken(Special::Down, modCtrl));
-        case 'c': return take(length, specialToken(Special::Right, modCtrl));
-        case 'd': return take(length, specialToken(Special::Left, modCtrl));
-        case 'M': return take(length, codeToken(kbEnter));
-        case 'j': return take(length, charToken('*'));
-        case 'k': return take(length, charToken('+'));
-        case 'm': return take(length, charToken('-'));
-        case 'n': return take(length, charToken('.'));
-        case 'o': return take(length, charToken('/'));
-        default: break;
+    case 'a': return take(length, specialToken(Special::Up, modCtrl));  // rxvt Ctrl-arrows
+    case 'b': return take(length, specialToken(Special::Down, modCtrl));
+    case 'c': return take(length, specialToken(Special::Right, modCtrl));
+    case 'd': return take(length, specialToken(Special::Left, modCtrl));
+    case 'M': return take(length, codeToken(kbEnter));
+    case 'j': return take(length, charToken('*'));
+    case 'k': return take(length, charToken('+'));
+    case 'm': return take(length, charToken('-'));
+    case 'n': return take(length, charToken('.'));
+    case 'o': return take(length, charToken('/'));
+    default: break;
     }
     if (f >= 'p' && f <= 'y') return take(length, charToken(static_cast<uint8_t>('0' + (f - 'p'))));
     if (f < 0x40 || f > 0x7E) return drop(i);
@@ -400,25 +449,26 @@ Step parsePaste(const unsigned char* p, size_t n, bool final, bool& afterCr) {
 void emit(const Token& t, std::vector<DecodedInput>& out) {
     DecodedInput d;
     switch (t.kind) {
-        case Token::Kind::None:
-        case Token::Kind::PasteStart:
-            return;
-        case Token::Kind::Mouse:
-            d.kind = DecodedInput::Kind::Mouse;
-            d.mouse = t.mouse;
-            break;
-        case Token::Kind::Special: {
-            const SpecialCodes& c = specialCodes[static_cast<int>(t.special)];
-            d.key.keyCode = (t.mods & modCtrl) ? c.ctrl : (t.mods & modAlt) ? c.alt
-                          : (t.mods & modShift) ? c.shift : c.plain;
-            d.key.shiftState = shiftStateFor(t.mods);
-            break;
-        }
-        case Token::Kind::Code:
-            if (t.code == kbNoKey) return;
-            d.key.keyCode = t.code;
-            d.key.shiftState = t.shiftState;
-            break;
+    case Token::Kind::None:
+    case Token::Kind::PasteStart: return;
+    case Token::Kind::Mouse:
+        d.kind = DecodedInput::Kind::Mouse;
+        d.mouse = t.mouse;
+        break;
+    case Token::Kind::Special: {
+        const SpecialCodes& c = specialCodes[static_cast<int>(t.special)];
+        d.key.keyCode = (t.mods & modCtrl)    ? c.ctrl
+                        : (t.mods & modAlt)   ? c.alt
+                        : (t.mods & modShift) ? c.shift
+                                              : c.plain;
+        d.key.shiftState = shiftStateFor(t.mods);
+        break;
+    }
+    case Token::Kind::Code:
+        if (t.code == kbNoKey) return;
+        d.key.keyCode = t.code;
+        d.key.shiftState = t.shiftState;
+        break;
     }
     if (d.kind == DecodedInput::Kind::Key) d.key.kind = InputKind::Key;
     out.push_back(d);
@@ -431,9 +481,9 @@ void InputDecoder::decode(bool final, std::vector<DecodedInput>& out) {
     while (pos < buffer_.size()) {
         const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data()) + pos;
         const size_t n = buffer_.size() - pos;
-        Step s = pasting_ ? parsePaste(p, n, final, pasteAfterCr_)
-               : p[0] == 0x1B ? parseEscape(p, n, final, family_)
-                              : parseChar(p, n, final);
+        Step s = pasting_       ? parsePaste(p, n, final, pasteAfterCr_)
+                 : p[0] == 0x1B ? parseEscape(p, n, final, family_)
+                                : parseChar(p, n, final);
         if (s.needMore) break;
         pos += s.length;
         if (s.token.kind == Token::Kind::PasteStart) {

@@ -18,11 +18,11 @@ enum class InputKind : uint8_t {
 
 struct InputEvent {
     InputKind kind = InputKind::None;
-    uint16_t keyCode = 0;   // scan code x 256 + CP437 character
-    uint8_t shiftState = 0; // ShiftFlags
-    int x = 0;              // mouse column, 0-based
-    int y = 0;              // mouse row, 0-based
-    uint8_t buttons = 0;    // MouseButtons held (for MouseUp: the ones released)
+    uint16_t keyCode = 0;    // scan code x 256 + CP437 character
+    uint8_t shiftState = 0;  // ShiftFlags
+    int x = 0;               // mouse column, 0-based
+    int y = 0;               // mouse row, 0-based
+    uint8_t buttons = 0;     // MouseButtons held (for MouseUp: the ones released)
     bool doubleClick = false;
 };
 

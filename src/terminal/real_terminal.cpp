@@ -21,33 +21,33 @@ namespace {
 // Every mode the screen relies on is set, not assumed: an earlier program or a child of
 // the DOS shell may have left a scroll region, origin mode, another character set, colours,
 // insert mode, application keypad or other mouse modes behind.
-constexpr char enterBytes[] =
-    "\x1b[?1049h"            // alternate screen
-    "\x1b[0m"                // plain colours
-    "\x1b[r"                 // the whole screen scrolls
-    "\x1b[?6l"               // cursor addressing from the screen's corner
-    "\x1b[?7l"               // no autowrap: the last column never scrolls
-    "\x1b[4l"                // overwrite, not insert
-    "\x1b(B\x0f"             // G0 is ASCII and in use
-    "\x1b[?1l\x1b>"          // normal cursor keys and keypad
-    "\x1b[?1000l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[?1004l"
-    "\x1b[?25l"
-    "\x1b[?1002h\x1b[?1006h"  // button-event mouse tracking, SGR reports
-    "\x1b[?2004h";            // bracketed paste
+constexpr char enterBytes[] = "\x1b[?1049h"    // alternate screen
+                              "\x1b[0m"        // plain colours
+                              "\x1b[r"         // the whole screen scrolls
+                              "\x1b[?6l"       // cursor addressing from the screen's corner
+                              "\x1b[?7l"       // no autowrap: the last column never scrolls
+                              "\x1b[4l"        // overwrite, not insert
+                              "\x1b(B\x0f"     // G0 is ASCII and in use
+                              "\x1b[?1l\x1b>"  // normal cursor keys and keypad
+                              "\x1b[?1000l\x1b[?1003l\x1b[?1005l\x1b[?1015l\x1b[?1004l"
+                              "\x1b[?25l"
+                              "\x1b[?1002h\x1b[?1006h"  // button-event mouse tracking, SGR reports
+                              "\x1b[?2004h";            // bracketed paste
 // What was changed goes back to the terminal's defaults.
-constexpr char leaveBytes[] =
-    "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l"
+constexpr char leaveBytes[] = "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l"
+                              // clang-format off
     "\x1b" "7\x1b[r\x1b" "8";  // the normal screen's region too, the cursor kept where it is
+// clang-format on
 
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
     int pipeRead = -1;
     int pipeWrite = -1;
-    int fd = -1;                     // the terminal's output side; termios set on it
+    int fd = -1;  // the terminal's output side; termios set on it
     int inFd = -1;
     termios saved{};
     termios raw{};
-    volatile sig_atomic_t wanted = 0;  // the program holds the terminal (not suspended)
+    volatile sig_atomic_t wanted = 0;       // the program holds the terminal (not suspended)
     volatile sig_atomic_t deferEnding = 0;  // a hang-up or SIGTERM goes to the ending handler first
     volatile sig_atomic_t endingSignal = 0;
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
@@ -56,8 +56,8 @@ SignalState sig;
 
 // Every signal whose default action ends the program. SIGPIPE and SIGXFSZ are not among them:
 // they are ignored, so that a failed write is a result (see host/write_signals.h).
-constexpr int fatalSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS, SIGFPE,
-                                SIGABRT, SIGILL,  SIGTRAP,   SIGSYS,  SIGXCPU, SIGALRM, SIGUSR1,
+constexpr int fatalSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
+                                SIGABRT, SIGILL,    SIGTRAP, SIGSYS,  SIGXCPU, SIGALRM,  SIGUSR1,
                                 SIGUSR2, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 struct sigaction previous[NSIG];
@@ -129,7 +129,7 @@ void onStop(int) {
     sigaddset(&set, SIGTSTP);
     ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(SIGTSTP);  // stops here until SIGCONT
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = onStop;
     sigemptyset(&sa.sa_mask);
     ::sigaction(SIGTSTP, &sa, nullptr);
@@ -148,7 +148,7 @@ void onContinue(int) {
 void onResize(int) { notify('W'); }
 
 void installHandlers() {
-    struct sigaction sa{};
+    struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = onFatal;
     for (int s : fatalSignals) ::sigaction(s, &sa, &previous[s]);
@@ -322,8 +322,10 @@ void RealTerminal::present(const ScreenBuffer& screen) {
 void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) {
     std::vector<InputEvent> events;
     for (const DecodedInput& d : items) {
-        if (d.kind == DecodedInput::Kind::Key) events.push_back(d.key);
-        else mouse_.report(d.mouse, nowMs, events);
+        if (d.kind == DecodedInput::Kind::Key)
+            events.push_back(d.key);
+        else
+            mouse_.report(d.mouse, nowMs, events);
     }
     queue_.insert(queue_.end(), events.begin(), events.end());
 }

@@ -38,8 +38,7 @@ public:
     void setPicturePresenter(std::unique_ptr<PicturePresenter> presenter);
     // Sends request and returns the terminal's answer: the bytes up to where replyEnd finds
     // its end (npos: not yet), or what came within timeoutMs. Input after it stays input.
-    std::string query(std::string_view request, const std::function<size_t(std::string_view)>& replyEnd,
-                      int timeoutMs);
+    std::string query(std::string_view request, const std::function<size_t(std::string_view)>& replyEnd, int timeoutMs);
     // The pixel size of a cell, as the terminal reports it (0 where it does not).
     CellPixels cellPixels() const { return cellPixels_; }
 
@@ -90,8 +89,8 @@ private:
     CellPixels cellPixels_;
     std::unique_ptr<PicturePresenter> presenter_;
     std::optional<Picture> picture_;
-    CellArea pictureArea_;    // as asked; clipped to the screen when sent
-    CellArea sentArea_;       // where the presenter last drew it
+    CellArea pictureArea_;     // as asked; clipped to the screen when sent
+    CellArea sentArea_;        // where the presenter last drew it
     bool pictureDue_ = false;  // to be sent with the next present()
     std::string pendingRemoval_;
     std::function<void()> endingHandler_;

@@ -33,25 +33,25 @@ void appendNumber(int n, std::string& out) { out += std::to_string(n); }
 
 void ScreenEncoder::appendColour(int vga, bool background, std::string& out) const {
     switch (mode_) {
-        case ColourMode::Ansi16: {
-            const int base = (vga < 8 ? 30 : 90) + (background ? 10 : 0);
-            appendNumber(base + vgaToAnsi[vga & 7], out);
-            break;
-        }
-        case ColourMode::Palette256:
-            out += background ? "48;5;" : "38;5;";
-            appendNumber(vga256[vga], out);
-            break;
-        case ColourMode::TrueColour: {
-            const Rgb& c = vgaRgb[vga];
-            out += background ? "48;2;" : "38;2;";
-            appendNumber(c.r, out);
-            out += ';';
-            appendNumber(c.g, out);
-            out += ';';
-            appendNumber(c.b, out);
-            break;
-        }
+    case ColourMode::Ansi16: {
+        const int base = (vga < 8 ? 30 : 90) + (background ? 10 : 0);
+        appendNumber(base + vgaToAnsi[vga & 7], out);
+        break;
+    }
+    case ColourMode::Palette256:
+        out += background ? "48;5;" : "38;5;";
+        appendNumber(vga256[vga], out);
+        break;
+    case ColourMode::TrueColour: {
+        const Rgb& c = vgaRgb[vga];
+        out += background ? "48;2;" : "38;2;";
+        appendNumber(c.r, out);
+        out += ';';
+        appendNumber(c.g, out);
+        out += ';';
+        appendNumber(c.b, out);
+        break;
+    }
     }
 }
 
@@ -59,8 +59,10 @@ void ScreenEncoder::setAttr(uint8_t attr, std::string& out) {
     if (attr_ == attr) return;
     const bool known = attr_ >= 0;
     const auto parts = [this](int a) {
-        struct { int fg, bg; bool blink; } p{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F,
-                                              blink_ && (a & 0x80)};
+        struct {
+            int fg, bg;
+            bool blink;
+        } p{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F, blink_ && (a & 0x80)};
         return p;
     };
     const auto want = parts(attr);
@@ -151,7 +153,9 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
 void ScreenEncoder::writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out) {
     const bool known = valid_;
     if (want.visible && restoreCursor_) {
+        // clang-format off
         out += "\x1b" "8";
+        // clang-format on
         curX_ = std::clamp(want.x, 0, screen.width() - 1);
         curY_ = std::clamp(want.y, 0, screen.height() - 1);
         attr_ = restoreAttr_;
@@ -218,8 +222,8 @@ bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, st
         return n;
     };
     const int asIs = matches(0);
-    const int right = matches(1);   // cells that moved one column right: a character inserted
-    const int left = matches(-1);   // one column left: a character deleted
+    const int right = matches(1);  // cells that moved one column right: a character inserted
+    const int left = matches(-1);  // one column left: a character deleted
     if (std::max(right, left) <= asIs + 4) return false;
 
     const bool insert = right >= left;
@@ -310,8 +314,10 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     int keptAttr = -1;
     restoreCursor_ = false;
     for (int y = 0; y < screen.height(); ++y) {
-        if (full) encodeRow(y, screen, true, out);
-        else encodeChangedRow(y, screen, out);
+        if (full)
+            encodeRow(y, screen, true, out);
+        else
+            encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
             keepAt = out.size();
             keptAttr = attr_;
@@ -324,7 +330,9 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
         curX_ = x;
         curY_ = y;
         if (way.size() > 4) {
+            // clang-format off
             out.insert(keepAt, "\x1b" "7");
+            // clang-format on
             restoreCursor_ = true;
             restoreAttr_ = keptAttr;
         }

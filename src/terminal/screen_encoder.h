@@ -19,10 +19,16 @@ class ScreenEncoder {
 public:
     explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
 
-    void setColourMode(ColourMode mode) { mode_ = mode; invalidate(); }
+    void setColourMode(ColourMode mode) {
+        mode_ = mode;
+        invalidate();
+    }
     ColourMode colourMode() const { return mode_; }
     // Attribute bit 7: bright background (the default) or blinking text.
-    void setBlinkAttribute(bool blink) { blink_ = blink; invalidate(); }
+    void setBlinkAttribute(bool blink) {
+        blink_ = blink;
+        invalidate();
+    }
 
     // Nothing on the terminal is known any more; the next encode() clears and sends all.
     void invalidate() {

@@ -44,7 +44,10 @@ host::LocalTime ScriptedClock::now() {
     const int64_t ms = baseMs_ + elapsedMs_;
     int64_t days = ms / msPerDay;
     int64_t inDay = ms % msPerDay;
-    if (inDay < 0) { inDay += msPerDay; --days; }
+    if (inDay < 0) {
+        inDay += msPerDay;
+        --days;
+    }
     host::LocalTime t;
     civilFromDays(days, t.year, t.month, t.day);
     t.hour = static_cast<int>(inDay / 3600000);

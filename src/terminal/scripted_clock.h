@@ -18,13 +18,15 @@ public:
     host::LocalTime now() override;
     void sleepMs(int ms) override { advance(ms); }
 
-    void advance(int64_t ms) { if (ms > 0) elapsedMs_ += ms; }
+    void advance(int64_t ms) {
+        if (ms > 0) elapsedMs_ += ms;
+    }
     // Sets the local date and time from this moment on; monotonic time is not affected.
     void setNow(const host::LocalTime& time);
 
 private:
     int64_t elapsedMs_ = 0;
-    int64_t baseMs_ = 0;      // local time at elapsed 0, in ms since 1970-01-01
+    int64_t baseMs_ = 0;  // local time at elapsed 0, in ms since 1970-01-01
 };
 
 }  // namespace term

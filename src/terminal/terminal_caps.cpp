@@ -13,14 +13,17 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     const std::string_view termName = get("TERM");
     const std::string_view colorTerm = get("COLORTERM");
     TerminalCaps caps;
-    const bool monoTerm = termName.empty() || termName == "dumb" ||
-                          termName.find("mono") != std::string_view::npos ||
+    const bool monoTerm = termName.empty() || termName == "dumb" || termName.find("mono") != std::string_view::npos ||
                           (termName.size() > 2 && termName.substr(termName.size() - 2) == "-m");
     caps.colour = get("NO_COLOR").empty() && !monoTerm;
-    if (colorTerm == "truecolor" || colorTerm == "24bit") caps.colourMode = ColourMode::TrueColour;
-    else if (termName.find("256color") != std::string_view::npos) caps.colourMode = ColourMode::Palette256;
-    if (termName.starts_with("rxvt")) caps.family = TerminalFamily::Rxvt;
-    else if (termName.starts_with("linux")) caps.family = TerminalFamily::Linux;
+    if (colorTerm == "truecolor" || colorTerm == "24bit")
+        caps.colourMode = ColourMode::TrueColour;
+    else if (termName.find("256color") != std::string_view::npos)
+        caps.colourMode = ColourMode::Palette256;
+    if (termName.starts_with("rxvt"))
+        caps.family = TerminalFamily::Rxvt;
+    else if (termName.starts_with("linux"))
+        caps.family = TerminalFamily::Linux;
     return caps;
 }
 

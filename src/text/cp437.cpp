@@ -83,15 +83,26 @@ std::string fromUtf8(std::string_view utf8) {
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         int len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (len == 0 || i + len > utf8.size()) { out.push_back('?'); ++i; continue; }
+        if (len == 0 || i + len > utf8.size()) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
         char32_t cp = len == 1 ? lead : lead & (0x7F >> len);
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             const auto b = static_cast<unsigned char>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) { ok = false; break; }
+            if ((b & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = cp << 6 | (b & 0x3F);
         }
-        if (!ok) { out.push_back('?'); ++i; continue; }
+        if (!ok) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
         int ch = cp < 0x20 ? static_cast<int>(cp) : fromUnicode(cp);
         out.push_back(ch < 0 ? '?' : static_cast<char>(ch));
         i += len;

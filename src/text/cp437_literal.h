@@ -51,8 +51,11 @@ consteval Encoded<N> encode(const Utf8Literal<N>& literal) {
     std::size_t i = 0;
     while (i < length) {
         const auto lead = static_cast<unsigned char>(literal.bytes[i]);
-        const std::size_t count = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t count = lead < 0x80             ? 1
+                                  : (lead & 0xE0) == 0xC0 ? 2
+                                  : (lead & 0xF0) == 0xE0 ? 3
+                                  : (lead & 0xF8) == 0xF0 ? 4
+                                                          : 0;
         if (count == 0 || i + count > length) malformedUtf8();
         char32_t ch = count == 1 ? lead : lead & (0x7F >> count);
         for (std::size_t k = 1; k < count; ++k) {

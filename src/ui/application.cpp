@@ -57,8 +57,8 @@ std::unique_ptr<StatusLine> Application::initStatusLine(Rect r) {
     r.top = r.bottom - 1;
     StatusDef def;
     def.items = {
-        {"", term::kbAltX, cmQuit},   {"", term::kbF10, cmMenu},    {"", term::kbAltF3, cmClose},
-        {"", term::kbF5, cmZoom},     {"", term::kbCtrlF5, cmResize}, {"", term::kbF6, cmNext},
+        {"", term::kbAltX, cmQuit},    {"", term::kbF10, cmMenu},      {"", term::kbAltF3, cmClose},
+        {"", term::kbF5, cmZoom},      {"", term::kbCtrlF5, cmResize}, {"", term::kbF6, cmNext},
         {"", term::kbShiftF6, cmPrev},
     };
     return std::make_unique<StatusLine>(r, std::vector<StatusDef>{def});
@@ -104,9 +104,7 @@ void Application::putEvent(const Event& event) { pending_.push_back(event); }
 void Application::convert(const term::InputEvent& in, Event& out) {
     out = Event();
     switch (in.kind) {
-    case term::InputKind::Key:
-        out = Event::key(in.keyCode, in.shiftState);
-        break;
+    case term::InputKind::Key: out = Event::key(in.keyCode, in.shiftState); break;
     case term::InputKind::MouseDown:
         out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick, in.shiftState);
         break;
@@ -119,11 +117,8 @@ void Application::convert(const term::InputEvent& in, Event& out) {
     case term::InputKind::MouseAuto:
         out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
-    case term::InputKind::Resize:
-        resizeScreen(terminal_.columns(), terminal_.rows());
-        break;
-    case term::InputKind::None:
-        break;
+    case term::InputKind::Resize: resizeScreen(terminal_.columns(), terminal_.rows()); break;
+    case term::InputKind::None: break;
     }
 }
 
@@ -140,8 +135,10 @@ void Application::getEvent(Event& event) {
             flushScreen();
             got = terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue());
         }
-        if (got) convert(in, event);
-        else event = Event();
+        if (got)
+            convert(in, event);
+        else
+            event = Event();
     }
     if (event.what == evNothing) {
         idleDue_ = false;
@@ -162,7 +159,8 @@ void Application::handleEvent(Event& event) {
     if (event.what == evKeyDown) {
         // Alt-1 ... Alt-9 bring up the window with that number
         uint8_t ch = altChar(event.keyDown.keyCode);
-        if (ch >= '1' && ch <= '9' && desktop_ && message(desktop_, evBroadcast, cmSelectWindowNum, MessageInfo::ofNumber(ch - '0')))
+        if (ch >= '1' && ch <= '9' && desktop_ &&
+            message(desktop_, evBroadcast, cmSelectWindowNum, MessageInfo::ofNumber(ch - '0')))
             clearEvent(event);
     }
     if (event.what == evCommand && event.message.command == cmQuit) {

@@ -29,8 +29,8 @@ public:
     // that order, each given the whole screen; a null result leaves that part out.
     void init();
     // Each made view is inserted by init(); nullptr leaves it out.
-    virtual std::unique_ptr<Desktop> initDesktop(Rect r);   // default: between the top and the bottom row
-    virtual std::unique_ptr<MenuBar> initMenuBar(Rect r);   // default: an empty bar on the top row
+    virtual std::unique_ptr<Desktop> initDesktop(Rect r);        // default: between the top and the bottom row
+    virtual std::unique_ptr<MenuBar> initMenuBar(Rect r);        // default: an empty bar on the top row
     virtual std::unique_ptr<StatusLine> initStatusLine(Rect r);  // default: invisible window keys
 
     // Runs until cmQuit; returns the command that ended the loop.

@@ -7,9 +7,9 @@
 namespace ui {
 
 namespace {
-constexpr uint8_t shadowRight = 0xDC;   // ▄
-constexpr uint8_t shadowBelow = 0xDF;   // ▀
-constexpr uint8_t fullBlock = 0xDB;     // beside the lower rows of a taller face
+constexpr uint8_t shadowRight = 0xDC;  // ▄
+constexpr uint8_t shadowBelow = 0xDF;  // ▀
+constexpr uint8_t fullBlock = 0xDB;    // beside the lower rows of a taller face
 }  // namespace
 
 Button::Button(const Rect& bounds, std::string t, uint16_t c, uint8_t f)
@@ -22,10 +22,14 @@ Button::Button(const Rect& bounds, std::string t, uint16_t c, uint8_t f)
 void Button::draw() {
     int w = width(), h = height();
     uint8_t face;
-    if (state() & sfDisabled) face = dcButtonDisabled;
-    else if (state() & sfSelected) face = dcButtonSelected;
-    else if (amDefault_) face = dcButtonDefault;
-    else face = dcButtonNormal;
+    if (state() & sfDisabled)
+        face = dcButtonDisabled;
+    else if (state() & sfSelected)
+        face = dcButtonSelected;
+    else if (amDefault_)
+        face = dcButtonDefault;
+    else
+        face = dcButtonNormal;
     uint16_t colors = getColor(static_cast<uint16_t>(dcButtonShortcut << 8 | face));
     if (state() & sfDisabled) colors = getColor(static_cast<uint16_t>(dcButtonDisabled << 8 | dcButtonDisabled));
     uint8_t shadow = mapColor(dcButtonShadow);
@@ -48,8 +52,10 @@ void Button::draw() {
 
 void Button::press() {
     message(owner(), evBroadcast, cmRecordHistory);
-    if (flags & bfBroadcast) message(owner(), evBroadcast, command, this);
-    else putEvent(Event::command(command, this));
+    if (flags & bfBroadcast)
+        message(owner(), evBroadcast, command, this);
+    else
+        putEvent(Event::command(command, this));
 }
 
 void Button::takeDefault(bool enable) {
@@ -74,8 +80,7 @@ void Button::handleEvent(Event& event) {
     switch (event.what) {
     case evMouseDown: {
         // pressed where the button goes up, wherever the mouse went meanwhile
-        while (mouseEvent(event, evMouseMove)) {
-        }
+        while (mouseEvent(event, evMouseMove)) {}
         if (mouseInView(event.mouse.where)) press();
         clearEvent(event);
         break;
@@ -109,14 +114,13 @@ void Button::handleEvent(Event& event) {
             }
             break;
         case cmCommandSetChanged:
-            if (commandEnabled(command) == ((state() & sfDisabled) != 0)) setState(sfDisabled, !commandEnabled(command));
+            if (commandEnabled(command) == ((state() & sfDisabled) != 0))
+                setState(sfDisabled, !commandEnabled(command));
             break;
-        default:
-            break;
+        default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

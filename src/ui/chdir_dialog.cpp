@@ -70,8 +70,8 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
 
     for (const ButtonDef& def : buttonDefs) {
         if (def.command == cmHelp && (options & cdNoHelpButton)) continue;
-        insert(std::make_unique<Button>(Rect(buttonLeft, def.row, buttonLeft + buttonWidth, def.row + 2),
-                                        def.title, def.command, def.flags));
+        insert(std::make_unique<Button>(Rect(buttonLeft, def.row, buttonLeft + buttonWidth, def.row + 2), def.title,
+                                        def.command, def.flags));
     }
 
     start_ = host::currentDirectory();
@@ -86,8 +86,10 @@ void ChDirDialog::showDirectory(std::string dir) {
 }
 
 void ChDirDialog::changeToTyped() {
-    if (auto dir = existingDirectory(nameLine_->text())) showDirectory(*dir);
-    else standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
+    if (auto dir = existingDirectory(nameLine_->text()))
+        showDirectory(*dir);
+    else
+        standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
 }
 
 void ChDirDialog::handleEvent(Event& event) {
@@ -110,14 +112,15 @@ void ChDirDialog::handleEvent(Event& event) {
         } else if (event.message.command == cmListItemSelected) {
             const DirNode* node = tree_->focusedNode();
             if (node && !node->path.empty()) {
-                if (host::isDirectory(node->path)) showDirectory(node->path);
-                else standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
+                if (host::isDirectory(node->path))
+                    showDirectory(node->path);
+                else
+                    standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
             }
             clearEvent(event);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -12,8 +12,7 @@ namespace ui {
 
 namespace {
 
-const std::array<uint8_t, 4> clusterPalette{dcClusterNormal, dcClusterSelected, dcClusterShortcut,
-                                            dcClusterDisabled};
+const std::array<uint8_t, 4> clusterPalette{dcClusterNormal, dcClusterSelected, dcClusterShortcut, dcClusterDisabled};
 
 constexpr int iconWidth = 5;
 
@@ -32,8 +31,7 @@ constexpr MoveKey moveKeys[] = {
 
 }  // namespace
 
-Cluster::Cluster(const Rect& bounds, std::vector<std::string> items)
-    : View(bounds), items_(std::move(items)) {
+Cluster::Cluster(const Rect& bounds, std::vector<std::string> items) : View(bounds), items_(std::move(items)) {
     setOptions(ofSelectable | ofFirstClick | ofPostProcess, true);
     setInitialState(sfCursorVis);
     setCursor(2, 0);
@@ -47,8 +45,10 @@ bool Cluster::itemEnabled(int item) const {
 
 void Cluster::setItemEnabled(int item, bool enabled) {
     if (item < 0 || item >= 32) return;
-    if (enabled) disabled_ &= ~(1u << item);
-    else disabled_ |= 1u << item;
+    if (enabled)
+        disabled_ &= ~(1u << item);
+    else
+        disabled_ |= 1u << item;
     drawView();
 }
 
@@ -107,8 +107,10 @@ void Cluster::draw() {
         for (int item = y; item < itemCount(); item += std::max(1, height())) {
             const Point o = itemOrigin(item);
             uint16_t colors = normal;
-            if (!itemEnabled(item)) colors = disabled;
-            else if (showFocus && item == sel_) colors = focused;
+            if (!itemEnabled(item))
+                colors = disabled;
+            else if (showFocus && item == sel_)
+                colors = focused;
             const int span = std::min(columnWidth(item / std::max(1, height())), w - o.x);
             if (span <= 0) break;
             b.moveChar(o.x, ' ', static_cast<uint8_t>(colors), span);

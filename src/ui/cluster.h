@@ -32,7 +32,6 @@ public:
     void setState(uint16_t flag, bool enable) override;
     Palette getPalette() const override;
 
-
     // Column and row of an item, and the item at a local position (-1 for none).
     Point itemOrigin(int item) const;
     int itemAt(Point local) const;
@@ -42,7 +41,7 @@ protected:
     virtual void press(int item) = 0;
     // The cursor moved onto an item by an arrow key.
     virtual void movedTo(int item) { (void)item; }
-    virtual const char* icon() const = 0;   // five cells, the marker goes in the middle
+    virtual const char* icon() const = 0;  // five cells, the marker goes in the middle
     virtual uint8_t marker() const = 0;
     uint16_t value_ = 0;
 

@@ -41,10 +41,10 @@ enum StandardCommand : uint16_t {
     cmSelectWindowNum = 55,  // info: the window number
     cmListItemSelected = 56,
     cmRecordHistory = 60,
-    cmGrabDefault = 61,      // a button takes the default role while it has the focus
-    cmReleaseDefault = 62,   // ... and gives it back
-    cmFileFocused = 63,      // a file dialog's list focused another entry
-    cmDirFocused = 64,       // a change-directory tree focused another entry
+    cmGrabDefault = 61,     // a button takes the default role while it has the focus
+    cmReleaseDefault = 62,  // ... and gives it back
+    cmFileFocused = 63,     // a file dialog's list focused another entry
+    cmDirFocused = 64,      // a change-directory tree focused another entry
 };
 
 }  // namespace ui

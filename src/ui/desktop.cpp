@@ -79,14 +79,14 @@ void Desktop::tile(const Rect& area) {
     {
         DrawLock lock;
         for (int i = 0; i < n; ++i) {
-        int c = i % cols, r = i / cols;
-        // the last row may hold fewer windows; they share its width
-        int inRow = (r == rows - 1) ? n - r * cols : cols;
-        int left = area.left + area.width() * c / inRow;
-        int right = area.left + area.width() * (c + 1) / inRow;
-        int top = area.top + area.height() * r / rows;
-        int bottom = area.top + area.height() * (r + 1) / rows;
-        wins[static_cast<size_t>(n - 1 - i)]->locate(Rect(left, top, right, bottom));
+            int c = i % cols, r = i / cols;
+            // the last row may hold fewer windows; they share its width
+            int inRow = (r == rows - 1) ? n - r * cols : cols;
+            int left = area.left + area.width() * c / inRow;
+            int right = area.left + area.width() * (c + 1) / inRow;
+            int top = area.top + area.height() * r / rows;
+            int bottom = area.top + area.height() * (r + 1) / rows;
+            wins[static_cast<size_t>(n - 1 - i)]->locate(Rect(left, top, right, bottom));
         }
     }
     drawView();

@@ -35,12 +35,10 @@ void Dialog::handleEvent(Event& event) {
                 clearEvent(event);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -31,15 +31,15 @@ enum EventKind : uint16_t {
 };
 
 struct KeyDownEvent {
-    uint16_t keyCode = 0;   // scan code x 256 + character
+    uint16_t keyCode = 0;  // scan code x 256 + character
     uint8_t charCode = 0;
     uint8_t scanCode = 0;
     uint8_t shiftState = 0;  // term::ShiftFlags
 };
 
 struct MouseEvent {
-    Point where;            // screen position; views convert with makeLocal
-    uint8_t buttons = 0;    // term::MouseButtons
+    Point where;          // screen position; views convert with makeLocal
+    uint8_t buttons = 0;  // term::MouseButtons
     bool doubleClick = false;
     uint8_t shiftState = 0;  // term::ShiftFlags held with the button (Shift-click)
 };

@@ -132,8 +132,10 @@ void FileDialog::listDirectory(const std::string& dir, bool warn) {
     infoPane_->setHeading(joinName(directory_, wildcard_));
     nameLine_->setText(wildcard_);
     if (!tooMany) return;
-    if (warn) report(tooManyFilesText, mfWarning);
-    else warningDue_ = true;
+    if (warn)
+        report(tooManyFilesText, mfWarning);
+    else
+        warningDue_ = true;
 }
 
 uint16_t FileDialog::execute() {
@@ -147,8 +149,10 @@ uint16_t FileDialog::execute() {
 void FileDialog::showFocusedInNameLine() {
     const FileEntry* entry = fileList_->focusedEntry();
     if (!entry || !(fileList_->state() & sfFocused)) return;
-    if (entry->kind == FileEntry::Kind::file) nameLine_->setText(entry->name);
-    else nameLine_->setText(fileEntryText(*entry, separatorOf(directory_)) + wildcard_);
+    if (entry->kind == FileEntry::Kind::file)
+        nameLine_->setText(entry->name);
+    else
+        nameLine_->setText(fileEntryText(*entry, separatorOf(directory_)) + wildcard_);
 }
 
 void FileDialog::entrySelected() {
@@ -187,8 +191,7 @@ void FileDialog::handleEvent(Event& event) {
             clearEvent(event);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

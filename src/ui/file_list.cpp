@@ -22,9 +22,10 @@ namespace {
 
 bool byName(const FileEntry& a, const FileEntry& b) {
     const std::string ua = host::upperCp437(a.name), ub = host::upperCp437(b.name);
-    if (ua != ub) return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    if (ua != ub)
+        return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
     return a.name < b.name;
 }
 
@@ -55,7 +56,8 @@ bool isRootDirectory(const std::string& directory) {
 }
 
 std::string withoutTrailingSeparator(std::string directory) {
-    if (!isRootDirectory(directory) && directory.size() > 1 && host::isSeparator(directory.back())) directory.pop_back();
+    if (!isRootDirectory(directory) && directory.size() > 1 && host::isSeparator(directory.back()))
+        directory.pop_back();
     return directory;
 }
 
@@ -96,8 +98,8 @@ std::string fileEntryText(const FileEntry& entry, char separator) {
 }
 
 const std::string& monthAbbreviation(int month) {
-    static const std::array<std::string, 12> names{"Jan", "Feb", std::string("Mär"_cp), "Apr", "Mai", "Jun",
-                                                   "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    static const std::array<std::string, 12> names{
+        "Jan", "Feb", std::string("Mär"_cp), "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
     static const std::string none;
     return month >= 1 && month <= 12 ? names[static_cast<size_t>(month - 1)] : none;
 }
@@ -109,8 +111,8 @@ std::string fileInfoLine(const FileEntry& entry) {
     const char* month = monthAbbreviation(t.month).c_str();
     switch (entry.kind) {
     case FileEntry::Kind::directory:
-        std::snprintf(buf.data(), buf.size(), " %-12s %-11s %2d. %3s %4d  %2d:%02d", name, "Verzeichnis", t.day,
-                      month, t.year, t.hour, t.minute);
+        std::snprintf(buf.data(), buf.size(), " %-12s %-11s %2d. %3s %4d  %2d:%02d", name, "Verzeichnis", t.day, month,
+                      t.year, t.hour, t.minute);
         break;
     case FileEntry::Kind::file:
         std::snprintf(buf.data(), buf.size(), " %-12s %-10lld %2d. %3s %4d  %2d:%02d", name,

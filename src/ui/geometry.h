@@ -32,22 +32,26 @@ struct Rect {
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
     Rect& move(int dx, int dy) {
-        left += dx; right += dx; top += dy; bottom += dy;
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
         return *this;
     }
     Rect& grow(int dx, int dy) {
-        left -= dx; right += dx; top -= dy; bottom += dy;
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
         return *this;
     }
     Rect intersect(const Rect& o) const {
-        Rect r(std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-               std::min(bottom, o.bottom));
+        Rect r(std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom));
         if (r.empty()) return Rect();
         return r;
     }
     Rect unite(const Rect& o) const {
-        return Rect(std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
-                    std::max(bottom, o.bottom));
+        return Rect(std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom));
     }
 };
 

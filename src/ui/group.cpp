@@ -40,16 +40,20 @@ View& Group::insertBefore(std::unique_ptr<View> owned, View* target) {
     assert(owned && !owned->owner_ && "a view is inserted once, by its owner");
     View* p = owned.get();
     int at = target ? indexOf(target) : -1;
-    if (at < 0) children_.push_back(std::move(owned));
-    else children_.insert(children_.begin() + at, std::move(owned));
+    if (at < 0)
+        children_.push_back(std::move(owned));
+    else
+        children_.insert(children_.begin() + at, std::move(owned));
     p->owner_ = this;
     if (p->options() & ofCenterX) p->bounds_.move((width() - p->width()) / 2 - p->bounds_.left, 0);
     if (p->options() & ofCenterY) p->bounds_.move(0, (height() - p->height()) / 2 - p->bounds_.top);
     bool selectable = (p->options() & ofSelectable) && (p->state() & sfVisible);
     if (selectable && (!current_ || (p->options() & ofTopSelect))) setCurrent(p);
     // a shadow changes the views behind, so they are drawn again too
-    if (p->state() & sfShadow) drawFromRoot();
-    else p->drawView();
+    if (p->state() & sfShadow)
+        drawFromRoot();
+    else
+        p->drawView();
     return *p;
 }
 
@@ -81,8 +85,10 @@ void Group::placeAt(View* p, int index, View* target) {
     children_.erase(children_.begin() + me);
     int n = static_cast<int>(children_.size());
     int at = index;
-    if (index == -1) at = n;
-    else if (index == -2) at = indexOf(target) + 1;
+    if (index == -1)
+        at = n;
+    else if (index == -2)
+        at = indexOf(target) + 1;
     at = std::clamp(at, 0, n);
     children_.insert(children_.begin() + at, std::move(owned));
     if (at != me) drawView();
@@ -179,8 +185,10 @@ uint16_t Group::execute() {
 }
 
 void Group::endModal(uint16_t command) {
-    if (state() & sfModal) endState = command;
-    else View::endModal(command);
+    if (state() & sfModal)
+        endState = command;
+    else
+        View::endModal(command);
 }
 
 bool Group::valid(uint16_t command) {

@@ -115,8 +115,8 @@ bool History::openList() {
 void History::handleEvent(Event& event) {
     View::handleEvent(event);
     if (!link_) return;
-    const bool downInLine = event.what == evKeyDown && event.keyDown.keyCode == term::kbDown &&
-                            (link_->state() & sfFocused);
+    const bool downInLine =
+        event.what == evKeyDown && event.keyDown.keyCode == term::kbDown && (link_->state() & sfFocused);
     if (event.what == evMouseDown || downInLine) {
         if (!(link_->state() & sfFocused) && !link_->focus()) {
             clearEvent(event);
@@ -131,8 +131,7 @@ void History::handleEvent(Event& event) {
 
 // ---- the drop-down list ----
 
-HistoryWindow::HistoryWindow(const Rect& bounds, uint8_t historyId)
-    : Window(bounds, "", wnNoNumber) {
+HistoryWindow::HistoryWindow(const Rect& bounds, uint8_t historyId) : Window(bounds, "", wnNoNumber) {
     flags = wfClose;
     Rect inner = getExtent();
     inner.grow(-1, -1);

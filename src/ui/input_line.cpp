@@ -10,9 +10,7 @@ namespace ui {
 
 InputText::InputText(int maxLen) : maxLen_(std::max(0, maxLen)) {}
 
-int InputText::clamp(int pos) const {
-    return std::clamp(pos, 0, static_cast<int>(text_.size()));
-}
+int InputText::clamp(int pos) const { return std::clamp(pos, 0, static_cast<int>(text_.size())); }
 
 void InputText::setText(const std::string& s) {
     text_ = s.substr(0, static_cast<size_t>(maxLen_));
@@ -141,11 +139,10 @@ struct EditKeyBinding {
 };
 
 constexpr EditKeyBinding editKeys[] = {
-    {term::kbLeft, EditKey::Left},          {term::kbRight, EditKey::Right},
-    {term::kbHome, EditKey::Home},          {term::kbEnd, EditKey::End},
-    {term::kbCtrlLeft, EditKey::WordLeft},  {term::kbCtrlRight, EditKey::WordRight},
-    {term::kbBack, EditKey::Back},          {term::kbDel, EditKey::Del},
-    {term::kbIns, EditKey::Ins},            {term::kbCtrlY, EditKey::Clear},
+    {term::kbLeft, EditKey::Left},   {term::kbRight, EditKey::Right},       {term::kbHome, EditKey::Home},
+    {term::kbEnd, EditKey::End},     {term::kbCtrlLeft, EditKey::WordLeft}, {term::kbCtrlRight, EditKey::WordRight},
+    {term::kbBack, EditKey::Back},   {term::kbDel, EditKey::Del},           {term::kbIns, EditKey::Ins},
+    {term::kbCtrlY, EditKey::Clear},
 };
 
 bool shifted(uint8_t shiftState) { return shiftState & (term::kbLeftShift | term::kbRightShift); }
@@ -210,19 +207,19 @@ bool InputLine::handleKey(const KeyDownEvent& key) {
     for (const EditKeyBinding& k : editKeys) {
         if (k.keyCode != key.keyCode) continue;
         switch (k.action) {
-            case EditKey::Left: edit_.left(extend); break;
-            case EditKey::Right: edit_.right(extend); break;
-            case EditKey::Home: edit_.home(extend); break;
-            case EditKey::End: edit_.end(extend); break;
-            case EditKey::WordLeft: edit_.moveTo(edit_.prevWord(), extend); break;
-            case EditKey::WordRight: edit_.moveTo(edit_.nextWord(), extend); break;
-            case EditKey::Back: edit_.backspace(); break;
-            case EditKey::Del: edit_.deleteChar(); break;
-            case EditKey::Ins:
-                edit_.toggleOverwrite();
-                setState(sfCursorIns, edit_.overwrite());
-                break;
-            case EditKey::Clear: edit_.setText(""); break;
+        case EditKey::Left: edit_.left(extend); break;
+        case EditKey::Right: edit_.right(extend); break;
+        case EditKey::Home: edit_.home(extend); break;
+        case EditKey::End: edit_.end(extend); break;
+        case EditKey::WordLeft: edit_.moveTo(edit_.prevWord(), extend); break;
+        case EditKey::WordRight: edit_.moveTo(edit_.nextWord(), extend); break;
+        case EditKey::Back: edit_.backspace(); break;
+        case EditKey::Del: edit_.deleteChar(); break;
+        case EditKey::Ins:
+            edit_.toggleOverwrite();
+            setState(sfCursorIns, edit_.overwrite());
+            break;
+        case EditKey::Clear: edit_.setText(""); break;
         }
         return true;
     }
@@ -234,9 +231,7 @@ bool InputLine::handleKey(const KeyDownEvent& key) {
     return false;
 }
 
-int InputLine::positionAt(Point global) const {
-    return edit_.firstPos() + makeLocal(global).x - 1;
-}
+int InputLine::positionAt(Point global) const { return edit_.firstPos() + makeLocal(global).x - 1; }
 
 void InputLine::trackMouse(Event& event) {
     if (event.mouse.doubleClick) {
@@ -264,18 +259,17 @@ void InputLine::handleEvent(Event& event) {
     View::handleEvent(event);
     if (!(state() & sfSelected)) return;
     switch (event.what) {
-        case evMouseDown:
-            trackMouse(event);
+    case evMouseDown:
+        trackMouse(event);
+        clearEvent(event);
+        break;
+    case evKeyDown:
+        if (handleKey(event.keyDown)) {
+            update();
             clearEvent(event);
-            break;
-        case evKeyDown:
-            if (handleKey(event.keyDown)) {
-                update();
-                clearEvent(event);
-            }
-            break;
-        default:
-            break;
+        }
+        break;
+    default: break;
     }
 }
 

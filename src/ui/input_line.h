@@ -84,7 +84,6 @@ public:
     void setState(uint16_t flag, bool enable) override;
     Palette getPalette() const override;
 
-
     // Characters shown between the arrows.
     int columns() const { return width() > 2 ? width() - 2 : 1; }
 

@@ -12,7 +12,8 @@ Label::Label(const Rect& bounds, std::string t, View* l) : StaticText(bounds, st
 }
 
 void Label::draw() {
-    uint16_t colors = getColor(static_cast<uint16_t>(dcLabelShortcut << 8 | (light_ ? dcLabelSelected : dcLabelNormal)));
+    uint16_t colors =
+        getColor(static_cast<uint16_t>(dcLabelShortcut << 8 | (light_ ? dcLabelSelected : dcLabelNormal)));
     DrawBuffer b(width());
     b.moveChar(0, ' ', static_cast<uint8_t>(colors), width());
     b.moveCStr(1, text, colors);
@@ -31,9 +32,7 @@ void Label::focusLink(Event& event) {
 void Label::handleEvent(Event& event) {
     StaticText::handleEvent(event);
     switch (event.what) {
-    case evMouseDown:
-        focusLink(event);
-        break;
+    case evMouseDown: focusLink(event); break;
     case evKeyDown: {
         uint8_t c = hotKey(text);
         Group* o = owner();
@@ -52,8 +51,7 @@ void Label::handleEvent(Event& event) {
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/list_box.h"
 
-
 namespace ui {
 
 ListBox::ListBox(const Rect& bounds, int numCols, ScrollBar* vScrollBar)

@@ -18,7 +18,6 @@ public:
 
     std::string getText(int item) const override;
 
-
 private:
     std::vector<std::string> items_;
 };

@@ -40,8 +40,7 @@ void ListFocus::focusItem(int item) {
     if (focused_ < topItem_) {
         topItem_ = columns_ > 1 ? focused_ - focused_ % rows_ : focused_;
     } else if (focused_ >= topItem_ + visibleCount()) {
-        topItem_ = columns_ > 1 ? (focused_ / rows_ - (columns_ - 1)) * rows_
-                                : focused_ - rows_ + 1;
+        topItem_ = columns_ > 1 ? (focused_ / rows_ - (columns_ - 1)) * rows_ : focused_ - rows_ + 1;
     }
 }
 
@@ -49,8 +48,8 @@ void ListFocus::focusItem(int item) {
 
 namespace {
 
-const std::array<uint8_t, 5> listViewerPalette{dcListNormal, dcListNormal, dcListFocused,
-                                               dcListSelected, dcListDivider};
+const std::array<uint8_t, 5> listViewerPalette{dcListNormal, dcListNormal, dcListFocused, dcListSelected,
+                                               dcListDivider};
 
 struct ListKey {
     uint16_t keyCode;
@@ -59,16 +58,11 @@ struct ListKey {
 };
 
 constexpr ListKey listKeys[] = {
-    {term::kbUp, &ListFocus::up, false},
-    {term::kbDown, &ListFocus::down, false},
-    {term::kbPgUp, &ListFocus::pageUp, false},
-    {term::kbPgDn, &ListFocus::pageDown, false},
-    {term::kbHome, &ListFocus::first, false},
-    {term::kbEnd, &ListFocus::last, false},
-    {term::kbCtrlPgUp, &ListFocus::first, false},
-    {term::kbCtrlPgDn, &ListFocus::last, false},
-    {term::kbLeft, &ListFocus::columnLeft, true},
-    {term::kbRight, &ListFocus::columnRight, true},
+    {term::kbUp, &ListFocus::up, false},          {term::kbDown, &ListFocus::down, false},
+    {term::kbPgUp, &ListFocus::pageUp, false},    {term::kbPgDn, &ListFocus::pageDown, false},
+    {term::kbHome, &ListFocus::first, false},     {term::kbEnd, &ListFocus::last, false},
+    {term::kbCtrlPgUp, &ListFocus::first, false}, {term::kbCtrlPgDn, &ListFocus::last, false},
+    {term::kbLeft, &ListFocus::columnLeft, true}, {term::kbRight, &ListFocus::columnRight, true},
 };
 
 }  // namespace
@@ -185,37 +179,39 @@ void ListViewer::trackMouse(Event& event) {
     // Dragging moves the focus; held above or below the list, it scrolls that way.
     while (mouseEvent(event, evMouseMove | evMouseAuto)) {
         const Point p = makeLocal(event.mouse.where);
-        if (event.what == evMouseAuto && p.y < 0) focusItem(focused() - 1);
-        else if (event.what == evMouseAuto && p.y >= height()) focusItem(focused() + 1);
-        else if (const int item = itemAt(p); item >= 0 && item != focused()) focusItem(item);
+        if (event.what == evMouseAuto && p.y < 0)
+            focusItem(focused() - 1);
+        else if (event.what == evMouseAuto && p.y >= height())
+            focusItem(focused() + 1);
+        else if (const int item = itemAt(p); item >= 0 && item != focused())
+            focusItem(item);
     }
 }
 
 void ListViewer::handleEvent(Event& event) {
     View::handleEvent(event);
     switch (event.what) {
-        case evMouseDown:
-            trackMouse(event);
-            clearEvent(event);
+    case evMouseDown:
+        trackMouse(event);
+        clearEvent(event);
+        break;
+    case evKeyDown:
+        if ((state() & sfSelected) && handleKey(event.keyDown.keyCode)) clearEvent(event);
+        break;
+    case evBroadcast:
+        if ((!hScrollBar_ || !event.message.info.refersTo(hScrollBar_)) &&
+            (!vScrollBar_ || !event.message.info.refersTo(vScrollBar_)))
             break;
-        case evKeyDown:
-            if ((state() & sfSelected) && handleKey(event.keyDown.keyCode)) clearEvent(event);
-            break;
-        case evBroadcast:
-            if ((!hScrollBar_ || !event.message.info.refersTo(hScrollBar_)) &&
-                (!vScrollBar_ || !event.message.info.refersTo(vScrollBar_)))
-                break;
-            if (event.message.command == cmScrollBarClicked) {
-                select();
-            } else if (event.message.command == cmScrollBarChanged) {
-                if (event.message.info.refersTo(vScrollBar_) && vScrollBar_->value() != focused())
-                    focusItem(vScrollBar_->value());
-                else
-                    drawView();
-            }
-            break;
-        default:
-            break;
+        if (event.message.command == cmScrollBarClicked) {
+            select();
+        } else if (event.message.command == cmScrollBarChanged) {
+            if (event.message.info.refersTo(vScrollBar_) && vScrollBar_->value() != focused())
+                focusItem(vScrollBar_->value());
+            else
+                drawView();
+        }
+        break;
+    default: break;
     }
 }
 

@@ -64,10 +64,10 @@ void MenuBox::draw() {
         } else {
             bool sel = static_cast<int>(i) == current;
             bool enabled = MenuBar::itemEnabled(item);
-            uint16_t colors = sel ? (enabled ? getColor(mcSelectedShortcut << 8 | mcSelected)
-                                             : getColor(mcSelectedDisabled << 8 | mcSelectedDisabled))
-                                  : (enabled ? getColor(mcShortcut << 8 | mcNormal)
-                                             : getColor(mcDisabled << 8 | mcDisabled));
+            uint16_t colors =
+                sel ? (enabled ? getColor(mcSelectedShortcut << 8 | mcSelected)
+                               : getColor(mcSelectedDisabled << 8 | mcSelectedDisabled))
+                    : (enabled ? getColor(mcShortcut << 8 | mcNormal) : getColor(mcDisabled << 8 | mcDisabled));
             b.moveChar(0, boxVertical, frame, 1);
             b.moveChar(1, ' ', static_cast<uint8_t>(colors), w - 2);
             b.moveChar(w - 1, boxVertical, frame, 1);
@@ -203,8 +203,10 @@ uint16_t MenuBar::runMenu(int title, bool open) {
     auto select = [&](int t, bool withBox) {
         selected_ = ((t % n) + n) % n;
         drawView();
-        if (withBox) openBox();
-        else closeBox();
+        if (withBox)
+            openBox();
+        else
+            closeBox();
     };
     auto choose = [&](int index) {
         const MenuItem& item = box_->menu.items[static_cast<size_t>(index)];
@@ -241,12 +243,39 @@ uint16_t MenuBar::runMenu(int title, bool open) {
             switch (key) {
             case term::kbLeft: select(selected_ - 1, box_ != nullptr); break;
             case term::kbRight: select(selected_ + 1, box_ != nullptr); break;
-            case term::kbUp: if (box_) moveItem(-1); break;
-            case term::kbDown: if (box_) moveItem(1); else openBox(); break;
-            case term::kbHome: if (box_) { box_->current = -1; moveItem(1); } break;
-            case term::kbEnd: if (box_) { box_->current = 0; moveItem(-1); } break;
-            case term::kbEnter: if (box_) choose(box_->current); else if (!chooseOnBar(selected_)) openBox(); break;
-            case term::kbEsc: if (box_) closeBox(); else done = true; break;
+            case term::kbUp:
+                if (box_) moveItem(-1);
+                break;
+            case term::kbDown:
+                if (box_)
+                    moveItem(1);
+                else
+                    openBox();
+                break;
+            case term::kbHome:
+                if (box_) {
+                    box_->current = -1;
+                    moveItem(1);
+                }
+                break;
+            case term::kbEnd:
+                if (box_) {
+                    box_->current = 0;
+                    moveItem(-1);
+                }
+                break;
+            case term::kbEnter:
+                if (box_)
+                    choose(box_->current);
+                else if (!chooseOnBar(selected_))
+                    openBox();
+                break;
+            case term::kbEsc:
+                if (box_)
+                    closeBox();
+                else
+                    done = true;
+                break;
             case term::kbF10: done = true; break;
             default: {
                 uint8_t ch = upperCase(e.keyDown.charCode);
@@ -338,8 +367,7 @@ void MenuBar::handleEvent(Event& event) {
     case evBroadcast:
         if (event.message.command == cmCommandSetChanged) drawView();
         break;
-    default:
-        break;
+    default: break;
     }
     if (run < -1) return;
     clearEvent(event);

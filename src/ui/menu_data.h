@@ -11,12 +11,12 @@ struct Menu;
 
 // One drop-down title, item or separator. A separator has no name and command 0.
 struct MenuItem {
-    std::string name;        // with ~hot key~ marks; empty for a separator
-    uint16_t command = 0;    // 0 for a drop-down title and a separator
+    std::string name;      // with ~hot key~ marks; empty for a separator
+    uint16_t command = 0;  // 0 for a drop-down title and a separator
     bool disabled = false;
-    uint16_t keyCode = 0;    // hot key that fires the item without opening the menu
+    uint16_t keyCode = 0;  // hot key that fires the item without opening the menu
     uint16_t helpCtx = 0;
-    std::string keyText;     // shown right-aligned; empty = none
+    std::string keyText;            // shown right-aligned; empty = none
     std::unique_ptr<Menu> subMenu;  // only for a drop-down title
 
     bool isSeparator() const { return name.empty() && !subMenu; }

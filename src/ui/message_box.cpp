@@ -44,8 +44,8 @@ std::unique_ptr<Dialog> makeMessageBox(const Rect& r, const std::string& text, u
     View* first = nullptr;
     for (size_t i = 0; i < buttonKinds.size(); ++i) {
         if (!(options & buttonKinds[i].flag)) continue;
-        View& b = box->insert(std::make_unique<Button>(Rect(x, h - 3, x + messageButtonWidth, h - 1),
-                                                       texts.buttons[i], buttonKinds[i].command, bfNormal));
+        View& b = box->insert(std::make_unique<Button>(Rect(x, h - 3, x + messageButtonWidth, h - 1), texts.buttons[i],
+                                                       buttonKinds[i].command, bfNormal));
         if (!first) first = &b;
         x += messageButtonWidth + messageButtonGap;
     }

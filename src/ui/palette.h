@@ -19,12 +19,12 @@ extern const ApplicationPalette defaultApplicationPalette;
 inline constexpr uint8_t errorAttribute = 0xCF;
 
 // Palettes of the standard views, as indices into the owner's palette.
-extern const std::array<uint8_t, 1> desktopPalette;       // application entry 1
-extern const std::array<uint8_t, 6> menuPalette;          // application entries 2-7
-extern const std::array<uint8_t, 8> blueWindowPalette;    // 8-15
-extern const std::array<uint8_t, 8> cyanWindowPalette;    // 16-23
-extern const std::array<uint8_t, 8> grayWindowPalette;    // 24-31
-extern const std::array<uint8_t, 32> dialogPalette;       // 32-63
+extern const std::array<uint8_t, 1> desktopPalette;     // application entry 1
+extern const std::array<uint8_t, 6> menuPalette;        // application entries 2-7
+extern const std::array<uint8_t, 8> blueWindowPalette;  // 8-15
+extern const std::array<uint8_t, 8> cyanWindowPalette;  // 16-23
+extern const std::array<uint8_t, 8> grayWindowPalette;  // 24-31
+extern const std::array<uint8_t, 32> dialogPalette;     // 32-63
 
 // Colour numbers inside a menu bar, drop-down menu or status line.
 enum MenuColor : uint8_t {

@@ -45,11 +45,11 @@ ScrollPart ScrollRange::partAt(int pos, int length) const {
 
 int ScrollRange::stepFor(ScrollPart part) const {
     switch (part) {
-        case ScrollPart::ArrowBack: return value_ - arrowStep_;
-        case ScrollPart::ArrowForward: return value_ + arrowStep_;
-        case ScrollPart::PageBack: return value_ - pageStep_;
-        case ScrollPart::PageForward: return value_ + pageStep_;
-        default: return value_;
+    case ScrollPart::ArrowBack: return value_ - arrowStep_;
+    case ScrollPart::ArrowForward: return value_ + arrowStep_;
+    case ScrollPart::PageBack: return value_ - pageStep_;
+    case ScrollPart::PageForward: return value_ + pageStep_;
+    default: return value_;
     }
 }
 
@@ -61,8 +61,7 @@ namespace ui {
 
 namespace {
 
-const std::array<uint8_t, 3> scrollBarPalette{dcScrollBarPage, dcScrollBarControls,
-                                              dcScrollBarControls};
+const std::array<uint8_t, 3> scrollBarPalette{dcScrollBarPage, dcScrollBarControls, dcScrollBarControls};
 
 enum class KeyAction { Part, Min, Max };
 
@@ -102,8 +101,7 @@ void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowSt
     const ScrollRange before = range_;
     range_.setParams(value, min, max, pageStep, arrowStep);
     const bool moved = before.value() != range_.value();
-    if (moved || before.minValue() != range_.minValue() || before.maxValue() != range_.maxValue())
-        drawView();
+    if (moved || before.minValue() != range_.minValue() || before.maxValue() != range_.maxValue()) drawView();
     if (moved) scrollDraw();
 }
 
@@ -141,9 +139,9 @@ bool ScrollBar::handleKey(uint16_t keyCode) {
     for (const ScrollKey& k : scrollKeys) {
         if (k.keyCode != keyCode || k.vertical != vertical_) continue;
         switch (k.action) {
-            case KeyAction::Part: setValue(range_.stepFor(k.part)); break;
-            case KeyAction::Min: setValue(range_.minValue()); break;
-            case KeyAction::Max: setValue(range_.maxValue()); break;
+        case KeyAction::Part: setValue(range_.stepFor(k.part)); break;
+        case KeyAction::Min: setValue(range_.minValue()); break;
+        case KeyAction::Max: setValue(range_.maxValue()); break;
         }
         return true;
     }
@@ -163,26 +161,23 @@ void ScrollBar::trackMouse(Event& event) {
     // Held down, the part repeats; a page area stops once the thumb has reached the pointer.
     while (mouseEvent(event, evMouseMove | evMouseAuto)) {
         if (event.what != evMouseAuto) continue;
-        if (range_.partAt(posOf(makeLocal(event.mouse.where)), len) == part)
-            setValue(range_.stepFor(part));
+        if (range_.partAt(posOf(makeLocal(event.mouse.where)), len) == part) setValue(range_.stepFor(part));
     }
 }
 
 void ScrollBar::handleEvent(Event& event) {
     View::handleEvent(event);
     switch (event.what) {
-        case evMouseDown:
-            message(owner(), evBroadcast, cmScrollBarClicked, this);
-            trackMouse(event);
+    case evMouseDown:
+        message(owner(), evBroadcast, cmScrollBarClicked, this);
+        trackMouse(event);
+        clearEvent(event);
+        break;
+    case evKeyDown:
+        if ((state() & sfVisible) && (handlesKeyboard || (state() & sfSelected)) && handleKey(event.keyDown.keyCode))
             clearEvent(event);
-            break;
-        case evKeyDown:
-            if ((state() & sfVisible) && (handlesKeyboard || (state() & sfSelected)) &&
-                handleKey(event.keyDown.keyCode))
-                clearEvent(event);
-            break;
-        default:
-            break;
+        break;
+    default: break;
     }
 }
 

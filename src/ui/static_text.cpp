@@ -55,9 +55,7 @@ std::vector<TextLine> layoutStaticText(const std::string& text, int width) {
     return lines;
 }
 
-StaticText::StaticText(const Rect& bounds, std::string t) : View(bounds), text(std::move(t)) {
-    growMode |= gfGrowHiX;
-}
+StaticText::StaticText(const Rect& bounds, std::string t) : View(bounds), text(std::move(t)) { growMode |= gfGrowHiX; }
 
 void StaticText::draw() {
     uint8_t attr = mapColor(color);
@@ -65,7 +63,8 @@ void StaticText::draw() {
     DrawBuffer b(width());
     for (int y = 0; y < height(); ++y) {
         b.moveChar(0, ' ', attr, width());
-        if (y < static_cast<int>(lines.size())) b.moveStr(lines[static_cast<size_t>(y)].x, lines[static_cast<size_t>(y)].text, attr);
+        if (y < static_cast<int>(lines.size()))
+            b.moveStr(lines[static_cast<size_t>(y)].x, lines[static_cast<size_t>(y)].text, attr);
         writeLine(0, y, width(), 1, b);
     }
 }

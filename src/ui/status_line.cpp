@@ -52,8 +52,11 @@ void StatusLine::draw() {
             int l = cstrLength(item.text);
             if (i + l < width()) {
                 uint16_t color = normal;
-                if (&item == pressed_) color = getColor(commandEnabled(item.command) ? (mcSelectedShortcut << 8 | mcSelected) : (mcSelectedDisabled << 8 | mcSelectedDisabled));
-                else if (!commandEnabled(item.command)) color = getColor(mcDisabled << 8 | mcDisabled);
+                if (&item == pressed_)
+                    color = getColor(commandEnabled(item.command) ? (mcSelectedShortcut << 8 | mcSelected)
+                                                                  : (mcSelectedDisabled << 8 | mcSelectedDisabled));
+                else if (!commandEnabled(item.command))
+                    color = getColor(mcDisabled << 8 | mcDisabled);
                 b.moveChar(i, ' ', static_cast<uint8_t>(color), 1);
                 b.moveCStr(i + 1, item.text, color);
                 b.moveChar(i + l + 1, ' ', static_cast<uint8_t>(color), 1);
@@ -104,8 +107,7 @@ void StatusLine::handleEvent(Event& event) {
     case evBroadcast:
         if (event.message.command == cmCommandSetChanged) drawView();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

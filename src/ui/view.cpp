@@ -39,8 +39,10 @@ void View::changeBounds(const Rect& r) {
 
 void View::sizeLimits(Point& minSize, Point& maxSize) const {
     minSize = {0, 0};
-    if (owner_) maxSize = owner_->size();
-    else maxSize = {0x7FFF, 0x7FFF};
+    if (owner_)
+        maxSize = owner_->size();
+    else
+        maxSize = {0x7FFF, 0x7FFF};
 }
 
 void View::locate(Rect r) {
@@ -93,24 +95,29 @@ bool View::mouseInView(Point global) const { return getExtent().contains(makeLoc
 
 void View::setState(uint16_t flag, bool enable) {
     uint16_t old = state_;
-    if (enable) state_ |= flag;
-    else state_ &= static_cast<uint16_t>(~flag);
+    if (enable)
+        state_ |= flag;
+    else
+        state_ &= static_cast<uint16_t>(~flag);
     if (old == state_) return;
 
     if (flag & sfVisible) {
         if (owner_) {
-            if (!enable && owner_->current_ == this) owner_->resetCurrent();
-            else if (enable && !owner_->current_ && (options() & ofSelectable)) owner_->resetCurrent();
-            if (enable) drawView();
-            else drawFromRoot();
+            if (!enable && owner_->current_ == this)
+                owner_->resetCurrent();
+            else if (enable && !owner_->current_ && (options() & ofSelectable))
+                owner_->resetCurrent();
+            if (enable)
+                drawView();
+            else
+                drawFromRoot();
         }
     }
     if (flag & sfSelected) {
         if (owner_ && (owner_->state() & sfFocused)) setState(sfFocused, enable);
     }
     if (flag & sfFocused) {
-        if (owner_)
-            message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+        if (owner_) message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
     }
     if (flag & (sfCursorVis | sfCursorIns)) {
         // the application places the cursor when it shows the screen
@@ -178,8 +185,10 @@ void View::clearEvent(Event& event) {
 }
 
 void View::getEvent(Event& event) {
-    if (owner_) owner_->getEvent(event);
-    else event.what = evNothing;
+    if (owner_)
+        owner_->getEvent(event);
+    else
+        event.what = evNothing;
 }
 
 void View::putEvent(const Event& event) {
@@ -324,13 +333,9 @@ void View::putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int
     const Point g{cover.origin.x + x, cover.origin.y + y};
     if (!screen.contains(g.x, g.y)) return;
     switch (cover.at(g)) {
-    case Exposure::hidden:
-        return;
-    case Exposure::shadowed:
-        cell.attr = shadowAttribute;
-        break;
-    case Exposure::visible:
-        break;
+    case Exposure::hidden: return;
+    case Exposure::shadowed: cell.attr = shadowAttribute; break;
+    case Exposure::visible: break;
     }
     screen.at(g.x, g.y) = cell;
 }
@@ -389,7 +394,6 @@ void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
 
 // ---- data ----
 
-
 // ---- dragging ----
 
 namespace {
@@ -426,8 +430,10 @@ void View::dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Poin
             // a position the limits refuse does not move the anchor either
             Rect prev = getBounds();
             changeBounds(r);
-            if (mode & dmDragMove) last = last + (r.topLeft() - prev.topLeft());
-            else last = last + (r.size() - prev.size());
+            if (mode & dmDragMove)
+                last = last + (r.topLeft() - prev.topLeft());
+            else
+                last = last + (r.size() - prev.size());
         }
     } else {
         Rect saved = getBounds();
@@ -445,7 +451,10 @@ void View::dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Poin
             case term::kbCtrlLeft: d = {-8, 0}; break;
             case term::kbCtrlRight: d = {8, 0}; break;
             case term::kbEnter: setState(sfDragging, false); return;
-            case term::kbEsc: changeBounds(saved); setState(sfDragging, false); return;
+            case term::kbEsc:
+                changeBounds(saved);
+                setState(sfDragging, false);
+                return;
             default: continue;
             }
             uint8_t m = (shift && (mode & dmDragGrow)) ? dmDragGrow : (mode & dmDragMove ? dmDragMove : dmDragGrow);

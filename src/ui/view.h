@@ -39,7 +39,7 @@ enum OptionFlag : uint16_t {
     ofPostProcess = 0x0020,
     ofCenterX = 0x0100,
     ofCenterY = 0x0200,
-    ofCentered = 0x0300,    // centred in its owner on insertion
+    ofCentered = 0x0300,  // centred in its owner on insertion
     ofValidate = 0x0400,
     ofTileable = 0x0800,
 };
@@ -102,13 +102,17 @@ public:
     Group* owner() const { return owner_; }
     bool getState(uint16_t flags) const { return (state_ & flags) == flags; }
     virtual void setState(uint16_t flag, bool enable);
-    void show() { if (!(state_ & sfVisible)) setState(sfVisible, true); }
-    void hide() { if (state_ & sfVisible) setState(sfVisible, false); }
+    void show() {
+        if (!(state_ & sfVisible)) setState(sfVisible, true);
+    }
+    void hide() {
+        if (state_ & sfVisible) setState(sfVisible, false);
+    }
     void select();
-    bool focus();   // selects this view and all its owners
-    void makeFirst();  // to the front of the owner's views
+    bool focus();                     // selects this view and all its owners
+    void makeFirst();                 // to the front of the owner's views
     void putInFrontOf(View* target);  // nullptr: to the back
-    View* nextView() const;  // next in insertion order, nullptr at the end
+    View* nextView() const;           // next in insertion order, nullptr at the end
     View* prevView() const;
 
     void setCursor(int x, int y) { cursor = {x, y}; }

@@ -86,8 +86,7 @@ void Window::handleEvent(Event& event) {
                 zoom();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     } else if (event.what == evKeyDown) {
         if (event.keyDown.keyCode == term::kbTab || event.keyDown.keyCode == term::kbShiftTab) {

@@ -24,7 +24,9 @@ public:
         r.top = r.bottom - 1;
         ui::StatusDef def;
         def.items = {{"~Alt-X~ Ende", term::kbAltX, ui::cmQuit},
+                     // clang-format off
                      {"~F9~ Schlie\xe1" "e Fenster", term::kbF9, ui::cmClose},
+                     // clang-format on
                      {"", term::kbAltF4, cmOpenCalculator},
                      {"", term::kbAltF5, cmOpenCalendar},
                      {"", term::kbAltF6, cmOpenAsciiTable}};

@@ -1,9 +1,9 @@
 // The character table: the grid of all 256 characters, cursor keys and mouse, the
 // report line of the focused character, the line between grid and report.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "accessories/ascii_table_window.h"
 #include "accessories/character_report.h"

@@ -1,11 +1,11 @@
 // The pocket calculator: chained arithmetic, percent, sign, error state, the display's
 // layout, and the dialog on a desktop (buttons, keys, several calculators).
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "accessories/calculator_dialog.h"
 #include "accessories/calculator_display.h"
@@ -33,56 +33,45 @@ class CalculatorKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CalculatorKeys, ShowAfterKeys) { EXPECT_EQ(afterKeys(GetParam().keys), GetParam().shown) << GetParam().keys; }
 
-INSTANTIATE_TEST_SUITE_P(Chaining, CalculatorKeys, ::testing::Values(
-    KeyCase{"7+8=", "15"},
-    KeyCase{"7+8=*2=", "30"},
-    KeyCase{"2+3*4=", "20"},          // left to right, no precedence
-    KeyCase{"2+*3=", "6"},            // a second operator only replaces the first
-    KeyCase{"7+8=9", "9"},            // a digit after a result starts a new number
-    KeyCase{"7+8=9+1=", "10"},
-    KeyCase{"7+8\r", "15"},           // Enter is "="
-    KeyCase{"1/3=*3=", "0.9999999999"}));  // the shown value is what chains on
+INSTANTIATE_TEST_SUITE_P(Chaining, CalculatorKeys,
+                         ::testing::Values(KeyCase{"7+8=", "15"}, KeyCase{"7+8=*2=", "30"},
+                                           KeyCase{"2+3*4=", "20"},  // left to right, no precedence
+                                           KeyCase{"2+*3=", "6"},    // a second operator only replaces the first
+                                           KeyCase{"7+8=9", "9"},    // a digit after a result starts a new number
+                                           KeyCase{"7+8=9+1=", "10"}, KeyCase{"7+8\r", "15"},  // Enter is "="
+                                           KeyCase{"1/3=*3=", "0.9999999999"}));  // the shown value is what chains on
 
-INSTANTIATE_TEST_SUITE_P(Formatting, CalculatorKeys, ::testing::Values(
-    KeyCase{"1/3=", "0.3333333333"},
-    KeyCase{"7/9=", "0.7777777778"},  // rounded, not cut
-    KeyCase{"1/8=", "0.125"},         // trailing zeros go
-    KeyCase{"10/4=", "2.5"},
-    KeyCase{"6/2=", "3"},             // and then the point
-    KeyCase{"3-5=", "-2"},
-    KeyCase{"0.00000000001-0.00000000003=", "0"},  // a negative rest under the last decimal shows 0, not -0
-    KeyCase{"99999999999999/8=", "12499999999999."}));  // cut to fifteen characters
+INSTANTIATE_TEST_SUITE_P(
+    Formatting, CalculatorKeys,
+    ::testing::Values(KeyCase{"1/3=", "0.3333333333"}, KeyCase{"7/9=", "0.7777777778"},  // rounded, not cut
+                      KeyCase{"1/8=", "0.125"},                                          // trailing zeros go
+                      KeyCase{"10/4=", "2.5"}, KeyCase{"6/2=", "3"},                     // and then the point
+                      KeyCase{"3-5=", "-2"},
+                      KeyCase{"0.00000000001-0.00000000003=",
+                              "0"},  // a negative rest under the last decimal shows 0, not -0
+                      KeyCase{"99999999999999/8=", "12499999999999."}));  // cut to fifteen characters
 
-INSTANTIATE_TEST_SUITE_P(Percent, CalculatorKeys, ::testing::Values(
-    KeyCase{"200+5%", "210"},
-    KeyCase{"200-5%", "190"},
-    KeyCase{"200*5%", "10"},
-    KeyCase{"200/5%", "4000"},
-    KeyCase{"5%", "5"}));             // nothing pending: nothing computed
+INSTANTIATE_TEST_SUITE_P(Percent, CalculatorKeys,
+                         ::testing::Values(KeyCase{"200+5%", "210"}, KeyCase{"200-5%", "190"}, KeyCase{"200*5%", "10"},
+                                           KeyCase{"200/5%", "4000"},
+                                           KeyCase{"5%", "5"}));  // nothing pending: nothing computed
 
-INSTANTIATE_TEST_SUITE_P(Entry, CalculatorKeys, ::testing::Values(
-    KeyCase{"1234567890123456", "123456789012345"},  // a sixteenth digit is dropped
-    KeyCase{"1.2.3", "1.23"},         // a second point is ignored
-    KeyCase{".5+1=", "1.5"},
-    KeyCase{"007", "7"},
-    KeyCase{"7\b", "0"},              // backspace on one digit leaves 0
-    KeyCase{"75\b", "7"},
-    KeyCase{"75\x1b", "7"},           // Esc is backspace
-    KeyCase{"5\xf1", "-5"},
-    KeyCase{"5_", "-5"},
-    KeyCase{"5\xf1\xf1", "5"},
-    KeyCase{"5\xf1+2=", "-3"},
-    KeyCase{"12c", "0"}));            // c clears as C does
+INSTANTIATE_TEST_SUITE_P(Entry, CalculatorKeys,
+                         ::testing::Values(KeyCase{"1234567890123456",
+                                                   "123456789012345"},  // a sixteenth digit is dropped
+                                           KeyCase{"1.2.3", "1.23"},    // a second point is ignored
+                                           KeyCase{".5+1=", "1.5"}, KeyCase{"007", "7"},
+                                           KeyCase{"7\b", "0"},  // backspace on one digit leaves 0
+                                           KeyCase{"75\b", "7"}, KeyCase{"75\x1b", "7"},  // Esc is backspace
+                                           KeyCase{"5\xf1", "-5"}, KeyCase{"5_", "-5"}, KeyCase{"5\xf1\xf1", "5"},
+                                           KeyCase{"5\xf1+2=", "-3"}, KeyCase{"12c", "0"}));  // c clears as C does
 
-INSTANTIATE_TEST_SUITE_P(Errors, CalculatorKeys, ::testing::Values(
-    KeyCase{"5/0=", "Error"},
-    KeyCase{"5/0=7+1=\xf1\b", "Error"},  // only C leaves the error
-    KeyCase{"5/0=C", "0"},
-    KeyCase{"5/0=C2+2=", "4"},
-    KeyCase{"999999999999999*10=", "Error"},
-    KeyCase{"100000000000000*10=", "Error"},  // exactly 10^15
-    KeyCase{"99999999999999*10=", "999999999999990"},
-    KeyCase{"999999999999999\xf1-1=", "Error"}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CalculatorKeys,
+    ::testing::Values(KeyCase{"5/0=", "Error"}, KeyCase{"5/0=7+1=\xf1\b", "Error"},  // only C leaves the error
+                      KeyCase{"5/0=C", "0"}, KeyCase{"5/0=C2+2=", "4"}, KeyCase{"999999999999999*10=", "Error"},
+                      KeyCase{"100000000000000*10=", "Error"},  // exactly 10^15
+                      KeyCase{"99999999999999*10=", "999999999999990"}, KeyCase{"999999999999999\xf1-1=", "Error"}));
 
 TEST(CalculatorDisplayState, ClearSetsTheFieldsAndKeepsTheOperand) {
     CalculatorDisplay d(ui::Rect(0, 0, 18, 1));
@@ -97,7 +86,9 @@ TEST(CalculatorDisplayState, ClearSetsTheFieldsAndKeepsTheOperand) {
 
 // ---- cross-check against bc ----
 
-bool haveTool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+bool haveTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string runCommand(const std::string& cmd) {
     std::string out;
@@ -117,18 +108,19 @@ std::string asShown(std::string s) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    if (s.rfind("-.", 0) == 0) s.insert(1, "0");
-    else if (s.rfind(".", 0) == 0) s.insert(0, "0");
+    if (s.rfind("-.", 0) == 0)
+        s.insert(1, "0");
+    else if (s.rfind(".", 0) == 0)
+        s.insert(0, "0");
     if (s == "-0" || s.empty()) s = "0";
     return s;
 }
 
 // r(x): x rounded half away from zero to the ten decimals the display keeps.
-const char* const bcPrelude =
-    "scale=20\n"
-    "define r(x) { auto s, y; s = scale; scale = 10;"
-    " if (x < 0) { y = (x - 0.00000000005) / 1 } else { y = (x + 0.00000000005) / 1 };"
-    " scale = s; return (y); }\n";
+const char* const bcPrelude = "scale=20\n"
+                              "define r(x) { auto s, y; s = scale; scale = 10;"
+                              " if (x < 0) { y = (x - 0.00000000005) / 1 } else { y = (x + 0.00000000005) / 1 };"
+                              " scale = s; return (y); }\n";
 
 struct BcCase {
     const char* keys;
@@ -200,7 +192,7 @@ TEST_F(CalculatorDialogTest, OpensAtItsPlaceWithTwentyButtonsAndShowsZero) {
     script().key(term::kbAltF4).call([&] {
         EXPECT_EQ(windowCount(), 1);
         EXPECT_NE(row(dialogY).find(" Rechner "), std::string::npos);
-        EXPECT_EQ(static_cast<uint8_t>(row(dialogY)[dialogX]), 0xC9);       // ╔ at the top left
+        EXPECT_EQ(static_cast<uint8_t>(row(dialogY)[dialogX]), 0xC9);            // ╔ at the top left
         EXPECT_EQ(static_cast<uint8_t>(row(dialogY + 14)[dialogX + 23]), 0xBC);  // ╝ at the bottom right
         // sign column 15, digit column 16, column 17 blank
         EXPECT_EQ(display(), std::string(16, ' ') + "0 ");
@@ -215,9 +207,7 @@ TEST_F(CalculatorDialogTest, OpensAtItsPlaceWithTwentyButtonsAndShowsZero) {
 }
 
 TEST_F(CalculatorDialogTest, DisplayPlacesSignAndNumberAtTheRight) {
-    script().key(term::kbAltF4).typeText("123456789012345").call([&] {
-        EXPECT_EQ(display(), "  123456789012345 ");
-    });
+    script().key(term::kbAltF4).typeText("123456789012345").call([&] { EXPECT_EQ(display(), "  123456789012345 "); });
     script().typeText("\xf1").call([&] { EXPECT_EQ(display(), " -123456789012345 "); });
     script().typeText("C5/0=").call([&] { EXPECT_EQ(display(), std::string(12, ' ') + "Error "); });
     runScript();
@@ -230,8 +220,8 @@ struct ClickCase {
 
 // Together these press every one of the twenty buttons.
 const ClickCase clickCases[] = {
-    {"7+8=", "15"},       {"12\x1b", "1"},       {"5\xf1", "-5"},     {"200+5%", "210"},
-    {"5/0=C", "0"},       {"1.5*4-3=", "3"},     {"96", "96"},
+    {"7+8=", "15"}, {"12\x1b", "1"},   {"5\xf1", "-5"}, {"200+5%", "210"},
+    {"5/0=C", "0"}, {"1.5*4-3=", "3"}, {"96", "96"},
 };
 
 TEST_F(CalculatorDialogTest, ClickingButtonsActsAsTypingTheirCharacters) {
@@ -247,9 +237,7 @@ TEST_F(CalculatorDialogTest, ClickingButtonsActsAsTypingTheirCharacters) {
 }
 
 TEST_F(CalculatorDialogTest, EnterIsEqualsAndEscIsBackspaceWithoutClosing) {
-    script().key(term::kbAltF4).typeText("7+8").key(term::kbEnter).call([&] {
-        EXPECT_EQ(shown(), "15");
-    });
+    script().key(term::kbAltF4).typeText("7+8").key(term::kbEnter).call([&] { EXPECT_EQ(shown(), "15"); });
     script().typeText("123").key(term::kbEsc).key(term::kbBack).call([&] {
         EXPECT_EQ(shown(), "1");
         EXPECT_EQ(windowCount(), 1);

@@ -1,10 +1,10 @@
 // The month calendar: month lengths without the century rule, weekdays, the drawn month,
 // paging by keys and by the arrows (held down too), today's mark.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "accessories/calendar_date.h"
 #include "accessories/calendar_window.h"
@@ -31,11 +31,11 @@ TEST(CalendarDates, MonthNamesArePaddedToTenColumns) {
 }
 
 TEST(CalendarDates, KnownWeekdays) {
-    EXPECT_EQ(dayOfWeek(1, 1, 1994), 6);   // Saturday
-    EXPECT_EQ(dayOfWeek(29, 2, 2000), 2);  // Tuesday
-    EXPECT_EQ(dayOfWeek(1, 3, 2000), 3);   // Wednesday
+    EXPECT_EQ(dayOfWeek(1, 1, 1994), 6);    // Saturday
+    EXPECT_EQ(dayOfWeek(29, 2, 2000), 2);   // Tuesday
+    EXPECT_EQ(dayOfWeek(1, 3, 2000), 3);    // Wednesday
     EXPECT_EQ(dayOfWeek(24, 12, 2023), 0);  // Sunday
-    EXPECT_EQ(dayOfWeek(1, 1, 2000), 6);   // the year before counts for January
+    EXPECT_EQ(dayOfWeek(1, 1, 2000), 6);    // the year before counts for January
 }
 
 // ncal's first week row: day 1 stands right-aligned in the cell of its weekday.
@@ -96,14 +96,8 @@ TEST_F(CalendarTest, January1994FillsSixWeekRows) {
     script().call([&] {
         EXPECT_NE(row(2).find(" Kalender "), std::string::npos);
         const std::vector<std::string> expected = {
-            "Januar    1994 \x1e  \x1f ",
-            "So Mo Di Mi Do Fr Sa",
-            "                   1",
-            " 2  3  4  5  6  7  8",
-            " 9 10 11 12 13 14 15",
-            "16 17 18 19 20 21 22",
-            "23 24 25 26 27 28 29",
-            "30 31               ",
+            "Januar    1994 \x1e  \x1f ", "So Mo Di Mi Do Fr Sa", "                   1", " 2  3  4  5  6  7  8",
+            " 9 10 11 12 13 14 15",       "16 17 18 19 20 21 22", "23 24 25 26 27 28 29", "30 31               ",
         };
         for (int r = 0; r < 8; ++r) EXPECT_EQ(viewRow(r), expected[static_cast<size_t>(r)]) << "row " << r;
     });
@@ -147,10 +141,13 @@ TEST_F(CalendarTest, ArrowsPageByClickAndRepeatWhileHeld) {
         EXPECT_EQ(viewRow(0).substr(0, 14), "November  2023");
     });
     // held: the down and three repeats step four months
-    script().mouseDown(nextArrowX, viewY).mouseAuto(nextArrowX, viewY).mouseAuto(nextArrowX, viewY)
-        .mouseAuto(nextArrowX, viewY).mouseUp(nextArrowX, viewY).call([&] {
-            EXPECT_EQ(viewRow(0).substr(0, 14), "M\x84rz      2024");
-        });
+    script()
+        .mouseDown(nextArrowX, viewY)
+        .mouseAuto(nextArrowX, viewY)
+        .mouseAuto(nextArrowX, viewY)
+        .mouseAuto(nextArrowX, viewY)
+        .mouseUp(nextArrowX, viewY)
+        .call([&] { EXPECT_EQ(viewRow(0).substr(0, 14), "M\x84rz      2024"); });
     // beside the arrows nothing moves
     script().mouseClick(nextArrowX + 1, viewY).mouseClick(viewX + 5, viewY + 4).call([&] {
         EXPECT_EQ(viewRow(0).substr(0, 14), "M\x84rz      2024");

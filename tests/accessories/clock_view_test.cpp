@@ -1,6 +1,7 @@
+#include "accessories/clock_view.h"
+
 #include <gtest/gtest.h>
 
-#include "accessories/clock_view.h"
 #include "ui/app_fixture.h"
 
 namespace accessories {
@@ -11,7 +12,8 @@ TEST(ClockTime, TwoDigitsEachWithLeadingZeros) {
         int h, m, s;
         const char* text;
     };
-    const Case cases[] = {{9, 5, 7, "09:05:07"}, {0, 0, 0, "00:00:00"}, {23, 59, 59, "23:59:59"}, {12, 30, 0, "12:30:00"}};
+    const Case cases[] = {
+        {9, 5, 7, "09:05:07"}, {0, 0, 0, "00:00:00"}, {23, 59, 59, "23:59:59"}, {12, 30, 0, "12:30:00"}};
     for (const Case& c : cases) EXPECT_EQ(formatClockTime(c.h, c.m, c.s), c.text);
 }
 

@@ -1,6 +1,7 @@
+#include "accessories/heap_view.h"
+
 #include <gtest/gtest.h>
 
-#include "accessories/heap_view.h"
 #include "ui/app_fixture.h"
 
 namespace accessories {
@@ -15,10 +16,10 @@ TEST(FreeMemoryText, RightAlignedInNineColumnsWithKOrMWhenTooWide) {
         {0, "        0"},
         {655360, "   655360"},
         {999999999, "999999999"},
-        {1000000000, "  976562K"},                // ten digits: in K
+        {1000000000, "  976562K"},  // ten digits: in K
         {1234567890, " 1205632K"},
-        {102399999999ull, "99999999K"},            // still fits as K
-        {214748364800ull, "  204800M"},            // 200 GiB: too wide as K
+        {102399999999ull, "99999999K"},  // still fits as K
+        {214748364800ull, "  204800M"},  // 200 GiB: too wide as K
     };
     for (const Case& c : cases) EXPECT_EQ(formatFreeMemory(c.bytes, 9), c.text) << c.bytes;
 }

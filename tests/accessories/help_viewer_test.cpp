@@ -1,5 +1,7 @@
 // The help viewer: wrapping to its width, cross references cycled both ways and followed,
 // mouse selection, and the no-help topic.
+#include "accessories/help_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "accessories/help_layout.h"
-#include "accessories/help_viewer.h"
 #include "help_compiler/help_source.h"
 #include "terminal/key_codes.h"
 #include "ui/event.h"
@@ -31,19 +32,20 @@ std::vector<std::string> texts(const std::vector<HelpLine>& lines) {
 
 HelpTopic topicOf(const char* source, uint16_t context = 1) { return compiled(source)->topic(context); }
 
-constexpr const char* prose =
-    ".topic 1\n"
-    " Kopf\n"
-    "\n"
-    "Ein Etikett hat sechs Zeilen und eine Stückzahl; siehe Drucker.\n";
+constexpr const char* prose = ".topic 1\n"
+                              " Kopf\n"
+                              "\n"
+                              "Ein Etikett hat sechs Zeilen und eine Stückzahl; siehe Drucker.\n";
 
 TEST(HelpLayout, WrappedParagraphsFollowTheWidthFixedLinesDoNot) {
     const HelpTopic t = topicOf(prose);
     EXPECT_EQ(texts(layoutHelpTopic(t, 48)),
+              // clang-format off
               (std::vector<std::string>{" Kopf", "", "Ein Etikett hat sechs Zeilen und eine St\x81" "ckzahl;",
                                         "siehe Drucker."}));
     EXPECT_EQ(texts(layoutHelpTopic(t, 20)),
               (std::vector<std::string>{" Kopf", "", "Ein Etikett hat", "sechs Zeilen und", "eine St\x81" "ckzahl;",
+                                        // clang-format on
                                         "siehe Drucker."}));
 }
 
@@ -59,13 +61,12 @@ TEST(HelpLayout, AWordLongerThanTheLineIsCutAndPositionsStayTrue) {
 }
 
 // Three references on separate lines of a narrow viewer, then one that leads back.
-constexpr const char* linked =
-    ".topic 1 eins\n"
-    "{Erster:zwei} Text {Zweiter:drei} Text {Dritter:eins}\n"
-    ".topic 2 zwei\n"
-    "Hier ist zwei, {zurück:eins}.\n"
-    ".topic 3 drei\n"
-    "Drei ohne Verweis.\n";
+constexpr const char* linked = ".topic 1 eins\n"
+                               "{Erster:zwei} Text {Zweiter:drei} Text {Dritter:eins}\n"
+                               ".topic 2 zwei\n"
+                               "Hier ist zwei, {zurück:eins}.\n"
+                               ".topic 3 drei\n"
+                               "Drei ohne Verweis.\n";
 
 ui::Event key(uint16_t code) { return ui::Event::key(code); }
 

@@ -1,6 +1,7 @@
+#include "accessories/mouse_settings_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "accessories/mouse_settings_dialog.h"
 #include "ui/app_fixture.h"
 #include "ui/check_boxes.h"
 #include "ui/commands.h"
@@ -67,7 +68,8 @@ TEST_F(MouseDialog, EveryWayOfCancellingRestoresTheIntervalItHadBefore) {
     const Case cases[] = {
         {"Abbruch button", [&] { clickOn("Abbruch"); }},
         {"Esc", [&] { script().key(term::kbEsc); }},
-        {"close box", [&] {
+        {"close box",
+         [&] {
              script().call([&] {
                  int x = 0, y = 0;
                  ASSERT_TRUE(terminal.findText("[\xFE]", &x, &y)) << terminal.dump();
@@ -95,7 +97,8 @@ TEST_F(MouseDialog, SwappedButtonsFollowTheCheckBoxUnlessCancelled) {
     EXPECT_TRUE(buttonsSwapped());
     EXPECT_TRUE(terminal.buttonsSwapped());
     // loaded from the flag: the box comes up ticked
-    script().call([&] { EXPECT_TRUE(terminal.screenContains("[X] Tausche Maus Taster")) << terminal.dump(); })
+    script()
+        .call([&] { EXPECT_TRUE(terminal.screenContains("[X] Tausche Maus Taster")) << terminal.dump(); })
         .key(term::kbEnter);
     runMouseSettings();
     EXPECT_TRUE(buttonsSwapped());
@@ -108,7 +111,8 @@ TEST_F(MouseDialog, ADoubleClickOnTheTesterTurnsItsColourOverAndASingleClickDoes
     script().call([&] { EXPECT_EQ(testerAttr(), 0x70); });  // the dialog's label colour
     script().call([&] { script().mouseClick(x, y).call([&] { EXPECT_EQ(testerAttr(), 0x70); }); });
     script().call([&] { script().mouseDoubleClick(x, y).call([&] { EXPECT_EQ(testerAttr(), 0x7F); }); });
-    script().call([&] { script().mouseDoubleClick(x, y).call([&] { EXPECT_EQ(testerAttr(), 0x70); }).key(term::kbEsc); });
+    script().call(
+        [&] { script().mouseDoubleClick(x, y).call([&] { EXPECT_EQ(testerAttr(), 0x70); }).key(term::kbEsc); });
     runMouseSettings();
 }
 

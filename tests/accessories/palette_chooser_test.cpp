@@ -1,6 +1,7 @@
+#include "accessories/palette_chooser.h"
+
 #include <gtest/gtest.h>
 
-#include "accessories/palette_chooser.h"
 #include "ui/app_fixture.h"
 #include "ui/commands.h"
 #include "ui/radio_buttons.h"
@@ -11,15 +12,17 @@ namespace {
 class PaletteDialog : public uitest::AppFixture {};
 
 TEST_F(PaletteDialog, StandsAtItsPlaceOnTheDesktopWithTheFiveSets) {
-    script().call([&] {
-        int x = 0, y = 0;
-        ASSERT_TRUE(terminal.findText("Farbpalette", &x, &y)) << terminal.dump();
-        EXPECT_EQ(y, 5);  // desktop row 4
-        EXPECT_EQ(terminal.charAt(18, 5), 0xC9);  // top-left corner at desktop column 18
-        EXPECT_EQ(terminal.charAt(51, 5), 0xBB);
-        EXPECT_TRUE(terminal.findText("Farbe  4   Monochrom", &x, &y));
-        EXPECT_EQ(y, 5 + 2 + 3);
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            int x = 0, y = 0;
+            ASSERT_TRUE(terminal.findText("Farbpalette", &x, &y)) << terminal.dump();
+            EXPECT_EQ(y, 5);                          // desktop row 4
+            EXPECT_EQ(terminal.charAt(18, 5), 0xC9);  // top-left corner at desktop column 18
+            EXPECT_EQ(terminal.charAt(51, 5), 0xBB);
+            EXPECT_TRUE(terminal.findText("Farbe  4   Monochrom", &x, &y));
+            EXPECT_EQ(y, 5 + 2 + 3);
+        })
+        .key(term::kbEsc);
     uint8_t index = 2;
     runPaletteChooser(index);
 }

@@ -21,9 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Lines of 60 characters up to size bytes.
 std::string sampleText(size_t size) {
@@ -97,7 +95,8 @@ void setUpReplaceAll() {
 [[gnu::noinline]] void replaceAllOnce(EditorDesk& desk) { desk.view->runSearchReplace(); }
 [[gnu::noinline]] size_t scanOnce(const std::string& text) {
     // a pattern that is not there: one pass over the whole text
-    auto r = editor::scanExact(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size()), "XYW");
+    auto r =
+        editor::scanExact(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size()), "XYW");
     return r ? *r : text.size();
 }
 
@@ -174,8 +173,9 @@ int main(int argc, char** argv) {
         longText = std::min(longText, typingSeconds(longTextSize, 1000));
         if (round % 2 == 0) shortText = std::min(shortText, typingSeconds(100, 1000));
     }
-    std::printf("typing 1000 characters at offset 0: %.2f ms in %zu bytes, %.2f ms in 100 bytes, ratio %.2f (goal < 1.5)\n",
-                longText * 1e3, longTextSize, shortText * 1e3, longText / shortText);
+    std::printf(
+        "typing 1000 characters at offset 0: %.2f ms in %zu bytes, %.2f ms in 100 bytes, ratio %.2f (goal < 1.5)\n",
+        longText * 1e3, longTextSize, shortText * 1e3, longText / shortText);
 
     const double all = replaceAllSeconds(65000, 10000);
     const double half = replaceAllSeconds(32500, 5000);

@@ -18,18 +18,19 @@ namespace {
 using bench::CountingTerminal;
 
 struct Figures {
-    size_t typed = 0;         // a character typed in insert mode
-    size_t overwritten = 0;   // a character typed in overwrite mode
-    size_t cursorStep = 0;    // the cursor one column on
+    size_t typed = 0;        // a character typed in insert mode
+    size_t overwritten = 0;  // a character typed in overwrite mode
+    size_t cursorStep = 0;   // the cursor one column on
 };
 
-constexpr const char* text =
-    "Sehr geehrte Damen und Herren,\r\n"
-    "\r\n"
-    "hiermit bestellen wir die im Katalog angebotenen Disketten\r\n"
-    "in der Ausf\x81hrung 3\xAB Zoll, doppelseitig, hohe Dichte, zu je\r\n"
+constexpr const char* text = "Sehr geehrte Damen und Herren,\r\n"
+                             "\r\n"
+                             "hiermit bestellen wir die im Katalog angebotenen Disketten\r\n"
+                             "in der Ausf\x81hrung 3\xAB Zoll, doppelseitig, hohe Dichte, zu je\r\n"
+                             // clang-format off
     "zehn St\x81" "ck in der Schachtel. Bitte liefern Sie an die\r\n"
-    "bekannte Anschrift.\r\n";
+                             // clang-format on
+                             "bekannte Anschrift.\r\n";
 
 Figures measure(term::ColourMode mode) {
     CountingTerminal device(mode);
@@ -39,8 +40,7 @@ Figures measure(term::ColourMode mode) {
     Figures f;
     device.script()
         .call([&] {
-            window = &app.desktop()->insert(
-                std::make_unique<editor::EditorWindow>(app.desktop()->getExtent(), "", 1));
+            window = &app.desktop()->insert(std::make_unique<editor::EditorWindow>(app.desktop()->getExtent(), "", 1));
             window->editor->insertText(text, false);
             // Line 3, column 30: about half of the line lies after the cursor.
             const uint32_t lineThree = window->editor->moveByLines(0, 2);
@@ -69,15 +69,13 @@ Figures measure(term::ColourMode mode) {
 int main() {
     std::printf("bytes an 80x25 editor window sends per keystroke in the middle of a line "
                 "(28 characters after the cursor move one cell on):\n");
-    const std::pair<term::ColourMode, const char*> modes[] = {
-        {term::ColourMode::Ansi16, "16 colours"},
-        {term::ColourMode::Palette256, "256 colours"},
-        {term::ColourMode::TrueColour, "24-bit colour"}};
+    const std::pair<term::ColourMode, const char*> modes[] = {{term::ColourMode::Ansi16, "16 colours"},
+                                                              {term::ColourMode::Palette256, "256 colours"},
+                                                              {term::ColourMode::TrueColour, "24-bit colour"}};
     for (auto [mode, name] : modes) {
         Figures f = measure(mode);
-        std::printf("%-14s typed %4zu  overwritten %4zu  cursor step %4zu  typed / cursor step %.2f\n", name,
-                    f.typed, f.overwritten, f.cursorStep,
-                    static_cast<double>(f.typed) / static_cast<double>(f.cursorStep));
+        std::printf("%-14s typed %4zu  overwritten %4zu  cursor step %4zu  typed / cursor step %.2f\n", name, f.typed,
+                    f.overwritten, f.cursorStep, static_cast<double>(f.typed) / static_cast<double>(f.cursorStep));
     }
     return 0;
 }

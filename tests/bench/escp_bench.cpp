@@ -78,7 +78,8 @@ Figures measure(const char* name, const std::string& job, const escp::PrinterFon
     f.pngMs = medianMs(5, [&] {
         auto printed = escp::interpretJob(job);
         f.pngBytes = 0;
-        for (const escp::Page& p : printed.pages) f.pngBytes += escp::PageImage(p, fonts, 300).png().value_or("").size();
+        for (const escp::Page& p : printed.pages)
+            f.pngBytes += escp::PageImage(p, fonts, 300).png().value_or("").size();
     });
     return f;
 }
@@ -109,8 +110,10 @@ int main() {
 
     // The first use loads the fonts; not part of any figure.
     escp::pdfDocument(escp::interpretJob("x").pages, *fonts);
-    const Figures single = measure("one 3.5 disk label", capture([&] { labels::printDiskLabel35(label, one); }), *fonts);
-    const Figures many = measure("20 3.5 disk labels", capture([&] { labels::printDiskLabel35(label, twenty); }), *fonts);
+    const Figures single =
+        measure("one 3.5 disk label", capture([&] { labels::printDiskLabel35(label, one); }), *fonts);
+    const Figures many =
+        measure("20 3.5 disk labels", capture([&] { labels::printDiskLabel35(label, twenty); }), *fonts);
     const Figures cut = measure("disk sleeve", capture([&] { labels::printDiskSleeve(sleeve); }), *fonts);
     for (const Figures& f : {single, many, cut}) report(f, single);
     return 0;

@@ -56,7 +56,8 @@ Measured measure(Show show) {
 // The headless terminal whose presents also go through the cell encoder and the presenter.
 class CountingTerminal : public term::HeadlessTerminal {
 public:
-    CountingTerminal() : presenter_(graphics::makeBlockPresenter(graphics::BlockSet::quadrants, graphics::BlockColours::trueColour)) {}
+    CountingTerminal()
+        : presenter_(graphics::makeBlockPresenter(graphics::BlockSet::quadrants, graphics::BlockColours::trueColour)) {}
     void showPicture(const term::Picture& picture, const term::CellArea& area) override {
         HeadlessTerminal::showPicture(picture, area);
         due_ = true;
@@ -89,21 +90,28 @@ void presenters() {
     Row rows[] = {
         {"sixel (640x384)", graphics::makeSixelPresenter()},
         {"kitty", graphics::makeKittyPresenter()},
-        {"blocks: halves", graphics::makeBlockPresenter(graphics::BlockSet::halves, graphics::BlockColours::trueColour)},
-        {"blocks: quadrants", graphics::makeBlockPresenter(graphics::BlockSet::quadrants, graphics::BlockColours::trueColour)},
-        {"blocks: sextants", graphics::makeBlockPresenter(graphics::BlockSet::sextants, graphics::BlockColours::trueColour)},
+        {"blocks: halves",
+         graphics::makeBlockPresenter(graphics::BlockSet::halves, graphics::BlockColours::trueColour)},
+        {"blocks: quadrants",
+         graphics::makeBlockPresenter(graphics::BlockSet::quadrants, graphics::BlockColours::trueColour)},
+        {"blocks: sextants",
+         graphics::makeBlockPresenter(graphics::BlockSet::sextants, graphics::BlockColours::trueColour)},
     };
     // The peer every figure is compared with: drawing the picture itself on the canvas.
     const Measured drawing = measure([] { return samplePicture().pixels.size(); });
-    const Measured png = measure([&] { return graphics::encodePng({picture.width, picture.height, picture.pixels}).size(); });
+    const Measured png = measure([&] {
+        return graphics::encodePng({picture.width, picture.height, picture.pixels}).size();
+    });
     std::printf("Preview picture, 80x24 cells of 8x16 pixels (layout 1, long label):\n");
     std::printf("  %-20s %10s %10s %14s\n", "presenter", "ms", "bytes", "time / drawing");
     std::printf("  %-20s %10.2f %10s %14.2f\n", "drawing (peer)", drawing.msPerPicture, "-", 1.0);
     for (Row& r : rows) {
         const Measured m = measure([&] { return r.presenter->show(picture, area, cell).size(); });
-        std::printf("  %-20s %10.2f %10zu %14.2f\n", r.name, m.msPerPicture, m.bytes, m.msPerPicture / drawing.msPerPicture);
+        std::printf("  %-20s %10.2f %10zu %14.2f\n", r.name, m.msPerPicture, m.bytes,
+                    m.msPerPicture / drawing.msPerPicture);
     }
-    std::printf("  %-20s %10.2f %10zu %14.2f\n", "PNG file", png.msPerPicture, png.bytes, png.msPerPicture / drawing.msPerPicture);
+    std::printf("  %-20s %10.2f %10zu %14.2f\n", "PNG file", png.msPerPicture, png.bytes,
+                png.msPerPicture / drawing.msPerPicture);
 }
 
 void keysInThePreview() {

@@ -39,9 +39,12 @@ void drawBox(ScreenBuffer& s, int left, int top, int width, int height) {
             const bool edgeX = x == left || x == left + width - 1;
             const bool edgeY = y == top || y == top + height - 1;
             uint8_t ch = ' ';
-            if (edgeX && edgeY) ch = y == top ? (x == left ? 0xC9 : 0xBB) : (x == left ? 0xC8 : 0xBC);
-            else if (edgeY) ch = 0xCD;
-            else if (edgeX) ch = 0xBA;
+            if (edgeX && edgeY)
+                ch = y == top ? (x == left ? 0xC9 : 0xBB) : (x == left ? 0xC8 : 0xBC);
+            else if (edgeY)
+                ch = 0xCD;
+            else if (edgeX)
+                ch = 0xBA;
             s.at(x, y) = Cell{ch, edgeX || edgeY ? frame : inside};
         }
     }
@@ -60,9 +63,9 @@ size_t bytesFor(ScreenEncoder& e, const ScreenBuffer& s) {
 
 const char* name(ColourMode m) {
     switch (m) {
-        case ColourMode::Ansi16: return "16 colours";
-        case ColourMode::Palette256: return "256 colours";
-        case ColourMode::TrueColour: return "24-bit colour";
+    case ColourMode::Ansi16: return "16 colours";
+    case ColourMode::Palette256: return "256 colours";
+    case ColourMode::TrueColour: return "24-bit colour";
     }
     return "";
 }
@@ -71,8 +74,8 @@ const char* name(ColourMode m) {
 
 int main() {
     const ScreenBuffer base = desktop();
-    std::printf("%-14s %12s %12s %12s %12s %14s\n", "mode", "first screen", "one key", "box drawn",
-                "box removed", "us/full frame");
+    std::printf("%-14s %12s %12s %12s %12s %14s\n", "mode", "first screen", "one key", "box drawn", "box removed",
+                "us/full frame");
     for (ColourMode mode : {ColourMode::Ansi16, ColourMode::Palette256, ColourMode::TrueColour}) {
         ScreenEncoder e(mode);
         ScreenBuffer s = base;
@@ -101,7 +104,8 @@ int main() {
             ScreenEncoder f(mode);
             sink += bytesFor(f, base);
         }
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / rounds;
         std::printf("%-14s %12zu %12zu %12zu %12zu %14.1f\n", name(mode), first, key, drawn, removed, us);
         if (sink == 0) return 1;
     }

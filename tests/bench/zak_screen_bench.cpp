@@ -33,8 +33,7 @@ void run(term::ColourMode mode, const char* name) {
         .call([&] { boxGone = device.takeBytes(); })
         .key(term::kbAltX);
     labelcore::runZak(device, true);
-    const double startMs =
-        std::chrono::duration<double, std::milli>(device.firstScreenAt() - started).count();
+    const double startMs = std::chrono::duration<double, std::milli>(device.firstScreenAt() - started).count();
     std::printf("%-14s first screen %6zu  start-up box closed %5zu  keystroke %4zu  "
                 "box opened %5zu  box closed %5zu  first screen after %.2f ms\n",
                 name, firstScreen, boxClosed, keystroke, boxOpened, boxGone, startMs);

@@ -1,5 +1,7 @@
 // Every entry dialog against its expected layout: title, place, Tab order, field lengths,
 // the record in and out, and every way of cancelling.
+#include "dialogs/entry_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "dialogs/entry_dialog.h"
 #include "dialogs/input_field.h"
 #include "records/record_index.h"
 #include "ui/button.h"
@@ -29,24 +30,32 @@ struct Expected {
 
 // In menu order, as the records are listed.
 const Expected expectedDialogs[] = {
-    {"Disketten Etikett 3.5", {10, 1, 73, 19},
+    {"Disketten Etikett 3.5",
+     {10, 1, 73, 19},
+     // clang-format off
      "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Programm Namen:25|Programm Version:25|"
      "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"},
     {"Disketten Etikett 5.25", {10, 1, 73, 19},
      "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Programm Namen:25|Programm Version:25|"
+     // clang-format on
      "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"},
-    {"Diskettenh\x81lle", {16, 6, 63, 17},
+    {"Diskettenh\x81lle",
+     {16, 6, 63, 17},
      "Disk Nr.:10|Disk Art:10|(Schriftart):3|Software Bezeichnung:25|Bemerkungen:25|[~O~K]|[~A~bbruch]"},
-    {"Disketteninhalt", {25, 4, 56, 17},
-     "Disk Nr.:10|Disk Art:10|(Laufwerk):2|(Schriftart):5|[~O~K]|[~A~bbruch]"},
-    {"Musikkassettenh\x81lle 1", {10, 4, 70, 19},
+    {"Disketteninhalt", {25, 4, 56, 17}, "Disk Nr.:10|Disk Art:10|(Laufwerk):2|(Schriftart):5|[~O~K]|[~A~bbruch]"},
+    {"Musikkassettenh\x81lle 1",
+     {10, 4, 70, 19},
+     // clang-format off
      "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Interpret:25|Musik - Titel:25|Musik - Art:25|"
      "[~O~K]|[~A~bbruch]"},
     {"Musikkassettenh\x81lle 2", {10, 3, 70, 18},
      "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Musik - Titel:25|Interpreten:25|Bemerkungen:25|"
+     // clang-format on
      "Musik - Art:25|[~O~K]|[~A~bbruch]"},
-    {"Langes VHS - Video Etikett", {15, 1, 60, 22},
+    {"Langes VHS - Video Etikett",
+     {15, 1, 60, 22},
      "1. Filmtitel:30|Ab FSK Alter:12|Laufzeit:12|2. Filmtitel:30|Ab FSK Alter:12|Laufzeit :12|"
+     // clang-format off
      "(Schriftart / Gr\x94\xE1" "e):5|[~O~K]|[~A~bbruch]"},
     {"VHS - Video Etikett", {15, 1, 60, 22},
      "1. Filmtitel:30|Ab FSK Alter:12|Laufzeit:12|2. Filmtitel:30|Ab FSK Alter:12|Laufzeit :12|"
@@ -74,16 +83,23 @@ const Expected expectedDialogs[] = {
      "Zeile 7:20|Zeile 8:20|Zeile 9:20|[~A~bbruch]|[~O~K]"},
     {"Rechnungs - Formular", {3, 1, 77, 22},
      "Firma,Name:25|Name:25|Stra\xE1" "e,Nr.:25|Stra\xE1" "e:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
+     // clang-format on
      "Betrag 1  DM:15|Artikel 2:50|Betrag 2  DM:15|Artikel 3:50|Betrag 3  DM:15|Artikel 4:50|"
      "Betrag 4  DM:15|Datum:12|Mwst %:6|[~A~bbruch]|[~O~K]"},
-    {"Quittungs - Formular", {10, 1, 74, 22},
+    {"Quittungs - Formular",
+     {10, 1, 74, 22},
+     // clang-format off
      "Firma,Name:25|Name:25|Stra\xE1" "e,Nr.:25|Stra\xE1" "e:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
+     // clang-format on
      "Artikel 2:50|Deutsche Mark in Worten:45|Nettowert DM:15|Bruttowert DM:15|Mwst %:6|Datum:12|"
      "[~A~bbruch]|[~O~K]"},
-    {"Paketkarte", {10, 2, 69, 19},
+    {"Paketkarte",
+     {10, 2, 69, 19},
+     // clang-format off
      "Namen:25|Firma:25|Stra\xE1" "e, Nr.:25|Namen:25|PLZ, Ort:25|Stra\xE1" "e, Nr.:25|PLZ, Ort:25|"
      "Mitteilung f\x81r Empf.:25|Versandform:24|[~O~K]|[~A~bbruch]"},
     {"\x9A" "berweisung", {1, 2, 76, 20},
+     // clang-format on
      "Empf\x84nger(genaue Anschrift):42|Bankleitzahl:12|Konto-Nr. des Empf.:14|bei Kreditinstitut:40|"
      "Verwendungszweck:40|       DM:10|Konto-Nr. Auftr.:14|Auftraggeber:40|Datum:10|[~O~K]|[~A~bbruch]"},
 };
@@ -144,8 +160,10 @@ protected:
         R rec{};
         int i = 0;
         for (FieldRef f : fieldsOf(rec)) {
-            if (f.text) *f.text = "w" + std::to_string(i);
-            else *f.choice = 1;
+            if (f.text)
+                *f.text = "w" + std::to_string(i);
+            else
+                *f.choice = 1;
             ++i;
         }
         return rec;
@@ -158,7 +176,8 @@ protected:
     void scriptEdits() {
         int data = 0;
         for (const Stop& s : stops()) {
-            if (s.kind == Stop::field) script().key(term::kbCtrlY).typeText(typedFor(data++, s.count));
+            if (s.kind == Stop::field)
+                script().key(term::kbCtrlY).typeText(typedFor(data++, s.count));
             else if (s.kind == Stop::cluster) {
                 for (int k = 0; k < s.count - 1; ++k) script().key(term::kbDown);
                 ++data;
@@ -194,12 +213,15 @@ TYPED_TEST(EntryDialogTest, TitlePlaceFirstFocusAndTabOrder) {
         ASSERT_EQ(controls.size(), fields.size());
         for (size_t i = 0; i < fields.size(); ++i) {
             SCOPED_TRACE(fields[i].name);
-            if (auto* f = dynamic_cast<InputField*>(controls[i])) EXPECT_EQ(f->text(), "w" + std::to_string(i));
-            else EXPECT_EQ(dynamic_cast<ui::RadioButtons&>(*controls[i]).value(), 1);
+            if (auto* f = dynamic_cast<InputField*>(controls[i]))
+                EXPECT_EQ(f->text(), "w" + std::to_string(i));
+            else
+                EXPECT_EQ(dynamic_cast<ui::RadioButtons&>(*controls[i]).value(), 1);
         }
     });
     for (size_t k = 0; k < stops.size(); ++k)
-        this->script().call([&] { forward.push_back(describe(*runningDialog(), runningDialog()->current())); })
+        this->script()
+            .call([&] { forward.push_back(describe(*runningDialog(), runningDialog()->current())); })
             .key(term::kbTab);
     // Round once more, backwards from the first.
     for (size_t k = 0; k < stops.size(); ++k)
@@ -259,9 +281,12 @@ TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
         this->scriptEdits();
         this->script().call([&, way] {
             ui::Dialog& d = *runningDialog();
-            if (way == Way::esc) this->script().key(term::kbEsc);
-            else if (way == Way::cancelButton) this->clickOn(*buttonSending(d, ui::cmCancel), 3, 0);
-            else if (way == Way::closeBox) this->clickOn(d, 3, 0);
+            if (way == Way::esc)
+                this->script().key(term::kbEsc);
+            else if (way == Way::cancelButton)
+                this->clickOn(*buttonSending(d, ui::cmCancel), 3, 0);
+            else if (way == Way::closeBox)
+                this->clickOn(d, 3, 0);
             else {
                 // Enter presses the focused cancel button, not the default OK.
                 for (size_t k = 0; k < tabsToCancel; ++k) this->script().key(term::kbTab);
@@ -274,8 +299,10 @@ TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
         std::vector<FieldRef> before = fieldsOf(const_cast<TypeParam&>(untouched));
         for (size_t i = 0; i < now.size(); ++i) {
             SCOPED_TRACE(now[i].name);
-            if (now[i].text) EXPECT_EQ(now[i].text->str(), before[i].text->str());
-            else EXPECT_EQ(*now[i].choice, *before[i].choice);
+            if (now[i].text)
+                EXPECT_EQ(now[i].text->str(), before[i].text->str());
+            else
+                EXPECT_EQ(*now[i].choice, *before[i].choice);
         }
     }
     // Nothing is left on the desktop.

@@ -1,5 +1,7 @@
 // Picking a file to load from a directory tree built here: lists, patterns, browsing,
 // rejected names and the path handed back.
+#include "dialogs/file_chooser.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "dialogs/file_chooser.h"
 #include "host/drive_state.h"
 #include "host/tone.h"
 #include "temp_drives.h"
@@ -29,10 +30,9 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         drives = std::make_unique<dialogstest::TempDrives>();
-        for (const char* d : {"c/2024", "c/DATEN", "c/ZETTEL", "c/zeta", "c/X.ZAK", "c/.cache"})
-            drives->makeDir(d);
-        for (const char* f : {"c/ADRESSEN.ZAK", "c/BEISPIEL.ZAK", "c/RECHNUNG.FOR", "c/NOTIZ.TXT",
-                              "c/DATEN/ALT.ZAK", "c/DATEN/ALT.FOR", "d/D.ZAK"})
+        for (const char* d : {"c/2024", "c/DATEN", "c/ZETTEL", "c/zeta", "c/X.ZAK", "c/.cache"}) drives->makeDir(d);
+        for (const char* f : {"c/ADRESSEN.ZAK", "c/BEISPIEL.ZAK", "c/RECHNUNG.FOR", "c/NOTIZ.TXT", "c/DATEN/ALT.ZAK",
+                              "c/DATEN/ALT.FOR", "d/D.ZAK"})
             drives->makeFile(f);
         host::setBellHook([this](int hz, int ms) { tones.emplace_back(hz, ms); });
     }
@@ -43,9 +43,7 @@ protected:
         DialogFixture::TearDown();
     }
     // Runs the chooser as the load prompt does; the result path.
-    std::string choose(const std::string& mask = "*.ZAK") {
-        return runFileChooser(desktop(), mask, "Etikett Laden");
-    }
+    std::string choose(const std::string& mask = "*.ZAK") { return runFileChooser(desktop(), mask, "Etikett Laden"); }
     // The chooser running at the moment (the modal view).
     static FileChooser& open() { return *dynamic_cast<FileChooser*>(ui::View::topView()); }
 
@@ -108,40 +106,51 @@ TEST_F(FileChooserTest, MaskWithDirectoryStartsThereAndDestroyingGoesBack) {
 }
 
 TEST_F(FileChooserTest, TypedPatternRefiltersAndStaysInTheLine) {
-    script().typeText("*.FOR\r").call([&] {
-        FileChooser& c = open();
-        EXPECT_EQ(c.mask, "*.FOR");
-        EXPECT_EQ(c.nameInput->text(), "*.FOR");
-        EXPECT_EQ(c.fileList->items(), Strings{"RECHNUNG.FOR"});
-        EXPECT_TRUE(tones.empty());
-    }).key(term::kbEsc);
+    script()
+        .typeText("*.FOR\r")
+        .call([&] {
+            FileChooser& c = open();
+            EXPECT_EQ(c.mask, "*.FOR");
+            EXPECT_EQ(c.nameInput->text(), "*.FOR");
+            EXPECT_EQ(c.fileList->items(), Strings{"RECHNUNG.FOR"});
+            EXPECT_TRUE(tones.empty());
+        })
+        .key(term::kbEsc);
     EXPECT_EQ(choose(), "");
 }
 
 TEST_F(FileChooserTest, TypedDirectoryWithTrailingBackslashIsEnteredKeepingThePattern) {
-    script().typeText("daten\\\r").call([&] {
-        FileChooser& c = open();
-        EXPECT_EQ(host::currentDirectory(), "C:\\DATEN");
-        EXPECT_EQ(c.mask, "*.ZAK");
-        EXPECT_EQ(c.nameInput->text(), "*.ZAK");
-        EXPECT_EQ(c.fileList->items(), Strings{"ALT.ZAK"});
-        EXPECT_EQ(c.directoryList->items().front(), "..");
-    }).typeText("ALT.ZAK\r");
+    script()
+        .typeText("daten\\\r")
+        .call([&] {
+            FileChooser& c = open();
+            EXPECT_EQ(host::currentDirectory(), "C:\\DATEN");
+            EXPECT_EQ(c.mask, "*.ZAK");
+            EXPECT_EQ(c.nameInput->text(), "*.ZAK");
+            EXPECT_EQ(c.fileList->items(), Strings{"ALT.ZAK"});
+            EXPECT_EQ(c.directoryList->items().front(), "..");
+        })
+        .typeText("ALT.ZAK\r");
     EXPECT_EQ(choose(), "C:\\DATEN\\ALT.ZAK");
     EXPECT_EQ(host::currentDirectory(), "C:\\");
 }
 
 TEST_F(FileChooserTest, RejectedNamesOnlySoundTheTone) {
-    const char* rejected[] = {"A+B.ZAK", "A;B.ZAK", "A=B", "A,B", "A[1].ZAK", "A'B", "A\"B", "A|B",
-                              "A<B", "A>B", "NIX\\A.ZAK", ""};
+    const char* rejected[] = {"A+B.ZAK", "A;B.ZAK", "A=B", "A,B", "A[1].ZAK",   "A'B",
+                              "A\"B",    "A|B",     "A<B", "A>B", "NIX\\A.ZAK", ""};
     for (const char* name : rejected) {
         tones.clear();
-        script().key(term::kbCtrlY).typeText(name).key(term::kbEnter).call([&, name] {
-            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 100}})) << name;
-            EXPECT_EQ(open().nameInput->text(), name);
-            EXPECT_EQ(open().fileName, "");
-            EXPECT_EQ(host::currentDirectory(), "C:\\");
-        }).key(term::kbEsc);
+        script()
+            .key(term::kbCtrlY)
+            .typeText(name)
+            .key(term::kbEnter)
+            .call([&, name] {
+                EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{1000, 100}})) << name;
+                EXPECT_EQ(open().nameInput->text(), name);
+                EXPECT_EQ(open().fileName, "");
+                EXPECT_EQ(host::currentDirectory(), "C:\\");
+            })
+            .key(term::kbEsc);
         EXPECT_EQ(choose(), "") << name;
     }
 }
@@ -175,9 +184,11 @@ TEST_F(FileChooserTest, OkBeforeAnyAcceptedNameGivesTheBrowsedDirectory) {
     EXPECT_EQ(choose(), "C:\\");
 
     // Into DATEN through the directory list: Tab twice, DATEN is the second entry.
-    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter})
+    script()
+        .keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter})
         .call([&] { EXPECT_EQ(host::currentDirectory(), "C:\\DATEN"); })
-        .key(term::kbTab).key(term::kbEnter);
+        .key(term::kbTab)
+        .key(term::kbEnter);
     EXPECT_EQ(choose(), "C:\\DATEN");
 }
 
@@ -188,22 +199,27 @@ TEST_F(FileChooserTest, ChoosingInTheFileListEndsWithThatFile) {
 
 TEST_F(FileChooserTest, DriveEntryBrowsesThatDrive) {
     // [D:] is the eighth entry of C:\.
-    script().keys({term::kbTab, term::kbTab}).keys({term::kbDown, term::kbDown, term::kbDown, term::kbDown,
-                                                    term::kbDown, term::kbDown, term::kbDown})
+    script()
+        .keys({term::kbTab, term::kbTab})
+        .keys({term::kbDown, term::kbDown, term::kbDown, term::kbDown, term::kbDown, term::kbDown, term::kbDown})
         .call([&] { EXPECT_EQ(open().directoryList->listBox().focusedText(), "[D:]"); })
-        .key(term::kbEnter).call([&] {
+        .key(term::kbEnter)
+        .call([&] {
             EXPECT_EQ(host::currentDirectory(), "D:\\");
             EXPECT_EQ(open().fileList->items(), Strings{"D.ZAK"});
         })
-        .key(term::kbShiftTab).key(term::kbEnter);
+        .key(term::kbShiftTab)
+        .key(term::kbEnter);
     EXPECT_EQ(choose(), "D:\\D.ZAK");
     EXPECT_EQ(host::currentDirectory(), "C:\\");
 }
 
 TEST_F(FileChooserTest, UnmappedFloppyLeavesEverythingAsItWas) {
-    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbDown, term::kbDown, term::kbDown})
+    script()
+        .keys({term::kbTab, term::kbTab, term::kbDown, term::kbDown, term::kbDown, term::kbDown})
         .call([&] { EXPECT_EQ(open().directoryList->listBox().focusedText(), "[A:]"); })
-        .key(term::kbEnter).call([&] {
+        .key(term::kbEnter)
+        .call([&] {
             EXPECT_EQ(host::currentDirectory(), "C:\\");
             EXPECT_EQ(open().fileList->items(), (Strings{"ADRESSEN.ZAK", "BEISPIEL.ZAK"}));
         })
@@ -217,18 +233,26 @@ TEST_F(FileChooserTest, DirectoryWithBracketsInItsNameIsEntered) {
     chooser = std::make_unique<FileChooser>("C:\\DATEN\\*.ZAK", "Etikett Laden");
     ASSERT_EQ(chooser->directoryEntries[1], "ALT[1]");
     // Tab twice to the directory list, down past "..".
-    script().keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter}).call([&] {
-        EXPECT_EQ(host::currentDirectory(), "C:\\DATEN\\ALT[1]");
-        EXPECT_EQ(open().fileList->items(), Strings{"A.ZAK"});
-    }).key(term::kbEsc);
+    script()
+        .keys({term::kbTab, term::kbTab, term::kbDown, term::kbEnter})
+        .call([&] {
+            EXPECT_EQ(host::currentDirectory(), "C:\\DATEN\\ALT[1]");
+            EXPECT_EQ(open().fileList->items(), Strings{"A.ZAK"});
+        })
+        .key(term::kbEsc);
     desktop().execAndDestroy(std::move(chooser));
 }
 
 TEST_F(FileChooserTest, EnterInAnEmptyFileListChoosesTheNameFocusedLast) {
-    script().key(term::kbTab).key(term::kbDown).key(term::kbShiftTab)
-        .key(term::kbCtrlY).typeText("*.XYZ\r")
+    script()
+        .key(term::kbTab)
+        .key(term::kbDown)
+        .key(term::kbShiftTab)
+        .key(term::kbCtrlY)
+        .typeText("*.XYZ\r")
         .call([&] { EXPECT_TRUE(open().fileList->items().empty()); })
-        .key(term::kbTab).key(term::kbEnter);
+        .key(term::kbTab)
+        .key(term::kbEnter);
     EXPECT_EQ(choose(), "C:\\BEISPIEL.ZAK");
 }
 
@@ -239,9 +263,13 @@ namespace dialogs {
 namespace {
 
 TEST_F(FileChooserTest, LabelHotKeysReachEachControl) {
-    script().key(term::kbAltD).call([&] { EXPECT_EQ(open().current(), open().fileList); })
-        .key(term::kbAltV).call([&] { EXPECT_EQ(open().current(), open().directoryList); })
-        .key(term::kbAltN).call([&] {
+    script()
+        .key(term::kbAltD)
+        .call([&] { EXPECT_EQ(open().current(), open().fileList); })
+        .key(term::kbAltV)
+        .call([&] { EXPECT_EQ(open().current(), open().directoryList); })
+        .key(term::kbAltN)
+        .call([&] {
             EXPECT_EQ(open().current(), open().nameInput);
             EXPECT_EQ(open().fileList->items().size(), 2u);  // the letters went nowhere else
         })

@@ -1,4 +1,6 @@
 // The text field block: label above its line, one unit for focus, clicks and data.
+#include "dialogs/input_field.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "dialogs/input_field.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
@@ -42,15 +43,20 @@ TEST_F(InputFieldTest, LabelRowAboveAFullWidthLine) {
     EXPECT_TRUE(name->options() & ui::ofSelectable);
     EXPECT_TRUE(name->options() & ui::ofFirstClick);
     EXPECT_EQ(name->label().link, &name->inputLine());
-    script().call([&] {
-        EXPECT_EQ(textAt(*dialog, 2, 2, 8), " Name:  ");
-        EXPECT_EQ(textAt(*dialog, 2, 5, 8), " Stadt  ");
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            EXPECT_EQ(textAt(*dialog, 2, 2, 8), " Name:  ");
+            EXPECT_EQ(textAt(*dialog, 2, 5, 8), " Stadt  ");
+        })
+        .key(term::kbEsc);
     run();
 }
 
 TEST_F(InputFieldTest, TakesExactlyItsMaximumAndKeysStayInTheFocusedField) {
-    script().typeText("abcdefg").key(term::kbTab).typeText("xy0123456789")
+    script()
+        .typeText("abcdefg")
+        .key(term::kbTab)
+        .typeText("xy0123456789")
         .call([&] {
             EXPECT_EQ(name->text(), "abcde");
             EXPECT_EQ(city->text(), "xy012345");
@@ -65,8 +71,12 @@ TEST_F(InputFieldTest, TakesExactlyItsMaximumAndKeysStayInTheFocusedField) {
 }
 
 TEST_F(InputFieldTest, HotKeyOfAnotherFieldsLabelMovesTheFocusThere) {
-    script().key(term::kbAltS).call([&] { EXPECT_EQ(dialog->current(), city); })
-        .typeText("k").key(term::kbAltN).typeText("m")
+    script()
+        .key(term::kbAltS)
+        .call([&] { EXPECT_EQ(dialog->current(), city); })
+        .typeText("k")
+        .key(term::kbAltN)
+        .typeText("m")
         .call([&] {
             EXPECT_EQ(city->text(), "k");
             EXPECT_EQ(name->text(), "m");
@@ -80,20 +90,27 @@ TEST_F(InputFieldTest, FirstClickFocusesTheFieldAndPlacesTheCursor) {
     ASSERT_EQ(dialog->current(), name);
     // Column 1 of the line is the first character: a click on column 4 stands before "d".
     const ui::Point p = screenPoint(*city, 4, 1);
-    script().mouseClick(p.x, p.y).call([&] {
-        EXPECT_EQ(dialog->current(), city);
-        EXPECT_EQ(city->inputLine().editState().cursor(), 3);
-    }).typeText("X").call([&] { EXPECT_EQ(city->text(), "abcXdef"); })
+    script()
+        .mouseClick(p.x, p.y)
+        .call([&] {
+            EXPECT_EQ(dialog->current(), city);
+            EXPECT_EQ(city->inputLine().editState().cursor(), 3);
+        })
+        .typeText("X")
+        .call([&] { EXPECT_EQ(city->text(), "abcXdef"); })
         .key(term::kbEsc);
     run();
 }
 
 TEST_F(InputFieldTest, ClickOnTheLabelFocusesTheLine) {
     const ui::Point p = screenPoint(*city, 3, 0);
-    script().mouseClick(p.x, p.y).call([&] {
-        EXPECT_EQ(dialog->current(), city);
-        EXPECT_TRUE(city->inputLine().getState(ui::sfFocused));
-    }).key(term::kbEsc);
+    script()
+        .mouseClick(p.x, p.y)
+        .call([&] {
+            EXPECT_EQ(dialog->current(), city);
+            EXPECT_TRUE(city->inputLine().getState(ui::sfFocused));
+        })
+        .key(term::kbEsc);
     run();
 }
 

@@ -1,4 +1,6 @@
 // The list block: label, one-column list and scroll bar; choosing sends the focused text.
+#include "dialogs/labeled_list.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/dialog_commands.h"
-#include "dialogs/labeled_list.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
@@ -32,7 +33,7 @@ public:
     std::vector<std::string> chosen;
 };
 
-const std::vector<std::string> fruit{"APFEL", "BIRNE", "KIRSCHE", "PFLAUME", "QUITTE",
+const std::vector<std::string> fruit{"APFEL",     "BIRNE",  "KIRSCHE", "PFLAUME",  "QUITTE",
                                      "RENEKLODE", "TRAUBE", "ZITRONE", "ZWETSCHGE"};
 
 // A list "~L~iste:" at (3, 2, 20, 10) in a box on the desktop: label on row 2,
@@ -61,13 +62,15 @@ TEST_F(LabeledListTest, LabelOnTopListBelowScrollBarInTheLastColumn) {
     EXPECT_EQ(list->listBox().numCols(), 1);
     EXPECT_EQ(list->label().link, &list->listBox());
     EXPECT_TRUE(list->options() & ui::ofFirstClick);
-    script().call([&] {
-        EXPECT_EQ(textAt(*dialog, 3, 2, 7), " Liste:");
-        EXPECT_EQ(textAt(*dialog, 3, 3, 7), " APFEL ");
-        EXPECT_EQ(textAt(*dialog, 3, 9, 8), " TRAUBE ");
-        EXPECT_EQ(textAt(*dialog, 19, 3, 1), "\x1E");
-        EXPECT_EQ(textAt(*dialog, 19, 9, 1), "\x1F");
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            EXPECT_EQ(textAt(*dialog, 3, 2, 7), " Liste:");
+            EXPECT_EQ(textAt(*dialog, 3, 3, 7), " APFEL ");
+            EXPECT_EQ(textAt(*dialog, 3, 9, 8), " TRAUBE ");
+            EXPECT_EQ(textAt(*dialog, 19, 3, 1), "\x1E");
+            EXPECT_EQ(textAt(*dialog, 19, 9, 1), "\x1F");
+        })
+        .key(term::kbEsc);
     run();
 }
 
@@ -81,8 +84,14 @@ TEST_F(LabeledListTest, EnterWithOkChoosesTheFocusedItem) {
 
 TEST_F(LabeledListTest, OtherChooseCommandsAreBroadcastWithTheText) {
     make(cmFileChosen, 0);
-    script().key(term::kbEnd).key(term::kbEnter).key(term::kbUp).key(term::kbEnter)
-        .call([&] { EXPECT_EQ(dialog->chosen, (std::vector<std::string>{"ZWETSCHGE", "ZITRONE"})); })
+    script()
+        .key(term::kbEnd)
+        .key(term::kbEnter)
+        .key(term::kbUp)
+        .key(term::kbEnter)
+        .call([&] {
+            EXPECT_EQ(dialog->chosen, (std::vector<std::string>{"ZWETSCHGE", "ZITRONE"}));
+        })
         .key(term::kbEsc);
     EXPECT_EQ(run(), ui::cmCancel);
 }
@@ -98,10 +107,13 @@ TEST_F(LabeledListTest, DoubleClickChoosesTheItemUnderTheMouse) {
     make(cmFileChosen, 0);
     script().call([&] {
         const ui::Point p = screenPoint(*dialog, 6, 5);  // third row of the list: KIRSCHE
-        script().mouseDoubleClick(p.x, p.y).call([&] {
-            EXPECT_EQ(dialog->chosen, std::vector<std::string>{"KIRSCHE"});
-            EXPECT_EQ(lastFocused(), 2);
-        }).key(term::kbEsc);
+        script()
+            .mouseDoubleClick(p.x, p.y)
+            .call([&] {
+                EXPECT_EQ(dialog->chosen, std::vector<std::string>{"KIRSCHE"});
+                EXPECT_EQ(lastFocused(), 2);
+            })
+            .key(term::kbEsc);
     });
     run();
 }
@@ -130,14 +142,19 @@ TEST_F(LabeledListTest, WithoutNewListCommandTheBroadcastIsIgnored) {
 TEST_F(LabeledListTest, AnEmptyListKeepsTheItemFocusedLastForEnter) {
     make(cmFileChosen, cmNewList);
     std::vector<std::string> none;
-    script().keys({term::kbDown, term::kbDown, term::kbDown}).call([&] {
-        ui::Event e = ui::Event::broadcast(cmNewList, &none);
-        dialog->handleEvent(e);
-        EXPECT_EQ(list->listBox().range(), 0);
-    }).key(term::kbEnter).call([&] {
-        EXPECT_EQ(dialog->chosen, std::vector<std::string>{"PFLAUME"});
-        EXPECT_EQ(lastFocused(), 3);
-    }).key(term::kbEsc);
+    script()
+        .keys({term::kbDown, term::kbDown, term::kbDown})
+        .call([&] {
+            ui::Event e = ui::Event::broadcast(cmNewList, &none);
+            dialog->handleEvent(e);
+            EXPECT_EQ(list->listBox().range(), 0);
+        })
+        .key(term::kbEnter)
+        .call([&] {
+            EXPECT_EQ(dialog->chosen, std::vector<std::string>{"PFLAUME"});
+            EXPECT_EQ(lastFocused(), 3);
+        })
+        .key(term::kbEsc);
     run();
 }
 
@@ -145,10 +162,13 @@ TEST_F(LabeledListTest, ScrollBarMovesTheRememberedItem) {
     make(ui::cmOK, 0);
     script().call([&] {
         const ui::Point arrowDown = screenPoint(*dialog, 19, 9);
-        script().mouseClick(arrowDown.x, arrowDown.y).call([&] {
-            EXPECT_EQ(lastFocused(), 1);
-            EXPECT_EQ(list->listBox().focusedText(), "BIRNE");
-        }).key(term::kbEsc);
+        script()
+            .mouseClick(arrowDown.x, arrowDown.y)
+            .call([&] {
+                EXPECT_EQ(lastFocused(), 1);
+                EXPECT_EQ(list->listBox().focusedText(), "BIRNE");
+            })
+            .key(term::kbEsc);
     });
     run();
 }

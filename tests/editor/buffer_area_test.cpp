@@ -1,8 +1,8 @@
 #include "editor/buffer_area.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using editor::BufferArea;
 

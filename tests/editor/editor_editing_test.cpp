@@ -1,9 +1,9 @@
 // Editing the text model: movement, deletion, typing, line breaks, undo, the length limit,
 // date and weekday.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_date.h"
 #include "editor/editor_fixture.h"
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(Editing, AnEmptyTextStaysAtOffsetZeroWhateverMoves) {
     for (uint16_t cmd : {cmMoveCharLeft, cmMoveCharRight, cmMoveWordLeft, cmMoveWordRight, cmMoveLineStart,
-                         cmMoveLineEnd, cmMoveLineUp, cmMoveLineDown, cmMovePageUp, cmMovePageDown,
-                         cmMoveTextStart, cmMoveTextEnd, cmDeleteBack, cmDeleteForward}) {
+                         cmMoveLineEnd, cmMoveLineUp, cmMoveLineDown, cmMovePageUp, cmMovePageDown, cmMoveTextStart,
+                         cmMoveTextEnd, cmDeleteBack, cmDeleteForward}) {
         command(e, cmd);
         EXPECT_EQ(e.cursorOffset, 0u) << cmd;
         EXPECT_EQ(e.textLength, 0u) << cmd;
@@ -62,7 +62,7 @@ struct MoveCase {
 
 TEST_F(Editing, MovementCommandsLandWhereTheTextSays) {
     const std::string lines = "abc\r\ndef\r\nghi\r\njkl\r\nmno";  // lines start at 0, 5, 10, 15, 20
-    const std::string words = "foo bar_1 \x84 baz";             // 0x84 is a-umlaut: not a word character
+    const std::string words = "foo bar_1 \x84 baz";               // 0x84 is a-umlaut: not a word character
     const std::vector<MoveCase> cases = {
         {"up on the first line", lines, 2, cmMoveLineUp, 0},
         {"down on the last line", lines, 21, cmMoveLineDown, 23},

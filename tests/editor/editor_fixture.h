@@ -1,11 +1,11 @@
 #pragma once
 // Editors for tests: a view that grows its block as far as the limit allows, requests
 // recorded instead of shown, and texts put in as a loaded file would be.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
@@ -51,7 +51,9 @@ struct RecordedDialog {
         };
     }
     ~RecordedDialog() { editor::editorDialog = editor::cancelEveryRequest; }
-    size_t count(editor::EditorRequest r) const { return static_cast<size_t>(std::count(requests.begin(), requests.end(), r)); }
+    size_t count(editor::EditorRequest r) const {
+        return static_cast<size_t>(std::count(requests.begin(), requests.end(), r));
+    }
 };
 
 // Program-wide editor state back to its start values around each test.

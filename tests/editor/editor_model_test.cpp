@@ -1,10 +1,10 @@
 // Random edit sequences checked after every step against a plain string model of the
 // text, the selection, the cursor and the one-level undo.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
 #include "editor/file_editor_view.h"
@@ -100,8 +100,10 @@ struct Model {
     }
     void place(uint32_t p, bool extend) {
         uint32_t anchor = extend ? (cursor == selStart ? selEnd : selStart) : p;
-        if (p < anchor) select(p, anchor, true);
-        else select(anchor, p, false);
+        if (p < anchor)
+            select(p, anchor, true);
+        else
+            select(anchor, p, false);
     }
     // Replaces the selection; false when it would not fit.
     bool replace(const std::string& bytes, bool allowUndo, bool selectInserted) {
@@ -199,7 +201,8 @@ private:
     std::string randomText(int n) {
         static const std::string alphabet = "ab_1 \t\r\n\r\n\x84\xE1x";
         std::string s;
-        for (int i = 0; i < n; ++i) s += alphabet[static_cast<size_t>(between(0, static_cast<int>(alphabet.size()) - 1))];
+        for (int i = 0; i < n; ++i)
+            s += alphabet[static_cast<size_t>(between(0, static_cast<int>(alphabet.size()) - 1))];
         return s;
     }
 
@@ -214,32 +217,76 @@ private:
         const uint32_t c = m_.cursor;
         const int page = e_.height() - 1;
         switch (between(0, 22)) {
-        case 0: case 1: case 2: {
+        case 0:
+        case 1:
+        case 2: {
             char ch = "ab \t\x84x"[between(0, 5)];
             m_.type(ch);
             key(static_cast<uint8_t>(ch));
             return "type";
         }
-        case 3: m_.breakLine(); key(term::kbEnter); return "enter";
-        case 4: m_.deleteRange(m_.prevChar(c), c, true); key(term::kbBack); return "backspace";
-        case 5: m_.deleteRange(c, m_.nextChar(c), true); key(term::kbDel); return "delete";
-        case 6: m_.deleteRange(c, m_.nextWord(c), false); key(term::kbCtrlT); return "delete word";
-        case 7: m_.deleteRange(m_.lineStart(c), m_.nextLine(c), false); key(term::kbCtrlY); return "delete line";
-        case 8: m_.place(m_.prevChar(c), shift); key(term::kbLeft, shiftState); return "left";
-        case 9: m_.place(m_.nextChar(c), shift); key(term::kbRight, shiftState); return "right";
-        case 10: m_.place(m_.byLines(c, -1), shift); key(term::kbUp, shiftState); return "up";
-        case 11: m_.place(m_.byLines(c, 1), shift); key(term::kbDown, shiftState); return "down";
-        case 12: m_.place(m_.prevWord(c), shift); key(term::kbCtrlLeft, shiftState); return "word left";
-        case 13: m_.place(m_.nextWord(c), shift); key(term::kbCtrlRight, shiftState); return "word right";
-        case 14: m_.place(m_.lineStart(c), shift); key(term::kbHome, shiftState); return "home";
-        case 15: m_.place(m_.lineEnd(c), shift); key(term::kbEnd, shiftState); return "end";
+        case 3:
+            m_.breakLine();
+            key(term::kbEnter);
+            return "enter";
+        case 4:
+            m_.deleteRange(m_.prevChar(c), c, true);
+            key(term::kbBack);
+            return "backspace";
+        case 5:
+            m_.deleteRange(c, m_.nextChar(c), true);
+            key(term::kbDel);
+            return "delete";
+        case 6:
+            m_.deleteRange(c, m_.nextWord(c), false);
+            key(term::kbCtrlT);
+            return "delete word";
+        case 7:
+            m_.deleteRange(m_.lineStart(c), m_.nextLine(c), false);
+            key(term::kbCtrlY);
+            return "delete line";
+        case 8:
+            m_.place(m_.prevChar(c), shift);
+            key(term::kbLeft, shiftState);
+            return "left";
+        case 9:
+            m_.place(m_.nextChar(c), shift);
+            key(term::kbRight, shiftState);
+            return "right";
+        case 10:
+            m_.place(m_.byLines(c, -1), shift);
+            key(term::kbUp, shiftState);
+            return "up";
+        case 11:
+            m_.place(m_.byLines(c, 1), shift);
+            key(term::kbDown, shiftState);
+            return "down";
+        case 12:
+            m_.place(m_.prevWord(c), shift);
+            key(term::kbCtrlLeft, shiftState);
+            return "word left";
+        case 13:
+            m_.place(m_.nextWord(c), shift);
+            key(term::kbCtrlRight, shiftState);
+            return "word right";
+        case 14:
+            m_.place(m_.lineStart(c), shift);
+            key(term::kbHome, shiftState);
+            return "home";
+        case 15:
+            m_.place(m_.lineEnd(c), shift);
+            key(term::kbEnd, shiftState);
+            return "end";
         case 16: {
             const bool down = between(0, 1) == 1;
             m_.place(m_.byLines(c, down ? page : -page), shift);
             key(down ? term::kbPgDn : term::kbPgUp, shiftState);
             return "page";
         }
-        case 17: m_.undo(); key(term::kbCtrlU); return "undo";
+        case 17:
+            m_.undo();
+            key(term::kbCtrlU);
+            return "undo";
         case 18: {
             // copy: the clipboard's selection is replaced and selected there
             if (m_.selStart != m_.selEnd) {
@@ -270,8 +317,14 @@ private:
             e_.setSelection(a, b, atStart);
             return "select";
         }
-        case 21: m_.overwrite = !m_.overwrite; key(term::kbIns); return "insert mode";
-        default: m_.autoIndent = !m_.autoIndent; key(term::kbCtrlO); return "auto-indent";
+        case 21:
+            m_.overwrite = !m_.overwrite;
+            key(term::kbIns);
+            return "insert mode";
+        default:
+            m_.autoIndent = !m_.autoIndent;
+            key(term::kbCtrlO);
+            return "auto-indent";
         }
     }
 
@@ -284,9 +337,8 @@ private:
         ASSERT_EQ(e_.undoDeleted, m_.undoDeleted.size());
         ASSERT_EQ(e_.undoInserted, m_.undoInserted);
         // the undo bytes lie at the top of the gap, in text order
-        const std::string undoBytes(reinterpret_cast<const char*>(e_.buffer) + e_.cursorOffset + e_.gapLength -
-                                        e_.undoDeleted,
-                                    e_.undoDeleted);
+        const std::string undoBytes(
+            reinterpret_cast<const char*>(e_.buffer) + e_.cursorOffset + e_.gapLength - e_.undoDeleted, e_.undoDeleted);
         ASSERT_EQ(undoBytes, m_.undoDeleted);
         ASSERT_EQ(clip_.text(), clipModel_.text);
         editortest::expectInvariants(e_, what);
@@ -319,8 +371,6 @@ void runModel(unsigned seeds, int steps) {
 
 TEST(EditorModel, RandomEditSequencesMatchAPlainStringModel) { runModel<GrowingEditor>(1500, 150); }
 
-TEST(EditorModel, RandomEditSequencesMatchTheModelWithBlocksInFileEditorSteps) {
-    runModel<SteppedEditor>(800, 150);
-}
+TEST(EditorModel, RandomEditSequencesMatchTheModelWithBlocksInFileEditorSteps) { runModel<SteppedEditor>(800, 150); }
 
 }  // namespace

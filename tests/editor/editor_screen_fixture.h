@@ -1,10 +1,10 @@
 #pragma once
 // An editor in a window on a headless 80x25 desktop, with its two scroll bars and its
 // position indicator on the frame, placed as an editor window places them.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
 #include "editor/position_indicator.h"

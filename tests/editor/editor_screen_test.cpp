@@ -1,8 +1,8 @@
 // What an editor shows: text, selection colours, tabs and control glyphs, horizontal
 // scrolling, the cursor-line redraw, scroll bars, the indicator and the mouse.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "editor/editor_screen_fixture.h"
 #include "terminal/key_codes.h"
@@ -35,7 +35,9 @@ TEST_F(EditorScreen, TextAndSelectionDrawInTheWindowsTwoTextColours) {
 
 TEST_F(EditorScreen, TabsAreBlanksToTheNextStopAndControlBytesShowTheirGlyphs) {
     editor->load("a\tb\x01\nc\x1A");
+    // clang-format off
     EXPECT_EQ(textRow(0, 0, 14), std::string("a       b\x01\x0A" "c\x1A "));
+    // clang-format on
 }
 
 TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
@@ -165,8 +167,9 @@ TEST_F(EditorScreen, AShiftClickExtendsTheSelectionFromItsFarEnd) {
         e.shiftState = term::kbLeftShift;
         return e;
     };
-    terminal.script().event(shifted(term::InputKind::MouseDown, x + 2, y + 2)).event(
-        shifted(term::InputKind::MouseUp, x + 2, y + 2));
+    terminal.script()
+        .event(shifted(term::InputKind::MouseDown, x + 2, y + 2))
+        .event(shifted(term::InputKind::MouseUp, x + 2, y + 2));
     deliverNext();
     EXPECT_EQ(editor->selectionStart, 4u);
     EXPECT_EQ(editor->selectionEnd, 25u + 2u);
@@ -192,8 +195,12 @@ TEST_F(EditorScreen, HoldingTheButtonBelowTheViewScrollsTowardsTheMouse) {
     for (int i = 1; i <= 40; ++i) text += "n" + std::to_string(i) + "\r\n";
     editor->load(text);
     const int x = originX(), y = originY(), h = editor->height();
-    terminal.script().mouseDown(x, y).mouseAuto(x, y + h + 2).mouseAuto(x, y + h + 2).mouseAuto(x, y + h + 2).mouseUp(
-        x, y + h + 2);
+    terminal.script()
+        .mouseDown(x, y)
+        .mouseAuto(x, y + h + 2)
+        .mouseAuto(x, y + h + 2)
+        .mouseAuto(x, y + h + 2)
+        .mouseUp(x, y + h + 2);
     deliverNext();
     EXPECT_EQ(editor->scrollPos.y, 3);
     EXPECT_EQ(editor->selectionStart, 0u);

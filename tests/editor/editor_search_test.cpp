@@ -1,9 +1,9 @@
 // Find, replace and replace all, with their options and requests.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
 #include "terminal/key_codes.h"
@@ -47,7 +47,8 @@ TEST(Scans, FindTheFirstFullOccurrence) {
     };
     for (const ScanCase& c : cases) {
         auto r = scanText(c.text, c.pattern, c.exact);
-        if (c.expected < 0) EXPECT_FALSE(r.has_value()) << c.name;
+        if (c.expected < 0)
+            EXPECT_FALSE(r.has_value()) << c.name;
         else {
             ASSERT_TRUE(r.has_value()) << c.name;
             EXPECT_EQ(*r, static_cast<uint32_t>(c.expected)) << c.name;

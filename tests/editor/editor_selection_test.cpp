@@ -1,8 +1,8 @@
 // Selection, block selection, the clipboard and the key tables.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
 #include "editor/editor_key_maps.h"
@@ -105,7 +105,9 @@ TEST_F(Selecting, PrefixKeysPickTheSecondTableForOneKey) {
         {"Ctrl-Q Y deletes to the line end", {term::kbCtrlQ, 'y'}, "abX\r\nef"},
         {"Ctrl-Q H deletes to the line start", {term::kbCtrlQ, 'h'}, "cd\r\nef"},
         {"the prefix lasts one key", {term::kbCtrlQ, 'z', 'd'}, "abXzdcd\r\nef"},
-        {"Ctrl-Q after Ctrl-K is no prefix again: D is typed", {term::kbCtrlK, term::kbCtrlQ, 'd', '!'}, "abXd!cd\r\nef"},
+        {"Ctrl-Q after Ctrl-K is no prefix again: D is typed",
+         {term::kbCtrlK, term::kbCtrlQ, 'd', '!'},
+         "abXd!cd\r\nef"},
     };
     for (const PrefixCase& c : cases) {
         e.load("abcd\r\nef");
@@ -126,15 +128,24 @@ TEST(KeyMaps, TablesHoldTheirEntriesInOrder) {
         uint16_t prefix, key, result;
     };
     const std::vector<LookUp> cases = {
-        {0, term::kbBack, cmDeleteBack},        {0, term::kbCtrlH, cmDeleteBack},
-        {0, term::kbEnter, cmBreakLine},        {0, term::kbCtrlM, cmBreakLine},
-        {0, term::kbCtrlK, switchToBlockKeys},  {0, term::kbCtrlQ, switchToQuickKeys},
-        {0, term::kbCtrlL, cmRepeatSearch},     {0, term::kbShiftIns, cmClipPaste},
-        {0, term::kbShiftDel, cmClipCut},       {0, term::kbCtrlIns, cmClipCopy},
-        {0, term::kbCtrlDel, cmClearSelection}, {0, term::kbCtrlPgUp, cmMoveTextStart},
-        {0, term::kbCtrlPgDn, cmMoveTextEnd},   {0, term::kbDel, cmDeleteForward},
-        {1, 'A', cmReplaceText},                {1, 'F', cmFindText},
-        {2, 'K', cmClipCopy},                   {2, 'Y', cmClipCut},
+        {0, term::kbBack, cmDeleteBack},
+        {0, term::kbCtrlH, cmDeleteBack},
+        {0, term::kbEnter, cmBreakLine},
+        {0, term::kbCtrlM, cmBreakLine},
+        {0, term::kbCtrlK, switchToBlockKeys},
+        {0, term::kbCtrlQ, switchToQuickKeys},
+        {0, term::kbCtrlL, cmRepeatSearch},
+        {0, term::kbShiftIns, cmClipPaste},
+        {0, term::kbShiftDel, cmClipCut},
+        {0, term::kbCtrlIns, cmClipCopy},
+        {0, term::kbCtrlDel, cmClearSelection},
+        {0, term::kbCtrlPgUp, cmMoveTextStart},
+        {0, term::kbCtrlPgDn, cmMoveTextEnd},
+        {0, term::kbDel, cmDeleteForward},
+        {1, 'A', cmReplaceText},
+        {1, 'F', cmFindText},
+        {2, 'K', cmClipCopy},
+        {2, 'Y', cmClipCut},
         {2, 'C', cmClipPaste},
     };
     for (const LookUp& c : cases) {
@@ -271,8 +282,8 @@ TEST_F(Clipboard, PasteIsEnabledOnlyWhileTheClipboardHasASelectionAndTheViewIsAc
     EXPECT_TRUE(ui::View::commandEnabled(cmClipCopy));
     EXPECT_TRUE(ui::View::commandEnabled(cmClearSelection));
     e.setState(ui::sfActive, false);
-    for (uint16_t c : {cmClipPaste, cmClipCopy, cmClipCut, cmClearSelection, cmFindText, cmReplaceText,
-                       cmRepeatSearch, cmUndoEdit})
+    for (uint16_t c :
+         {cmClipPaste, cmClipCopy, cmClipCut, cmClearSelection, cmFindText, cmReplaceText, cmRepeatSearch, cmUndoEdit})
         EXPECT_FALSE(ui::View::commandEnabled(c)) << c;
 }
 

@@ -59,7 +59,7 @@ protected:
 TEST_F(EditorWindowScreen, TitleNamesTheFileOrSaysUntitledOrClipboard) {
     makeFile("c/brief.txt", "Hallo\r\n");
     EditorWindow* named = open("BRIEF.TXT");
-    EXPECT_EQ(named->getTitle(10), "C:\\brief.txt");  // the full path, whatever the room
+    EXPECT_EQ(named->getTitle(10), "C:\\brief.txt");           // the full path, whatever the room
     EXPECT_EQ(cells(22, top, 16), "\xCD C:\\brief.txt \xCD");  // centred: from (60 - 14) / 2
     EXPECT_EQ(cells(textLeft, textTop, 6), "Hallo ");
 
@@ -108,8 +108,7 @@ TEST_F(EditorWindowScreen, SelectedTextAndASelectedLineBreakShowInTheSelectedCol
     put(*w->editor, "Anfang Mitte\r\nEnde\r\n");
     w->editor->setSelection(7, 14, false);  // "Mitte", the line break, cursor on line 2
     EXPECT_EQ(cells(textLeft, textTop, 14), "Anfang Mitte  ");
-    for (int x = 0; x < textWidth; ++x)
-        EXPECT_EQ(attr(textLeft + x, textTop), x < 7 ? normalText : selectedText) << x;
+    for (int x = 0; x < textWidth; ++x) EXPECT_EQ(attr(textLeft + x, textTop), x < 7 ? normalText : selectedText) << x;
     for (int x = 0; x < 6; ++x) EXPECT_EQ(attr(textLeft + x, textTop + 1), normalText) << x;
 }
 
@@ -137,11 +136,13 @@ TEST_F(EditorWindowScreen, AKeystrokeThatKeepsTheLineCountRedrawsOnlyTheCursorLi
     put(*w->editor, "erste\r\nzweite Zeile\r\ndritte\r\n");
     command(*w->editor, cmMoveLineDown);
     command(*w->editor, cmMoveWordRight);  // before "Zeile"
-    key(*w->editor, 'x');                   // modified mark already shown
+    key(*w->editor, 'x');                  // modified mark already shown
 
     // Paint over the other text rows: whatever the editor redraws loses the paint.
     const term::Cell paint{'#', 0x00};
-    auto paintRow = [&](int y) { for (int x = 0; x < textWidth; ++x) app->screen().at(textLeft + x, y) = paint; };
+    auto paintRow = [&](int y) {
+        for (int x = 0; x < textWidth; ++x) app->screen().at(textLeft + x, y) = paint;
+    };
     auto painted = [&](int y) {
         for (int x = 0; x < textWidth; ++x)
             if (!(app->screen().at(textLeft + x, y) == paint)) return false;

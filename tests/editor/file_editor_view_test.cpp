@@ -1,17 +1,16 @@
 // The file editor: block sizes, loading, saving, save-as, and the question before closing.
 #include "editor/file_editor_view.h"
-#include "editor/buffer_area.h"
 
-#include <memory>
 #include <gtest/gtest.h>
 
+#include <memory>
 
+#include "editor/buffer_area.h"
 #include "editor/editor_fixture.h"
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
-#include "ui/group.h"
-
 #include "host/file_size_limit.h"
+#include "ui/group.h"
 
 using namespace editor;
 
@@ -42,9 +41,8 @@ protected:
 
 TEST(FileEditorCapacity, StepsOf4096UpTo61440ThenTheWhole65520) {
     const std::pair<uint32_t, uint32_t> cases[] = {
-        {0, 0},         {1, 4096},      {4096, 4096},   {4097, 8192},
-        {8192, 8192},   {61439, 61440}, {61440, 61440}, {61441, 65520},
-        {65520, 65520},
+        {0, 0},         {1, 4096},      {4096, 4096},   {4097, 8192},   {8192, 8192},
+        {61439, 61440}, {61440, 61440}, {61441, 65520}, {65520, 65520},
     };
     for (auto [bytes, capacity] : cases) EXPECT_EQ(fileEditorCapacity(bytes), capacity) << bytes;
 }
@@ -163,13 +161,17 @@ TEST_F(FileEditor, EveryKindOfFileOpenedAndSavedUneditedStaysByteIdentical) {
 }
 
 TEST_F(FileEditor, AnEditedUnixFileIsWrittenWithItsOwnLineEndsAndLetters) {
+    // clang-format off
     makeFile("c/notiz.txt", "Gr\xC3\xBC\xC3\x9F" "e\n");  // "Grüße" in UTF-8
+    // clang-format on
     auto view = open("NOTIZ.TXT");
     command(*view, cmMoveLineEnd);
     command(*view, cmBreakLine);
     type(*view, "\x84");  // CP437 "ä"
     ASSERT_TRUE(view->save());
+    // clang-format off
     EXPECT_EQ(contentsOf("c/notiz.txt"), "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\xA4\n");
+    // clang-format on
 }
 
 TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {
@@ -271,8 +273,13 @@ TEST_F(FileEditor, ClosingAChangedTextAsksFirst) {
         {"no discards", "TEXT.TXT", {ui::cmNo}, true, {reqSaveModified}, false, false},
         {"cancel keeps it open", "TEXT.TXT", {ui::cmCancel}, false, {reqSaveModified}, false, true},
         {"any other answer closes", "TEXT.TXT", {ui::cmOK}, true, {reqSaveModified}, false, true},
-        {"untitled: yes asks for a name, cancelled", "", {ui::cmYes, ui::cmCancel}, false,
-         {reqSaveUntitled, reqSaveAs}, false, true},
+        {"untitled: yes asks for a name, cancelled",
+         "",
+         {ui::cmYes, ui::cmCancel},
+         false,
+         {reqSaveUntitled, reqSaveAs},
+         false,
+         true},
     };
     for (const auto& c : cases) {
         makeFile("c/text.txt", "alt");

@@ -23,8 +23,7 @@ protected:
 
     std::set<std::string> entriesIn(const std::string& rel) const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(hostFile(rel)))
-            names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(hostFile(rel))) names.insert(entry.path().filename().string());
         return names;
     }
     unsigned modeOf(const std::string& rel) const {

@@ -26,21 +26,23 @@ TEST_F(FileLoading, OnlyAMissingFileIsANewText) {
     };
     const Case cases[] = {
         {"C:\\DA.TXT", LoadOutcome::loaded},
-        {"C:\\GUT.TXT", LoadOutcome::loaded},           // a link leads to its file
+        {"C:\\GUT.TXT", LoadOutcome::loaded},  // a link leads to its file
         {"C:\\NEU.TXT", LoadOutcome::missing},
-        {"C:\\VERWEIS.TXT", LoadOutcome::missing},      // a dangling link: its target is new
+        {"C:\\VERWEIS.TXT", LoadOutcome::missing},  // a dangling link: its target is new
         {"C:\\ORDNER", LoadOutcome::unreadable},
-        {"C:\\ROHR", LoadOutcome::unreadable},          // a FIFO without a writer must not block
+        {"C:\\ROHR", LoadOutcome::unreadable},  // a FIFO without a writer must not block
         {"/dev/null", LoadOutcome::unreadable},
         {"/dev/zero", LoadOutcome::unreadable},
-        {"C:\\DA.TXT\\X.TXT", LoadOutcome::unreadable}, // a file used as a directory
-        {"A:\\X.TXT", LoadOutcome::unreadable},         // a drive that does not exist
+        {"C:\\DA.TXT\\X.TXT", LoadOutcome::unreadable},  // a file used as a directory
+        {"A:\\X.TXT", LoadOutcome::unreadable},          // a drive that does not exist
     };
     for (const auto& c : cases) {
         auto result = readTextFile(c.name, 65520);
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        if (c.outcome == LoadOutcome::loaded) EXPECT_EQ(result.bytes, "Inhalt\r\n") << c.name;
-        else EXPECT_EQ(result.bytes, "") << c.name;
+        if (c.outcome == LoadOutcome::loaded)
+            EXPECT_EQ(result.bytes, "Inhalt\r\n") << c.name;
+        else
+            EXPECT_EQ(result.bytes, "") << c.name;
     }
 }
 

@@ -5,9 +5,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
-
 #include "editor/file_fixture.h"
-
 #include "host/file_size_limit.h"
 
 namespace {
@@ -15,8 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using editor::backupNameOf;
-using editor::saveTextFile;
 using editor::SaveOutcome;
+using editor::saveTextFile;
 
 class FileSaving : public editortest::FileFixture {};
 
@@ -69,8 +67,8 @@ TEST_F(FileSaving, BackupRules) {
     makeFile("c/rel.txt", "vorher");
     ASSERT_EQ(saveTextFile("rel.txt", "nachher", true), SaveOutcome::saved);  // in the current directory
     EXPECT_EQ(contentsOf("c/rel.BAK"), "vorher");
-    EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT",
-                                                     "rel.txt", "rel.BAK"}));
+    EXPECT_EQ(entriesIn("c"),
+              (std::set<std::string>{"README", "README.BAK", "ALT.BAK", "OHNE.TXT", "NEU.TXT", "rel.txt", "rel.BAK"}));
 }
 
 TEST_F(FileSaving, PermissionsAreKeptAndNewFilesFollowTheUmask) {

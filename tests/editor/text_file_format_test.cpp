@@ -41,7 +41,9 @@ TEST(TextFileFormat, EditedTextsTakeTheFilesFormat) {
         {"a pasted lone CR stays", "a\rb\r\n", {true, false}, "a\rb\n"},
         {"a typed umlaut in a UTF-8 file", "\x84\r\n", {true, true}, "\xC3\xA4\n"},
         {"a typed umlaut in a DOS file", "\x84\r\n", {false, false}, "\x84\r\n"},
-        {"control glyph bytes stay bytes in UTF-8", bytes({0x01, 0x7F, 0x81}), {false, true},
+        {"control glyph bytes stay bytes in UTF-8",
+         bytes({0x01, 0x7F, 0x81}),
+         {false, true},
          bytes({0x01, 0x7F, 0xC3, 0xBC})},
     };
     for (const auto& e : edits) EXPECT_EQ(encodeTextFile(e.text, e.format), e.file) << e.what;

@@ -8,8 +8,8 @@
 namespace {
 
 using editor::loadText;
-using editor::saveText;
 using editor::SaveOutcome;
+using editor::saveText;
 using editor::TextLoad;
 
 constexpr std::size_t limit = 65520;
@@ -64,8 +64,10 @@ TEST_F(TextFile, MissingIsNewButUnreadableIsAnError) {
 TEST_F(TextFile, ANewTextIsSavedAsDosText) {
     auto loaded = loadText("C:\\NEU.TXT", limit);
     ASSERT_EQ(loaded.outcome, TextLoad::newFile);
+    // clang-format off
     ASSERT_EQ(saveText("C:\\NEU.TXT", "Gr\x81\xE1" "e\r\n", loaded.format, true), SaveOutcome::saved);
     EXPECT_EQ(contentsOf("c/NEU.TXT"), "Gr\x81\xE1" "e\r\n");
+    // clang-format on
 }
 
 }  // namespace

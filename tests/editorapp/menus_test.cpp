@@ -116,8 +116,9 @@ TEST_F(MurMenus, TheStatusLineHasOneDefinitionForAllContextsWithAnInvisibleCtrlF
         uint16_t keyCode, command;
     };
     const std::vector<Key> expected{
-        {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F2~ Sichern", 0x3C00, 80},      {"~F3~ Laden", 0x3D00, 100},
-        {"~Alt-F2~ Schließen"_cp.data(), 0x6900, 4}, {"~F10~ Menue", 0x4400, 3}, {"", 0x6200, 6},
+        {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F2~ Sichern", 0x3C00, 80},
+        {"~F3~ Laden", 0x3D00, 100},    {"~Alt-F2~ Schließen"_cp.data(), 0x6900, 4},
+        {"~F10~ Menue", 0x4400, 3},     {"", 0x6200, 6},
     };
     ASSERT_EQ(defs[0].items.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -133,10 +134,13 @@ TEST_F(MurMenus, TopAndBottomRowsReadAsTheUserSeesThem) {
         // first cells from column 61; the product name over the rest of the clock's area.
         EXPECT_EQ(row(0).substr(0, 61), "  \xF0  Option  Datei  Bearbeiten  Suchen  Fenster  Zubeh\x94r     ");
         const std::string time = row(0).substr(61, 9);
-        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(time[0])) && time[2] == ':' && time[5] == ':' && time[8] == ' ')
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(time[0])) && time[2] == ':' && time[5] == ':' &&
+                    time[8] == ' ')
             << time;
         EXPECT_EQ(row(0).substr(70), " MUR V2.0 ");
+        // clang-format off
         const std::string status = " Alt-X Beenden  F2 Sichern  F3 Laden  Alt-F2 Schlie\xE1" "en  F10 Menue ";
+        // clang-format on
         EXPECT_EQ(row(24), status + std::string(80 - status.size(), ' '));
     });
     run();
@@ -144,10 +148,13 @@ TEST_F(MurMenus, TopAndBottomRowsReadAsTheUserSeesThem) {
 
 TEST_F(MurMenus, CtrlF5ReachesMoveAndResizeThoughTheStatusLineShowsNothingForIt) {
     app->openEditor("", true);
-    script().key(term::kbCtrlF5).call([&] {
-        // Moving: the frame is drawn single while dragged by keys.
-        EXPECT_TRUE(editorWindows().front()->state() & ui::sfDragging);
-    }).key(term::kbEnter);
+    script()
+        .key(term::kbCtrlF5)
+        .call([&] {
+            // Moving: the frame is drawn single while dragged by keys.
+            EXPECT_TRUE(editorWindows().front()->state() & ui::sfDragging);
+        })
+        .key(term::kbEnter);
     run();
 }
 

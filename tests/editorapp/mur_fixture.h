@@ -56,7 +56,8 @@ protected:
     std::vector<editor::EditorWindow*> editorWindows() const {
         std::vector<editor::EditorWindow*> windows;
         for (ui::View* v : app->desktop()->children())
-            if (auto* w = dynamic_cast<editor::EditorWindow*>(v); w && w != app->clipboardWindow()) windows.push_back(w);
+            if (auto* w = dynamic_cast<editor::EditorWindow*>(v); w && w != app->clipboardWindow())
+                windows.push_back(w);
         return windows;
     }
 

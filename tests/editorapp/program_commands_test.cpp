@@ -126,7 +126,10 @@ TEST_F(MurCommands, TheShadowIsOneColumnWideInTheTallMode) {
     };
     script().call([&] { EXPECT_EQ(shadowColumns(), 2); }).key(kbEnter);
     app->showVersionBox();
-    script().key(kbF7).call([&] { app->putEvent(ui::Event::command(editorapp::cmAboutBox)); }).wait(1)
+    script()
+        .key(kbF7)
+        .call([&] { app->putEvent(ui::Event::command(editorapp::cmAboutBox)); })
+        .wait(1)
         .call([&] { EXPECT_EQ(shadowColumns(), 1); })
         .key(kbEnter);
     run();
@@ -146,11 +149,9 @@ TEST_F(MurCommands, F8ChoosesTheColourSetAndEverythingIsDrawnInIt) {
 }
 
 TEST_F(MurCommands, AltF3RunsTheMouseDialogAndCancelKeepsTheButtons) {
-    script()
-        .key(kbAltF3)
-        .call([&] { EXPECT_TRUE(onScreen(" Maus - Einstellung ")); })
-        .key(kbEsc)
-        .call([&] { EXPECT_FALSE(onScreen(" Maus - Einstellung ")); });
+    script().key(kbAltF3).call([&] { EXPECT_TRUE(onScreen(" Maus - Einstellung ")); }).key(kbEsc).call([&] {
+        EXPECT_FALSE(onScreen(" Maus - Einstellung "));
+    });
     run();
 }
 

@@ -1,5 +1,7 @@
 // Recovery files for changed texts when the program must end at once: beside the file, in
 // the home directory when that is not possible, never over an existing file.
+#include "editorapp/recovery_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "editor/file_fixture.h"
-#include "editorapp/recovery_files.h"
 #include "mur_fixture.h"
 
 namespace {
@@ -40,14 +41,18 @@ TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
 }
 
 TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
+    // clang-format off
     makeFile("c/linux.txt", "gr\xC3\xBC\xC3\x9F" "e\n");
+    // clang-format on
     auto* window = app->openEditor("linux.txt", true);
     window->select();
     script().typeText("x").call([&] {
         const auto texts = editorapp::changedTexts(*app->desktop());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].hostPath, hostFile("c/linux.txt"));
+        // clang-format off
         EXPECT_EQ(texts[0].bytes, "xgr\xC3\xBC\xC3\x9F" "e\n");
+        // clang-format on
         window->editor->modified = false;
     });
     run();

@@ -38,9 +38,8 @@ protected:
             const size_t at = line.find(std::string(" ") + title + " ");
             if (at != std::string::npos) found.push_back(std::to_string(at) + ":" + title);
         }
-        std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
-            return std::stoi(a) < std::stoi(b);
-        });
+        std::sort(found.begin(), found.end(),
+                  [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
         std::vector<std::string> titles;
         for (const std::string& f : found) titles.push_back(f.substr(f.find(':') + 1));
         return titles;

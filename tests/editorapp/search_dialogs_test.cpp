@@ -1,12 +1,13 @@
 // The find and replace dialogs: where each control stands, the order Tab visits them, the
 // history lists, and their records loaded and stored.
+#include "editorapp/search_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "editorapp/dialog_running.h"
-#include "editorapp/search_dialogs.h"
 #include "mur_fixture.h"
 #include "ui/button.h"
 #include "ui/check_boxes.h"
@@ -29,9 +30,12 @@ std::vector<Control> controlsOf(ui::Dialog& d) {
     std::vector<Control> found;
     for (ui::View* v : d.children()) {
         const ui::Rect b = v->getBounds();
-        if (auto* line = dynamic_cast<ui::InputLine*>(v)) found.push_back({"input", b, std::to_string(line->maxLen())});
-        else if (auto* label = dynamic_cast<ui::Label*>(v)) found.push_back({"label", b, label->text});
-        else if (auto* h = dynamic_cast<ui::History*>(v)) found.push_back({"history", b, std::to_string(h->historyId())});
+        if (auto* line = dynamic_cast<ui::InputLine*>(v))
+            found.push_back({"input", b, std::to_string(line->maxLen())});
+        else if (auto* label = dynamic_cast<ui::Label*>(v))
+            found.push_back({"label", b, label->text});
+        else if (auto* h = dynamic_cast<ui::History*>(v))
+            found.push_back({"history", b, std::to_string(h->historyId())});
         else if (auto* c = dynamic_cast<ui::CheckBoxes*>(v)) {
             std::string items;
             for (int i = 0; i < c->itemCount(); ++i) items += (i ? "|" : "") + c->itemText(i);

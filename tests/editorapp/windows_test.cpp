@@ -50,17 +50,15 @@ TEST_F(MurWindows, AtTheStartTheClipboardIsHiddenAndTheTenEditorCommandsAreGreye
 }
 
 TEST_F(MurWindows, TheVersionAndInformationBoxesShowTheirLines) {
-    script()
-        .call([&] {
-            EXPECT_TRUE(onScreen("MUR Version 2.0"));
-        })
-        .key(kbEnter);
+    script().call([&] { EXPECT_TRUE(onScreen("MUR Version 2.0")); }).key(kbEnter);
     app->showVersionBox();
     script()
         .call([&] {
             EXPECT_TRUE(onScreen(" Programm Info "));
             for (const char* line : {" Version     : 2.0          ", " Datum       : 12.01.1993   ",
+                                     // clang-format off
                                      " Erstellt mit: C++          ", " Oberfl\x84" "che  : SAA-Technik  ",
+                                     // clang-format on
                                      " Grafikkarten: alle         "})
                 EXPECT_TRUE(onScreen(line)) << line;
         })
@@ -116,19 +114,19 @@ TEST_F(MurWindows, TheAccessoryCommandsOpenTheirWindowsWithoutWaiting) {
 }
 
 struct CloseCase {
-    const char* name;         // "" for an untitled window
+    const char* name;              // "" for an untitled window
     std::vector<uint16_t> answer;  // keys in the question box
     bool closed;
-    const char* fileAfter;    // contents of c/a.txt afterwards; nullptr: no such file
+    const char* fileAfter;  // contents of c/a.txt afterwards; nullptr: no such file
 };
 
 TEST_F(MurWindows, ClosingAChangedWindowAsksAndFollowsTheAnswer) {
     const std::vector<CloseCase> cases{
-        {"a.txt", {kbEnter}, true, "neu alt"},               // Ja: saved, closed
-        {"a.txt", {kbTab, kbEnter}, true, "alt"},            // Nein: closed, file as it was
-        {"a.txt", {kbTab, kbTab, kbEnter}, false, "alt"},    // Abbruch: stays open
-        {"", {kbTab, kbEnter}, true, nullptr},               // Nein: closed
-        {"", {kbTab, kbTab, kbEnter}, false, nullptr},       // Abbruch: stays open
+        {"a.txt", {kbEnter}, true, "neu alt"},             // Ja: saved, closed
+        {"a.txt", {kbTab, kbEnter}, true, "alt"},          // Nein: closed, file as it was
+        {"a.txt", {kbTab, kbTab, kbEnter}, false, "alt"},  // Abbruch: stays open
+        {"", {kbTab, kbEnter}, true, nullptr},             // Nein: closed
+        {"", {kbTab, kbTab, kbEnter}, false, nullptr},     // Abbruch: stays open
     };
     for (const CloseCase& c : cases) {
         std::filesystem::remove(hostFile("c/a.txt"));
@@ -141,9 +139,8 @@ TEST_F(MurWindows, ClosingAChangedWindowAsksAndFollowsTheAnswer) {
         const std::string question = *c.name ? "a.txt wurde ver\x84ndert. Sichern?" : "Unbekannte Datei Sichern?";
         script().typeText("neu ").key(kbAltF2).call([&] { EXPECT_TRUE(onScreen(question)) << c.name; });
         for (uint16_t k : c.answer) script().key(k);
-        script().call([&] {
-            EXPECT_EQ(editorWindows().size(), c.closed ? 0u : 1u) << c.name << " " << c.answer.size();
-        });
+        script().call(
+            [&] { EXPECT_EQ(editorWindows().size(), c.closed ? 0u : 1u) << c.name << " " << c.answer.size(); });
         // Left open: unchanged now, so that quitting does not ask.
         script().call([&] {
             for (auto* w : editorWindows()) w->editor->modified = false;

@@ -63,12 +63,15 @@ int main() {
     std::mt19937 rng(20261222);
     // Mostly the bytes codes are made of, so that codes get built.
     static const char alphabet[] = "\x1b\x1b\x1b@ACJKLYZ*^?-WwSTx!3NQl$\\DBbef&(\r\n\x0c\x0e\x0f\x12\x13\x11\x14\t\x08"
+                                   // clang-format off
                                    "\x00\x01\x02\x05\x08\x10\xff\x80" "Aa0";
+    // clang-format on
     std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 2);
     std::uniform_int_distribution<int> any(0, 255);
     for (int round = 0; round < 3000; ++round) {
         std::vector<uint8_t> job(static_cast<size_t>(any(rng) * 2));
-        for (auto& b : job) b = (any(rng) < 200) ? static_cast<uint8_t>(alphabet[pick(rng)]) : static_cast<uint8_t>(any(rng));
+        for (auto& b : job)
+            b = (any(rng) < 200) ? static_cast<uint8_t>(alphabet[pick(rng)]) : static_cast<uint8_t>(any(rng));
         LLVMFuzzerTestOneInput(job.data(), job.size());
     }
     return 0;

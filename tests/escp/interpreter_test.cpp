@@ -1,16 +1,16 @@
 // The interpreter's picture of a job, measured in the printer's own units: 1/2160 inch, so
 // 1/10 inch is 216, 1/72 inch 30 and 1/216 inch 10.
+#include "escp/interpreter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "escp/interpreter.h"
-
 namespace {
 
-using escp::PrintedJob;
 using escp::interpretJob;
+using escp::PrintedJob;
 
 using namespace std::string_literals;
 
@@ -50,16 +50,20 @@ TEST(EscpPitch, CharactersAdvanceByTheirPitch) {
 
 TEST(EscpPitch, CondensedIsSeventeenCharactersPerInch) {
     PrintedJob pica = interpretJob("0123456789");
+    // clang-format off
     PrintedJob condensed = interpretJob("\x0f" "0123456789");
+    // clang-format on
     const double ratio = double(nth(pica, 0, 9).x) / nth(condensed, 0, 9).x;
     EXPECT_NEAR(ratio, 17.14 / 10, 0.01);
 }
 
 TEST(EscpPitch, ShiftOutWidensOneLineOnly) {
+    // clang-format off
     PrintedJob job = interpretJob("\x0e" "AB\r\nAB");
     EXPECT_EQ(nth(job, 0, 1).x, inch / 5);
     EXPECT_EQ(nth(job, 0, 3).x, inch / 10);
     PrintedJob cancelled = interpretJob("\x0e" "A\x14" "BC");
+    // clang-format on
     EXPECT_EQ(nth(cancelled, 0, 2).x - nth(cancelled, 0, 1).x, inch / 10);
 }
 
@@ -95,13 +99,15 @@ TEST(EscpLineSpacing, FineFeedMovesDownWithoutReturning) {
 }
 
 TEST(EscpCarriage, ReturnBackspaceAndTabs) {
+    // clang-format off
     PrintedJob job = interpretJob("ABC\rD\x08" "E\tF" + esc("D\x03\x0a\x00"s) + "\tG\tH\tI");
+    // clang-format on
     const auto& text = job.pages.at(0).text;
-    EXPECT_EQ(text.at(3).x, 0);                // D after CR
-    EXPECT_EQ(text.at(4).x, 0);                // E over D after BS
-    EXPECT_EQ(text.at(5).x, 8 * inch / 10);    // F at the default stop of eight
-    EXPECT_EQ(text.at(6).x, 10 * inch / 10);   // G at the stop set at ten
-    EXPECT_EQ(text.at(7).x, 11 * inch / 10);   // H next to it: no stop left, stays
+    EXPECT_EQ(text.at(3).x, 0);               // D after CR
+    EXPECT_EQ(text.at(4).x, 0);               // E over D after BS
+    EXPECT_EQ(text.at(5).x, 8 * inch / 10);   // F at the default stop of eight
+    EXPECT_EQ(text.at(6).x, 10 * inch / 10);  // G at the stop set at ten
+    EXPECT_EQ(text.at(7).x, 11 * inch / 10);  // H next to it: no stop left, stays
     EXPECT_EQ(text.at(8).x, 12 * inch / 10);
     EXPECT_EQ(job.unknownCodes, 0);
 }
@@ -173,8 +179,8 @@ TEST(EscpStyle, UnderlineRunsUnderCharactersAndBlanks) {
 }
 
 TEST(EscpStyle, ResetEndsEveryMode) {
-    PrintedJob job = interpretJob(esc("E") + esc("W\x01") + "\x0f" + esc("l\x03") + esc("A\x05") + "a" + esc("@") +
-                                  "\r\nb");
+    PrintedJob job =
+        interpretJob(esc("E") + esc("W\x01") + "\x0f" + esc("l\x03") + esc("A\x05") + "a" + esc("@") + "\r\nb");
     EXPECT_EQ(nth(job, 0, 1).style, 0);
     EXPECT_EQ(nth(job, 0, 1).width, inch / 10);
     EXPECT_EQ(nth(job, 0, 1).x, 0);
@@ -183,7 +189,9 @@ TEST(EscpStyle, ResetEndsEveryMode) {
 
 TEST(EscpCharacters, NationalSetsAndPrintableControlCodes) {
     PrintedJob german = interpretJob(esc("R\x02") + "@[\\]{|}~a" + esc("R\x00"s) + "@");
+    // clang-format off
     const std::string expected = "\x15\x8e\x99\x9a\x84\x94\x81\xe1" "a@";
+    // clang-format on
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(nth(german, 0, i).code, static_cast<uint8_t>(expected[i])) << i;
 
@@ -195,7 +203,9 @@ TEST(EscpCharacters, NationalSetsAndPrintableControlCodes) {
 }
 
 TEST(EscpCharacters, DeselectedPrinterIgnoresAllButSelect) {
+    // clang-format off
     PrintedJob job = interpretJob("a\x13" "bc\x1b@\x11" "d");
+    // clang-format on
     ASSERT_EQ(job.pages.at(0).text.size(), 2u);
     EXPECT_EQ(nth(job, 0, 1).code, 'd');
     EXPECT_EQ(nth(job, 0, 1).x, inch / 10);
@@ -207,11 +217,11 @@ TEST(EscpGraphics, EachDensityHasItsColumnPitch) {
         std::string code;
         int pitch;
     } cases[] = {
-        {"ESC K", esc("K"), inch / 60},       {"ESC L", esc("L"), inch / 120},
-        {"ESC Y", esc("Y"), inch / 120},      {"ESC Z", esc("Z"), inch / 240},
+        {"ESC K", esc("K"), inch / 60},        {"ESC L", esc("L"), inch / 120},
+        {"ESC Y", esc("Y"), inch / 120},       {"ESC Z", esc("Z"), inch / 240},
         {"ESC * 0", esc("*\x00"s), inch / 60}, {"ESC * 1", esc("*\x01"), inch / 120},
         {"ESC * 3", esc("*\x03"), inch / 240}, {"ESC * 4", esc("*\x04"), inch / 80},
-        {"ESC * 5", esc("*\x05"), inch / 72}, {"ESC * 6", esc("*\x06"), inch / 90},
+        {"ESC * 5", esc("*\x05"), inch / 72},  {"ESC * 6", esc("*\x06"), inch / 90},
         {"ESC * 7", esc("*\x07"), inch / 144},
     };
     for (const Case& c : cases) {
@@ -247,7 +257,9 @@ TEST(EscpGraphics, ReassignedDensityAndNineNeedles) {
 }
 
 TEST(EscpPages, FormFeedAndFormLength) {
+    // clang-format off
     PrintedJob job = interpretJob("A\x0c" "B");
+    // clang-format on
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].height, 12 * inch);
     EXPECT_EQ(job.pages[1].height, inch / 6);  // the last page ends with its last mark
@@ -297,7 +309,9 @@ TEST(EscpPages, SkipOverPerforation) {
 }
 
 TEST(EscpFaults, UnknownCodesAreCountedAndSkipped) {
+    // clang-format off
     PrintedJob job = interpretJob("a\x1b~b\x01" "c" + esc("(Q\x02\x00zz"s) + "d");
+    // clang-format on
     ASSERT_EQ(job.pages.at(0).text.size(), 4u);
     EXPECT_EQ(nth(job, 0, 3).code, 'd');
     EXPECT_EQ(job.unknownCodes, 3);
@@ -306,8 +320,17 @@ TEST(EscpFaults, UnknownCodesAreCountedAndSkipped) {
 
 TEST(EscpFaults, TruncatedCodesEndTheJobQuietly) {
     const std::string cut[] = {
-        esc(""), esc("A"), esc("C\x00"s), esc("L\x05"), esc("L\x05\x00\xff\xff"s),
-        esc("*"), esc("*\x01\x10"), esc("D\x01\x02"), esc("$\x01"), esc("&\x00\x41\x42xx"s), esc("(C\x10\x00"s),
+        esc(""),
+        esc("A"),
+        esc("C\x00"s),
+        esc("L\x05"),
+        esc("L\x05\x00\xff\xff"s),
+        esc("*"),
+        esc("*\x01\x10"),
+        esc("D\x01\x02"),
+        esc("$\x01"),
+        esc("&\x00\x41\x42xx"s),
+        esc("(C\x10\x00"s),
     };
     for (const std::string& tail : cut) {
         PrintedJob job = interpretJob("ok" + tail);

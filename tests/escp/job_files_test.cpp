@@ -27,9 +27,7 @@ protected:
         fonts = escp::consolePrinterFonts();
         ASSERT_NE(fonts, nullptr);
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
     const escp::PrinterFonts* fonts = nullptr;
 };

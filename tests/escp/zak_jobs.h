@@ -17,11 +17,11 @@
 #include "print/labels/disk_sleeve.h"
 #include "print/labels/envelope.h"
 #include "print/labels/folder_label.h"
+#include "print/labels/label_bytes.h"
 #include "print/labels/letter_label.h"
 #include "print/labels/school_label.h"
 #include "print/labels/sender_tag.h"
 #include "print/labels/vhs_label.h"
-#include "print/labels/label_bytes.h"
 #include "records/records.h"
 
 namespace zakjobs {
@@ -194,8 +194,10 @@ protected:
             forms::printReceipt(d, forms::calculateReceipt(d, 7));
         });
         add("parcel label", [&] { forms::printParcelLabel(records::ParcelLabelData{}); });
-        add("transfer slip 1", [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout1); });
-        add("transfer slip 2", [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout2); });
+        add("transfer slip 1",
+            [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout1); });
+        add("transfer slip 2",
+            [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout2); });
         return jobs;
     }
 };

@@ -1,5 +1,7 @@
 // zak's own jobs printed: nothing unknown in them, frames at the sizes the printer's pitch and
 // line spacing give them, frame lines unbroken, bar codes a scanner reads.
+#include "escp/zak_jobs.h"
+
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -15,14 +17,13 @@
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
-#include "escp/zak_jobs.h"
 
 namespace {
 
 constexpr int dpi = 300;
-constexpr double pica = dpi / 10.0;         // pixels per character
+constexpr double pica = dpi / 10.0;  // pixels per character
 constexpr double condensed = dpi * 7 / 120.0;
-constexpr double line = dpi / 6.0;          // pixels per line at the default spacing
+constexpr double line = dpi / 6.0;  // pixels per line at the default spacing
 constexpr double dot = dpi / 72.0;
 
 class PrintedZakJobs : public zakjobs::ZakJobs {
@@ -139,11 +140,13 @@ TEST_F(PrintedZakJobs, LineSpacingCodesAndDoubleWidthOnThePage) {
         std::string spacing;
         double pixels;  // between two lines
     } cases[] = {
+        // clang-format off
         {"ESC 3 27", "\x1b" "3\x1b", 27 * dpi / 216.0},
         {"ESC 3 60", "\x1b" "3\x3c", 60 * dpi / 216.0},
         {"ESC A 8", "\x1b" "A\x08", 8 * dot},
         {"ESC A 20", "\x1b" "A\x14", 20 * dot},
         {"ESC 0", "\x1b" "0", dpi / 8.0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         auto page = firstPage(c.spacing + "\xc4\r\n\xc4");  // two horizontal strokes
@@ -184,9 +187,11 @@ TEST_F(PrintedZakJobs, StylesChangeTheInkTheWayThePrinterDoes) {
         std::string job;
         double moreInkAtLeast;  // times the plain ink
     } darker[] = {
+        // clang-format off
         {"bold", "\x1b" "EHHHH", 1.15},
         {"double strike", "\x1bGHHHH", 1.1},
         {"bold and double strike", "\x1b" "E\x1bGHHHH", 1.3},
+        // clang-format on
     };
     for (const Case& c : darker) {
         auto page = firstPage(c.job);
@@ -210,7 +215,9 @@ TEST_F(PrintedZakJobs, StylesChangeTheInkTheWayThePrinterDoes) {
     EXPECT_EQ(inkIn(*notUnderlined, 1, 2, 0, line), 0);
     // Italics lean right: the top of an l is further right than its foot.
     auto upright = firstPage("l");
+    // clang-format off
     auto leaning = firstPage("\x1b" "4l");
+    // clang-format on
     ASSERT_TRUE(upright && leaning);
     auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0, 2 * pica); };
     auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0, 2 * pica); };
@@ -231,10 +238,10 @@ TEST_F(PrintedZakJobs, SleeveAndInvoiceFrameLinesAreUnbroken) {
     };
     const std::string bold = diskSleeve(0), mix = diskSleeve(1), empty = diskSleeve(2), bill = invoice();
     const Frame frames[] = {
-        {"sleeve front left", bold, 4, 2, 53},   {"sleeve front right", bold, 61, 2, 53},
-        {"sleeve flap left", bold, 0, 30, 53},   {"sleeve flap right", bold, 65, 30, 53},
-        {"letter-quality sleeve", mix, 4, 2, 53}, {"letter-quality flap", mix, 65, 30, 53},
-        {"empty sleeve", empty, 0, 30, 53},      {"invoice table left", bill, 6, 24, 42},
+        {"sleeve front left", bold, 4, 2, 53},     {"sleeve front right", bold, 61, 2, 53},
+        {"sleeve flap left", bold, 0, 30, 53},     {"sleeve flap right", bold, 65, 30, 53},
+        {"letter-quality sleeve", mix, 4, 2, 53},  {"letter-quality flap", mix, 65, 30, 53},
+        {"empty sleeve", empty, 0, 30, 53},        {"invoice table left", bill, 6, 24, 42},
         {"invoice table right", bill, 78, 24, 42},
     };
     for (const Frame& f : frames) {

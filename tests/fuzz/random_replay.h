@@ -14,8 +14,8 @@ namespace fuzztest {
 
 // Inputs of 1 to maxLength bytes; one byte in oneInAny is any byte, the others from the
 // alphabet. Says how many the target survived.
-inline void replayRandomInputs(const char* what, uint32_t seed, std::string_view alphabet,
-                               size_t maxLength, unsigned oneInAny, int rounds) {
+inline void replayRandomInputs(const char* what, uint32_t seed, std::string_view alphabet, size_t maxLength,
+                               unsigned oneInAny, int rounds) {
     std::mt19937 rng(seed);
     std::vector<uint8_t> buf;
     for (int round = 0; round < rounds; ++round) {

@@ -46,12 +46,11 @@ TEST(Canvas, BarFillsBothCornersInclusiveWhicheverWayGiven) {
         Canvas c(noFonts, 8, 5);
         c.setFillStyle(FillStyle::solid, white);
         c.bar(x1, y1, x2, y2);
-        EXPECT_EQ(picture(c),
-                  "........\n"
-                  "..####..\n"
-                  "..####..\n"
-                  "..####..\n"
-                  "........\n");
+        EXPECT_EQ(picture(c), "........\n"
+                              "..####..\n"
+                              "..####..\n"
+                              "..####..\n"
+                              "........\n");
     }
 }
 
@@ -68,12 +67,11 @@ TEST(Canvas, CloseDotsAreSingleDotsOnBlackOverWhateverWasThere) {
     c.bar(0, 0, 6, 4);
     c.setFillStyle(FillStyle::closeDots, white);
     c.bar(1, 1, 5, 3);
-    EXPECT_EQ(picture(c),
-              "rrrrrrr\n"
-              "r.....r\n"
-              "r.#.#.r\n"
-              "r.....r\n"
-              "rrrrrrr\n");
+    EXPECT_EQ(picture(c), "rrrrrrr\n"
+                          "r.....r\n"
+                          "r.#.#.r\n"
+                          "r.....r\n"
+                          "rrrrrrr\n");
 }
 
 TEST(Canvas, ThinLinesIncludeBothEnds) {
@@ -82,12 +80,11 @@ TEST(Canvas, ThinLinesIncludeBothEnds) {
     c.line(0, 0, 3, 3);
     c.line(5, 0, 5, 4);
     c.line(1, 4, 3, 4);
-    EXPECT_EQ(picture(c),
-              "#....#\n"
-              ".#...#\n"
-              "..#..#\n"
-              "...#.#\n"
-              ".###.#\n");
+    EXPECT_EQ(picture(c), "#....#\n"
+                          ".#...#\n"
+                          "..#..#\n"
+                          "...#.#\n"
+                          ".###.#\n");
 }
 
 TEST(Canvas, ThreePixelLinesGrowOnePixelToEitherSide) {
@@ -96,16 +93,15 @@ TEST(Canvas, ThreePixelLinesGrowOnePixelToEitherSide) {
     c.setLineStyle(3);
     c.line(1, 2, 4, 2);  // flat: up and down
     c.line(7, 1, 7, 6);  // steep: left and right
-    EXPECT_EQ(picture(c),
-              ".........\n"
-              ".####.###\n"
-              ".####.###\n"
-              ".####.###\n"
-              "......###\n"
-              "......###\n"
-              "......###\n"
-              ".........\n"
-              ".........\n");
+    EXPECT_EQ(picture(c), ".........\n"
+                          ".####.###\n"
+                          ".####.###\n"
+                          ".####.###\n"
+                          "......###\n"
+                          "......###\n"
+                          "......###\n"
+                          ".........\n"
+                          ".........\n");
 }
 
 // A wide outline covers one pixel on either side of the thin one, corners included.
@@ -113,27 +109,25 @@ TEST(Canvas, RectangleOutlinesInTheLineStyle) {
     Canvas thin(noFonts, 7, 6);
     thin.setColor(white);
     thin.rectangle(1, 1, 5, 4);
-    EXPECT_EQ(picture(thin),
-              ".......\n"
-              ".#####.\n"
-              ".#...#.\n"
-              ".#...#.\n"
-              ".#####.\n"
-              ".......\n");
+    EXPECT_EQ(picture(thin), ".......\n"
+                             ".#####.\n"
+                             ".#...#.\n"
+                             ".#...#.\n"
+                             ".#####.\n"
+                             ".......\n");
     Canvas wide(noFonts, 11, 9);
     wide.setColor(white);
     wide.setLineStyle(3);
     wide.rectangle(2, 2, 8, 6);
-    EXPECT_EQ(picture(wide),
-              "...........\n"
-              ".#########.\n"
-              ".#########.\n"
-              ".#########.\n"
-              ".###...###.\n"
-              ".#########.\n"
-              ".#########.\n"
-              ".#########.\n"
-              "...........\n");
+    EXPECT_EQ(picture(wide), "...........\n"
+                             ".#########.\n"
+                             ".#########.\n"
+                             ".#########.\n"
+                             ".###...###.\n"
+                             ".#########.\n"
+                             ".#########.\n"
+                             ".#########.\n"
+                             "...........\n");
 }
 
 TEST(Canvas, Bar3dHasItsFrontOutlinedAndSideAndTopFacesToTheUpperRight) {
@@ -141,17 +135,16 @@ TEST(Canvas, Bar3dHasItsFrontOutlinedAndSideAndTopFacesToTheUpperRight) {
     c.setFillStyle(FillStyle::solid, red);
     c.setColor(white);
     c.bar3d(1, 4, 6, 8, 3, true);
-    EXPECT_EQ(picture(c),
-              "............\n"
-              "....######..\n"
-              "...#....##..\n"
-              "..#....#.#..\n"
-              ".######..#..\n"
-              ".#rrrr#..#..\n"
-              ".#rrrr#.#...\n"
-              ".#rrrr##....\n"
-              ".######.....\n"
-              "............\n");
+    EXPECT_EQ(picture(c), "............\n"
+                          "....######..\n"
+                          "...#....##..\n"
+                          "..#....#.#..\n"
+                          ".######..#..\n"
+                          ".#rrrr#..#..\n"
+                          ".#rrrr#.#...\n"
+                          ".#rrrr##....\n"
+                          ".######.....\n"
+                          "............\n");
     Canvas noTop(noFonts, 12, 10);
     noTop.setFillStyle(FillStyle::solid, red);
     noTop.setColor(white);

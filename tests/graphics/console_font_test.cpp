@@ -1,10 +1,9 @@
 #include "graphics/console_font.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "graphics/psf_font_builder.h"
 
@@ -17,9 +16,9 @@ namespace {
 
 class FontDirectory : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("console_fonts_" + std::to_string(::getpid()) + "_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("console_fonts_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string file(const char* name) const { return (dir / name).string(); }
@@ -38,7 +37,7 @@ TEST_F(FontDirectory, CodesMapThroughTheUnicodeTable) {
     std::vector<GlyphEntry> glyphs(4);
     glyphs[1] = {{0x18, 0x24, 0x42, 0x7E, 0x42, 0x42, 0, 0}, {U'A'}, {}};
     glyphs[2] = {{0x42, 0x18, 0x24, 0x42, 0x7E, 0x42, 0, 0}, {U'\u00C4'}, {}};  // Ä is 0x8E
-    glyphs[3] = {{0, 0, 0, 0xFF, 0, 0, 0, 0}, {U'\u2500'}, {}};                  // ─ is 0xC4
+    glyphs[3] = {{0, 0, 0, 0xFF, 0, 0, 0, 0}, {U'\u2500'}, {}};                 // ─ is 0xC4
     writeGzip(file("Uni2-VGA8.psf.gz"), psf1(8, glyphs));
     auto font = loadConsoleFont(8, 8, dir.string());
     ASSERT_TRUE(font);
@@ -48,15 +47,14 @@ TEST_F(FontDirectory, CodesMapThroughTheUnicodeTable) {
     EXPECT_TRUE(font->hasGlyph(0x8E));
     EXPECT_TRUE(font->hasGlyph(0xC4));
     EXPECT_FALSE(font->hasGlyph('B'));
-    EXPECT_EQ(rowsOf(*font, 0x8E),
-              ".#....#.\n"
-              "...##...\n"
-              "..#..#..\n"
-              ".#....#.\n"
-              ".######.\n"
-              ".#....#.\n"
-              "........\n"
-              "........\n");
+    EXPECT_EQ(rowsOf(*font, 0x8E), ".#....#.\n"
+                                   "...##...\n"
+                                   "..#..#..\n"
+                                   ".#....#.\n"
+                                   ".######.\n"
+                                   ".#....#.\n"
+                                   "........\n"
+                                   "........\n");
     EXPECT_EQ(font->glyphRows(0xC4)[3], 0xFF);
     for (std::uint8_t row : font->glyphRows('B')) EXPECT_EQ(row, 0);  // no glyph: blank
 }
@@ -75,15 +73,14 @@ TEST_F(FontDirectory, MissingGlyphsComeFromANeighbouringSizeScaledToTheCell) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->glyphRows('A')[3], 0x7E);
     ASSERT_TRUE(font->hasGlyph(0xEC));
-    EXPECT_EQ(rowsOf(*font, 0xEC),
-              "........\n"
-              "####....\n"
-              "........\n"
-              "........\n"
-              "........\n"
-              "........\n"
-              "........\n"
-              "....####\n");
+    EXPECT_EQ(rowsOf(*font, 0xEC), "........\n"
+                                   "####....\n"
+                                   "........\n"
+                                   "........\n"
+                                   "........\n"
+                                   "........\n"
+                                   "........\n"
+                                   "....####\n");
 }
 
 TEST_F(FontDirectory, LookAlikeCodePointsStandInForMissingOnes) {
@@ -116,8 +113,8 @@ TEST_F(FontDirectory, SizesAndFailures) {
     writePlain(file("Uni2-VGA8.psf"), psf1(8, {}));
     writePlain(file("Uni2-VGA16.psf"), psf1(16, {}));
     writePlain(file("Lat15-Terminus20x10.psf"), psf2(10, 20, {{{}, {U'A'}, {}}}));
-    writePlain(file("Klingon-VGA12.psf"), psf1(12, {}));     // a character set we do not use
-    writePlain(file("Uni2-VGA14.psf"), psf1(8, {}));         // named 14 rows, holds 8
+    writePlain(file("Klingon-VGA12.psf"), psf1(12, {}));  // a character set we do not use
+    writePlain(file("Uni2-VGA14.psf"), psf1(8, {}));      // named 14 rows, holds 8
     EXPECT_EQ(graphics::consoleFontSizes(dir.string()),
               (std::vector<ConsoleFontSize>{{8, 8}, {8, 14}, {8, 16}, {10, 20}}));
     EXPECT_TRUE(loadConsoleFont(16, 8, dir.string()));
@@ -166,8 +163,8 @@ TEST_P(InstalledConsoleFont, EveryCodeHasItsGlyph) {
     for (int y = 0; y < h; ++y) fullRows += row(0xC4, y) == 0xFF;
     EXPECT_EQ(fullRows, 1) << "the horizontal box line is one full row";
     // Umlauts are their own glyphs, not the plain letters.
-    for (auto [umlaut, letter] : {std::pair{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'},
-                                  {0x99, 'O'}, {0x9A, 'U'}, {0xE1, 'B'}}) {
+    for (auto [umlaut, letter] :
+         {std::pair{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'}, {0x99, 'O'}, {0x9A, 'U'}, {0xE1, 'B'}}) {
         EXPECT_NE(rowsOf(*font, umlaut), rowsOf(*font, letter)) << int(umlaut);
     }
     // Double lines and the control-code triangles are not their single-line look-alikes.

@@ -95,7 +95,8 @@ TEST(PicturePresenters, BlocksStartEachRowOfTheAreaAtItsLeftColumn) {
     const term::Picture picture(640, 350, 2);
     auto blocks = makeBlockPresenter(BlockSet::halves, BlockColours::ansi16);
     const std::string shown = blocks->show(picture, {5, 1, 9, 4}, {});
-    for (const char* row : {"\x1b[2;6H", "\x1b[3;6H", "\x1b[4;6H"}) EXPECT_NE(shown.find(row), std::string::npos) << row + 1;
+    for (const char* row : {"\x1b[2;6H", "\x1b[3;6H", "\x1b[4;6H"})
+        EXPECT_NE(shown.find(row), std::string::npos) << row + 1;
     EXPECT_EQ(shown.find("\x1b[5;6H"), std::string::npos);
     EXPECT_NE(shown.find("\x1b[42m    "), std::string::npos) << "four green cells";
 }

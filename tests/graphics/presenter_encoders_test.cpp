@@ -33,7 +33,9 @@ Canvas testCanvas(int width = 103, int height = 47) {
     c.setColor(lightCyan);
     c.line(0, 46, 102, 12);
     c.setColor(yellow);
+    // clang-format off
     c.outTextXY(50, 20, "Gr\x94\xE1" "e");
+    // clang-format on
     return c;
 }
 
@@ -195,16 +197,13 @@ std::vector<std::uint8_t> imageOf(const std::vector<std::string>& rows) {
 }
 
 TEST(BlockPicture, QuadrantsOfASmallPicture) {
-    const auto pixels = imageOf({"RR.W",
-                                 "R..W",
-                                 "WWBW",
-                                 "WWBY"});
+    const auto pixels = imageOf({"RR.W", "R..W", "WWBW", "WWBY"});
     const BlockPicture p = renderBlocks({4, 4, pixels}, 2, 2, BlockSet::quadrants);
     ASSERT_EQ(p.columns, 2);
     ASSERT_EQ(p.rows, 2);
-    EXPECT_EQ(p.at(0, 0), (BlockCell{U'\u2597', black, red}));   // ▗: bottom right black on red
+    EXPECT_EQ(p.at(0, 0), (BlockCell{U'\u2597', black, red}));    // ▗: bottom right black on red
     EXPECT_EQ(p.at(1, 0), (BlockCell{U'\u2590', white, black}));  // ▐: right half white on black
-    EXPECT_EQ(p.at(0, 1), (BlockCell{U' ', white, white}));        // one colour: a blank
+    EXPECT_EQ(p.at(0, 1), (BlockCell{U' ', white, white}));       // one colour: a blank
     // Three colours: white goes with the nearer of blue and yellow; ▐ yellow on blue.
     EXPECT_EQ(p.at(1, 1), (BlockCell{U'\u2590', yellow, blue}));
 }
@@ -213,7 +212,7 @@ TEST(BlockPicture, HalvesAndSextants) {
     const auto pixels = imageOf({"RW", "RW", "RW", ".B", ".B", ".B"});
     const BlockPicture halves = renderBlocks({2, 6, pixels}, 2, 1, BlockSet::halves);
     // Two colours as often: the lower colour number is the background.
-    EXPECT_EQ(halves.at(0, 0), (BlockCell{U'\u2580', red, black}));   // ▀ red over black
+    EXPECT_EQ(halves.at(0, 0), (BlockCell{U'\u2580', red, black}));  // ▀ red over black
     EXPECT_EQ(halves.at(1, 0), (BlockCell{U'\u2580', white, blue}));
     const BlockPicture sextants = renderBlocks({2, 6, pixels}, 1, 1, BlockSet::sextants);
     // Six pixels of two rows each: red, white / red, white (the upper colour, a row thick) /
@@ -233,11 +232,10 @@ TEST(BlockPicture, AThinLineSurvivesShrinking) {
 
 TEST(BlockPicture, CellsBecomeBytesWithColoursOnlyWhenTheyChange) {
     BlockPicture p{3, 1, {{U'\u2580', white, red}, {U'\u2580', white, red}, {U' ', black, blue}}};
-    EXPECT_EQ(encodeBlocks(p, 4, 2, BlockColours::ansi16),
-              "\x1b[3;5H"
-              "\x1b[97;41m\xE2\x96\x80\xE2\x96\x80"
-              "\x1b[44m "
-              "\x1b[0m");
+    EXPECT_EQ(encodeBlocks(p, 4, 2, BlockColours::ansi16), "\x1b[3;5H"
+                                                           "\x1b[97;41m\xE2\x96\x80\xE2\x96\x80"
+                                                           "\x1b[44m "
+                                                           "\x1b[0m");
     EXPECT_EQ(encodeBlocks(p, 0, 0, BlockColours::trueColour),
               "\x1b[1;1H"
               "\x1b[38;2;255;255;255;48;2;170;0;0m\xE2\x96\x80\xE2\x96\x80"

@@ -1,18 +1,18 @@
 #pragma once
 // Small PSF font files made in a test, so the reader is checked against bytes we know.
+#include <zlib.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
 namespace graphics_test {
 
 struct GlyphEntry {
     std::vector<std::uint8_t> rows;
-    std::vector<char32_t> chars;      // the characters the table names for it
-    std::vector<char32_t> sequence;   // a combining sequence after them (to be ignored)
+    std::vector<char32_t> chars;     // the characters the table names for it
+    std::vector<char32_t> sequence;  // a combining sequence after them (to be ignored)
 };
 
 inline void putLe16(std::vector<std::uint8_t>& out, unsigned v) {
@@ -43,10 +43,8 @@ inline void putUtf8(std::vector<std::uint8_t>& out, char32_t c) {
 }
 
 // PSF1: 8 pixels wide, 256 glyphs (missing entries blank), with a Unicode table.
-inline std::vector<std::uint8_t> psf1(int height, const std::vector<GlyphEntry>& glyphs,
-                                      bool withTable = true) {
-    std::vector<std::uint8_t> out = {0x36, 0x04, std::uint8_t(withTable ? 0x02 : 0x00),
-                                     std::uint8_t(height)};
+inline std::vector<std::uint8_t> psf1(int height, const std::vector<GlyphEntry>& glyphs, bool withTable = true) {
+    std::vector<std::uint8_t> out = {0x36, 0x04, std::uint8_t(withTable ? 0x02 : 0x00), std::uint8_t(height)};
     for (int g = 0; g < 256; ++g) {
         for (int r = 0; r < height; ++r)
             out.push_back(g < int(glyphs.size()) && r < int(glyphs[g].rows.size()) ? glyphs[g].rows[r] : 0);
@@ -91,8 +89,8 @@ inline std::vector<std::uint8_t> psf2(int width, int height, const std::vector<G
 }
 
 inline void writePlain(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 inline void writeGzip(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -1,10 +1,9 @@
 #include "graphics/psf_font.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "graphics/psf_font_builder.h"
 
@@ -18,8 +17,8 @@ const std::vector<std::uint8_t> rowsOfA = {0x18, 0x24, 0x42, 0x7E, 0x42, 0x42, 0
 
 TEST(PsfFontReader, Version1TableNamesGlyphsAndIgnoresSequences) {
     std::vector<GlyphEntry> glyphs(3);
-    glyphs[1] = {rowsOfA, {U'A', U'\u0391'}, {}};               // Latin and Greek capital A
-    glyphs[2] = {{0xFF}, {U'\u00C4'}, {U'A', U'\u0308'}};        // Ä, then A + combining diaeresis
+    glyphs[1] = {rowsOfA, {U'A', U'\u0391'}, {}};          // Latin and Greek capital A
+    glyphs[2] = {{0xFF}, {U'\u00C4'}, {U'A', U'\u0308'}};  // Ä, then A + combining diaeresis
     auto font = parsePsfFont(psf1(8, glyphs));
     ASSERT_TRUE(font);
     EXPECT_EQ(font->width, 8);
@@ -38,7 +37,7 @@ TEST(PsfFontReader, Version1TableNamesGlyphsAndIgnoresSequences) {
 TEST(PsfFontReader, Version2WideGlyphsAndMultiByteCharacters) {
     // 10 pixels wide: two bytes a row, the left pixel in the high bit of the first.
     std::vector<GlyphEntry> glyphs(2);
-    glyphs[0] = {{0xC0, 0x40, 0x00, 0x00}, {U'\u2554'}, {}};            // ╔
+    glyphs[0] = {{0xC0, 0x40, 0x00, 0x00}, {U'\u2554'}, {}};  // ╔
     glyphs[1] = {{0x00, 0x00, 0x80, 0x00}, {U'\u00DF', U'\U0001F600'}, {U'e', U'\u0301'}};
     auto font = parsePsfFont(psf2(10, 2, glyphs));
     ASSERT_TRUE(font);

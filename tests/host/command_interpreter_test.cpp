@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "host/dos_path.h"
 #include "host/drive_fixture.h"
 #include "host/program_path.h"
-#include "host/dos_path.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ TEST(CommandInterpreter, DosCommandLinesBecomeDashC) {
 class ChildProcess : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::setChildProcessHooks({[this] { log.push_back("suspend"); },
-                                    [this] { log.push_back("resume"); },
+        host::setChildProcessHooks({[this] { log.push_back("suspend"); }, [this] { log.push_back("resume"); },
                                     [this](const std::string& t) { log.push_back("text " + t); }});
     }
     void TearDown() override { host::setChildProcessHooks({}); }

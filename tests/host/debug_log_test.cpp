@@ -49,9 +49,8 @@ TEST_F(DebugLog, EachFailureIsOneDatedLineAppended) {
     ScopedEnv log("ZAK_DEBUG_LOG", (dir / "zak.log").string());
     host::logFailure("print job failed", host::Result::fromErrno("writing to /dev/full", ENOSPC));
     host::logFailure("printer not ready", host::Result::failure("no job renderer for pdf: jobs"));
-    EXPECT_EQ(logged(),
-              "2026-12-02 07:05:09 print job failed: writing to /dev/full: No space left on device\n"
-              "2026-12-02 07:05:09 printer not ready: no job renderer for pdf: jobs\n");
+    EXPECT_EQ(logged(), "2026-12-02 07:05:09 print job failed: writing to /dev/full: No space left on device\n"
+                        "2026-12-02 07:05:09 printer not ready: no job renderer for pdf: jobs\n");
 }
 
 TEST_F(DebugLog, SuccessesAndAnUnsetVariableWriteNothing) {

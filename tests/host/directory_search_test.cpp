@@ -38,8 +38,12 @@ protected:
 
 TEST_F(DirectorySearch, AttributesDescribeEachKindOfEntry) {
     const std::map<std::string, uint8_t> expected = {
-        {"Beispiel.zak", 0}, {"other.FOR", 0},  {"README", 0},  {".hidden", host::faHidden},
-        {"pipe", host::faSystem}, {"sub", host::faDirectory},
+        {"Beispiel.zak", 0},
+        {"other.FOR", 0},
+        {"README", 0},
+        {".hidden", host::faHidden},
+        {"pipe", host::faSystem},
+        {"sub", host::faDirectory},
         {".cache", host::faDirectory | host::faHidden},
     };
     auto entries = host::findEntries("C:\\*.*", 55);
@@ -71,17 +75,14 @@ TEST_F(DirectorySearch, MaskSelectsHiddenSystemAndDirectoryEntries) {
         {55, with({"sub", ".cache", ".hidden", "pipe"})},
         {host::faAnyFile, with({"sub", ".cache", ".hidden", "pipe"})},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(namesOf(host::findEntries("C:\\*.*", c.mask)), c.names) << int(c.mask);
+    for (const auto& c : cases) EXPECT_EQ(namesOf(host::findEntries("C:\\*.*", c.mask)), c.names) << int(c.mask);
 }
 
 TEST_F(DirectorySearch, PatternsMatchWithoutRegardToCase) {
     EXPECT_EQ(namesOf(host::findEntries("c:\\*.ZAK", 55)), std::set<std::string>{"Beispiel.zak"});
     EXPECT_EQ(namesOf(host::findEntries("*.for", 55)), std::set<std::string>{"other.FOR"});
-    EXPECT_EQ(namesOf(host::findEntries("C:\\SUB\\*.zak", 55)),
-              std::set<std::string>{"inner.zak"});
-    EXPECT_EQ(namesOf(host::findEntries(hostFile("c/sub/*.ZAK"), 55)),
-              std::set<std::string>{"inner.zak"});
+    EXPECT_EQ(namesOf(host::findEntries("C:\\SUB\\*.zak", 55)), std::set<std::string>{"inner.zak"});
+    EXPECT_EQ(namesOf(host::findEntries(hostFile("c/sub/*.ZAK"), 55)), std::set<std::string>{"inner.zak"});
     EXPECT_EQ(namesOf(host::findEntries("*", 55)), namesOf(host::findEntries("*.*", 55)));
 }
 
@@ -142,14 +143,10 @@ TEST_F(DirectorySearch, SearchEndsWithNoMoreEntriesOrPathNotFound) {
         int error;
     };
     const EndCase cases[] = {
-        {"*.XYZ", host::searchNoMoreEntries},
-        {"C:\\sub\\", host::searchNoMoreEntries},
-        {"a:*.*", host::searchPathNotFound},
-        {"B:\\*.*", host::searchPathNotFound},
-        {"E:\\*.*", host::searchPathNotFound},
-        {"C:\\missing\\*.*", host::searchPathNotFound},
-        {"1:*.*", host::searchPathNotFound},
-        {std::string("C:\\su\0b\\*.*", 11), host::searchPathNotFound},
+        {"*.XYZ", host::searchNoMoreEntries},       {"C:\\sub\\", host::searchNoMoreEntries},
+        {"a:*.*", host::searchPathNotFound},        {"B:\\*.*", host::searchPathNotFound},
+        {"E:\\*.*", host::searchPathNotFound},      {"C:\\missing\\*.*", host::searchPathNotFound},
+        {"1:*.*", host::searchPathNotFound},        {std::string("C:\\su\0b\\*.*", 11), host::searchPathNotFound},
         {"C:\\x/y\\*.*", host::searchPathNotFound},
     };
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@ namespace {
 TEST(DosShortName, EightThreeNamesStayAsTheyAre) {
     for (const char* name : {"COMMAND.COM", "readme.txt", "A", "AUTOEXEC.BAT", "DOS", ".", "..", "B\x84R.TXT"})
         EXPECT_TRUE(host::isShortName(name)) << name;
-    for (const char* name : {"rechnung_m\x84rz.txt", "NINECHARS.TXT", "A.TEXT", "a b.txt", "a.b.c", ".hidden",
-                             "x+y.txt", "name.", ""})
+    for (const char* name :
+         {"rechnung_m\x84rz.txt", "NINECHARS.TXT", "A.TEXT", "a b.txt", "a.b.c", ".hidden", "x+y.txt", "name.", ""})
         EXPECT_FALSE(host::isShortName(name)) << name;
 }
 
@@ -24,7 +24,8 @@ TEST(DosShortName, LongNamesShortenUpperCaseAndNeverAlike) {
         {{"rechnung_april.txt", "rechnung_m\x84rz.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
         // an existing 8.3 name that looks generated is not taken twice
         {{"RECHNU~1.TXT", "rechnung_mai.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
-        {{".bashrc", "a b.txt", "x.y.z.docx", "m\x84rz_bericht.text"}, {"BASHRC~1", "AB~1.TXT", "XYZ~1.DOC", "M\x8eRZ_B~1.TEX"}},
+        {{".bashrc", "a b.txt", "x.y.z.docx", "m\x84rz_bericht.text"},
+         {"BASHRC~1", "AB~1.TXT", "XYZ~1.DOC", "M\x8eRZ_B~1.TEX"}},
         {{"Zebra.txt", "zebra.txt"}, {"Zebra.txt", "zebra.txt"}},
     };
     for (const Case& c : cases) EXPECT_EQ(host::shortNames(c.names), c.shortened) << c.names[0];

@@ -64,7 +64,7 @@ TEST_F(DriveState, FailedChangeLeavesEverythingAsItWas) {
         const char* name;
         int error;
     };
-    const Case refused[] = {{"C:\\nothere", ENOENT}, {"A:", 0}, {"B:\\", 0},
+    const Case refused[] = {{"C:\\nothere", ENOENT},          {"A:", 0}, {"B:\\", 0},
                             {"C:\\Text\\Brief.txt", ENOTDIR}, {"1:", 0}, {"E:", 0}};
     for (const auto& [name, error] : refused) {
         const host::Result r = host::changeDirectory(name);

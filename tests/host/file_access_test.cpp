@@ -20,7 +20,9 @@ protected:
 };
 
 TEST_F(FileAccess, WritesAndReadsBackEveryByte) {
+    // clang-format off
     const std::string bytes("Gr\x94\xE1" "e\r\nZeile 2\r\n\0\xFF", 16);
+    // clang-format on
     ASSERT_TRUE(host::writeFile("C:\\BRIEF.TXT", bytes));
     EXPECT_EQ(host::readFile("c:\\brief.txt"), bytes);
     EXPECT_EQ(fs::file_size(hostFile("c/BRIEF.TXT")), bytes.size());
@@ -48,8 +50,8 @@ TEST_F(FileAccess, ReadingWhatIsNotAFileFails) {
 }
 
 TEST_F(FileAccess, CreatingFailsWhereNoFileCanBe) {
-    const std::string refused[] = {"C:\\missing\\x.txt", "A:\\x.txt", "E:\\x.txt",
-                                   "C:\\a/b.txt", std::string(300, 'y')};
+    const std::string refused[] = {"C:\\missing\\x.txt", "A:\\x.txt", "E:\\x.txt", "C:\\a/b.txt",
+                                   std::string(300, 'y')};
     for (const auto& name : refused) {
         EXPECT_FALSE(host::createFile(name)) << name;
         EXPECT_FALSE(host::writeFile(name, "x")) << name;

@@ -20,9 +20,11 @@ struct NamePair {
 };
 constexpr NamePair namePairs[] = {
     {"BEISPIEL.ZAK", "BEISPIEL.ZAK"},
+    // clang-format off
     {"B\x81" "cher.zak", "B\xC3\xBC" "cher.zak"},
     {"\x8E" "rger \x9A" "bung", "\xC3\x84" "rger \xC3\x9C" "bung"},
     {"Gr\x94\xE1" "e.FOR", "Gr\xC3\xB6\xC3\x9F" "e.FOR"},
+    // clang-format on
     {"\x01\x7F", "\x01\x7F"},  // control bytes are bytes in a name, not their screen glyphs
 };
 
@@ -35,21 +37,26 @@ TEST(NameEncoding, CP437NamesAndHostNamesMapOntoEachOther) {
 
 TEST(NameEncoding, HostNamesWithoutACP437LetterShowAQuestionMark) {
     EXPECT_EQ(host::dosNameOf("\xE2\x82\xAC.txt"), "?.txt");  // euro sign
+    // clang-format off
     EXPECT_EQ(host::dosNameOf("a\xFF" "b"), "a?b");            // not UTF-8 at all
+    // clang-format on
 }
 
 using NamesOnDisk = hosttest::DriveFixture;
 
 TEST_F(NamesOnDisk, AFileSavedUnderAnUmlautNameIsCalledSoOnTheHost) {
+    // clang-format off
     ASSERT_TRUE(host::writeFile("B\x81" "cher.zak", "inhalt \x81"));
     EXPECT_TRUE(hosttest::fs::exists(hostFile("c/B\xC3\xBC" "cher.zak")));
     // The contents are bytes as given, not converted.
     std::ifstream saved(hostFile("c/B\xC3\xBC" "cher.zak"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "inhalt \x81");
     EXPECT_EQ(host::hostPath("C:\\B\x81" "cher.zak"), hostFile("c/B\xC3\xBC" "cher.zak"));
+    // clang-format on
 }
 
 TEST_F(NamesOnDisk, HostNamesAreListedMatchedAndOpenedInCP437) {
+    // clang-format off
     makeDir("c/\xC3\x9C" "bung");
     makeFile("c/\xC3\x9C" "bung/Gr\xC3\xB6\xC3\x9F" "e.zak", "x");
 
@@ -64,14 +71,17 @@ TEST_F(NamesOnDisk, HostNamesAreListedMatchedAndOpenedInCP437) {
     ASSERT_TRUE(host::changeDirectory("\x9A" "bung"));
     EXPECT_EQ(host::currentDirectory(), "C:\\\x9A" "bung");
     EXPECT_EQ(host::dosPath(hostFile("c/\xC3\x9C" "bung")), "C:\\\x9A" "bung");
+    // clang-format on
 }
 
 TEST_F(NamesOnDisk, HostPathsOutsideTheDrivesAreConvertedToo) {
+    // clang-format off
     makeDir("\xC3\x84" "rger");
     makeFile("\xC3\x84" "rger/a.txt", "y");
     // base itself is ASCII; the typed part below it is CP437.
     EXPECT_EQ(host::readFile(base + "/\x8E" "rger/a.txt"), "y");
     EXPECT_EQ(host::expandPath(base + "/\x8E" "rger/a.txt"), base + "/\x8E" "rger/a.txt");
+    // clang-format on
 }
 
 }  // namespace

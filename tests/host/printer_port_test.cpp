@@ -1,7 +1,7 @@
 #include "host/printer_port.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,12 +38,16 @@ class ScopedVariable {
 public:
     ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedVariable() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -151,7 +155,9 @@ TEST_F(PrinterPortTest, NamedPipeWithoutAReaderIsNotReadyInsteadOfWaiting) {
 TEST_F(PrinterPortTest, CommandGetsTheJobOnItsInputAndIsWaitedForAtTheEnd) {
     const std::string file = path("cmd.out");
     host::PrinterPort port("|cat >> '" + file + "'");
+    // clang-format off
     const std::string bytes("\x1b" "E fett\r\n\0\x1b" "F", 13);
+    // clang-format on
     for (int job = 0; job < 2; ++job) {
         ASSERT_TRUE(port.beginJob());
         EXPECT_TRUE(port.send(bytes));
@@ -283,7 +289,7 @@ TEST(PrinterTimeout, SecondsFromTheEnvironmentWithThirtyAsDefault) {
         std::optional<std::string> value;
         int seconds;
     };
-    const Case cases[] = {{std::nullopt, 30}, {"", 30}, {"5", 5}, {"120", 120}, {"0", 30},
+    const Case cases[] = {{std::nullopt, 30}, {"", 30},  {"5", 5},   {"120", 120},  {"0", 30},
                           {"-3", 30},         {"x", 30}, {"5s", 30}, {"999999", 30}};
     for (const Case& c : cases) {
         ScopedVariable v("ZAK_PRINTER_TIMEOUT", c.value);

@@ -36,13 +36,10 @@ protected:
 };
 
 TEST_F(Tones, BellSoundsThenTheLengthIsWaitedOnTheProgramClock) {
-    host::setBellHook([&](int hz, int ms) {
-        log.push_back("bell " + std::to_string(hz) + " " + std::to_string(ms));
-    });
+    host::setBellHook([&](int hz, int ms) { log.push_back("bell " + std::to_string(hz) + " " + std::to_string(ms)); });
     host::tone(555, 222);
     host::tone(1000, 100);
-    EXPECT_EQ(log, (std::vector<std::string>{"bell 555 222", "wait 222", "bell 1000 100",
-                                             "wait 100"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"bell 555 222", "wait 222", "bell 1000 100", "wait 100"}));
     EXPECT_EQ(clock.elapsed, 322);
 }
 

@@ -1,8 +1,9 @@
+#include "kit/box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kit/box.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
 
@@ -48,8 +49,10 @@ TEST_F(Box, CaptionDrawnOnlyWhenItFitsTwoInsideTheFrame) {
     kit::setKitColours(7, 1);
     kit::setCaptionColours(14, 15);
     kit::drawBox(10, 2, 20, 5, kit::kBoxDouble, false, "Titel123", "Fuss");
+    // clang-format off
     EXPECT_EQ(row(2, 10, 11), "\xC9" "Titel123" "\xCD\xBB");
     EXPECT_EQ(row(5, 10, 11), "\xC8\xCD\xCD" "Fuss" "\xCD\xCD\xCD\xBC");
+    // clang-format on
     EXPECT_EQ(cell(buffer, 11, 2).attr, 0x1E);
     EXPECT_EQ(cell(buffer, 13, 5).attr, 0x1F);
     EXPECT_EQ(cell(buffer, 10, 2).attr, 0x17);

@@ -1,8 +1,9 @@
+#include "kit/error_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kit/error_box.h"
 #include "kit/screen_stack.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
@@ -22,8 +23,7 @@ protected:
     }
 };
 
-const std::string kHeapText =
-    " Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!";
+const std::string kHeapText = " Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!";
 
 TEST_F(ErrorBox, SeventyCharacterTextSpansColumns3To77) {
     ASSERT_EQ(kHeapText.size(), 70u);

@@ -1,8 +1,9 @@
+#include "kit/key_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "kit/key_table.h"
 #include "kit_fixture.h"
 #include "terminal/key_codes.h"
 
@@ -16,18 +17,16 @@ TEST(KeyTable, TranslatesKeysToKitCodes) {
         int code;
     };
     const Case cases[] = {
-        {kbEsc, 164},        {kbF1, 250},          {kbF10, 241},        {kbCtrlF5, 226},
-        {kbCtrlF6, 224},     {kbCtrlF10, 220},     {kbAltQ, 209},       {kbAltP, 200},
-        {kbAltA, 199},       {kbAltL, 191},        {kbAltZ, 190},       {kbAltM, 184},
-        {kbHome, 173},       {kbUp, 161},          {kbPgUp, 172},       {kbLeft, 158},
-        {kbRight, 159},      {kbEnd, 171},         {kbDown, 160},       {kbPgDn, 170},
-        {kbIns, 163},        {kbDel, 162},         {kbShiftF1, 240},    {kbShiftF10, 231},
-        {kbAltF1, 219},      {kbAltF10, 210},      {kbCtrlPrtSc, 165},  {kbCtrlLeft, 169},
-        {kbCtrlRight, 168},  {kbCtrlEnd, 167},     {kbCtrlPgDn, 166},   {kbCtrlHome, 157},
-        {kbAlt1, 183},       {kbAlt0, 174},        {0x1E61, 'a'},       {kbEnter, 13},
-        {0x48E0, 161},       // grey Up of an extended keyboard
-        {0x00E0, 0xE0},      // the character alpha typed with Alt and the keypad
-        {kbCtrlPgUp, 0},     {kbAltMinus, 0},      {kbShiftTab, 0},     {kbNoKey, 0},
+        {kbEsc, 164},      {kbF1, 250},        {kbF10, 241},      {kbCtrlF5, 226},    {kbCtrlF6, 224},
+        {kbCtrlF10, 220},  {kbAltQ, 209},      {kbAltP, 200},     {kbAltA, 199},      {kbAltL, 191},
+        {kbAltZ, 190},     {kbAltM, 184},      {kbHome, 173},     {kbUp, 161},        {kbPgUp, 172},
+        {kbLeft, 158},     {kbRight, 159},     {kbEnd, 171},      {kbDown, 160},      {kbPgDn, 170},
+        {kbIns, 163},      {kbDel, 162},       {kbShiftF1, 240},  {kbShiftF10, 231},  {kbAltF1, 219},
+        {kbAltF10, 210},   {kbCtrlPrtSc, 165}, {kbCtrlLeft, 169}, {kbCtrlRight, 168}, {kbCtrlEnd, 167},
+        {kbCtrlPgDn, 166}, {kbCtrlHome, 157},  {kbAlt1, 183},     {kbAlt0, 174},      {0x1E61, 'a'},
+        {kbEnter, 13},     {0x48E0, 161},  // grey Up of an extended keyboard
+        {0x00E0, 0xE0},                    // the character alpha typed with Alt and the keypad
+        {kbCtrlPgUp, 0},   {kbAltMinus, 0},    {kbShiftTab, 0},   {kbNoKey, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(kit::translateKey(c.key), c.code) << std::hex << c.key;
 }

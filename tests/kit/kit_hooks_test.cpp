@@ -1,3 +1,5 @@
+#include "kit/kit_hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "host/clock.h"
 #include "host/tone.h"
 #include "kit/kit_beep.h"
-#include "kit/kit_hooks.h"
 #include "terminal/scripted_clock.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "kit/number_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -5,7 +7,6 @@
 
 #include "kit/decimal_conversion.h"
 #include "kit/kit_error.h"
-#include "kit/number_functions.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ struct IntegerCase {
 
 TEST(ParseInteger, BlanksRemovedPointsAndRangeRejected) {
     const IntegerCase cases[] = {
-        {"1 2 3", 123, 0},   {" -7 ", -7, 0},     {"+12", 12, 0},     {"32767", 32767, 0},
-        {"-32768", -32768, 0}, {"32768", 0, 20},  {"-32769", 0, 20},  {"12.0", 0, 20},
-        {"12,0", 0, 20},     {"", 0, 20},         {"   ", 0, 20},     {"12a", 0, 20},
-        {"1E3", 1000, 0},    {"5E-1", 0, 0},      {"4E4", 0, 20},     {"--1", 0, 20},
+        {"1 2 3", 123, 0},     {" -7 ", -7, 0},  {"+12", 12, 0},    {"32767", 32767, 0},
+        {"-32768", -32768, 0}, {"32768", 0, 20}, {"-32769", 0, 20}, {"12.0", 0, 20},
+        {"12,0", 0, 20},       {"", 0, 20},      {"   ", 0, 20},    {"12a", 0, 20},
+        {"1E3", 1000, 0},      {"5E-1", 0, 0},   {"4E4", 0, 20},    {"--1", 0, 20},
     };
     for (const auto& c : cases) {
         kit::setKitError(99);  // success must clear a code left from before
@@ -38,10 +39,9 @@ struct RealCase {
 
 TEST(ParseReal, DecimalCommaBlanksAndFailures) {
     const RealCase cases[] = {
-        {"3,5", 3.5, 0},      {" 2 , 5 ", 2.5, 0},  {"-0.25", -0.25, 0}, {"1.5E2", 150, 0},
-        {"1,5e-1", 0.15, 0},  {"7", 7, 0},          {"", 0, 21},         {"    ", 0, 21},
-        {"1,2,3", 0, 21},     {"12.", 0, 21},       {".5", 0, 21},       {"-", 0, 21},
-        {"1E", 0, 21},        {"2%", 0, 21},        {"1E400", 0, 21},    {"zwei", 0, 21},
+        {"3,5", 3.5, 0}, {" 2 , 5 ", 2.5, 0}, {"-0.25", -0.25, 0}, {"1.5E2", 150, 0}, {"1,5e-1", 0.15, 0}, {"7", 7, 0},
+        {"", 0, 21},     {"    ", 0, 21},     {"1,2,3", 0, 21},    {"12.", 0, 21},    {".5", 0, 21},       {"-", 0, 21},
+        {"1E", 0, 21},   {"2%", 0, 21},       {"1E400", 0, 21},    {"zwei", 0, 21},
     };
     for (const auto& c : cases) {
         kit::setKitError(99);
@@ -58,10 +58,11 @@ struct ConversionCase {
 
 TEST(DecimalConversion, WholeTextMustBeOneNumber) {
     const ConversionCase cases[] = {
-        {"2", 0, 2},       {"  2.0", 0, 2},  {"-1.25E-2", 0, -0.0125}, {"+3e2", 0, 300},
-        {"2 ", 2, 0},      {"2,5", 2, 0},    {"", 1, 0},               {"abc", 1, 0},
-        {"16%", 3, 0},     {"1.", 3, 0},     {"1E+", 4, 0},            {" .5", 2, 0},
-        {"1E400", 1, 0},   {"1e-400", 0, 0},
+        {"2", 0, 2},      {"  2.0", 0, 2},  {"-1.25E-2", 0, -0.0125},
+        {"+3e2", 0, 300}, {"2 ", 2, 0},     {"2,5", 2, 0},
+        {"", 1, 0},       {"abc", 1, 0},    {"16%", 3, 0},
+        {"1.", 3, 0},     {"1E+", 4, 0},    {" .5", 2, 0},
+        {"1E400", 1, 0},  {"1e-400", 0, 0},
     };
     for (const auto& c : cases) {
         double value = -1;
@@ -92,8 +93,8 @@ TEST(FormatReal, RightAlignedWithDecimals) {
         const char* expected;
     };
     const Case cases[] = {
-        {3.14159, 8, 2, "    3.14"}, {-2.5, 0, 1, "-2.5"}, {12345.678, 3, 1, "12345.7"},
-        {2, 5, 0, "    2"},         {0.125, 6, 3, " 0.125"}, {1.5, -3, -1, "2"},
+        {3.14159, 8, 2, "    3.14"}, {-2.5, 0, 1, "-2.5"},    {12345.678, 3, 1, "12345.7"},
+        {2, 5, 0, "    2"},          {0.125, 6, 3, " 0.125"}, {1.5, -3, -1, "2"},
     };
     for (const auto& c : cases) EXPECT_EQ(kit::formatReal(c.value, c.width, c.decimals), c.expected) << c.value;
 }
@@ -121,14 +122,15 @@ TEST(NumberInWidth, DigitsWhenTheyFitElseTheFirstUnitThatDoes) {
     };
     const Case cases[] = {
         {0, 8, "0"},
-        {-1, 8, "-1"},                   // a drive that cannot tell
-        {99999999, 8, "99999999"},       // eight digits fit eight columns
-        {100000000, 8, "97656K"},        // nine do not
+        {-1, 8, "-1"},              // a drive that cannot tell
+        {99999999, 8, "99999999"},  // eight digits fit eight columns
+        {100000000, 8, "97656K"},   // nine do not
         {100000000, 9, "100000000"},
-        {270553174016, 8, "258019M"},    // a large host disk
+        {270553174016, 8, "258019M"},  // a large host disk
         {82661994496, 8, "78832M"},
-        {1457664, 8, "1457664"},         // a 1.44 MB floppy stays as it is
-        {int64_t{5} << 50, 8, "5242880G"}, {int64_t{5} << 60, 8, "5242880T"},
+        {1457664, 8, "1457664"},  // a 1.44 MB floppy stays as it is
+        {int64_t{5} << 50, 8, "5242880G"},
+        {int64_t{5} << 60, 8, "5242880T"},
     };
     for (const Case& c : cases) EXPECT_EQ(kit::numberInWidth(c.value, c.width), c.text) << c.value;
 }

@@ -1,8 +1,9 @@
+#include "kit/screen_stack.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kit/screen_stack.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
 
@@ -79,8 +80,9 @@ TEST_F(ScreenStack, CopyNeedsFourThousandFreeBytes) {
     EXPECT_EQ(kit::screenDepth(), 1);
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     ASSERT_FALSE(shown.empty());
-    EXPECT_NE(shown.front().rowText(23).find(" Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!"),
-              std::string::npos);
+    EXPECT_NE(
+        shown.front().rowText(23).find(" Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!"),
+        std::string::npos);
 }
 
 TEST_F(ScreenStack, EnsureHeapPassesWhenEnoughIsFree) {

@@ -2,16 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "host/scratch_directory.h"
 #include "kit/kit_startup.h"
 #include "kit/screen_stack.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
-
-#include "host/scratch_directory.h"
 
 namespace {
 

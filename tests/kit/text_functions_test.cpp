@@ -1,3 +1,5 @@
+#include "kit/text_functions.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 
 #include "kit/kit_error.h"
 #include "kit/number_functions.h"
-#include "kit/text_functions.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ TEST_F(FileLines, CountsEveryKindOfLineEnd) {
         int lines;
     };
     const Case cases[] = {
-        {"", 0},          {"a", 1},          {"a\r\nb\r\nc", 3}, {"a\nb\n", 2},
-        {"\n\n", 2},      {"a\rb\r", 2},     {"a\r\n\r\nb", 3},  {"one line\r\n", 1},
+        {"", 0},     {"a", 1},      {"a\r\nb\r\nc", 3}, {"a\nb\n", 2},
+        {"\n\n", 2}, {"a\rb\r", 2}, {"a\r\n\r\nb", 3},  {"one line\r\n", 1},
     };
     for (const auto& c : cases) {
         std::string name = write("lines.txt", c.content);
@@ -77,11 +78,8 @@ TEST(TextFunctions, BlanksRemovedAndTrimmed) {
         int error;
     };
     const Case cases[] = {
-        {"abc   ", "abc", "abc", 0},
-        {"   ", "", "", 0},
-        {"", "", "", 10},
-        {" a b  c ", "abc", " a b  c", 0},
-        {"x", "x", "x", 0},
+        {"abc   ", "abc", "abc", 0},       {"   ", "", "", 0}, {"", "", "", 10},
+        {" a b  c ", "abc", " a b  c", 0}, {"x", "x", "x", 0},
     };
     for (const auto& c : cases) {
         kit::setKitError(99);

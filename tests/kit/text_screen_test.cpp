@@ -1,6 +1,7 @@
+#include "kit/text_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "kit/text_screen.h"
 #include "kit_fixture.h"
 
 namespace {

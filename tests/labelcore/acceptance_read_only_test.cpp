@@ -1,7 +1,6 @@
 // Files and directories that may not be written, also when the tests run as the superuser
 // (whom permission bits do not stop): a read-only bind mount refuses every writer.
 #include <gtest/gtest.h>
-
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -12,11 +11,10 @@
 #include <string>
 
 #include "host/directory_search.h"
+#include "host/file_bytes.h"
 #include "kit/kit_error.h"
 #include "kit/text_functions.h"
 #include "labelcore/data_files.h"
-
-#include "host/file_bytes.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The "Datei" commands in the running program: prompts, files written and read, and the
 // boxes shown when a file cannot be written or read.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,15 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "records/records.h"
 #include "host/clock.h"
-#include "labelcore/zak_program.h"
-#include "shell/shell_declarations.h"
-#include "terminal/headless_terminal.h"
-
 #include "host/file_bytes.h"
 #include "host/file_size_limit.h"
 #include "host/scratch_directory.h"
+#include "labelcore/zak_program.h"
+#include "records/records.h"
+#include "shell/shell_declarations.h"
+#include "terminal/headless_terminal.h"
 
 namespace labelcore {
 namespace {
@@ -108,17 +106,25 @@ protected:
 };
 
 TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderTheProposedNames) {
-    started().key(term::kbF2).call([&] {
-        expectOnScreen("Etikett Speichern");
-        expectOnScreen("Es werden alle Etiketten die sich");
-        expectOnScreen("Bitte Dateinamen mit  .ZAK  eingeben.");
-        expectOnScreen("Dateiname:");
-        expectOnScreen("BEISPIEL.ZAK");
-    }).key(term::kbEnter).call([&] { expectNoBox(); })
-      .key(term::kbF5).call([&] {
-        expectOnScreen("Formular Speichern");
-        expectOnScreen("Bitte Dateinamen mit  .FOR  eingeben.");
-    }).key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
+    started()
+        .key(term::kbF2)
+        .call([&] {
+            expectOnScreen("Etikett Speichern");
+            expectOnScreen("Es werden alle Etiketten die sich");
+            expectOnScreen("Bitte Dateinamen mit  .ZAK  eingeben.");
+            expectOnScreen("Dateiname:");
+            expectOnScreen("BEISPIEL.ZAK");
+        })
+        .key(term::kbEnter)
+        .call([&] { expectNoBox(); })
+        .key(term::kbF5)
+        .call([&] {
+            expectOnScreen("Formular Speichern");
+            expectOnScreen("Bitte Dateinamen mit  .FOR  eingeben.");
+        })
+        .key(term::kbEnter)
+        .call([&] { expectNoBox(); })
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
 
     EXPECT_EQ(contents(dir / "BEISPIEL.ZAK"), startupLabelFile());
@@ -130,10 +136,18 @@ TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderThePropo
 
 TEST_F(DataFileCommands, SavingOverAnExistingFileAsksNothingAndCancellingWritesNothing) {
     put(dir / "BEISPIEL.ZAK", std::string(5000, 'a'));  // longer than what replaces it
-    started().call([&] { record<BarcodeLabelData>.articleName = "Neu"; })
-        .key(term::kbF2).key(term::kbEnter).call([&] { expectNoBox(); })
-        .key(term::kbF2).key(term::kbEsc).call([&] { expectNoBox(); })
-        .key(term::kbF5).key(term::kbCtrlY).key(term::kbEnter).call([&] { expectNoBox(); })
+    started()
+        .call([&] { record<BarcodeLabelData>.articleName = "Neu"; })
+        .key(term::kbF2)
+        .key(term::kbEnter)
+        .call([&] { expectNoBox(); })
+        .key(term::kbF2)
+        .key(term::kbEsc)
+        .call([&] { expectNoBox(); })
+        .key(term::kbF5)
+        .key(term::kbCtrlY)
+        .key(term::kbEnter)
+        .call([&] { expectNoBox(); })
         .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     std::string expected = startupLabelFile();
@@ -152,7 +166,9 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
 
     auto expectMessage = [&] {
         expectOnScreen("FEHLER");
+        // clang-format off
         expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
+        // clang-format on
         ASSERT_FALSE(clock.waits.empty());
         EXPECT_EQ(clock.waits.back().ms, 200) << "the file error tone";
     };
@@ -161,8 +177,12 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     // The disk fills up while writing (a file size limit stands in for it).
     std::optional<hosttest::FileSizeLimit> limit;
     then([&] { limit.emplace(100); });
-    saveAs(term::kbF2, "ALT.ZAK").call([&] { limit.reset(); }).call(expectMessage)
-        .key(term::kbEnter).call([&] { expectNoBox(); }).key(term::kbAltX);
+    saveAs(term::kbF2, "ALT.ZAK")
+        .call([&] { limit.reset(); })
+        .call(expectMessage)
+        .key(term::kbEnter)
+        .call([&] { expectNoBox(); })
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
@@ -182,17 +202,21 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
 
 TEST_F(DataFileCommands, NamesTheLoadChooserCouldNotLoadAreRefusedAndNothingIsWritten) {
     // Typed into the chooser, these would list files, be refused, or name a directory.
-    const char* refused[] = {"ALLE*.ZAK", "A?.ZAK", "A;B.ZAK", "\"A\".ZAK", "A'B.ZAK", "A+B.ZAK",
-                             "A=B.FOR",   "A[1].ZAK", "A,B.ZAK", "A|B.ZAK", "A<B.ZAK", "NEU\\"};
+    const char* refused[] = {"ALLE*.ZAK", "A?.ZAK",   "A;B.ZAK", "\"A\".ZAK", "A'B.ZAK", "A+B.ZAK",
+                             "A=B.FOR",   "A[1].ZAK", "A,B.ZAK", "A|B.ZAK",   "A<B.ZAK", "NEU\\"};
     started();
     for (const char* name : refused) {
         for (uint16_t command : {uint16_t(term::kbF2), uint16_t(term::kbF5)}) {
-            saveAs(command, name).call([&, name] {
-                expectOnScreen("FEHLER");
+            saveAs(command, name)
+                .call([&, name] {
+                    expectOnScreen("FEHLER");
+                    // clang-format off
                 expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
-                ASSERT_FALSE(clock.waits.empty()) << name;
-                EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
-            }).key(term::kbEnter);
+                    // clang-format on
+                    ASSERT_FALSE(clock.waits.empty()) << name;
+                    EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
+                })
+                .key(term::kbEnter);
         }
     }
     t.script().call([&] { expectNoBox(); }).key(term::kbAltX);
@@ -217,24 +241,26 @@ TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) 
         record<InvoiceData>.buyerName = "K\x84ufer";
         clock.waits.clear();
     });
-    loadFrom(term::kbF3, "MEINE.ZAK").call([&] {
-        expectNoBox();
-        EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
-        EXPECT_EQ(record<FolderLabelData>.styleSize, 4);
-        EXPECT_EQ(record<DiskLabel35Data>.programName, "Textprogramm");
-        EXPECT_EQ(record<DiskLabel35Data>.labelGap, 1);
-        EXPECT_EQ(record<BarcodeLabelData>.labelSize, 5);
-        EXPECT_EQ(record<SchoolLabelData>.schoolClass, "7b");
-        EXPECT_EQ(record<DiskSleeveData>.softwareName, "H\x81lle");
-        EXPECT_EQ(record<DiskContentsData>.drive, 1);
-        EXPECT_EQ(record<InvoiceData>.buyerName, "K\x84ufer");
-        // The wait box stood on the screen for the 1500 ms, with the path on its own line.
-        ASSERT_EQ(clock.waits.size(), 1u);
-        EXPECT_EQ(clock.waits[0].ms, 1500);
-        const std::string& screen = clock.waits[0].screen;
-        EXPECT_NE(screen.find("Lade die Datei:"), std::string::npos) << screen;
-        EXPECT_NE(screen.find((dir / "MEINE.ZAK").string()), std::string::npos) << screen;
-    }).key(term::kbAltX);
+    loadFrom(term::kbF3, "MEINE.ZAK")
+        .call([&] {
+            expectNoBox();
+            EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
+            EXPECT_EQ(record<FolderLabelData>.styleSize, 4);
+            EXPECT_EQ(record<DiskLabel35Data>.programName, "Textprogramm");
+            EXPECT_EQ(record<DiskLabel35Data>.labelGap, 1);
+            EXPECT_EQ(record<BarcodeLabelData>.labelSize, 5);
+            EXPECT_EQ(record<SchoolLabelData>.schoolClass, "7b");
+            EXPECT_EQ(record<DiskSleeveData>.softwareName, "H\x81lle");
+            EXPECT_EQ(record<DiskContentsData>.drive, 1);
+            EXPECT_EQ(record<InvoiceData>.buyerName, "K\x84ufer");
+            // The wait box stood on the screen for the 1500 ms, with the path on its own line.
+            ASSERT_EQ(clock.waits.size(), 1u);
+            EXPECT_EQ(clock.waits[0].ms, 1500);
+            const std::string& screen = clock.waits[0].screen;
+            EXPECT_NE(screen.find("Lade die Datei:"), std::string::npos) << screen;
+            EXPECT_NE(screen.find((dir / "MEINE.ZAK").string()), std::string::npos) << screen;
+        })
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(t.bellCount(), 0);
 }
@@ -246,36 +272,57 @@ TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
         record<ParcelLabelData>.shippingMethod = "Express";
     });
     // Through the "Datei" menu this time: "Formulare S~p~eichern", "Formulare L~a~den".
-    t.script().key(term::kbAltD).typeText("p").call([&] { expectOnScreen("Formular Speichern"); })
-        .key(term::kbCtrlY).typeText("KUNDE.FOR\r").call([&] {
-        setStartupDefaults();
-        record<FolderLabelData>.line2 = "bleibt";
-    });
-    t.script().key(term::kbAltD).typeText("a").call([&] { expectOnScreen("Formular Laden"); })
-        .key(term::kbCtrlY).typeText("KUNDE.FOR\r").call([&] {
-        expectNoBox();
-        EXPECT_EQ(record<InvoiceData>.amount4, "12,50");
-        EXPECT_EQ(record<InvoiceData>.vatPercent, "15");
-        EXPECT_EQ(record<TransferData>.date, "01.02.93");
-        EXPECT_EQ(record<ParcelLabelData>.shippingMethod, "Express");
-        EXPECT_EQ(record<FolderLabelData>.line2, "bleibt");
-    }).key(term::kbAltX);
+    t.script()
+        .key(term::kbAltD)
+        .typeText("p")
+        .call([&] { expectOnScreen("Formular Speichern"); })
+        .key(term::kbCtrlY)
+        .typeText("KUNDE.FOR\r")
+        .call([&] {
+            setStartupDefaults();
+            record<FolderLabelData>.line2 = "bleibt";
+        });
+    t.script()
+        .key(term::kbAltD)
+        .typeText("a")
+        .call([&] { expectOnScreen("Formular Laden"); })
+        .key(term::kbCtrlY)
+        .typeText("KUNDE.FOR\r")
+        .call([&] {
+            expectNoBox();
+            EXPECT_EQ(record<InvoiceData>.amount4, "12,50");
+            EXPECT_EQ(record<InvoiceData>.vatPercent, "15");
+            EXPECT_EQ(record<TransferData>.date, "01.02.93");
+            EXPECT_EQ(record<ParcelLabelData>.shippingMethod, "Express");
+            EXPECT_EQ(record<FolderLabelData>.line2, "bleibt");
+        })
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
 }
 
 TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     const std::string missing = (dir / "FEHLT.ZAK").string();
     started().call([&] { record<FolderLabelData>.line1 = "vorher"; });
-    loadFrom(term::kbF3, "FEHLT.ZAK").call([&] {
-        expectOnScreen("FEHLER");
+    loadFrom(term::kbF3, "FEHLT.ZAK")
+        .call([&] {
+            expectOnScreen("FEHLER");
+            // clang-format off
         expectOnScreen("Kann die Datei " + missing + " nicht \x94" "ffnen!");
-        EXPECT_FALSE(t.screenContains("Lade die Datei")) << "no wait box before the file is open";
-    }).key(term::kbEnter).call([&] { EXPECT_EQ(record<FolderLabelData>.line1, "vorher"); });
+            // clang-format on
+            EXPECT_FALSE(t.screenContains("Lade die Datei")) << "no wait box before the file is open";
+        })
+        .key(term::kbEnter)
+        .call([&] { EXPECT_EQ(record<FolderLabelData>.line1, "vorher"); });
     // A directory is no file to load either.
     then([&] { fs::create_directory(dir / "ORDNER.FOR"); });
-    loadFrom(term::kbF6, dir.string() + "/ORDNER.FOR").call([&] {
+    loadFrom(term::kbF6, dir.string() + "/ORDNER.FOR")
+        .call([&] {
+            // clang-format off
         expectOnScreen("Kann die Datei " + (dir / "ORDNER.FOR").string() + " nicht \x94" "ffnen!");
-    }).key(term::kbEnter).key(term::kbAltX);
+            // clang-format on
+        })
+        .key(term::kbEnter)
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(t.bellCount(), 2);
 }
@@ -312,31 +359,39 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
     });
     for (const Case& c : cases) {
         put(dir / c.name, c.bytes);
-        loadFrom(term::kbF3, c.name).call([&, name = std::string(c.name)] {
-            SCOPED_TRACE(name);
-            expectOnScreen("FEHLER");
-            expectOnScreen((dir / name).string());
+        loadFrom(term::kbF3, c.name)
+            .call([&, name = std::string(c.name)] {
+                SCOPED_TRACE(name);
+                expectOnScreen("FEHLER");
+                expectOnScreen((dir / name).string());
+                // clang-format off
             expectOnScreen("ist keine Etiketten-Datei oder besch\x84" "digt.");
-            expectOnScreen("Die Etiketten bleiben unver\x84ndert.");
-            EXPECT_FALSE(t.screenContains("Lade die Datei")) << "the wait box has gone";
-            EXPECT_EQ(record<FolderLabelData>.line1, "vorher");
-            EXPECT_EQ(record<FolderLabelData>.styleSize, 3);
-            EXPECT_EQ(record<DiskLabel35Data>.copies, "7");
-            EXPECT_EQ(record<BarcodeLabelData>.articleName, "ZAK");
-        }).key(term::kbEnter);
+                // clang-format on
+                expectOnScreen("Die Etiketten bleiben unver\x84ndert.");
+                EXPECT_FALSE(t.screenContains("Lade die Datei")) << "the wait box has gone";
+                EXPECT_EQ(record<FolderLabelData>.line1, "vorher");
+                EXPECT_EQ(record<FolderLabelData>.styleSize, 3);
+                EXPECT_EQ(record<DiskLabel35Data>.copies, "7");
+                EXPECT_EQ(record<BarcodeLabelData>.articleName, "ZAK");
+            })
+            .key(term::kbEnter);
     }
     // A file that is open but cannot be read: the process's own memory from address 0.
-    loadFrom(term::kbF3, "/proc/self/mem").call([&] {
-        expectOnScreen("/proc/self/mem");
-        expectOnScreen("konnte nicht gelesen werden.");
-    }).key(term::kbEnter);
+    loadFrom(term::kbF3, "/proc/self/mem")
+        .call([&] {
+            expectOnScreen("/proc/self/mem");
+            expectOnScreen("konnte nicht gelesen werden.");
+        })
+        .key(term::kbEnter);
     // And the program goes on: a good file still loads afterwards.
     then([&] { put(dir / "GUT.ZAK", withLine(1, "nachher")); });
-    loadFrom(term::kbF3, "GUT.ZAK").call([&] {
-        expectNoBox();
-        EXPECT_EQ(record<FolderLabelData>.line1, "nachher");
-        EXPECT_EQ(record<DiskLabel35Data>.copies, "1");
-    }).key(term::kbAltX);
+    loadFrom(term::kbF3, "GUT.ZAK")
+        .call([&] {
+            expectNoBox();
+            EXPECT_EQ(record<FolderLabelData>.line1, "nachher");
+            EXPECT_EQ(record<DiskLabel35Data>.copies, "1");
+        })
+        .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(t.bellCount(), 6);
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "labelcore/data_files.h"
 #include "records/record_fields.h"
 #include "records/records.h"
-#include "labelcore/data_files.h"
 
 namespace labelcore {
 namespace {
@@ -23,66 +23,190 @@ std::string crlf(const Lines& lines) {
 // The label file right after start-up.
 const Lines startupLabelLines{
     // folder label: line1 .. line9, style
-    "", "", "", "", "", "", "", "", "", "0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // 3.5" disk: number, copies, program name, version, copyright, style, disk type, gap
-    "", "1", "", "", "", "0", "0", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "0",
+    "0",
+    "0",
     // 5.25" disk
-    "", "1", "", "", "", "0", "0", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "0",
+    "0",
+    "0",
     // cassette 1: number, copies, artist, title, genre, style
-    "", "1", "", "", "", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "0",
     // cassette 2: number, copies, title, artists, remarks, genre, style
-    "", "1", "", "", "", "", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // long VHS: title, age, running time (twice), style
-    "", "", "", "", "", "", "0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // VHS
-    "", "", "", "", "", "", "0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // letter: salutation, copies, name, street, city, phone, style
-    "", "1", "", "", "", "", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // sender tag: salutation, copies, name, street, city, font
-    "", "1", "", "", "", "0",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "0",
     // letter with sender: sender name, salutation, copies, sender street, name, sender city,
     // street, city, phone, style
-    "", "", "1", "", "", "", "", "", "", "0",
+    "",
+    "",
+    "1",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // envelope with sender: sender name, salutation, sender street, name, sender city, street,
     // city, phone, font
-    "", "", "", "", "", "", "", "", "0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // envelope: salutation, name, street, city, phone, font
-    "", "", "", "", "", "0",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "0",
     // exercise book: name, subject, school, class, copies, style
-    "", "", "", "", "1", "0",
+    "",
+    "",
+    "",
+    "",
+    "1",
+    "0",
     // bar code: copies, size, article number, article name
-    "1", "1", "1234", "ZAK",
+    "1",
+    "1",
+    "1234",
+    "ZAK",
 };
 
 // Every text says where it belongs; the choices use 0 to 4 and stay inside their clusters.
 const Lines numberedLabelLines{
-    "Ordner 1", "Ordner 2", "Ordner 3", "Ordner 4", "Ordner 5", "Ordner 6", "Ordner 7", "Ordner 8",
-    "Ordner 9", "4",
-    "35-Nr", "2", "35-Prog", "35-Vers", "35-Copy", "3", "1", "1",
-    "525-Nr", "3", "525-Prog", "525-Vers", "525-Copy", "4", "1", "0",
-    "K1-Nr", "4", "K1-Interpret", "K1-Titel", "K1-Art", "2",
-    "K2-Nr", "5", "K2-Titel", "K2-Interpreten", "K2-Bemerkung", "K2-Art", "1",
-    "LV-Titel 1", "LV-FSK 1", "LV-Zeit 1", "LV-Titel 2", "LV-FSK 2", "LV-Zeit 2", "0",
+    "Ordner 1", "Ordner 2", "Ordner 3", "Ordner 4", "Ordner 5", "Ordner 6", "Ordner 7", "Ordner 8", "Ordner 9", "4",
+    "35-Nr", "2", "35-Prog", "35-Vers", "35-Copy", "3", "1", "1", "525-Nr", "3", "525-Prog", "525-Vers", "525-Copy",
+    "4", "1", "0", "K1-Nr", "4", "K1-Interpret", "K1-Titel", "K1-Art", "2", "K2-Nr", "5", "K2-Titel", "K2-Interpreten",
+    "K2-Bemerkung", "K2-Art", "1", "LV-Titel 1", "LV-FSK 1", "LV-Zeit 1", "LV-Titel 2", "LV-FSK 2", "LV-Zeit 2", "0",
     "V-Titel 1", "V-FSK 1", "V-Zeit 1", "V-Titel 2", "V-FSK 2", "V-Zeit 2", "4",
+    // clang-format off
     "B-Anrede", "6", "B-Name", "B-Stra\xE1" "e", "B-Ort", "B-Telefon", "2",
-    "A-Anrede", "7", "A-Name", "A-Strasse", "A-Ort", "1",
-    "BA-Absender", "BA-Anrede", "8", "BA-Abs-Str", "BA-Name", "BA-Abs-Ort", "BA-Strasse", "BA-Ort",
-    "BA-Telefon", "1",
-    "US-Absender", "US-Anrede", "US-Abs-Str", "US-Name", "US-Abs-Ort", "US-Strasse", "US-Ort",
-    "US-Telefon", "2",
-    "U-Anrede", "U-Name", "U-Strasse", "U-Ort", "U-Telefon", "1",
-    "H-Name", "H-Fach", "H-Schule", "H-Klasse", "9", "2",
+    // clang-format on
+    "A-Anrede", "7", "A-Name", "A-Strasse", "A-Ort", "1", "BA-Absender", "BA-Anrede", "8", "BA-Abs-Str", "BA-Name",
+    "BA-Abs-Ort", "BA-Strasse", "BA-Ort", "BA-Telefon", "1", "US-Absender", "US-Anrede", "US-Abs-Str", "US-Name",
+    "US-Abs-Ort", "US-Strasse", "US-Ort", "US-Telefon", "2", "U-Anrede", "U-Name", "U-Strasse", "U-Ort", "U-Telefon",
+    "1", "H-Name", "H-Fach", "H-Schule", "H-Klasse", "9", "2",
+    // clang-format off
     "10", "5", "4711", "Gr\x94\xE1" "e \xB3 M",
+    // clang-format on
 };
 
 const Lines numberedFormLines{
-    "R-Verk\x84ufer", "R-K\x84ufer", "R-V-Str", "R-K-Str", "R-V-Ort", "R-K-Ort", "R-Artikel 1", "11,50",
-    "R-Artikel 2", "12", "R-Artikel 3", "13", "R-Artikel 4", "14", "01.02.1993", "16",
-    "Q-Verk\x84ufer", "Q-K\x84ufer", "Q-V-Str", "Q-K-Str", "Q-V-Ort", "Q-K-Ort", "Q-Artikel 1",
-    "Q-Artikel 2", "Q-in Worten", "100", "115", "15", "02.03.1993",
-    "P-Absender", "P-Firma", "P-Abs-Str", "P-Empf\x84nger", "P-Abs-Ort", "P-Empf-Str", "P-Empf-Ort",
-    "P-Hinweis", "P-Versand",
-    "\x9A-Empf\x84nger", "12345678", "987654", "\x9A-Bank", "\x9A-Zweck", "99,95", "123456", "\x9A-Zahler",
+    "R-Verk\x84ufer",
+    "R-K\x84ufer",
+    "R-V-Str",
+    "R-K-Str",
+    "R-V-Ort",
+    "R-K-Ort",
+    "R-Artikel 1",
+    "11,50",
+    "R-Artikel 2",
+    "12",
+    "R-Artikel 3",
+    "13",
+    "R-Artikel 4",
+    "14",
+    "01.02.1993",
+    "16",
+    "Q-Verk\x84ufer",
+    "Q-K\x84ufer",
+    "Q-V-Str",
+    "Q-K-Str",
+    "Q-V-Ort",
+    "Q-K-Ort",
+    "Q-Artikel 1",
+    "Q-Artikel 2",
+    "Q-in Worten",
+    "100",
+    "115",
+    "15",
+    "02.03.1993",
+    "P-Absender",
+    "P-Firma",
+    "P-Abs-Str",
+    "P-Empf\x84nger",
+    "P-Abs-Ort",
+    "P-Empf-Str",
+    "P-Empf-Ort",
+    "P-Hinweis",
+    "P-Versand",
+    "\x9A-Empf\x84nger",
+    "12345678",
+    "987654",
+    "\x9A-Bank",
+    "\x9A-Zweck",
+    "99,95",
+    "123456",
+    "\x9A-Zahler",
     "03.04.93",
 };
 
@@ -92,8 +216,8 @@ void expectRecord(const Lines& expected) {
     std::vector<FieldRef> fields = fieldsOf(record<R>);
     ASSERT_EQ(fields.size(), expected.size());
     for (size_t i = 0; i < fields.size(); ++i) {
-        std::string actual = fields[i].kind == FieldKind::text ? fields[i].text->str()
-                                                                : std::to_string(*fields[i].choice);
+        std::string actual =
+            fields[i].kind == FieldKind::text ? fields[i].text->str() : std::to_string(*fields[i].choice);
         EXPECT_EQ(actual, expected[i]) << fields[i].name;
     }
 }
@@ -146,15 +270,19 @@ TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) 
     expectRecord<CassetteInlay2Data>({"K2-Nr", "5", "1", "K2-Titel", "K2-Interpreten", "K2-Bemerkung", "K2-Art"});
     expectRecord<LongVhsLabelData>({"LV-Titel 1", "LV-FSK 1", "LV-Zeit 1", "LV-Titel 2", "LV-FSK 2", "LV-Zeit 2", "0"});
     expectRecord<VhsLabelData>({"V-Titel 1", "V-FSK 1", "V-Zeit 1", "V-Titel 2", "V-FSK 2", "V-Zeit 2", "4"});
+    // clang-format off
     expectRecord<LetterLabelData>({"B-Anrede", "6", "2", "B-Name", "B-Stra\xE1" "e", "B-Ort", "B-Telefon"});
+    // clang-format on
     expectRecord<SenderTagData>({"A-Anrede", "7", "1", "A-Name", "A-Strasse", "A-Ort"});
     expectRecord<LetterLabelSenderData>({"BA-Absender", "BA-Anrede", "8", "BA-Abs-Str", "BA-Name", "BA-Abs-Ort",
                                          "BA-Strasse", "BA-Ort", "1", "BA-Telefon"});
-    expectRecord<EnvelopeSenderData>({"US-Absender", "US-Anrede", "US-Abs-Str", "US-Name", "US-Abs-Ort",
-                                      "US-Strasse", "US-Ort", "2", "US-Telefon"});
+    expectRecord<EnvelopeSenderData>(
+        {"US-Absender", "US-Anrede", "US-Abs-Str", "US-Name", "US-Abs-Ort", "US-Strasse", "US-Ort", "2", "US-Telefon"});
     expectRecord<EnvelopeData>({"U-Anrede", "1", "U-Name", "U-Strasse", "U-Ort", "U-Telefon"});
     expectRecord<SchoolLabelData>({"H-Name", "2", "H-Fach", "H-Schule", "H-Klasse", "9"});
+    // clang-format off
     expectRecord<BarcodeLabelData>({"10", "5", "4711", "Gr\x94\xE1" "e \xB3 M"});
+    // clang-format on
 
     expectRecord<DiskSleeveData>({"", "", "0", "bleibt", ""});
     expectRecord<DiskContentsData>({"", "", "0", "3"});
@@ -207,25 +335,29 @@ TEST_F(DataFileFormat, UsableFilesAndWhatTheyLeave) {
     struct Case {
         const char* what;
         std::string bytes;
-        std::string line1;       // folder label, first line (20 wide)
-        Choice folderStyle;      // line 10
-        std::string article;     // last line
+        std::string line1;    // folder label, first line (20 wide)
+        Choice folderStyle;   // line 10
+        std::string article;  // last line
     };
     const std::vector<Case> cases{
         {"empty file changes nothing", "", "vorher", 2, "vorher"},
         {"a short file empties the rest", "kurz\r\n", "kurz", 0, ""},
         {"last line without its line end", "kurz", "kurz", 0, ""},
         {"a long line is cut to the field", std::string(60, 'x') + "\r\n" + tail, std::string(20, 'x'), 4,
+         // clang-format off
          "Gr\x94\xE1" "e \xB3 M"},
         {"255 characters are still a line", std::string(255, 'y') + "\r\n" + tail, std::string(20, 'y'), 4,
          "Gr\x94\xE1" "e \xB3 M"},
+        // clang-format on
         {"LF line ends", "Ordner 1\n" + std::string(8, '\n') + "3\n", "Ordner 1", 3, ""},
         {"CR line ends", "Ordner 1\r\r\r\r\r\r\r\r\r3\r", "Ordner 1", 3, ""},
         {"leading zeros in a choice", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0004\r\n", "a", 4, ""},
         {"empty lines after the block", crlf(numberedLabelLines) + "\r\n\r\n\n", "Ordner 1", 4,
+         // clang-format off
          "Gr\x94\xE1" "e \xB3 M"},
         {"Ctrl-Z after the last line", crlf(numberedLabelLines) + "\x1A", "Ordner 1", 4, "Gr\x94\xE1" "e \xB3 M"},
         {"Ctrl-Z ends the data early", "kurz\r\n\x1A" "danach\r\n", "kurz", 0, ""},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,23 +1,21 @@
 // Data files on disk: replacing a file only when the new one is whole, and opening and
 // reading files that are not what they seem.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
-
-#include "records/records.h"
-#include "labelcore/data_files.h"
 
 #include "host/file_bytes.h"
 #include "host/file_size_limit.h"
+#include "labelcore/data_files.h"
+#include "records/records.h"
 
 namespace labelcore {
 namespace {
@@ -55,8 +53,7 @@ TEST_F(DataFileStorage, ReplacesAnExistingFileKeepingItsPermissions) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(replaceFile(file.string(), "neu\r\n"));
     EXPECT_EQ(contents(file), "neu\r\n");
-    EXPECT_EQ(fs::status(file).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(entries(), std::set<std::string>{"BEISPIEL.ZAK"});
 }
 

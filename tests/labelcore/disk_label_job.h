@@ -35,18 +35,21 @@ inline const std::string slowPrintOn{"\x1bs\x01", 3};
 inline const std::string slowPrintOff{"\x1bs\x00", 3};
 inline const std::string unidirectional{"\x1bU\x01", 3};
 inline const std::string bidirectional{"\x1bU\x00", 3};
+// clang-format off
 inline const std::string boldOn = "\x1b" "E";
 inline const std::string boldOff = "\x1b" "F";
 inline const std::string doubleStrikeOn = "\x1bG";
 inline const std::string doubleStrikeOff = "\x1bH";
 inline const std::string paperEndOn = "\x1b" "9";
 inline const std::string paperEndOff = "\x1b" "8";
+// clang-format on
 }  // namespace esc
 
 // The 3½-inch label in its NLQ style for number "A1", "Werkzeug", "7.0", "(C) 1993", HD,
 // on the headless clock's date, with the one-line label gap.
 inline const std::string diskLabelCopy = join({
-    esc::slowPrintOn, esc::unidirectional,
+    esc::slowPrintOn,
+    esc::unidirectional,
     lines({
         cp("╒════════════════╤═════════╕"),
         cp("│   █▒▒▒▒▒▒█  D  │ ZAK 7.0 │"),
@@ -64,7 +67,8 @@ inline const std::string diskLabelCopy = join({
         cp("╘══════════════════════════╛"),
         "",
     }),
-    esc::slowPrintOff, esc::bidirectional,
+    esc::slowPrintOff,
+    esc::bidirectional,
 });
 inline const std::string nlqBefore = esc::condensedOff + esc::letterQualityOn;
 inline const std::string nlqAfter = esc::letterQualityOff + esc::condensedOn;

@@ -28,9 +28,7 @@ std::string asRead(std::string_view text) {
     return out;
 }
 
-bool titleOrItem(const Declaration& d) {
-    return d.kind == DeclarationKind::submenu || d.kind == DeclarationKind::item;
-}
+bool titleOrItem(const Declaration& d) { return d.kind == DeclarationKind::submenu || d.kind == DeclarationKind::item; }
 
 TEST(ZakHelpFile, EveryMenuTitleAndItemHasATopic) {
     const auto help = builtHelp();

@@ -1,10 +1,11 @@
+#include "labelcore/menu_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "labelcore/command_procedures.h"
-#include "labelcore/menu_tree.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 
@@ -35,17 +36,43 @@ struct Title {
 TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
     const std::vector<Title> expected{
         {1, "~\xF0~", {{2, 102, 0x2E00}}},
-        {3, "~O~ption",
-         {{4, 104, 0x4200}, {5, 105, 0x6A00}, {0, 0, 0}, {7, 107, 0}, {8, 108, 0}, {9, 109, 0x3E00},
-          {0, 0, 0}, {11, 111, 0}, {12, 1, 0x2D00}}},
+        {3,
+         "~O~ption",
+         {{4, 104, 0x4200},
+          {5, 105, 0x6A00},
+          {0, 0, 0},
+          {7, 107, 0},
+          {8, 108, 0},
+          {9, 109, 0x3E00},
+          {0, 0, 0},
+          {11, 111, 0},
+          {12, 1, 0x2D00}}},
         {13, "~D~atei", {{14, 114, 0x3C00}, {15, 115, 0x3D00}, {0, 0, 0}, {17, 117, 0x3F00}, {18, 118, 0x4000}}},
-        {19, "Etikett-~A~",
-         {{20, 120, 0x5400}, {21, 121, 0x5500}, {22, 122, 0x6800}, {23, 123, 0x6900}, {0, 0, 0},
-          {25, 125, 0x5600}, {26, 126, 0x5700}, {0, 0, 0}, {28, 128, 0x5800}, {29, 129, 0x5900},
-          {0, 0, 0}, {31, 131, 0x6F00}}},
-        {32, "Etikett-~B~",
-         {{33, 133, 0x5A00}, {34, 134, 0}, {35, 135, 0}, {36, 136, 0}, {37, 137, 0}, {0, 0, 0},
-          {39, 139, 0x5B00}, {0, 0, 0}, {41, 141, 0x5C00}}},
+        {19,
+         "Etikett-~A~",
+         {{20, 120, 0x5400},
+          {21, 121, 0x5500},
+          {22, 122, 0x6800},
+          {23, 123, 0x6900},
+          {0, 0, 0},
+          {25, 125, 0x5600},
+          {26, 126, 0x5700},
+          {0, 0, 0},
+          {28, 128, 0x5800},
+          {29, 129, 0x5900},
+          {0, 0, 0},
+          {31, 131, 0x6F00}}},
+        {32,
+         "Etikett-~B~",
+         {{33, 133, 0x5A00},
+          {34, 134, 0},
+          {35, 135, 0},
+          {36, 136, 0},
+          {37, 137, 0},
+          {0, 0, 0},
+          {39, 139, 0x5B00},
+          {0, 0, 0},
+          {41, 141, 0x5C00}}},
         {42, "~F~ormular", {{43, 143, 0x5E00}, {44, 144, 0x5F00}, {45, 145, 0x6000}, {0, 0, 0}, {47, 147, 0x6100}}},
         {48, "~Z~ubeh\x94r", {{49, 149, 0x6B00}, {50, 150, 0x6C00}, {51, 151, 0x6D00}, {0, 0, 0}, {53, 153, 0x6E00}}},
     };
@@ -76,8 +103,12 @@ TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
 
 TEST_F(ZakMenuTree, StatusLineKeysAndTheirCommands) {
     const std::vector<ui::StatusItem> expected{
-        {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F1~ Hilfe", 0x3B00, 9},        {"~F4~ Notizen", 0x3E00, 156},
+        {"~Alt-X~ Beenden", 0x2D00, 1},
+        {"~F1~ Hilfe", 0x3B00, 9},
+        {"~F4~ Notizen", 0x3E00, 156},
+        // clang-format off
         {"~F9~ Schlie\xE1" "e Fenster", 0x4300, 4}, {"~F10~ Menue", 0x4400, 3},
+        // clang-format on
     };
     const auto& keys = shell::declaredStatusKeys();
     ASSERT_EQ(keys.size(), expected.size());
@@ -97,7 +128,9 @@ TEST_F(ZakMenuTree, TextsInCodePage437) {
     EXPECT_EQ(a[5].name, "Musikkassettenh\x81llen ~1~");
     EXPECT_EQ(a[0].keyText, "Shift-F1");
     const auto& forms = shell::declaredMenuBar().items[5].subMenu->items;
+    // clang-format off
     EXPECT_EQ(forms[2].name, "\x9A" "berw~e~isung Formular");
+    // clang-format on
     EXPECT_EQ(forms[4].name, "~P~aket Aufkleber ");
     const auto& option = shell::declaredMenuBar().items[1].subMenu->items;
     EXPECT_EQ(option[8].name, "~E~nde");

@@ -41,7 +41,9 @@ private:
     term::HeadlessTerminal& t_;
 };
 
+// clang-format off
 const std::string question = "Soll die \x8E" "nderung abgespeichert werden ?";
+// clang-format on
 
 class ZakNotePad : public ::testing::Test {
 protected:
@@ -140,10 +142,15 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
         bool namesFile;
     };
     const Case cases[] = {
-        {"a directory called NOTIZ.TXT", [&] { fs::create_directory(dir / "NOTIZ.TXT"); },
-         {"Die Datei", "konnte nicht gelesen werden.", "Das Notizblatt bleibt geschlossen."}, true},
-        {"longer than the editor holds", [&] { put(dir / "NOTIZ.TXT", std::string(70000, 'x')); },
+        {"a directory called NOTIZ.TXT",
+         [&] { fs::create_directory(dir / "NOTIZ.TXT"); },
+         {"Die Datei", "konnte nicht gelesen werden.", "Das Notizblatt bleibt geschlossen."},
+         true},
+        {"longer than the editor holds",
+         [&] { put(dir / "NOTIZ.TXT", std::string(70000, 'x')); },
+         // clang-format off
          {"Der Text ist zu lang f\x81r das Notizblatt !", "Es fa\xE1t h\x94" "chstens 65520 Zeichen."}, false},
+        // clang-format on
     };
     started();
     for (const Case& c : cases) {
@@ -177,7 +184,9 @@ TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
     put(dir / "NOTIZ.TXT", std::string(65520, 'x'));
     started().key(term::kbF4).call([&] { EXPECT_TRUE(notePadShown()) << t.dump(); }).typeText("y").call([&] {
         EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{"Der Text ist zu lang f\x81r das Notizblatt !",
+                                                             // clang-format off
                                                              "Es fa\xE1t h\x94" "chstens 65520 Zeichen."}))
+            // clang-format on
             << t.dump();
         EXPECT_TRUE(notePadShown()) << "behind the box";
     });
@@ -194,7 +203,9 @@ TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
 TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
     const std::vector<std::string> createLines{"Die Datei", "konnte nicht angelegt werden.",
+                                               // clang-format off
                                                "Verzeichnis \x81" "berpr\x81" "fen !", "Der Text bleibt im Notizblatt."};
+    // clang-format on
     const std::vector<std::string> writeLines{"Die Datei", "konnte nicht geschrieben werden.",
                                               "Der Text bleibt im Notizblatt."};
     std::optional<hosttest::FileSizeLimit> limit;

@@ -1,3 +1,5 @@
+#include "labelcore/print_job_frame.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,22 +13,21 @@
 
 #include "dialogs/entry_dialog.h"
 #include "dialogs/input_field.h"
-#include "records/records.h"
+#include "disk_label_job.h"
 #include "host/file_bytes.h"
 #include "host/file_size_limit.h"
 #include "host/printer_port.h"
 #include "host/scratch_directory.h"
 #include "host/tone.h"
 #include "labelcore/command_procedures.h"
-#include "labelcore/print_job_frame.h"
 #include "printer/printer_command_table.h"
-#include "shell/message_boxes.h"
+#include "records/records.h"
 #include "shell/help_file_location.h"
+#include "shell/message_boxes.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_operations.h"
 #include "text/cp437.h"
 #include "ui/desktop.h"
-#include "disk_label_job.h"
 
 namespace labelcore {
 namespace {
@@ -35,7 +36,6 @@ namespace fs = std::filesystem;
 using namespace dialogs;
 using namespace records;
 using namespace labelcoretest;
-
 
 // A headless shell on a printer port of its own: a file in a fresh folder that is also the
 // current directory. Tones are recorded instead of sounded.
@@ -93,7 +93,9 @@ protected:
 
 const std::string readyLabel = "Ist der Drucker bereit ein Etikett zu drucken ?";
 const std::string notReady = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
+// clang-format off
 const std::string wrongCopies = "Sie haben die falsche St\x81" "ckzahl eingegeben";
+// clang-format on
 const std::string wrongVat = "Sie haben die falsche MwSt eingegeben";
 const std::pair<int, int> errorTone{555, 222};
 
@@ -146,11 +148,9 @@ TEST_F(PrintFrame, VatRates) {
         double rate;
     };
     const Case cases[] = {
-        {"16", nullptr, 16.0},
-        {" 7.5", nullptr, 7.5},
+        {"16", nullptr, 16.0}, {" 7.5", nullptr, 7.5},
         {"16%", "16%", 14.0},  // the fallback, not the start-up text "15"
-        {"16%", "16", 16.0},
-        {"", "", 14.0},
+        {"16%", "16", 16.0},   {"", "", 14.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
@@ -158,7 +158,9 @@ TEST_F(PrintFrame, VatRates) {
         record<InvoiceData>.vatPercent = c.first;
         if (c.second) {
             expectBox(wrongVat, "FEHLER").key(term::kbEnter);
-            expectDialog("Rechnungs - Formular").call([&] { record<InvoiceData>.vatPercent = c.second; }).key(term::kbEsc);
+            expectDialog("Rechnungs - Formular")
+                .call([&] { record<InvoiceData>.vatPercent = c.second; })
+                .key(term::kbEsc);
         }
         EXPECT_EQ(convertVat<InvoiceData>(), c.rate);
         EXPECT_EQ(tones.size(), c.second ? 1u : 0u);
@@ -190,9 +192,9 @@ TEST_F(PrintFrame, YesToGiveUpReturnsToTheDialogAndEscRetries) {
     usePort(dir / "later" / "LPT1.PRN");  // a folder that is not there yet
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
-    expectBox(notReady, "Fehler").key(term::kbEsc);     // tries again ...
-    expectBox(notReady, "Fehler").key(term::kbEnter);   // ... and again
-    expectBox(notReady, "Fehler").key('j');             // gives up
+    expectBox(notReady, "Fehler").key(term::kbEsc);    // tries again ...
+    expectBox(notReady, "Fehler").key(term::kbEnter);  // ... and again
+    expectBox(notReady, "Fehler").key('j');            // gives up
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
@@ -217,13 +219,15 @@ TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues)
     record<DiskLabel35Data>.copies = "2";
     expectDialog("Disketten Etikett 3.5").key(term::kbEnter);  // OK
     expectBox(readyLabel, "Drucker").key('j');
-    script().call([&] {
-        ASSERT_NE(entryDialog(), nullptr) << t.dump();
-        std::vector<std::string> texts;
-        for (ui::View* v : entryDialog()->dataControls())
-            if (auto* f = dynamic_cast<InputField*>(v)) texts.push_back(f->text());
-        EXPECT_EQ(texts, (std::vector<std::string>{"A1", "2", "Werkzeug", "7.0", "(C) 1993"}));
-    }).key(term::kbEnter);
+    script()
+        .call([&] {
+            ASSERT_NE(entryDialog(), nullptr) << t.dump();
+            std::vector<std::string> texts;
+            for (ui::View* v : entryDialog()->dataControls())
+                if (auto* f = dynamic_cast<InputField*>(v)) texts.push_back(f->text());
+            EXPECT_EQ(texts, (std::vector<std::string>{"A1", "2", "Werkzeug", "7.0", "(C) 1993"}));
+        })
+        .key(term::kbEnter);
     // the count was used up and is converted again: two more
     expectBox(readyLabel, "Drucker").key('j');
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
@@ -242,10 +246,12 @@ TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     expectBox(readyLabel, "Drucker").key('j');
     // never reported as printed: the printer failure, yes gives up
     expectBox(notReady, "Fehler").call([&] { EXPECT_EQ(printed().size(), 100u); }).key('j');
-    expectDialog("Disketten Etikett 3.5").call([&] {
-        limit.reset();
-        record<DiskLabel35Data>.copies = "1";
-    }).key(term::kbEsc);
+    expectDialog("Disketten Etikett 3.5")
+        .call([&] {
+            limit.reset();
+            record<DiskLabel35Data>.copies = "1";
+        })
+        .key(term::kbEsc);
     // the port is not stuck: the next job prints in full
     expectBox(readyLabel, "Drucker").key('j');
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
@@ -395,14 +401,14 @@ const std::string slipOpening =
     esc::reset + esc::paperEndOff + esc::letterQualityOn + esc::boldOn + esc::doubleStrikeOn;
 const std::string slipClosing = esc::letterQualityOff + esc::boldOff + esc::doubleStrikeOff + esc::paperEndOn;
 const std::string slipLayout1 = join({
-    lines({slipOpening + blanks(41) + "R" + "  " + "B", "", blanks(14) + "  ", "", "",
-           blanks(40) + "  ***9", "", "", "", blanks(14) + "  ", "", "", blanks(29) + "D"}),
+    lines({slipOpening + blanks(41) + "R" + "  " + "B", "", blanks(14) + "  ", "", "", blanks(40) + "  ***9", "", "",
+           "", blanks(14) + "  ", "", "", blanks(29) + "D"}),
     lines({"", "", "", "", "", "", "", "", "", "", "", ""}),
     slipClosing,
 });
 const std::string slipLayout2 = join({
-    lines({slipOpening + blanks(41) + "D", "", "", "   R", "", blanks(20) + "  " + blanks(29) + "B", "",
-           "   ", "", blanks(51) + "9", "", "   ", "", "", "", "   ", "", blanks(20) + " " + blanks(24) + "9"}),
+    lines({slipOpening + blanks(41) + "D", "", "", "   R", "", blanks(20) + "  " + blanks(29) + "B", "", "   ", "",
+           blanks(51) + "9", "", "   ", "", "", "", "   ", "", blanks(20) + " " + blanks(24) + "9"}),
     lines({"", "", "", "", "", "", ""}),
     slipClosing,
 });
@@ -410,7 +416,8 @@ const std::string slipLayout2 = join({
 // Records how long the program waits and what the screen shows meanwhile.
 class WatchingClock : public host::Clock {
 public:
-    WatchingClock(host::Clock& inner, std::function<bool()> noteShown) : inner_(inner), noteShown_(std::move(noteShown)) {}
+    WatchingClock(host::Clock& inner, std::function<bool()> noteShown)
+        : inner_(inner), noteShown_(std::move(noteShown)) {}
     int64_t monotonicMs() override { return inner_.monotonicMs(); }
     host::LocalTime now() override { return inner_.now(); }
     void sleepMs(int ms) override {
@@ -431,7 +438,7 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
     slip.amount = "9";
     slip.date = "D";
     struct Case {
-        int item;  // 0: cancelled
+        int item;                  // 0: cancelled
         const std::string* bytes;  // nullptr: nothing printed
         bool note;
     };
@@ -449,9 +456,11 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
         SCOPED_TRACE(c.item);
         fs::remove(portFile);
         clock.noteMs = 0;
+        // clang-format off
         expectBox("Bitte w\x84hlen Sie ein Bank - Formular aus !", "\x9A" "berweisungen").call([&] {
-            EXPECT_TRUE(onScreen("Kreditinstitut:")) << t.dump();
-        });
+                // clang-format on
+                EXPECT_TRUE(onScreen("Kreditinstitut:")) << t.dump();
+            });
         if (c.item == 0) {
             script().key(term::kbEsc);
         } else {
@@ -459,8 +468,10 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
             script().key(term::kbEnter);
         }
         if (c.bytes) {
+            // clang-format off
             expectDialog("\x9A" "berweisung").key(term::kbEsc);
             expectBox("Ist der Drucker bereit eine \x9A" "berweisung zu drucken ?", "Drucker").key('j');
+            // clang-format on
         }
         chooseTransferSlip();
         EXPECT_TRUE(script().empty());
@@ -565,10 +576,12 @@ TEST_F(FiledPrintFrame, TheFileAJobWentIntoIsShownAfterTheJob) {
     fillDiskLabel();
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
-    expectBox("Der Druck steht in der Datei", "Drucker").call([&] {
-        EXPECT_TRUE(onScreen((dir / "Ablage" / "druck-0007.pdf").string())) << t.dump();
-        EXPECT_EQ(jobs.size(), 1u);  // the box comes after the whole job
-    }).key(term::kbEnter);
+    expectBox("Der Druck steht in der Datei", "Drucker")
+        .call([&] {
+            EXPECT_TRUE(onScreen((dir / "Ablage" / "druck-0007.pdf").string())) << t.dump();
+            EXPECT_EQ(jobs.size(), 1u);  // the box comes after the whole job
+        })
+        .key(term::kbEnter);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
@@ -584,10 +597,12 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
-    expectBox("Der Druck konnte nicht als PDF-Datei", "Fehler").call([&] {
-        EXPECT_TRUE(onScreen((dir / "Ablage").string())) << t.dump();
-        EXPECT_TRUE(onScreen("abgelegt werden.")) << t.dump();
-    }).key(term::kbEnter);
+    expectBox("Der Druck konnte nicht als PDF-Datei", "Fehler")
+        .call([&] {
+            EXPECT_TRUE(onScreen((dir / "Ablage").string())) << t.dump();
+            EXPECT_TRUE(onScreen("abgelegt werden.")) << t.dump();
+        })
+        .key(term::kbEnter);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
@@ -595,8 +610,8 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
     // the reason, for the debug log
     const std::string reasons = hosttest::contents(log);
-    EXPECT_TRUE(reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() +
-                                  "\n"))
+    EXPECT_TRUE(
+        reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() + "\n"))
         << reasons;
 }
 

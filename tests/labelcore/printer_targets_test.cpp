@@ -137,11 +137,13 @@ protected:
     void printExpectingFailure(const std::function<void()>& fix) {
         script().key(term::kbEsc);  // the dialog as it is
         script().key('j');          // ready
-        script().call([&] {
-            EXPECT_TRUE(onScreen(notReady)) << t.dump();
-            EXPECT_TRUE(onScreen("Fehler"));
-            fix();
-        }).key('n');
+        script()
+            .call([&] {
+                EXPECT_TRUE(onScreen(notReady)) << t.dump();
+                EXPECT_TRUE(onScreen("Fehler"));
+                fix();
+            })
+            .key('n');
         script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
         script().call([&] { EXPECT_TRUE(onScreen(readyLabel)) << t.dump(); }).key('n');
         printDiskLabel35();
@@ -189,9 +191,8 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     // (a missing command may end before the printer check or after it: either is a failure)
-    for (const char* reason : {": the command sh ./printer.sh ended with status 127",
-                               "ended with status 0 with 4", "ended with status 3",
-                               "ended with status 1 with"})
+    for (const char* reason : {": the command sh ./printer.sh ended with status 127", "ended with status 0 with 4",
+                               "ended with status 3", "ended with status 1 with"})
         EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
     EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 4) << reasons;
 }
@@ -246,16 +247,20 @@ TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     usePort("|sh ./printer.sh");
     pid_t command = -1;
     script().key(term::kbEsc).key('j');
-    script().call([&] {
-        EXPECT_TRUE(onScreen(notReady)) << t.dump();
-        std::ifstream(dir / "command.pid") >> command;
-        EXPECT_TRUE(running(command)) << "the command runs while the question stands";
-    }).key('j');
-    script().call([&] {
-        EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
-        // given up: the command is ended, not waited for
-        EXPECT_FALSE(running(command));
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            EXPECT_TRUE(onScreen(notReady)) << t.dump();
+            std::ifstream(dir / "command.pid") >> command;
+            EXPECT_TRUE(running(command)) << "the command runs while the question stands";
+        })
+        .key('j');
+    script()
+        .call([&] {
+            EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
+            // given up: the command is ended, not waited for
+            EXPECT_FALSE(running(command));
+        })
+        .key(term::kbEsc);
     script().key('n');
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
@@ -281,12 +286,14 @@ TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionA
         return true;
     });
     script().key(term::kbEsc).key('j');
-    script().call([&] {
-        EXPECT_TRUE(onScreen(notReady)) << t.dump();
-        const int64_t waited = t.clock().monotonicMs() - stuckSince;
-        EXPECT_GE(waited, 1000);
-        EXPECT_LT(waited, 30000) << "asked only at the time-out";
-    }).key('j');
+    script()
+        .call([&] {
+            EXPECT_TRUE(onScreen(notReady)) << t.dump();
+            const int64_t waited = t.clock().monotonicMs() - stuckSince;
+            EXPECT_GE(waited, 1000);
+            EXPECT_LT(waited, 30000) << "asked only at the time-out";
+        })
+        .key('j');
     script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
     script().key('n');
     printDiskLabel35();

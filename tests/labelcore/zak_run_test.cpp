@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <optional>
-#include <fstream>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "help_compiler/help_source.h"
+#include "host/scratch_directory.h"
 #include "labelcore/zak_program.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
@@ -13,8 +14,6 @@
 #include "terminal/headless_terminal.h"
 #include "ui/application.h"
 #include "ui/menu_bar.h"
-
-#include "host/scratch_directory.h"
 
 namespace labelcore {
 namespace {
@@ -78,24 +77,30 @@ TEST_F(ZakRun, EndeChosenInTheOptionMenuEndsTheProgram) {
 }
 
 TEST_F(ZakRun, AltOOpensOptionWithItsFirstItemHighlighted) {
-    started().key(term::kbAltO).call([&] {
-        int x = 0, y = 0, mx = 0, my = 0;
-        ASSERT_TRUE(t.findText("Farbpalette", &x, &y)) << t.dump();
-        ASSERT_TRUE(t.findText("Maus", &mx, &my)) << t.dump();
-        EXPECT_EQ(my, y + 1);
-        EXPECT_EQ(t.attrAt(x + 1, y), menuSelected) << t.dump();  // 'a', not the hot letter
-        EXPECT_EQ(t.attrAt(mx + 1, my), menuNormal);
-        EXPECT_TRUE(t.screenContains("Alt-F3"));
-    }).key(term::kbEsc).key(term::kbEsc).key(term::kbAltX);
+    started()
+        .key(term::kbAltO)
+        .call([&] {
+            int x = 0, y = 0, mx = 0, my = 0;
+            ASSERT_TRUE(t.findText("Farbpalette", &x, &y)) << t.dump();
+            ASSERT_TRUE(t.findText("Maus", &mx, &my)) << t.dump();
+            EXPECT_EQ(my, y + 1);
+            EXPECT_EQ(t.attrAt(x + 1, y), menuSelected) << t.dump();  // 'a', not the hot letter
+            EXPECT_EQ(t.attrAt(mx + 1, my), menuNormal);
+            EXPECT_TRUE(t.screenContains("Alt-F3"));
+        })
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .key(term::kbAltX);
     runZak(t);
 }
 
 TEST_F(ZakRun, ShiftF1FiresCommand120WithoutOpeningAMenu) {
     // Bound ahead of the tree: the first binding of a number is the one that runs.
     shell::commandRegistry.insert({onDiskLabelCommand, 120});
-    started().key(term::kbShiftF1).call([&] {
-        EXPECT_FALSE(t.screenContains("Diskettenetikett")) << t.dump();
-    }).key(term::kbAltX);
+    started()
+        .key(term::kbShiftF1)
+        .call([&] { EXPECT_FALSE(t.screenContains("Diskettenetikett")) << t.dump(); })
+        .key(term::kbAltX);
     runZak(t);
     EXPECT_EQ(diskLabelCommands, 1);
     EXPECT_FALSE(menuOpenDuringCommand);
@@ -108,35 +113,40 @@ struct ScreenColours {
 };
 std::ostream& operator<<(std::ostream& os, const ScreenColours& c) {
     return os << std::hex << "desktop " << int(c.desktop) << " menu " << int(c.menuText) << "/" << int(c.menuHotKey)
-              << " clock " << int(c.clock) << " label " << int(c.productLabel) << " status " << int(c.statusText)
-              << "/" << int(c.statusHotKey) << " memory " << int(c.freeMemory) << " box frame " << int(c.boxFrame);
+              << " clock " << int(c.clock) << " label " << int(c.productLabel) << " status " << int(c.statusText) << "/"
+              << int(c.statusHotKey) << " memory " << int(c.freeMemory) << " box frame " << int(c.boxFrame);
 }
 
 // A wait box stands on the desktop as a window would; its frame is at (wx, wy).
 ScreenColours coloursOf(const term::HeadlessTerminal& t, int wx, int wy) {
     // "  \xF0  ~O~ption": hot letter at column 5, 'p' at 6; " ~Alt-X~ Beenden": 'A' at 1, 'B' at 7
-    return {t.attrAt(0, 5), t.attrAt(6, 0), t.attrAt(5, 0), t.attrAt(61, 0), t.attrAt(71, 0),
-            t.attrAt(7, 24),  t.attrAt(1, 24), t.attrAt(78, 24), t.attrAt(wx, wy)};
+    return {t.attrAt(0, 5),  t.attrAt(6, 0),  t.attrAt(5, 0),   t.attrAt(61, 0), t.attrAt(71, 0),
+            t.attrAt(7, 24), t.attrAt(1, 24), t.attrAt(78, 24), t.attrAt(wx, wy)};
 }
 
 class ZakColours : public ZakRun {
 protected:
     // Shows a wait box, switches with keys in the palette dialog, reads the colours.
     void switchWith(std::initializer_list<uint16_t> keys) {
-        started().call([&] {
-            shell::showWaitBox("Bitte warten Sie einen Moment", "Hinweis");
-            ASSERT_TRUE(t.findText("Hinweis", &wx, &wy)) << t.dump();
-            wx -= 2;  // the frame's line left of the title
-            before = coloursOf(t, wx, wy);
-            invalidatesBefore = t.invalidateCount();
-        }).key(term::kbF8).call([&] { ASSERT_TRUE(t.screenContains("Farbpalette")) << t.dump(); });
+        started()
+            .call([&] {
+                shell::showWaitBox("Bitte warten Sie einen Moment", "Hinweis");
+                ASSERT_TRUE(t.findText("Hinweis", &wx, &wy)) << t.dump();
+                wx -= 2;  // the frame's line left of the title
+                before = coloursOf(t, wx, wy);
+                invalidatesBefore = t.invalidateCount();
+            })
+            .key(term::kbF8)
+            .call([&] { ASSERT_TRUE(t.screenContains("Farbpalette")) << t.dump(); });
         for (uint16_t k : keys) t.script().key(k);
-        t.script().call([&] {
-            EXPECT_FALSE(t.screenContains("Farbpalette")) << t.dump();
-            after = coloursOf(t, wx, wy);
-            EXPECT_GT(t.invalidateCount(), invalidatesBefore) << "every cell sent again";
-            shell::closeWaitBox();
-        }).key(term::kbAltX);
+        t.script()
+            .call([&] {
+                EXPECT_FALSE(t.screenContains("Farbpalette")) << t.dump();
+                after = coloursOf(t, wx, wy);
+                EXPECT_GT(t.invalidateCount(), invalidatesBefore) << "every cell sent again";
+                shell::closeWaitBox();
+            })
+            .key(term::kbAltX);
         runZak(t);
     }
     int wx = 0, wy = 0, invalidatesBefore = 0;
@@ -168,14 +178,20 @@ TEST_F(ZakRun, ATerminalWithoutColoursStartsInTheMonochromeSet) {
 }
 
 TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
+    // clang-format off
     const char* message = "Hilfedatei konnte nicht ge\x94" "ffnet werden!";
-    started().key(term::kbF1).call([&] {
-        int x = 0, y = 0;
-        ASSERT_TRUE(t.findText(message, &x, &y)) << t.dump();
-        // 40 characters: a 44-wide box without a title, its top frame line two rows up
-        EXPECT_EQ(t.rowText(y - 2).substr(18, 44), "\xC9\xCD[\xFE]" + std::string(38, '\xCD') + "\xBB") << t.dump();
-    }).key(term::kbF1)  // ignored while the box is up
-        .key(term::kbEnter).call([&] { EXPECT_FALSE(t.screenContains(message)) << t.dump(); })
+    // clang-format on
+    started()
+        .key(term::kbF1)
+        .call([&] {
+            int x = 0, y = 0;
+            ASSERT_TRUE(t.findText(message, &x, &y)) << t.dump();
+            // 40 characters: a 44-wide box without a title, its top frame line two rows up
+            EXPECT_EQ(t.rowText(y - 2).substr(18, 44), "\xC9\xCD[\xFE]" + std::string(38, '\xCD') + "\xBB") << t.dump();
+        })
+        .key(term::kbF1)  // ignored while the box is up
+        .key(term::kbEnter)
+        .call([&] { EXPECT_FALSE(t.screenContains(message)) << t.dump(); })
         .key(term::kbAltX);
     runZak(t);
 }
@@ -183,10 +199,12 @@ TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
 // A help file of three topics in the current directory: the desktop, the title
 // "Etikett-~A~" (19) and its second item (21), which leads back to the desktop.
 void writeFixtureHelp(const fs::path& dir) {
-    const helpc::CompiledHelp help = helpc::compileHelpSource(
-        ".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19} und {hier:21}.\n"
-        ".topic 19\nDas Men\xC3\xBC Etikett-A.\n"
+    const helpc::CompiledHelp help =
+        helpc::compileHelpSource(".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19} und {hier:21}.\n"
+                                 ".topic 19\nDas Men\xC3\xBC Etikett-A.\n"
+                                 // clang-format off
         ".topic 21\nDas 5\xC2\xBC-Zoll-Etikett. {Zur\xC3\xBC" "ck:desktop}\n");
+    // clang-format on
     ASSERT_TRUE(help.errors.empty());
     const std::string bytes = helpc::writeHelpFile(help.topics);
     std::ofstream(dir / "zak-7-0.hlp", std::ios::binary) << bytes;
@@ -206,20 +224,22 @@ bool helpWindowShows(const term::HeadlessTerminal& t, const std::string& text) {
 
 TEST_F(ZakRun, F1OnTheDesktopShowsTopicZeroInTheCyanHelpWindow) {
     writeFixtureHelp(dir);
-    started().key(term::kbF1).call([&] {
-        const std::string top = t.rowText(helpTop);
-        EXPECT_EQ(top.substr(helpLeft, 1), "\xC9") << t.dump();
-        EXPECT_EQ(top.substr(helpLeft + 51, 1), "\xBB") << t.dump();
-        EXPECT_NE(top.find(" Hilfe "), std::string::npos) << t.dump();
-        EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "\xC8") << t.dump();
-        EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A und hier.")) << t.dump();
-        // cyan window: active frame, text, the selected reference, another one, the bar
-        EXPECT_EQ(t.attrAt(helpLeft, helpTop), 0x3F);
-        EXPECT_EQ(t.attrAt(helpLeft + 2, helpTop + 1), 0x30);
-        EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x13);
-        EXPECT_EQ(t.attrAt(helpLeft + 2 + 37, helpTop + 1), 0x3F);
-        EXPECT_EQ(t.attrAt(helpLeft + 51, helpTop + 1), 0x13);
-    })
+    started()
+        .key(term::kbF1)
+        .call([&] {
+            const std::string top = t.rowText(helpTop);
+            EXPECT_EQ(top.substr(helpLeft, 1), "\xC9") << t.dump();
+            EXPECT_EQ(top.substr(helpLeft + 51, 1), "\xBB") << t.dump();
+            EXPECT_NE(top.find(" Hilfe "), std::string::npos) << t.dump();
+            EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "\xC8") << t.dump();
+            EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A und hier.")) << t.dump();
+            // cyan window: active frame, text, the selected reference, another one, the bar
+            EXPECT_EQ(t.attrAt(helpLeft, helpTop), 0x3F);
+            EXPECT_EQ(t.attrAt(helpLeft + 2, helpTop + 1), 0x30);
+            EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x13);
+            EXPECT_EQ(t.attrAt(helpLeft + 2 + 37, helpTop + 1), 0x3F);
+            EXPECT_EQ(t.attrAt(helpLeft + 51, helpTop + 1), 0x13);
+        })
         .key(term::kbTab)
         .call([&] {
             EXPECT_EQ(t.attrAt(helpLeft + 2 + 23, helpTop + 1), 0x3F) << "no longer selected";
@@ -240,7 +260,9 @@ TEST_F(ZakRun, F1InAnOpenMenuShowsTheHighlightedItemsTopicAndEscReturnsToTheMenu
         .key(term::kbDown)
         .call([&] { menuBefore = t.rowText(3); })
         .key(term::kbF1)
+        // clang-format off
         .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das 5\xAC-Zoll-Etikett. Zur\x81" "ck")) << t.dump(); })
+        // clang-format on
         .key(term::kbEsc)
         .call([&] {
             EXPECT_FALSE(helpWindowOpen(t)) << t.dump();
@@ -250,8 +272,10 @@ TEST_F(ZakRun, F1InAnOpenMenuShowsTheHighlightedItemsTopicAndEscReturnsToTheMenu
         .key(term::kbUp)
         .key(term::kbUp)  // past the first item to the last
         .key(term::kbF1)
-        .call([&] { EXPECT_TRUE(helpWindowShows(t, "")) << t.dump();
-                    EXPECT_TRUE(t.screenContains(" No help available in this context.")) << t.dump(); })
+        .call([&] {
+            EXPECT_TRUE(helpWindowShows(t, "")) << t.dump();
+            EXPECT_TRUE(t.screenContains(" No help available in this context.")) << t.dump();
+        })
         .key(term::kbEsc)
         .key(term::kbEsc)
         .key(term::kbEsc)
@@ -339,21 +363,26 @@ TEST_F(ZakRun, AccessoryKeysPutTheirWindowsOnTheDesktopWithoutWaiting) {
         uint16_t key;
         const char* title;
     };
-    const Case cases[] = {{term::kbAltF4, " Rechner "}, {term::kbAltF5, " Kalender "}, {term::kbAltF6, " ASCII Tabelle "}};
+    const Case cases[] = {
+        {term::kbAltF4, " Rechner "}, {term::kbAltF5, " Kalender "}, {term::kbAltF6, " ASCII Tabelle "}};
     started();
     for (const Case& c : cases) {
         t.script()
             .key(c.key)
-            .call([&] { EXPECT_TRUE(t.screenContains(c.title)) << c.title << "\n" << t.dump(); })
+            .call([&] { EXPECT_TRUE(t.screenContains(c.title)) << c.title << "\n"
+                                                               << t.dump(); })
             .key(term::kbF9)  // the status key closes the window again
-            .call([&] { EXPECT_FALSE(t.screenContains(c.title)) << c.title << "\n" << t.dump(); });
+            .call([&] { EXPECT_FALSE(t.screenContains(c.title)) << c.title << "\n"
+                                                                << t.dump(); });
     }
     t.script().key(term::kbAltX);
     EXPECT_EQ(runZak(t), 0);
 }
 
 TEST_F(ZakRun, MouseItemOpensTheMouseDialog) {
-    started().key(term::kbAltF3).call([&] { EXPECT_TRUE(t.screenContains(" Maus - Einstellung ")) << t.dump(); })
+    started()
+        .key(term::kbAltF3)
+        .call([&] { EXPECT_TRUE(t.screenContains(" Maus - Einstellung ")) << t.dump(); })
         .key(term::kbEsc)
         .call([&] { EXPECT_FALSE(t.screenContains("Maus - Einstellung")) << t.dump(); })
         .key(term::kbAltX);

@@ -11,9 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folders that hold programs and tools: they include from src/ but are never included.
-bool isProgramFolder(std::string_view folder) {
-    return folder.starts_with("apps/") || folder == "tools";
-}
+bool isProgramFolder(std::string_view folder) { return folder.starts_with("apps/") || folder == "tools"; }
 
 // `folder` names the first path components of `path`, e.g. "print/labels" of "print/labels/a.h".
 bool startsWithFolder(std::string_view path, std::string_view folder) {
@@ -24,8 +22,7 @@ const FolderUses* longestFolderOf(std::string_view path, std::span<const FolderU
     const FolderUses* best = nullptr;
     for (const FolderUses& entry : table) {
         if (isProgramFolder(entry.folder) != programs) continue;
-        if (startsWithFolder(path, entry.folder) && (!best || entry.folder.size() > best->folder.size()))
-            best = &entry;
+        if (startsWithFolder(path, entry.folder) && (!best || entry.folder.size() > best->folder.size())) best = &entry;
     }
     return best;
 }
@@ -63,8 +60,7 @@ std::vector<Violation> checkSource(std::string_view relativePath, std::string_vi
     const std::string folder = sourceFolder(relativePath, table);
     const FolderUses* own = entryFor(folder, table);
     if (!own) {
-        found.push_back({std::string(relativePath), 0, "",
-                         "folder \"" + folder + "\" is not in the layer table"});
+        found.push_back({std::string(relativePath), 0, "", "folder \"" + folder + "\" is not in the layer table"});
         return found;
     }
     static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");

@@ -40,16 +40,15 @@ TEST(IncludeLayers, SourceFilesBelongToTheirLongestKnownFolder) {
 }
 
 TEST(IncludeLayers, NamesTheFileLineAndIncludeOfEveryStepUpOrAside) {
-    const char* content =
-        "#include \"print/labels/disk_label.h\"\n"  // itself
-        "#include <string>\n"
-        "#include \"printer/layout_line.h\"\n"
-        "#include \"records/records.h\"\n"
-        "  #  include \"dialogs/entry_dialog.h\"\n"  // the UI, from a layout
-        "// #include \"ui/view.h\"\n"                  // a comment is no include
-        "#include \"local_helper.h\"\n"                // beside the file
-        "#include \"print/forms/form_layout.h\"\n"     // a neighbour on the same floor
-        "#include \"nowhere/thing.h\"\n";
+    const char* content = "#include \"print/labels/disk_label.h\"\n"  // itself
+                          "#include <string>\n"
+                          "#include \"printer/layout_line.h\"\n"
+                          "#include \"records/records.h\"\n"
+                          "  #  include \"dialogs/entry_dialog.h\"\n"  // the UI, from a layout
+                          "// #include \"ui/view.h\"\n"                // a comment is no include
+                          "#include \"local_helper.h\"\n"              // beside the file
+                          "#include \"print/forms/form_layout.h\"\n"   // a neighbour on the same floor
+                          "#include \"nowhere/thing.h\"\n";
     EXPECT_EQ(descriptions(checkSource("src/print/labels/disk_label.cpp", content, layerTable())),
               (std::vector<std::string>{
                   "src/print/labels/disk_label.cpp:5: #include \"dialogs/entry_dialog.h\": "

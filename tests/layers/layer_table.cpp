@@ -10,12 +10,10 @@ using Uses = std::vector<std::string_view>;
 const Uses kitUses{"text", "host", "terminal"};
 const Uses uiUses{"text", "host", "terminal", "kit"};
 const Uses layoutUses{"printer", "records", "text", "host", "kit"};
-const Uses labelcoreUses{"shell",    "preview", "dialogs",  "printer",     "print/labels",
-                         "print/forms", "escp", "editor",   "accessories", "records",
-                         "graphics", "ui",      "text",     "host",        "terminal",
-                         "kit"};
-const Uses editorappUses{"editor", "shell", "accessories", "dialogs", "ui",
-                         "text",   "host",  "terminal",    "kit"};
+const Uses labelcoreUses{"shell", "preview", "dialogs",     "printer", "print/labels", "print/forms",
+                         "escp",  "editor",  "accessories", "records", "graphics",     "ui",
+                         "text",  "host",    "terminal",    "kit"};
+const Uses editorappUses{"editor", "shell", "accessories", "dialogs", "ui", "text", "host", "terminal", "kit"};
 
 Uses plus(std::string_view folder, const Uses& below) {
     Uses uses{folder};

@@ -25,18 +25,16 @@ TEST(LinkLayers, EveryLinkOfTheBuildFollowsTheTable) {
 }
 
 TEST(LinkLayers, NamesEveryLinkUpOrAsideAndEveryUnknownFolder) {
-    const char* graph =
-        "print/labels: printer records dialogs host\n"  // a layout linking the UI
-        "host: text terminal\n"                          // the ground floor linking upwards
-        "labelcore: shell dialogs print/labels\n"
-        "ui: ui text\n"                                  // itself
-        "newfolder: text\n";
-    EXPECT_EQ(checkLinks(graph, layerTable()),
-              (std::vector<std::string>{
-                  "\"print/labels\" links \"dialogs\", which it may not use",
-                  "\"host\" links \"terminal\", which it may not use",
-                  "\"newfolder\" is not in the layer table",
-              }));
+    const char* graph = "print/labels: printer records dialogs host\n"  // a layout linking the UI
+                        "host: text terminal\n"                         // the ground floor linking upwards
+                        "labelcore: shell dialogs print/labels\n"
+                        "ui: ui text\n"  // itself
+                        "newfolder: text\n";
+    EXPECT_EQ(checkLinks(graph, layerTable()), (std::vector<std::string>{
+                                                   "\"print/labels\" links \"dialogs\", which it may not use",
+                                                   "\"host\" links \"terminal\", which it may not use",
+                                                   "\"newfolder\" is not in the layer table",
+                                               }));
 }
 
 }  // namespace

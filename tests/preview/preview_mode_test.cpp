@@ -1,22 +1,20 @@
 #include "preview/preview_mode.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
-#include <unistd.h>
-
 #include <utility>
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "host/scratch_directory.h"
 #include "host/tone.h"
 #include "preview/preview_pictures.h"
 #include "records/records.h"
 #include "shell/shell_fixture.h"
 #include "terminal/key_codes.h"
-
-#include "host/scratch_directory.h"
 
 namespace {
 
@@ -60,7 +58,9 @@ TEST_F(PreviewMode, ShowsThePictureOverTheScreenAndRestoresTheDesktopAfterEsc) {
         ASSERT_EQ(t.lastPicture()->height, 350);
         EXPECT_EQ(shownPixel(600, 10), graphics::red) << "the frame";
         EXPECT_EQ(shownPixel(121, 100), graphics::black) << "the letter label's card";
+        // clang-format off
         EXPECT_NE(row(24).find("ESC Zur\x81" "ck"), std::string::npos) << "the hint below the picture";
+        // clang-format on
     }).key(term::kbEsc);
     preview::showPreview(7);
     EXPECT_FALSE(t.pictureShown());
@@ -68,51 +68,67 @@ TEST_F(PreviewMode, ShowsThePictureOverTheScreenAndRestoresTheDesktopAfterEsc) {
 }
 
 TEST_F(PreviewMode, KeysRedrawWithoutSendingAnUnchangedPictureAgain) {
-    during([&] { EXPECT_EQ(t.pictureCount(), 1); }).typeText("xL ").key(term::kbDown).call([&] {
-        EXPECT_EQ(t.pictureCount(), 1) << "upper-case L and other keys only redraw the same picture";
-        EXPECT_NE(shownPixel(300, 170), graphics::blue);
-    }).key(term::kbEsc);
+    during([&] { EXPECT_EQ(t.pictureCount(), 1); })
+        .typeText("xL ")
+        .key(term::kbDown)
+        .call([&] {
+            EXPECT_EQ(t.pictureCount(), 1) << "upper-case L and other keys only redraw the same picture";
+            EXPECT_NE(shownPixel(300, 170), graphics::blue);
+        })
+        .key(term::kbEsc);
     preview::showPreview(5);
 }
 
 TEST_F(PreviewMode, SmallLShowsTheInfoBoxAndEscThereDoesNotEndThePreview) {
-    script().typeText("l").call([&] {
-        EXPECT_EQ(shownPixel(300, 170), graphics::blue) << "the information box";
-        EXPECT_EQ(t.pictureCount(), 2);
-    }).key(term::kbEsc).call([&] {
-        EXPECT_TRUE(t.pictureShown()) << "Esc closed only the box";
-        EXPECT_EQ(shownPixel(300, 170), graphics::white) << "the long video label's card drawn over it";
-        EXPECT_EQ(shownPixel(300, 150), graphics::lightBlue) << "the box's top row stays";
-    }).key(term::kbEsc);
+    script()
+        .typeText("l")
+        .call([&] {
+            EXPECT_EQ(shownPixel(300, 170), graphics::blue) << "the information box";
+            EXPECT_EQ(t.pictureCount(), 2);
+        })
+        .key(term::kbEsc)
+        .call([&] {
+            EXPECT_TRUE(t.pictureShown()) << "Esc closed only the box";
+            EXPECT_EQ(shownPixel(300, 170), graphics::white) << "the long video label's card drawn over it";
+            EXPECT_EQ(shownPixel(300, 150), graphics::lightBlue) << "the box's top row stays";
+        })
+        .key(term::kbEsc);
     preview::showPreview(5);
     EXPECT_FALSE(t.pictureShown());
 }
 
 TEST_F(PreviewMode, APreviewLeftOpenOverMidnightKeepsItsStartDate) {
     t.clock().setNow({.year = 1993, .month = 7, .day = 5, .hour = 23, .minute = 59, .second = 59});
-    script().call([&] { t.clock().advance(5000); }).typeText("x").call([&] {
-        EXPECT_EQ(t.pictureCount(), 1) << "the redrawn picture still shows 5.7.1993";
-    }).key(term::kbEsc);
+    script()
+        .call([&] { t.clock().advance(5000); })
+        .typeText("x")
+        .call([&] { EXPECT_EQ(t.pictureCount(), 1) << "the redrawn picture still shows 5.7.1993"; })
+        .key(term::kbEsc);
     preview::showPreview(13);
 }
 
 // Alt-F5 (0x6C00) gives the characters 0 and 108: the second one is a small L.
 TEST_F(PreviewMode, AnExtendedKeyCountsAsTwoKeys) {
-    script().key(term::kbAltF5).call([&] {
-        EXPECT_EQ(shownPixel(300, 170), graphics::blue) << "the second character opened the box";
-    }).typeText("q").key(term::kbEsc);
+    script()
+        .key(term::kbAltF5)
+        .call([&] { EXPECT_EQ(shownPixel(300, 170), graphics::blue) << "the second character opened the box"; })
+        .typeText("q")
+        .key(term::kbEsc);
     preview::showPreview(5);
 }
 
 TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
     const hosttest::ScratchDirectory scratch("preview_png");
     const auto& dir = scratch.path();
-    script().key(term::kbF2).call([&] {
-        EXPECT_TRUE(std::filesystem::exists(dir / "zak-layout-13.png"));
-        EXPECT_NE(row(24).find("Bild gespeichert: " + (dir / "zak-layout-13.png").string()), std::string::npos)
-            << row(24);
-        EXPECT_TRUE(t.pictureShown()) << "saving does not end the preview";
-    }).key(term::kbEsc);
+    script()
+        .key(term::kbF2)
+        .call([&] {
+            EXPECT_TRUE(std::filesystem::exists(dir / "zak-layout-13.png"));
+            EXPECT_NE(row(24).find("Bild gespeichert: " + (dir / "zak-layout-13.png").string()), std::string::npos)
+                << row(24);
+            EXPECT_TRUE(t.pictureShown()) << "saving does not end the preview";
+        })
+        .key(term::kbEsc);
     preview::showPreview(13);
 }
 
@@ -122,14 +138,18 @@ TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverythi
         record<FolderLabelData>.line1 = "kept";
         std::vector<std::pair<int, int>> tones;
         host::setBellHook([&](int hz, int ms) { tones.emplace_back(hz, ms); });
-        if (atOnce) t.loseNextOutput();
-        else script().typeText("x").call([&] { t.loseNextOutput(); }).typeText("l");
-        script().call([&] {
-            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << atOnce;
-            EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
-            EXPECT_TRUE(t.screenContains("FEHLER"));
-            EXPECT_FALSE(t.pictureShown()) << atOnce;
-        }).key(term::kbEnter);
+        if (atOnce)
+            t.loseNextOutput();
+        else
+            script().typeText("x").call([&] { t.loseNextOutput(); }).typeText("l");
+        script()
+            .call([&] {
+                EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << atOnce;
+                EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
+                EXPECT_TRUE(t.screenContains("FEHLER"));
+                EXPECT_FALSE(t.pictureShown()) << atOnce;
+            })
+            .key(term::kbEnter);
         preview::showPreview(13);
         host::setBellHook(nullptr);
         EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");
@@ -140,17 +160,25 @@ TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverythi
 // The size change is read by the preview, so the desktop underneath must take it there.
 TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong) {
     const std::string statusLine = row(24).substr(0, 30);
-    script().resize(100, 30).call([&] {
-        EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 100, 29}));
+    script()
+        .resize(100, 30)
+        .call([&] {
+            EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 100, 29}));
+            // clang-format off
         EXPECT_NE(row(29).find("ESC Zur\x81" "ck"), std::string::npos) << "the hint on the new bottom row";
     }).resize(30, 10).call([&] {
         EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
         EXPECT_NE(row(9).find("ESC Zur\x81" "ck"), std::string::npos);
-        EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
-    }).resize(80, 25).call([&] {
-        EXPECT_TRUE(t.pictureShown()) << "back again when it fits";
-        EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 80, 24}));
-    }).resize(90, 28).key(term::kbEsc);
+            // clang-format on
+            EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
+        })
+        .resize(80, 25)
+        .call([&] {
+            EXPECT_TRUE(t.pictureShown()) << "back again when it fits";
+            EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 80, 24}));
+        })
+        .resize(90, 28)
+        .key(term::kbEsc);
     preview::showPreview(7);
     EXPECT_EQ(app->screen().width(), 90);
     EXPECT_EQ(app->screen().height(), 28);
@@ -165,12 +193,14 @@ TEST_F(PreviewMode, TooSmallATerminalGivesTheGraphicsErrorAndKeepsEverything) {
     ASSERT_TRUE(t.waitEvent(event, 0));
     std::vector<std::pair<int, int>> tones;
     host::setBellHook([&](int hz, int ms) { tones.emplace_back(hz, ms); });
-    script().call([&] {
-        EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << "the tone comes before the box";
-        EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
-        EXPECT_TRUE(t.screenContains("FEHLER"));
-        EXPECT_FALSE(t.pictureShown());
-    }).key(term::kbEnter);
+    script()
+        .call([&] {
+            EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{555, 222}})) << "the tone comes before the box";
+            EXPECT_TRUE(t.screenContains("Grafikfehler  (VGAEGA.BGI)")) << t.dump();
+            EXPECT_TRUE(t.screenContains("FEHLER"));
+            EXPECT_FALSE(t.pictureShown());
+        })
+        .key(term::kbEnter);
     preview::showPreview(13);
     host::setBellHook(nullptr);
     EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");

@@ -73,21 +73,27 @@ TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
     const std::string values[] = {"Kai", " 7. 7.1993"};
     const printer::LayoutLine lines[] = {framed, empty};
     printer::printLines(lines, values);
+    // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437("  7. 7.1993│") + "\r\n"
-                         "\r\n");
+                             // clang-format on
+                             "\r\n");
 }
 
 TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
     const std::string values[] = {"Kaiserin", ""};
     printer::printLine(framed, values);
+    // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
+    // clang-format on
 }
 
 TEST_F(Layout, ValuePastTheValuesHandedOverStopsADebugBuild) {
     const std::string values[] = {"Kai"};  // no date
     EXPECT_DEBUG_DEATH(printer::printLine(framed, values), "past the values handed over");
 #ifdef NDEBUG
+    // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437(" │") + "\r\n");
+    // clang-format on
 #endif
 }
 

@@ -21,7 +21,9 @@ TEST_F(PrintJob, ReadinessCheckResetsThePrinterFirstAndTheEndReportsSuccess) {
     printer::boldOn();
     EXPECT_TRUE(printer::endPrintJob());
     EXPECT_FALSE(printer::printJobHealthy());
+    // clang-format off
     EXPECT_EQ(printed(), "\x1b@\x1b" "E");
+    // clang-format on
 }
 
 TEST_F(PrintJob, ReadinessFailsWhileTheTargetCannotBeOpenedOrRefusesTheReset) {
@@ -46,8 +48,15 @@ TEST(CopyCount, WholeCountsPrintExactlyAndOthersStillEnd) {
         int64_t copies;
     };
     const Case cases[] = {
-        {1, 1},  {3, 3},   {2.5, 3}, {0.5, 1}, {0, 1},
-        {-1, 1}, {-2.5, 1}, {1e300, printer::maxCopies}, {99999999, 99999999},
+        {1, 1},
+        {3, 3},
+        {2.5, 3},
+        {0.5, 1},
+        {0, 1},
+        {-1, 1},
+        {-2.5, 1},
+        {1e300, printer::maxCopies},
+        {99999999, 99999999},
         {std::numeric_limits<double>::quiet_NaN(), 1},
         {std::numeric_limits<double>::infinity(), printer::maxCopies},
     };
@@ -57,7 +66,12 @@ TEST(CopyCount, WholeCountsPrintExactlyAndOthersStillEnd) {
 TEST_F(PrintJob, CopyLoopUsesUpTheCount) {
     double count = 3;
     int calls = 0;
-    EXPECT_EQ(printer::printCopies(count, [&] { ++calls; printer::printText("x"); }), 3);
+    EXPECT_EQ(printer::printCopies(count,
+                                   [&] {
+                                       ++calls;
+                                       printer::printText("x");
+                                   }),
+              3);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(printed(), "xxx");
@@ -69,7 +83,12 @@ TEST_F(PrintJob, CopyLoopStopsAtTheFirstRefusedByte) {
     ASSERT_TRUE(full.beginJob());
     double count = 1e6;
     int calls = 0;
-    EXPECT_EQ(printer::printCopies(count, [&] { ++calls; printer::printText("Etikett\r\n"); }), 0);
+    EXPECT_EQ(printer::printCopies(count,
+                                   [&] {
+                                       ++calls;
+                                       printer::printText("Etikett\r\n");
+                                   }),
+              0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(full.endJob());
     host::setPrinterPort(port.get());
@@ -81,9 +100,18 @@ TEST(InputConversion, TextIsANumberOnlyWhenAllOfItFits) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"2", 2},         {"2.0", 2},          {" 2", 2},           {"-1", -1},
-        {"2.5", 2.5},     {"1E2", 100},        {"2,5", std::nullopt}, {"2 ", std::nullopt},
-        {"zwei", std::nullopt}, {"", std::nullopt}, {"16%", std::nullopt}, {".5", std::nullopt},
+        {"2", 2},
+        {"2.0", 2},
+        {" 2", 2},
+        {"-1", -1},
+        {"2.5", 2.5},
+        {"1E2", 100},
+        {"2,5", std::nullopt},
+        {"2 ", std::nullopt},
+        {"zwei", std::nullopt},
+        {"", std::nullopt},
+        {"16%", std::nullopt},
+        {".5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(printer::convertInput(c.text), c.value) << c.text;
     EXPECT_EQ(printer::convertAmount("12.50"), 12.5);
@@ -99,10 +127,8 @@ TEST(InputConversion, OneCorrectionThenTheFallback) {
         int corrections;
     };
     const Case cases[] = {
-        {"3", "9", printer::copiesWhenInvalid, 3, 0},
-        {"3,0", "4", printer::copiesWhenInvalid, 4, 1},
-        {"drei", "", printer::copiesWhenInvalid, 1, 1},
-        {"16%", "16%", printer::vatWhenInvalid, 14, 1},
+        {"3", "9", printer::copiesWhenInvalid, 3, 0},   {"3,0", "4", printer::copiesWhenInvalid, 4, 1},
+        {"drei", "", printer::copiesWhenInvalid, 1, 1}, {"16%", "16%", printer::vatWhenInvalid, 14, 1},
         {"16%", "16", printer::vatWhenInvalid, 16, 1},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,7 @@ std::vector<std::string> builtInLines() {
     return {table.begin(), table.end()};
 }
 
-void writeLines(const std::string& file, const std::vector<std::string>& lines,
-                const char* lineEnd = "\r\n") {
+void writeLines(const std::string& file, const std::vector<std::string>& lines, const char* lineEnd = "\r\n") {
     std::ofstream out(file, std::ios::binary);
     for (const std::string& line : lines) out << line << lineEnd;
 }
@@ -42,7 +41,9 @@ TEST_F(CommandFile, FileOfFortyThreeLinesIsIgnoredEvenItsName) {
     printer::loadPrinterCommandFile(path("LX_800.DT"));
     EXPECT_EQ(printer::printerCommands(), printer::defaultPrinterCommands());
     printer::boldOn();
+    // clang-format off
     EXPECT_EQ(printed(), "\x1b" "E");
+    // clang-format on
 }
 
 TEST_F(CommandFile, MissingFileKeepsTheTable) {
@@ -53,15 +54,15 @@ TEST_F(CommandFile, MissingFileKeepsTheTable) {
 TEST_F(CommandFile, LinesReplaceEntriesOnlyWhenWellFormed) {
     std::vector<std::string> lines = builtInLines();
     lines[0] = "LX 800   ";
-    lines[14] = codesLine("Fettdruck ein", ". 27 69");           // stored: switched off
-    lines[15] = codesLine("Fettdruck aus", "- 27 70");           // "-": built-in stays
-    lines[16] = codesLine("Doppeldruck ein", " 27 71");          // blank: built-in stays
+    lines[14] = codesLine("Fettdruck ein", ". 27 69");   // stored: switched off
+    lines[15] = codesLine("Fettdruck aus", "- 27 70");   // "-": built-in stays
+    lines[16] = codesLine("Doppeldruck ein", " 27 71");  // blank: built-in stays
     lines[17] = codesLine("Doppeldruck aus", "27 71");
-    lines[17][29] = ';';                                         // no colon: built-in stays
-    lines[18] = "Italic ein                   : ";               // too short: built-in stays
-    lines[19] = codesLine("Italic aus", "27 53 27 53   ");       // stored without the blanks
+    lines[17][29] = ';';                                                // no colon: built-in stays
+    lines[18] = "Italic ein                   : ";                      // too short: built-in stays
+    lines[19] = codesLine("Italic aus", "27 53 27 53   ");              // stored without the blanks
     lines[36] = codesLine("Unterstreichen ein", std::string(60, '1'));  // cut to 79
-    lines.push_back(codesLine("Zuviel", "1 2 3"));              // a 45th line is not read
+    lines.push_back(codesLine("Zuviel", "1 2 3"));                      // a 45th line is not read
     writeLines(path("LX_800.DT"), lines);
 
     printer::loadPrinterCommandFile(path("LX_800.DT"));
@@ -80,7 +81,9 @@ TEST_F(CommandFile, LinesReplaceEntriesOnlyWhenWellFormed) {
     printer::boldOn();
     printer::boldOff();
     printer::italicOff();
+    // clang-format off
     EXPECT_EQ(printed(), "\x1b" "F\x1b" "5\x1b" "5");
+    // clang-format on
 }
 
 TEST_F(CommandFile, EmptyNameLineGivesAnEmptyNameAndAnyLineEndCounts) {
@@ -111,7 +114,9 @@ TEST_F(CommandFile, StartUpBuildsTheDefaultsAndReadsTheFileOfTheCurrentDirectory
     EXPECT_EQ(printer::defaultPrinterCommands()[0], "Epson RX 80");
     printer::formFeed();
     printer::boldOn();
+    // clang-format off
     EXPECT_EQ(printed(), "\f\r\x1b" "E");
+    // clang-format on
 }
 
 }  // namespace

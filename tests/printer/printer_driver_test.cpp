@@ -19,8 +19,10 @@ struct BuiltIn {
 // The built-in commands, written from their character form (ESC @, FF, ESC N n ...).
 const BuiltIn builtIns[] = {
     {1, "Drucker normieren", "\x1b@"},
+    // clang-format off
     {2, "Papierenderkennung ein", "\x1b" "9"},
     {3, "Papierenderkennung aus", "\x1b" "8"},
+    // clang-format on
     {4, "Seitenvorschub", "\f"},
     {5, "Perforation überspr. aus", "\x1bO"},
     {6, "Perforation n Zeilen überspr.", "\x1bN\x07"},
@@ -31,19 +33,23 @@ const BuiltIn builtIns[] = {
     {11, "Gedehnte Schrift aus", std::string("\x1bW\0", 3)},
     {12, "Kleinschrift ein", "\x0f"},
     {13, "Kleinschrift aus", "\x12"},
+    // clang-format off
     {14, "Fettdruck ein", "\x1b" "E"},
     {15, "Fettdruck aus", "\x1b" "F"},
     {16, "Doppeldruck ein", "\x1bG"},
     {17, "Doppeldruck aus", "\x1bH"},
     {18, "Italic ein", "\x1b" "4"},
     {19, "Italic aus", "\x1b" "5"},
+    // clang-format on
     {20, "Druckrichtung unidirektional", "\x1bU\x01"},
     {21, "Druckrichtung bidirektional", std::string("\x1bU\0", 3)},
     {22, "Linker Rand auf Grad n", "\x1bl\x07"},
     {23, "Rechter Rand auf Grad n", "\x1bQ\x07"},
+    // clang-format off
     {24, "Zeilenabstand auf n/72 Zoll", "\x1b" "A\x07"},
     {25, "Formularlänge auf n Zeilen", "\x1b" "C\x07"},
     {26, "Formularlänge auf n Zoll", std::string("\x1b" "C\0\x07", 4)},
+    // clang-format on
     {27, "Langsamdruck ein", "\x1bs\x01"},
     {28, "Langsamdruck aus", std::string("\x1bs\0", 3)},
     {29, "Zeichensatz USA", std::string("\x1bR\0", 3)},
@@ -97,9 +103,7 @@ TEST_F(Driver, NameEntryAndNumbersPastTheTableSendNothing) {
 }
 
 // A command line with the given codes in its codes column.
-std::string entry(const std::string& codes) {
-    return "Test                         : " + codes;
-}
+std::string entry(const std::string& codes) { return "Test                         : " + codes; }
 
 TEST(CommandTokens, FollowTheTokenRules) {
     struct Case {
@@ -109,10 +113,12 @@ TEST(CommandTokens, FollowTheTokenRules) {
         std::string bytes;
     };
     const Case cases[] = {
+        // clang-format off
         {"plain codes", entry("27 69"), 14, "\x1b" "E"},
         {"parameter of command 24", entry("27 65 n"), 24, "\x1b" "A\x08"},
         {"parameter of command 6", entry("n"), 6, "\x08"},
         {"n in another command", entry("27 n 69"), 14, "\x1b" "E"},
+        // clang-format on
         {"n next to the parameter range", entry("n 1"), 21, "\x01"},
         {"n next to the parameter range", entry("n 1"), 27, "\x01"},
         {"low eight bits", entry("300"), 14, ","},
@@ -122,7 +128,9 @@ TEST(CommandTokens, FollowTheTokenRules) {
         {"not a number gives 0", entry("x1 27"), 14, std::string("\0\x1b", 2)},
         {"decimal point gives 0", entry("2.5"), 14, std::string("\0", 1)},
         {"nn is not the parameter", entry("nn"), 24, std::string("\0", 1)},
+        // clang-format off
         {"trailing blank ends the last token", entry("27 69 "), 14, "\x1b" "E"},
+        // clang-format on
         {"full stop switches off", entry(". 27 69"), 14, ""},
         {"full stop only in the codes column", entry("27 . 69"), 14, std::string("\x1b\0E", 3)},
         {"shorter than the codes column", "Fettdruck ein                : ", 14, ""},
@@ -140,7 +148,9 @@ TEST_F(Driver, CommandsAreSentFromTheActiveTable) {
     printer::boldOn();
     printer::sendPrinterCommand(24, 8);
     printer::sendPrinterCommand(14, 8);
+    // clang-format off
     EXPECT_EQ(printed(), "\x1b" "A\x08,");
+    // clang-format on
 }
 
 TEST_F(Driver, NamedOperationsSendTheirCommandWithParameterZero) {
@@ -151,6 +161,7 @@ TEST_F(Driver, NamedOperationsSendTheirCommandWithParameterZero) {
     };
     const std::string zero(1, '\0');
     const Case cases[] = {
+        // clang-format off
         {printer::printerReset, "\x1b@"},          {printer::paperEndOn, "\x1b" "9"},
         {printer::paperEndOff, "\x1b" "8"},        {printer::formFeed, "\f"},
         {printer::expandedOn, "\x1bW\x01"},        {printer::expandedOff, "\x1bW" + zero},
@@ -158,12 +169,19 @@ TEST_F(Driver, NamedOperationsSendTheirCommandWithParameterZero) {
         {printer::boldOn, "\x1b" "E"},             {printer::boldOff, "\x1b" "F"},
         {printer::doubleStrikeOn, "\x1bG"},        {printer::doubleStrikeOff, "\x1bH"},
         {printer::italicOn, "\x1b" "4"},           {printer::italicOff, "\x1b" "5"},
-        {printer::unidirectionalOn, "\x1bU\x01"},  {printer::bidirectionalOn, "\x1bU" + zero},
-        {printer::slowPrintOn, "\x1bs\x01"},       {printer::slowPrintOff, "\x1bs" + zero},
-        {printer::underlineOn, "\x1b-\x01"},       {printer::underlineOff, "\x1b-" + zero},
-        {printer::letterQualityOn, "\x1bx\x01"},   {printer::letterQualityOff, "\x1bx" + zero},
-        {printer::superscriptOn, "\x1bS" + zero},  {printer::superscriptOff, "\x1bT"},
-        {printer::subscriptOn, "\x1bS\x01"},       {printer::subscriptOff, "\x1bT"},
+        // clang-format on
+        {printer::unidirectionalOn, "\x1bU\x01"},
+        {printer::bidirectionalOn, "\x1bU" + zero},
+        {printer::slowPrintOn, "\x1bs\x01"},
+        {printer::slowPrintOff, "\x1bs" + zero},
+        {printer::underlineOn, "\x1b-\x01"},
+        {printer::underlineOff, "\x1b-" + zero},
+        {printer::letterQualityOn, "\x1bx\x01"},
+        {printer::letterQualityOff, "\x1bx" + zero},
+        {printer::superscriptOn, "\x1bS" + zero},
+        {printer::superscriptOff, "\x1bT"},
+        {printer::subscriptOn, "\x1bS\x01"},
+        {printer::subscriptOff, "\x1bT"},
     };
     std::string expected;
     for (const Case& c : cases) {

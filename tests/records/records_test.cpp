@@ -17,8 +17,10 @@ TEST(RecordDefaults, EveryFieldIsEmptyOrTopChoiceExceptTheNamedOnes) {
     // Dirty every field first: the defaults must overwrite, not merely start out empty.
     forEachRecordType([]<Record R>() {
         for (FieldRef f : fieldsOf(record<R>)) {
-            if (f.text) *f.text = "dirty";
-            else *f.choice = 1;
+            if (f.text)
+                *f.text = "dirty";
+            else
+                *f.choice = 1;
         }
     });
     copyCount<SchoolLabelData> = 7.0;
@@ -92,30 +94,53 @@ void expectRows(const std::vector<Row>& actual, const std::vector<Row>& expected
 }
 
 TEST(RecordFieldTables, FollowDialogOrderWithWidthsAndChoiceSizes) {
-    const std::vector<Row> diskLabel{{"number", T, 8},        {"copies", T, 8},          {"styleSize", C, 5},
-                                     {"programName", T, 25},  {"programVersion", T, 25}, {"copyrightNote", T, 25},
-                                     {"diskType", C, 2},      {"labelGap", C, 2}};
+    const std::vector<Row> diskLabel{{"number", T, 8},       {"copies", T, 8},          {"styleSize", C, 5},
+                                     {"programName", T, 25}, {"programVersion", T, 25}, {"copyrightNote", T, 25},
+                                     {"diskType", C, 2},     {"labelGap", C, 2}};
     expectRows(rowsOf<DiskLabel35Data>(), diskLabel);
     expectRows(rowsOf<DiskLabel525Data>(), diskLabel);
 
-    expectRows(rowsOf<LetterLabelSenderData>(),
-               {{"senderName", T, 18}, {"salutation", T, 15}, {"copies", T, 8}, {"senderStreet", T, 18},
-                {"name", T, 25}, {"senderCity", T, 18}, {"street", T, 25}, {"city", T, 25},
-                {"styleSize", C, 3}, {"phone", T, 15}});
+    expectRows(rowsOf<LetterLabelSenderData>(), {{"senderName", T, 18},
+                                                 {"salutation", T, 15},
+                                                 {"copies", T, 8},
+                                                 {"senderStreet", T, 18},
+                                                 {"name", T, 25},
+                                                 {"senderCity", T, 18},
+                                                 {"street", T, 25},
+                                                 {"city", T, 25},
+                                                 {"styleSize", C, 3},
+                                                 {"phone", T, 15}});
     // The style choice sits between the first and second line.
-    expectRows(rowsOf<FolderLabelData>(),
-               {{"line1", T, 20}, {"styleSize", C, 5}, {"line2", T, 20}, {"line3", T, 20}, {"line4", T, 20},
-                {"line5", T, 20}, {"line6", T, 20}, {"line7", T, 20}, {"line8", T, 20}, {"line9", T, 20}});
+    expectRows(rowsOf<FolderLabelData>(), {{"line1", T, 20},
+                                           {"styleSize", C, 5},
+                                           {"line2", T, 20},
+                                           {"line3", T, 20},
+                                           {"line4", T, 20},
+                                           {"line5", T, 20},
+                                           {"line6", T, 20},
+                                           {"line7", T, 20},
+                                           {"line8", T, 20},
+                                           {"line9", T, 20}});
     expectRows(rowsOf<BarcodeLabelData>(),
                {{"copies", T, 8}, {"labelSize", C, 6}, {"articleNumber", T, 20}, {"articleName", T, 20}});
-    expectRows(rowsOf<ParcelLabelData>(),
-               {{"senderName", T, 25}, {"recipientCompany", T, 25}, {"senderStreet", T, 25},
-                {"recipientName", T, 25}, {"senderCity", T, 25}, {"recipientStreet", T, 25},
-                {"recipientCity", T, 25}, {"noteForRecipient", T, 25}, {"shippingMethod", T, 24}});
-    expectRows(rowsOf<TransferData>(),
-               {{"recipient", T, 42}, {"bankCode", T, 12}, {"recipientAccount", T, 14}, {"bankName", T, 40},
-                {"purpose", T, 40}, {"amount", T, 10}, {"payerAccount", T, 14}, {"payer", T, 40},
-                {"date", T, 10}});
+    expectRows(rowsOf<ParcelLabelData>(), {{"senderName", T, 25},
+                                           {"recipientCompany", T, 25},
+                                           {"senderStreet", T, 25},
+                                           {"recipientName", T, 25},
+                                           {"senderCity", T, 25},
+                                           {"recipientStreet", T, 25},
+                                           {"recipientCity", T, 25},
+                                           {"noteForRecipient", T, 25},
+                                           {"shippingMethod", T, 24}});
+    expectRows(rowsOf<TransferData>(), {{"recipient", T, 42},
+                                        {"bankCode", T, 12},
+                                        {"recipientAccount", T, 14},
+                                        {"bankName", T, 40},
+                                        {"purpose", T, 40},
+                                        {"amount", T, 10},
+                                        {"payerAccount", T, 14},
+                                        {"payer", T, 40},
+                                        {"date", T, 10}});
 }
 
 TEST(RecordFieldTables, FormRecordsHoldTheFormFileLines) {

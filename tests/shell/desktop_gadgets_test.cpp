@@ -24,9 +24,13 @@ TEST_F(DesktopGadgets, ClockAndLabelShareTheTopRowAndTheFreeMemorySitsBottomRigh
         const char* what;
     };
     const Cell cells[] = {
-        {61, 0, 0x74, "clock digits"},     {69, 0, 0x74, "clock's blank before the label"},
-        {70, 0, 0x4F, "label's leading blank"}, {71, 0, 0x4F, "label"}, {79, 0, 0x4F, "label's last column"},
-        {70, 24, 0x74, "free memory"},     {78, 24, 0x74, "free memory's last digit"},
+        {61, 0, 0x74, "clock digits"},
+        {69, 0, 0x74, "clock's blank before the label"},
+        {70, 0, 0x4F, "label's leading blank"},
+        {71, 0, 0x4F, "label"},
+        {79, 0, 0x4F, "label's last column"},
+        {70, 24, 0x74, "free memory"},
+        {78, 24, 0x74, "free memory's last digit"},
         {79, 24, 0x70, "status line in the free column"},
     };
     for (const Cell& c : cells) EXPECT_EQ(attr(c.x, c.y), c.attr) << c.what;
@@ -41,25 +45,37 @@ TEST_F(DesktopGadgets, AResizedTerminalKeepsTheGadgetsAtTheRightEdge) {
         EXPECT_EQ(t.rowText(0).substr(90, 10), " ZAK V7.0 ") << t.dump();
     });
     // down to one cell and back: the places of the first start again
-    script().resize(1, 1).wait(100).resize(80, 25).wait(100).call([&] {
-        EXPECT_EQ(app->clockView()->getBounds(), ui::Rect(61, 0, 80, 1));
-        EXPECT_EQ(app->heapView()->getBounds(), ui::Rect(70, 24, 79, 25));
-        EXPECT_EQ(app->productLabel()->getBounds(), ui::Rect(70, 0, 80, 1));
-    }).key(term::kbEnter);
+    script()
+        .resize(1, 1)
+        .wait(100)
+        .resize(80, 25)
+        .wait(100)
+        .call([&] {
+            EXPECT_EQ(app->clockView()->getBounds(), ui::Rect(61, 0, 80, 1));
+            EXPECT_EQ(app->heapView()->getBounds(), ui::Rect(70, 24, 79, 25));
+            EXPECT_EQ(app->productLabel()->getBounds(), ui::Rect(70, 0, 80, 1));
+        })
+        .key(term::kbEnter);
     showInfo("Warten", "");
 }
 
 TEST_F(DesktopGadgets, TheClockTicksInIdlePassesAlsoUnderAModalBox) {
-    script().wait(1000).call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:01") << t.dump(); })
-        .wait(1000).call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:02") << t.dump(); })
+    script()
+        .wait(1000)
+        .call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:01") << t.dump(); })
+        .wait(1000)
+        .call([&] { EXPECT_EQ(t.rowText(0).substr(61, 8), "00:00:02") << t.dump(); })
         .key(term::kbEnter);
     showInfo("Warten", "");
 }
 
 TEST_F(DesktopGadgets, AnIdleDesktopWakesOnceASecondJustAfterTheClocksSecondTurns) {
     int presentsBefore = 0;
-    script().wait(1).call([&] { presentsBefore = t.presentCount(); })
-        .wait(10000).call([&] {
+    script()
+        .wait(1)
+        .call([&] { presentsBefore = t.presentCount(); })
+        .wait(10000)
+        .call([&] {
             // the screen is shown before every wait: one per wake-up
             EXPECT_LE(t.presentCount() - presentsBefore, 11);
             EXPECT_GE(t.presentCount() - presentsBefore, 10);

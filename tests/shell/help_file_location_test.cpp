@@ -1,10 +1,10 @@
+#include "shell/help_file_location.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
-#include "shell/help_file_location.h"
 
 namespace shell {
 namespace {

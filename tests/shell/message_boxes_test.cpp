@@ -1,14 +1,16 @@
+#include "shell/message_boxes.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dialogs/labeled_list.h"
-#include "shell/message_boxes.h"
+#include "host/scratch_directory.h"
 #include "shell_fixture.h"
 #include "ui/button.h"
 #include "ui/commands.h"
@@ -16,23 +18,19 @@
 #include "ui/input_line.h"
 #include "ui/static_text.h"
 
-#include "host/scratch_directory.h"
-
 namespace shell {
 namespace {
 
 // The save prompt: lines of 35, 37 and 37 characters.
-const std::string savePrompt =
-    " Es werden alle Etiketten die sich \r"
-    " im Programm befinden abgespeichert. \r"
-    "Bitte Dateinamen mit  .ZAK  eingeben.";
+const std::string savePrompt = " Es werden alle Etiketten die sich \r"
+                               " im Programm befinden abgespeichert. \r"
+                               "Bitte Dateinamen mit  .ZAK  eingeben.";
 
 // "Dieses Formular ..." note: lines of 49, 49 and 0 characters, then "Danke !!!".
-const std::string bankNote =
-    "Dieses Formular ist leider noch nicht vorhanden .\r"
-    "Bitte benutzten Sie  das Formular der Sparkasse .\r"
-    "\r"
-    "Danke !!!";
+const std::string bankNote = "Dieses Formular ist leider noch nicht vorhanden .\r"
+                             "Bitte benutzten Sie  das Formular der Sparkasse .\r"
+                             "\r"
+                             "Danke !!!";
 
 TEST(BoxSizing, WidthAndHeightFollowTheTextAndTheKindOfBox) {
     struct Case {
@@ -41,16 +39,18 @@ TEST(BoxSizing, WidthAndHeightFollowTheTextAndTheKindOfBox) {
         int width, height;
     };
     const Case cases[] = {
+        // clang-format off
         {BoxKind::info, "Sie haben die falsche St\x81" "ckzahl eingegeben", 46, 8},
+        // clang-format on
         {BoxKind::info, bankNote, 54, 11},
         {BoxKind::wait, bankNote, 54, 8},
         {BoxKind::yesNo, "Das Handbuch ausdrucken ?", 30, 8},
         {BoxKind::text, savePrompt, 42, 13},
         {BoxKind::text, "kurz", 30, 11},
-        {BoxKind::info, "", 14, 8},            // empty text: the minimum
+        {BoxKind::info, "", 14, 8},  // empty text: the minimum
         {BoxKind::info, "abc", 14, 8},
         {BoxKind::info, std::string(11, 'x'), 16, 8},  // odd widths go up by one
-        {BoxKind::wait, "x\r\r\r", 14, 8},     // every carriage return is a row
+        {BoxKind::wait, "x\r\r\r", 14, 8},             // every carriage return is a row
         {BoxKind::yesNo, std::string(27, 'y'), 32, 8},
     };
     for (const Case& c : cases) {
@@ -65,7 +65,9 @@ TEST(BoxSizing, TextBeyond255CharactersIsCutBeforeMeasuring) {
 }
 
 TEST(BoxText, EveryLineStartsWithACentringMark) {
+    // clang-format off
     EXPECT_EQ(centredBoxText("a\rbc\r"), "\x03" "a\r\x03" "bc\r\x03");
+    // clang-format on
     EXPECT_EQ(centredBoxText(""), "\x03");
 }
 
@@ -89,7 +91,9 @@ std::ostream& operator<<(std::ostream& os, const ButtonAt& b) {
 }
 
 TEST(BoxLayout, InfoBoxHasItsOkButtonCentredOnTheBottomRows) {
+    // clang-format off
     auto d = makeInfoBox("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
+    // clang-format on
     EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 46, 8));
     EXPECT_EQ(d->title, "FEHLER");
     // columns 18-27, rows 5-6
@@ -110,8 +114,10 @@ TEST(BoxLayout, TextBoxPlacesLabelInputAndButtonsFromTheBottom) {
     ui::InputLine* input = nullptr;
     ui::StaticText* text = nullptr;
     for (ui::View* v : d->children()) {
-        if (auto* i = dynamic_cast<ui::InputLine*>(v)) input = i;
-        else if (auto* s = dynamic_cast<ui::StaticText*>(v); s && !text) text = s;
+        if (auto* i = dynamic_cast<ui::InputLine*>(v))
+            input = i;
+        else if (auto* s = dynamic_cast<ui::StaticText*>(v); s && !text)
+            text = s;
     }
     ASSERT_TRUE(input && text);
     EXPECT_EQ(text->getBounds(), ui::Rect(1, 2, 41, 12));
@@ -124,15 +130,18 @@ TEST(BoxLayout, TextBoxPlacesLabelInputAndButtonsFromTheBottom) {
 class RunningBoxes : public shelltest::ShellFixture {};
 
 TEST_F(RunningBoxes, InfoBoxIsCentredOnTheDesktopAndEnterClosesIt) {
-    script().call([&] {
-        int x = 0, y = 0;
-        ASSERT_TRUE(find("FEHLER", x, y)) << t.dump();
-        // the desktop is rows 1-23: the 46 x 8 box stands at column 17, row 1 + 7
-        EXPECT_EQ(y, 8);
-        EXPECT_EQ(static_cast<uint8_t>(row(8)[17]), 0xC9) << t.dump();  // top-left corner
+    script()
+        .call([&] {
+            int x = 0, y = 0;
+            ASSERT_TRUE(find("FEHLER", x, y)) << t.dump();
+            // the desktop is rows 1-23: the 46 x 8 box stands at column 17, row 1 + 7
+            EXPECT_EQ(y, 8);
+            EXPECT_EQ(static_cast<uint8_t>(row(8)[17]), 0xC9) << t.dump();  // top-left corner
+                                                                            // clang-format off
         EXPECT_EQ(row(10).substr(19, 42), "Sie haben die falsche St\x81" "ckzahl eingegeben");
     }).key(term::kbEnter);
     showInfo("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
+    // clang-format on
     EXPECT_FALSE(onScreen("FEHLER"));
 }
 
@@ -203,9 +212,9 @@ namespace {
 // The preview layouts: 13 items of 27 characters.
 const std::vector<std::string> layouts = {
     "Disketten Etikett  3\xAB Zoll ", "Disketten Etikett  5\xAC Zoll ", "Musikkassettenh\x81lle   1    ",
-    "Musikkassettenh\x81lle   2    ", "Langes Video - Etikett     ", "VHS Video - Etikett        ",
-    "Briefetikett  (Standard)   ", "Briefetikett mit Absender  ", "Brief DIN A6  (Standard)   ",
-    "Brief DIN A6 mit Absender  ", "Absenderschildchen         ", "Schulheft Etiketten        ",
+    "Musikkassettenh\x81lle   2    ", "Langes Video - Etikett     ",    "VHS Video - Etikett        ",
+    "Briefetikett  (Standard)   ",    "Briefetikett mit Absender  ",    "Brief DIN A6  (Standard)   ",
+    "Brief DIN A6 mit Absender  ",    "Absenderschildchen         ",    "Schulheft Etiketten        ",
     "Aktenordner Etiketten      ",
 };
 std::string layoutItem(int n) { return n >= 1 && n <= 13 ? layouts[static_cast<size_t>(n - 1)] : std::string(); }
@@ -232,7 +241,9 @@ TEST(ListItems, CollectedUpToTheFirstEmptyText) {
 
 class ListChoice : public shelltest::ShellFixture {
 protected:
-    int choose() { return chooseFromList("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layoutItem); }
+    int choose() {
+        return chooseFromList("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layoutItem);
+    }
 };
 
 TEST_F(ListChoice, AnswersTheHighlightedItemsNumberOrZeroWhenCancelled) {
@@ -303,11 +314,13 @@ protected:
 TEST_F(FilePrompt, AnswersTheFullPathOfTheChosenFileOrNothingWhenCancelled) {
     script().typeText("B.ZAK").key(term::kbEnter);
     EXPECT_EQ(fs::path(askFileToLoad("*.ZAK", "Etikett Laden")), fs::canonical(dir) / "B.ZAK");
-    script().call([&] {
-        EXPECT_TRUE(t.screenContains("Etikett Laden")) << t.dump();
-        EXPECT_TRUE(t.screenContains("A.ZAK"));
-        EXPECT_FALSE(t.screenContains("C.FOR")) << "only the pattern's files are listed";
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            EXPECT_TRUE(t.screenContains("Etikett Laden")) << t.dump();
+            EXPECT_TRUE(t.screenContains("A.ZAK"));
+            EXPECT_FALSE(t.screenContains("C.FOR")) << "only the pattern's files are listed";
+        })
+        .key(term::kbEsc);
     EXPECT_EQ(askFileToLoad("*.ZAK", "Etikett Laden"), "");
     EXPECT_EQ(fs::current_path(), fs::canonical(dir)) << "back where it started";
 }

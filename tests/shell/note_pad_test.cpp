@@ -25,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// clang-format off
 const std::string question = "Soll die \x8E" "nderung abgespeichert werden ?";
+// clang-format on
 
 // C: is the temporary tree's c/, the current directory; a headless application at 80x25.
 class NotePad : public editortest::FileFixture {
@@ -170,9 +172,9 @@ TEST(DialogEditorClosing, AgreesToCloseAChangedTextWithoutAsking) {
 TEST_F(NotePad, StandsCentredWithTheTextInsideAndTheButtonsBelow) {
     makeFile("c/NOTIZ.TXT", "Erste Zeile\r\nZweite\r\n");
     script().call([&] {
-        EXPECT_EQ(static_cast<uint8_t>(row(padY)[padX]), 0xC9) << t.dump();           // top-left corner
-        EXPECT_EQ(static_cast<uint8_t>(row(padY)[padX + 77]), 0xBB) << t.dump();      // top-right corner
-        EXPECT_EQ(static_cast<uint8_t>(row(padY + 19)[padX]), 0xC8) << t.dump();      // bottom-left corner
+        EXPECT_EQ(static_cast<uint8_t>(row(padY)[padX]), 0xC9) << t.dump();       // top-left corner
+        EXPECT_EQ(static_cast<uint8_t>(row(padY)[padX + 77]), 0xBB) << t.dump();  // top-right corner
+        EXPECT_EQ(static_cast<uint8_t>(row(padY + 19)[padX]), 0xC8) << t.dump();  // bottom-left corner
         EXPECT_NE(row(padY).find(" Notizblatt "), std::string::npos);
         EXPECT_EQ(row(padY + 2).substr(padX + 2, 11), "Erste Zeile");
         EXPECT_EQ(row(padY + 3).substr(padX + 2, 6), "Zweite");

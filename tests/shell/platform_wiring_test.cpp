@@ -1,18 +1,19 @@
+#include "shell/platform_wiring.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "host/tone.h"
 #include "kit/kit_hooks.h"
 #include "kit/kit_startup.h"
 #include "kit/screen_stack.h"
 #include "kit/text_screen.h"
-#include "shell/platform_wiring.h"
 #include "shell/shell_operations.h"
 #include "shell_fixture.h"
 
@@ -29,8 +30,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -87,7 +90,9 @@ TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards
     testing::internal::CaptureStdout();
     dosShell();
     const std::string out = testing::internal::GetCapturedStdout();
+    // clang-format off
     EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zur\xC3\xBC" "ckzukehren...\n");  // UTF-8
+    // clang-format on
     EXPECT_TRUE(fs::exists(dir / "ran"));
     EXPECT_EQ(t.suspendCount(), 1);
     EXPECT_EQ(t.resumeCount(), 1);

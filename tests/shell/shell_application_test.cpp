@@ -1,8 +1,9 @@
+#include "shell/shell_application.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "shell/shell_application.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 #include "shell/standard_commands.h"
@@ -39,11 +40,11 @@ protected:
         menuWasActive = false;
         mouseActions.clear();
         keys.clear();
-        addSubmenu("~F~ile");                                   // 1
+        addSubmenu("~F~ile");                                            // 1
         addMenuItem("~R~un it", "Shift-F1", term::kbShiftF1, countRun);  // 2 -> 102
-        addMenuItem("~Q~uit", "Alt-X", term::kbAltX, stdQuit);   // 3
-        addStatusKey("", term::kbF7, countHidden);              // 4 -> 104
-        addStatusKey("~Alt-X~ Exit", term::kbAltX, stdQuit);    // 5
+        addMenuItem("~Q~uit", "Alt-X", term::kbAltX, stdQuit);           // 3
+        addStatusKey("", term::kbF7, countHidden);                       // 4 -> 104
+        addStatusKey("~Alt-X~ Exit", term::kbAltX, stdQuit);             // 5
     }
     void TearDown() override { resetShell(); }
 
@@ -56,18 +57,25 @@ protected:
 };
 
 TEST_F(ShellRun, HotKeyRunsItsProcedureWithoutOpeningTheMenuAndAltXEndsTheRun) {
-    t.script().key(term::kbShiftF1).call([&] {
-        EXPECT_EQ(runs, 1);
-        EXPECT_FALSE(t.screenContains("Run it")) << t.dump();
-    }).key(term::kbAltX);
+    t.script()
+        .key(term::kbShiftF1)
+        .call([&] {
+            EXPECT_EQ(runs, 1);
+            EXPECT_FALSE(t.screenContains("Run it")) << t.dump();
+        })
+        .key(term::kbAltX);
     runShell(t);  // a run that did not end would exhaust the script and throw
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(menuWasActive);
 }
 
 TEST_F(ShellRun, MenuItemChosenFromTheOpenMenuRunsTheProcedure) {
-    t.script().key(term::kbAltF).call([&] { EXPECT_TRUE(t.screenContains("Run it")) << t.dump(); })
-        .key(term::kbEnter).key(term::kbAltF).typeText("q");
+    t.script()
+        .key(term::kbAltF)
+        .call([&] { EXPECT_TRUE(t.screenContains("Run it")) << t.dump(); })
+        .key(term::kbEnter)
+        .key(term::kbAltF)
+        .typeText("q");
     runShell(t);
     EXPECT_EQ(runs, 1);
 }
@@ -88,9 +96,12 @@ TEST_F(ShellRun, RightButtonClickIsDiscardedLeftClickOpensTheMenu) {
             // The press never arrives; only the release of button 2 does.
             EXPECT_EQ(mouseActions, std::vector<uint8_t>{4});
         });
-        t.script().mouseClick(x, y, term::mbLeftButton).call([&] {
-            EXPECT_TRUE(t.screenContains("Run it")) << t.dump();
-        }).key(term::kbEsc).key(term::kbEsc).key(term::kbAltX);
+        t.script()
+            .mouseClick(x, y, term::mbLeftButton)
+            .call([&] { EXPECT_TRUE(t.screenContains("Run it")) << t.dump(); })
+            .key(term::kbEsc)
+            .key(term::kbEsc)
+            .key(term::kbAltX);
     });
     runShell(t);
 }

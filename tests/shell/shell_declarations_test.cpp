@@ -1,9 +1,10 @@
+#include "shell/shell_declarations.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "shell/help_file_location.h"
-#include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 #include "shell/standard_commands.h"
 
@@ -25,11 +26,11 @@ protected:
 };
 
 TEST_F(ShellDeclarations, EveryDeclarationTakesASerialAndItemsGetSerialPlus100) {
-    addSubmenu("~F~irst");                     // 1
-    addMenuItem("~O~ne", "F2", 0x3C00, procA);  // 2 -> 102
-    addMenuSeparator();                         // 3
-    addMenuItem("~T~wo", "", 0, procB);         // 4 -> 104
-    addSubmenu("~S~econd");                    // 5
+    addSubmenu("~F~irst");                            // 1
+    addMenuItem("~O~ne", "F2", 0x3C00, procA);        // 2 -> 102
+    addMenuSeparator();                               // 3
+    addMenuItem("~T~wo", "", 0, procB);               // 4 -> 104
+    addSubmenu("~S~econd");                           // 5
     addMenuItem("~Q~uit", "Alt-X", 0x2D00, stdQuit);  // 6 -> 1
     addStatusKey("~F4~ Again", 0x3E00, procA);        // 7 -> 107
     addStatusKey("", 0x4300, stdClose);               // 8 -> 4
@@ -90,8 +91,14 @@ TEST_F(ShellDeclarations, PlaceholdersGiveTheirStandardNumberAndNoBinding) {
         Procedure procedure;
         uint16_t command;
     };
-    const std::array<Case, 8> cases{{{stdQuit, 1}, {stdMenu, 3}, {stdClose, 4}, {stdZoom, 5},
-                                     {stdResize, 6}, {stdNext, 7}, {stdPrev, 8}, {stdHelp, 9}}};
+    const std::array<Case, 8> cases{{{stdQuit, 1},
+                                     {stdMenu, 3},
+                                     {stdClose, 4},
+                                     {stdZoom, 5},
+                                     {stdResize, 6},
+                                     {stdNext, 7},
+                                     {stdPrev, 8},
+                                     {stdHelp, 9}}};
     addSubmenu("~W~indow");
     for (const Case& c : cases) addMenuItem("x", "", 0, c.procedure);
     for (const Case& c : cases) addStatusKey("y", 0, c.procedure);

@@ -10,7 +10,10 @@ namespace {
 TEST(HeadlessTerminal, ReturnsScriptedEventsInOrderAndRunsCallsBetween) {
     HeadlessTerminal t;
     std::vector<std::string> seen;
-    t.script().key(kbAltX, kbAltShift).typeText("a\xE1\n").call([&] { seen.push_back("call"); })
+    t.script()
+        .key(kbAltX, kbAltShift)
+        .typeText("a\xE1\n")
+        .call([&] { seen.push_back("call"); })
         .mouseDoubleClick(3, 4, mbRightButton);
     InputEvent e;
     ASSERT_TRUE(t.waitEvent(e, 50));
@@ -23,9 +26,14 @@ TEST(HeadlessTerminal, ReturnsScriptedEventsInOrderAndRunsCallsBetween) {
         EXPECT_EQ(e.keyCode, code);
     }
     EXPECT_TRUE(seen.empty());
-    struct Mouse { InputKind kind; bool dbl; };
-    const Mouse mice[] = {{InputKind::MouseDown, false}, {InputKind::MouseUp, false},
-                          {InputKind::MouseDown, true}, {InputKind::MouseUp, false}};
+    struct Mouse {
+        InputKind kind;
+        bool dbl;
+    };
+    const Mouse mice[] = {{InputKind::MouseDown, false},
+                          {InputKind::MouseUp, false},
+                          {InputKind::MouseDown, true},
+                          {InputKind::MouseUp, false}};
     for (const Mouse& m : mice) {
         ASSERT_TRUE(t.waitEvent(e, 50));
         EXPECT_EQ(seen.size(), 1u);
@@ -53,9 +61,9 @@ TEST(HeadlessTerminal, WaitStepAdvancesClockByTimeoutUntilUsedUp) {
     EXPECT_EQ(t.clock().monotonicMs() - start, 120);  // an event takes no time
 
     t.script().wait(30).wait(1000).key(kbEsc);
-    EXPECT_FALSE(t.waitEvent(e, 0));                  // a look still lets 1 ms pass
+    EXPECT_FALSE(t.waitEvent(e, 0));  // a look still lets 1 ms pass
     EXPECT_EQ(t.clock().monotonicMs() - start, 121);
-    EXPECT_FALSE(t.waitEvent(e, -1));                 // waiting forever takes the rest
+    EXPECT_FALSE(t.waitEvent(e, -1));  // waiting forever takes the rest
     EXPECT_EQ(t.clock().monotonicMs() - start, 150);
     EXPECT_FALSE(t.waitEvent(e, -1));
     EXPECT_EQ(t.clock().monotonicMs() - start, 1150);
@@ -74,8 +82,7 @@ TEST(HeadlessTerminal, EmptyScriptThrowsWithScreenDump) {
         t.waitEvent(e, 10);
         FAIL() << "no exception";
     } catch (const ScriptExhausted& ex) {
-        EXPECT_NE(std::string(ex.what()).find("|OK    |\n|\xE2\x95\x94     |\n"), std::string::npos)
-            << ex.what();
+        EXPECT_NE(std::string(ex.what()).find("|OK    |\n|\xE2\x95\x94     |\n"), std::string::npos) << ex.what();
     }
     // A call step that ends the script still leads to the exception, not a hang.
     int calls = 0;

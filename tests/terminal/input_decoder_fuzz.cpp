@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 int main() {
     // Bytes drawn mostly from the ones sequences are made of, so sequences get built.
+    // clang-format off
     static const char letters[] = "\x1b[O;<~$^@0123456789ABCDHFPQRSMm\x7f\r\n\xc3\xa4\xe2\x95\x90" "az\x00";
+    // clang-format on
     fuzztest::replayRandomInputs("decoder", 12345, {letters, sizeof letters - 1}, 200, 4, 20000);
     return 0;
 }

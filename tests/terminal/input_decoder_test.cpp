@@ -39,54 +39,123 @@ void expectTable(const std::vector<Seq>& table, TerminalFamily family) {
 constexpr uint8_t S = kbLeftShift, C = kbCtrlShift, A = kbAltShift;
 
 TEST(InputDecoder, XtermSequences) {
-    expectTable({
-        {"\x1b[A", kbUp, 0}, {"\x1bOB", kbDown, 0}, {"\x1b[C", kbRight, 0}, {"\x1bOD", kbLeft, 0},
-        {"\x1b[H", kbHome, 0}, {"\x1bOF", kbEnd, 0}, {"\x1b[5~", kbPgUp, 0}, {"\x1b[6~", kbPgDn, 0},
-        {"\x1b[2~", kbIns, 0}, {"\x1b[3~", kbDel, 0},
-        {"\x1bOP", kbF1, 0}, {"\x1bOS", kbF4, 0}, {"\x1b[15~", kbF5, 0}, {"\x1b[17~", kbF6, 0},
-        {"\x1b[21~", kbF10, 0}, {"\x1b[23~", kbF11, 0}, {"\x1b[24~", kbF12, 0},
-        {"\x1b[1;2P", kbShiftF1, S}, {"\x1b[17;5~", kbCtrlF6, C}, {"\x1b[1;3R", kbAltF3, A},
-        {"\x1b[21;2~", kbShiftF10, S}, {"\x1b[1;5D", kbCtrlLeft, C}, {"\x1b[1;5C", kbCtrlRight, C},
-        {"\x1b[1;2A", kbUp, S}, {"\x1b[1;6D", kbCtrlLeft, S | C}, {"\x1b[1;3B", kbAltDown, A},
-        {"\x1b[1;5H", kbCtrlHome, C}, {"\x1b[1;5F", kbCtrlEnd, C}, {"\x1b[5;5~", kbCtrlPgUp, C},
-        {"\x1b[6;5~", kbCtrlPgDn, C}, {"\x1b[2;2~", kbShiftIns, S}, {"\x1b[2;5~", kbCtrlIns, C},
-        {"\x1b[3;2~", kbShiftDel, S}, {"\x1b[3;5~", kbCtrlDel, C}, {"\x1b[1;9A", kbAltUp, A},
-        {"\x1b[Z", kbShiftTab, S}, {"\x1b[27;5;9~", kbCtrlTab, C}, {"\x1b[97;5u", kbCtrlA, C},
-        {"\x1b[25~", kbShiftF1, S}, {"\x1b[34~", kbShiftF8, S},
-    }, TerminalFamily::Xterm);
+    expectTable(
+        {
+            {"\x1b[A", kbUp, 0},
+            {"\x1bOB", kbDown, 0},
+            {"\x1b[C", kbRight, 0},
+            {"\x1bOD", kbLeft, 0},
+            {"\x1b[H", kbHome, 0},
+            {"\x1bOF", kbEnd, 0},
+            {"\x1b[5~", kbPgUp, 0},
+            {"\x1b[6~", kbPgDn, 0},
+            {"\x1b[2~", kbIns, 0},
+            {"\x1b[3~", kbDel, 0},
+            {"\x1bOP", kbF1, 0},
+            {"\x1bOS", kbF4, 0},
+            {"\x1b[15~", kbF5, 0},
+            {"\x1b[17~", kbF6, 0},
+            {"\x1b[21~", kbF10, 0},
+            {"\x1b[23~", kbF11, 0},
+            {"\x1b[24~", kbF12, 0},
+            {"\x1b[1;2P", kbShiftF1, S},
+            {"\x1b[17;5~", kbCtrlF6, C},
+            {"\x1b[1;3R", kbAltF3, A},
+            {"\x1b[21;2~", kbShiftF10, S},
+            {"\x1b[1;5D", kbCtrlLeft, C},
+            {"\x1b[1;5C", kbCtrlRight, C},
+            {"\x1b[1;2A", kbUp, S},
+            {"\x1b[1;6D", kbCtrlLeft, S | C},
+            {"\x1b[1;3B", kbAltDown, A},
+            {"\x1b[1;5H", kbCtrlHome, C},
+            {"\x1b[1;5F", kbCtrlEnd, C},
+            {"\x1b[5;5~", kbCtrlPgUp, C},
+            {"\x1b[6;5~", kbCtrlPgDn, C},
+            {"\x1b[2;2~", kbShiftIns, S},
+            {"\x1b[2;5~", kbCtrlIns, C},
+            {"\x1b[3;2~", kbShiftDel, S},
+            {"\x1b[3;5~", kbCtrlDel, C},
+            {"\x1b[1;9A", kbAltUp, A},
+            {"\x1b[Z", kbShiftTab, S},
+            {"\x1b[27;5;9~", kbCtrlTab, C},
+            {"\x1b[97;5u", kbCtrlA, C},
+            {"\x1b[25~", kbShiftF1, S},
+            {"\x1b[34~", kbShiftF8, S},
+        },
+        TerminalFamily::Xterm);
 }
 
 TEST(InputDecoder, RxvtSequences) {
-    expectTable({
-        {"\x1b[2$", kbShiftIns, S}, {"\x1b[3^", kbCtrlDel, C}, {"\x1b[11^", kbCtrlF1, C},
-        {"\x1b[15$", kbShiftF5, S}, {"\x1b[7~", kbHome, 0}, {"\x1b[8~", kbEnd, 0},
-        {"\x1b[a", kbUp, S}, {"\x1b[d", kbLeft, S}, {"\x1bOd", kbCtrlLeft, C}, {"\x1bOc", kbCtrlRight, C},
-        {"\x1b[25~", kbShiftF3, S}, {"\x1b[34~", kbShiftF10, S}, {"\x1b[2@", kbCtrlIns, C | S},
-        {"\x1b\x1b[A", kbAltUp, A}, {"\x1b\x1b[11~", kbAltF1, A},
-    }, TerminalFamily::Rxvt);
+    expectTable(
+        {
+            {"\x1b[2$", kbShiftIns, S},
+            {"\x1b[3^", kbCtrlDel, C},
+            {"\x1b[11^", kbCtrlF1, C},
+            {"\x1b[15$", kbShiftF5, S},
+            {"\x1b[7~", kbHome, 0},
+            {"\x1b[8~", kbEnd, 0},
+            {"\x1b[a", kbUp, S},
+            {"\x1b[d", kbLeft, S},
+            {"\x1bOd", kbCtrlLeft, C},
+            {"\x1bOc", kbCtrlRight, C},
+            {"\x1b[25~", kbShiftF3, S},
+            {"\x1b[34~", kbShiftF10, S},
+            {"\x1b[2@", kbCtrlIns, C | S},
+            {"\x1b\x1b[A", kbAltUp, A},
+            {"\x1b\x1b[11~", kbAltF1, A},
+        },
+        TerminalFamily::Rxvt);
 }
 
 TEST(InputDecoder, LinuxConsoleSequences) {
-    expectTable({
-        {"\x1b[[A", kbF1, 0}, {"\x1b[[C", kbF3, 0}, {"\x1b[[E", kbF5, 0}, {"\x1b[17~", kbF6, 0},
-        {"\x1b[1~", kbHome, 0}, {"\x1b[4~", kbEnd, 0}, {"\x1b[25~", kbShiftF1, S},
-        {"\x1b[G", kbCenter, 0},
-    }, TerminalFamily::Linux);
+    expectTable(
+        {
+            {"\x1b[[A", kbF1, 0},
+            {"\x1b[[C", kbF3, 0},
+            {"\x1b[[E", kbF5, 0},
+            {"\x1b[17~", kbF6, 0},
+            {"\x1b[1~", kbHome, 0},
+            {"\x1b[4~", kbEnd, 0},
+            {"\x1b[25~", kbShiftF1, S},
+            {"\x1b[G", kbCenter, 0},
+        },
+        TerminalFamily::Linux);
 }
 
 TEST(InputDecoder, TypedCharactersControlBytesAndAltPrefix) {
-    expectTable({
-        {"a", 0x1E61, 0}, {"Z", 0x2C5A, 0}, {" ", kbSpace, 0}, {"5", 0x0635, 0},
-        {"\xc3\xa4", 0x2884, 0}, {"\xc3\xb6", 0x2794, 0}, {"\xc3\xbc", 0x1A81, 0},
-        {"\xc3\x9f", 0x0CE1, 0}, {"\xc3\x84", 0x288E, 0}, {"\xc2\xa7", 0x0015, 0},
-        {"\xe2\x95\x94", 0x00C9, 0}, {"\xc2\xb5", 0x00E6, 0},
-        {"\x01", kbCtrlA, C}, {"\x03", kbCtrlC, C}, {"\x11", kbCtrlQ, C}, {"\x13", kbCtrlS, C},
-        {"\x1a", kbCtrlZ, C}, {"\x0a", kbCtrlJ, C}, {"\x09", kbTab, 0}, {"\x0d", kbEnter, 0},
-        {"\x7f", kbBack, 0}, {"\x08", kbBack, 0},
+    expectTable(
+        {
+            {"a", 0x1E61, 0},
+            {"Z", 0x2C5A, 0},
+            {" ", kbSpace, 0},
+            {"5", 0x0635, 0},
+            {"\xc3\xa4", 0x2884, 0},
+            {"\xc3\xb6", 0x2794, 0},
+            {"\xc3\xbc", 0x1A81, 0},
+            {"\xc3\x9f", 0x0CE1, 0},
+            {"\xc3\x84", 0x288E, 0},
+            {"\xc2\xa7", 0x0015, 0},
+            {"\xe2\x95\x94", 0x00C9, 0},
+            {"\xc2\xb5", 0x00E6, 0},
+            {"\x01", kbCtrlA, C},
+            {"\x03", kbCtrlC, C},
+            {"\x11", kbCtrlQ, C},
+            {"\x13", kbCtrlS, C},
+            {"\x1a", kbCtrlZ, C},
+            {"\x0a", kbCtrlJ, C},
+            {"\x09", kbTab, 0},
+            {"\x0d", kbEnter, 0},
+            {"\x7f", kbBack, 0},
+            {"\x08", kbBack, 0},
+            // clang-format off
         {"\x1bx", kbAltX, A}, {"\x1bX", kbAltX, A}, {"\x1b" "1", kbAlt1, A}, {"\x1b" "0", kbAlt0, A},
-        {"\x1b-", kbAltMinus, A}, {"\x1b\x7f", kbAltBack, A}, {"\x1b\x0d", kbAltEnter, A},
-        {"\x1b\x01", kbAltA, A | C},
-    }, TerminalFamily::Xterm);
+            // clang-format on
+            {"\x1b-", kbAltMinus, A},
+            {"\x1b\x7f", kbAltBack, A},
+            {"\x1b\x0d", kbAltEnter, A},
+            {"\x1b\x01", kbAltA, A | C},
+        },
+        TerminalFamily::Xterm);
 }
 
 TEST(InputDecoder, LoneEscapeWaitsThenCountsAsEsc) {
@@ -151,7 +220,9 @@ TEST(InputDecoder, MalformedAndUnknownInputIsDroppedWithoutLosingWhatFollows) {
         {"stray continuation byte", "\x80"},
         {"overlong UTF-8", "\xc0\xaf"},
         {"surrogate", "\xed\xa0\x80"},
+        // clang-format off
         {"lead byte without continuation", "\xe2" "b"},
+        // clang-format on
         {"character without CP437 form", "\xe2\x82\xac"},
         {"endless parameters", "\x1b[" + std::string(200, '1')},
         {"SGR mouse short of numbers", "\x1b[<0;5M"},
@@ -181,8 +252,8 @@ TEST(InputDecoder, BracketedPasteArrivesAsTypedCharacters) {
     d.feed("\x1b[201", 1, out);
     d.feed("~\x1b[A", 2, out);
     EXPECT_FALSE(d.pasting());
-    const uint16_t expected[] = {0x2247, 0x1372, 0x1A81, 0x0CE1, kbEnter, 0x2D78, kbTab,
-                                 0x1E41, 0x1A5B, 0x1E41, kbUp};  // ESC inside the paste is dropped
+    const uint16_t expected[] = {0x2247, 0x1372, 0x1A81, 0x0CE1, kbEnter, 0x2D78,
+                                 kbTab,  0x1E41, 0x1A5B, 0x1E41, kbUp};  // ESC inside the paste is dropped
     ASSERT_EQ(out.size(), std::size(expected));
     for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].key.keyCode, expected[i]) << i;
 }

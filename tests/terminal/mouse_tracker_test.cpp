@@ -17,11 +17,9 @@ TEST(MouseTracker, DoubleClickWithinTicks) {
         bool doubleClick;
     };
     const Case cases[] = {
-        {8, 439, 0, 0, true},   // 8 ticks = 439.56 ms
-        {8, 440, 0, 0, false},
-        {1, 54, 2, 2, true},    // 1 tick = 54.9 ms
-        {1, 55, 2, 2, false},
-        {8, 100, 0, 2, false},  // another button
+        {8, 439, 0, 0, true},                          // 8 ticks = 439.56 ms
+        {8, 440, 0, 0, false}, {1, 54, 2, 2, true},    // 1 tick = 54.9 ms
+        {1, 55, 2, 2, false},  {8, 100, 0, 2, false},  // another button
     };
     for (const Case& c : cases) {
         MouseTracker m;

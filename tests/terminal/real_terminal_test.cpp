@@ -1,6 +1,7 @@
 #include "terminal/real_terminal.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -11,13 +12,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 
 #include "terminal/key_codes.h"
 
@@ -33,26 +31,28 @@ std::string joined(std::initializer_list<const char*> parts) {
 // Every screen mode the program relies on is set explicitly when it takes the terminal,
 // whatever an earlier program or a child left behind.
 const std::string enterBytes = joined({
-    "\x1b[?1049h",                  // alternate screen
-    "\x1b[0m",                      // plain colours
-    "\x1b[r",                       // no scroll region
-    "\x1b[?6l",                     // origin mode off
-    "\x1b[?7l",                     // autowrap off
-    "\x1b[4l",                      // insert mode off
-    "\x1b(B", "\x0f",               // ASCII in G0, G0 in use
-    "\x1b[?1l", "\x1b>",            // normal cursor keys and keypad
-    "\x1b[?1000l", "\x1b[?1003l",   // other mouse modes off
+    "\x1b[?1049h",                 // alternate screen
+    "\x1b[0m",                     // plain colours
+    "\x1b[r",                      // no scroll region
+    "\x1b[?6l",                    // origin mode off
+    "\x1b[?7l",                    // autowrap off
+    "\x1b[4l",                     // insert mode off
+    "\x1b(B",      "\x0f",         // ASCII in G0, G0 in use
+    "\x1b[?1l",    "\x1b>",        // normal cursor keys and keypad
+    "\x1b[?1000l", "\x1b[?1003l",  // other mouse modes off
     "\x1b[?1005l", "\x1b[?1015l",
-    "\x1b[?1004l",                  // no focus reports
-    "\x1b[?25l",                    // cursor hidden
-    "\x1b[?1002h", "\x1b[?1006h",   // button-event mouse, SGR reports
-    "\x1b[?2004h",                  // bracketed paste
+    "\x1b[?1004l",                 // no focus reports
+    "\x1b[?25l",                   // cursor hidden
+    "\x1b[?1002h", "\x1b[?1006h",  // button-event mouse, SGR reports
+    "\x1b[?2004h",                 // bracketed paste
 });
 // And what it changed goes back to the defaults when it lets go.
 const std::string leaveBytes = joined({
     "\x1b[0m", "\x1b[r", "\x1b[?2004l", "\x1b[?1006l", "\x1b[?1002l", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h",
     "\x1b[?1049l",
+    // clang-format off
     "\x1b" "7", "\x1b[r", "\x1b" "8",  // the normal screen's region, cursor kept
+    // clang-format on
 });
 
 // A pseudo terminal: the test types into the master and reads what the program wrote.
@@ -316,9 +316,8 @@ int inChild(const Pty& pty, Body body) {
 
 TEST(RealTerminal, GivesTheTerminalBackWhenKilledOrCrashing) {
     // Every signal whose default action ends a process.
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV,   SIGBUS,  SIGFPE,
-                           SIGABRT, SIGILL, SIGTRAP, SIGSYS,  SIGXCPU,   SIGALRM, SIGUSR1,
-                           SIGUSR2, SIGPOLL, SIGPWR, SIGPROF, SIGVTALRM, SIGSTKFLT};
+    const int signals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE, SIGABRT, SIGILL,    SIGTRAP,
+                           SIGSYS,  SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPWR, SIGPROF, SIGVTALRM, SIGSTKFLT};
     for (int s : signals) {
         Pty pty;
         ASSERT_GE(pty.slave, 0);

@@ -20,11 +20,10 @@ TEST(ScreenEncoder, FirstScreenThenOnlyChangesAndCursor) {
     put(s, 0, 0, "Hi", 0x1E);
     put(s, 3, 1, "\x01", 0x4F);
     ScreenEncoder e;
-    EXPECT_EQ(encode(e, s),
-              "\x1b[0m\x1b[2J"
-              "\x1b[H\x1b[93;44mHi\x1b[37;40m  "
-              "\r\n   \x1b[97;41m\xe2\x98\xba"
-              "\x1b[?25l");
+    EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J"
+                            "\x1b[H\x1b[93;44mHi\x1b[37;40m  "
+                            "\r\n   \x1b[97;41m\xe2\x98\xba"
+                            "\x1b[?25l");
 
     put(s, 1, 0, "o", 0x1E);
     s.cursor = {2, 1, true, false};
@@ -81,8 +80,7 @@ TEST(ScreenEncoder, ColourModesAndAttributeBitSeven) {
         s.at(0, 0) = Cell{'A', c.attr};
         ScreenEncoder e(c.mode);
         e.setBlinkAttribute(c.blink);
-        EXPECT_EQ(encode(e, s), std::string("\x1b[0m\x1b[2J\x1b[H") + c.sgr + "A\x1b[?25l")
-            << int(c.attr);
+        EXPECT_EQ(encode(e, s), std::string("\x1b[0m\x1b[2J\x1b[H") + c.sgr + "A\x1b[?25l") << int(c.attr);
     }
     // Blink switched off again when the next cell has bit 7 clear.
     ScreenBuffer s(2, 1);
@@ -103,8 +101,8 @@ TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     ASSERT_EQ(out.substr(0, head.size()), head);
     out = out.substr(head.size(), out.size() - head.size() - 6);  // the cells only
     for (unsigned char b : out) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << int(b);
-    EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");  // blank, smileys
-    EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);    // house after tilde
+    EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");       // blank, smileys
+    EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);        // house after tilde
     EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
 }
 
@@ -121,11 +119,10 @@ TEST(ScreenEncoder, ALineWhoseCellsMovedOneColumnIsShiftedOnTheTerminal) {
     const Case cases[] = {
         {"a letter typed: insert, the letter, the frame pushed off written again", "|abXcdefghijklmnop |",
          "\r|ab\x1b[@X\x1b[15C|"},
-        {"a letter deleted: delete, the frame pulled in and the right edge written again",
-         "|abdefghijklmnop   |", "\r|ab\x1b[P\x1b[15C |"},
+        {"a letter deleted: delete, the frame pulled in and the right edge written again", "|abdefghijklmnop   |",
+         "\r|ab\x1b[P\x1b[15C |"},
         {"a short change is written as it is", "|abcdefghijklmnXp  |", "\x1b[16GX"},
-        {"cells that did not move are written as they are", "|ABCDEFGHIJKLMNOP  |",
-         "\r|ABCDEFGHIJKLMNOP"},
+        {"cells that did not move are written as they are", "|ABCDEFGHIJKLMNOP  |", "\r|ABCDEFGHIJKLMNOP"},
     };
     for (const Case& c : cases) {
         ScreenBuffer s(20, 1);
@@ -174,22 +171,12 @@ TEST(ScreenEncoder, TheCursorTakesTheShortestWay) {
         const char* bytes;
     };
     const Case cases[] = {
-        {10, 5, 11, 5, "\x1b[C"},
-        {10, 5, 30, 5, "\x1b[20C"},       // a tie with "\x1b[31G": the relative move
-        {10, 5, 8, 5, "\b\b"},
-        {10, 5, 4, 5, "\x1b[6D"},
-        {10, 5, 0, 5, "\r"},
-        {50, 5, 2, 5, "\x1b[3G"},
-        {10, 5, 10, 6, "\n"},
-        {10, 5, 10, 8, "\n\n\n"},
-        {10, 5, 10, 15, "\x1b[10B"},
-        {10, 5, 10, 4, "\x1b[A"},
-        {10, 20, 10, 2, "\x1b[3d"},
-        {10, 5, 0, 6, "\n\r"},
-        {10, 5, 12, 6, "\n  "},          // the two blanks of row 6 written again
-        {10, 5, 3, 6, "\n\x1b[7D"},
-        {10, 5, 60, 20, "\x1b[21;61H"},
-        {70, 20, 1, 3, "\x1b[4;2H"},
+        {10, 5, 11, 5, "\x1b[C"},    {10, 5, 30, 5, "\x1b[20C"},  // a tie with "\x1b[31G": the relative move
+        {10, 5, 8, 5, "\b\b"},       {10, 5, 4, 5, "\x1b[6D"},       {10, 5, 0, 5, "\r"},
+        {50, 5, 2, 5, "\x1b[3G"},    {10, 5, 10, 6, "\n"},           {10, 5, 10, 8, "\n\n\n"},
+        {10, 5, 10, 15, "\x1b[10B"}, {10, 5, 10, 4, "\x1b[A"},       {10, 20, 10, 2, "\x1b[3d"},
+        {10, 5, 0, 6, "\n\r"},       {10, 5, 12, 6, "\n  "},  // the two blanks of row 6 written again
+        {10, 5, 3, 6, "\n\x1b[7D"},  {10, 5, 60, 20, "\x1b[21;61H"}, {70, 20, 1, 3, "\x1b[4;2H"},
         {10, 5, 0, 0, "\x1b[H"},
     };
     for (const Case& c : cases) {
@@ -215,13 +202,17 @@ TEST(ScreenEncoder, TheTerminalKeepsTheCursorsPlaceWhileRowsBelowAreWritten) {
     put(s, 5, 0, "a", 0x1F);
     put(s, 2, 3, "9", 0x17);
     s.cursor.x = 6;
+    // clang-format off
     EXPECT_EQ(encode(e, s), "\x1b[97ma\x1b" "7\x1b[4;3H\x1b[37m9\x1b" "8");
+    // clang-format on
     EXPECT_EQ(encode(e, s), "");
     // The colour came back with the place: the next letter needs none.
     put(s, 6, 0, "b", 0x1F);
     put(s, 2, 3, "8", 0x17);
     s.cursor.x = 7;
+    // clang-format off
     EXPECT_EQ(encode(e, s), "b\x1b" "7\x1b[4;3H\x1b[37m8\x1b" "8");
+    // clang-format on
     // A way back of four bytes or less is taken as it is.
     put(s, 7, 0, "c", 0x1F);
     put(s, 8, 1, "q", 0x1F);

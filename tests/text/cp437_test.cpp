@@ -30,7 +30,9 @@ TEST(Cp437, KnownGlyphsAndStrings) {
         {0xF8, "\xc2\xb0"},     {0xFA, "\xc2\xb7"},     {0x9E, "\xe2\x82\xa7"}, {0xFF, "\xc2\xa0"},
     };
     for (const Case& c : cases) EXPECT_EQ(glyphUtf8(c.ch), c.utf8) << int(c.ch);
+    // clang-format off
     EXPECT_EQ(toUtf8("Gr\x81\xE1\x65"), "Gr\xc3\xbc\xc3\x9f" "e");
+    // clang-format on
     EXPECT_EQ(fromUtf8("\xe2\x82\xac=\xce\xb2\xc3"), "?=\xE1?");  // euro unknown, beta as sharp s, cut byte
 }
 

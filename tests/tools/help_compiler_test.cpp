@@ -12,20 +12,19 @@ using accessories::HelpFile;
 using accessories::HelpParagraph;
 using accessories::HelpTopic;
 
-constexpr const char* smallSource =
-    "; a comment line\n"
-    ".topic 0 start\n"
-    " Übersicht\n"
-    "\n"
-    "Das ist der {Anfang:ende} und\n"
-    "geht weiter zu {Nummer 7:7}.\n"
-    "\n"
-    "   fest  eins\n"
-    "   fest  {{zwei}}\n"
-    "\n"
-    "\n"
-    ".topic 7 ende\n"
-    "Zurück zum {Start:start}.\n";
+constexpr const char* smallSource = "; a comment line\n"
+                                    ".topic 0 start\n"
+                                    " Übersicht\n"
+                                    "\n"
+                                    "Das ist der {Anfang:ende} und\n"
+                                    "geht weiter zu {Nummer 7:7}.\n"
+                                    "\n"
+                                    "   fest  eins\n"
+                                    "   fest  {{zwei}}\n"
+                                    "\n"
+                                    "\n"
+                                    ".topic 7 ende\n"
+                                    "Zurück zum {Start:start}.\n";
 
 TEST(HelpCompiler, SmallSourceRoundTripsThroughTheFile) {
     const helpc::CompiledHelp help = helpc::compileHelpSource(smallSource);
@@ -34,12 +33,16 @@ TEST(HelpCompiler, SmallSourceRoundTripsThroughTheFile) {
 
     const std::string wrapped = "Das ist der Anfang und geht weiter zu Nummer 7.";
     HelpTopic expected0;
+    // clang-format off
     expected0.paragraphs = {{false, " \x9A" "bersicht"}, {false, ""}, {true, wrapped}, {false, ""},
+                            // clang-format on
                             {false, "   fest  eins\n   fest  {zwei}"}};
     const uint16_t base = 10 + 0;  // " Übersicht" is 10 bytes in CP437, the empty line none
     expected0.crossRefs = {{static_cast<uint16_t>(base + 12), 6, 7}, {static_cast<uint16_t>(base + 38), 8, 7}};
     HelpTopic expected7;
+    // clang-format off
     expected7.paragraphs = {{true, "Zur\x81" "ck zum Start."}};
+    // clang-format on
     expected7.crossRefs = {{11, 5, 0}};
 
     const HelpFile file(helpc::writeHelpFile(help.topics));

@@ -56,7 +56,8 @@ TEST(HelpFileDamage, EveryDamageGivesTheNoHelpTopic) {
         {"only the signature", [](std::string& b) { b.resize(4); }, false},
         {"truncated by one byte", [](std::string& b) { b.pop_back(); }, false},
         {"truncated inside topic 1", [](std::string& b) { b.resize(topic1 + 5); }, false},
-        {"stated length beyond the file", [](std::string& b) { put32(b, 4, static_cast<uint32_t>(b.size() + 1)); }, false},
+        {"stated length beyond the file", [](std::string& b) { put32(b, 4, static_cast<uint32_t>(b.size() + 1)); },
+         false},
         {"stated length inside the header", [](std::string& b) { put32(b, 4, 8); }, false},
         {"index beyond the file", [](std::string& b) { put32(b, 8, static_cast<uint32_t>(b.size())); }, false},
         {"index inside the header", [](std::string& b) { put32(b, 8, 4); }, false},
@@ -90,9 +91,7 @@ TEST(HelpFileDamage, BytesAfterTheStatedLengthAreIgnored) {
     EXPECT_EQ(file.topic(2).text(), "Zwei");
 }
 
-TEST(HelpFileDamage, AMissingFileCannotBeOpened) {
-    EXPECT_EQ(HelpFile::open("/nonexistent/zak-7-0.hlp"), nullptr);
-}
+TEST(HelpFileDamage, AMissingFileCannotBeOpened) { EXPECT_EQ(HelpFile::open("/nonexistent/zak-7-0.hlp"), nullptr); }
 
 TEST(HelpFileDamage, TheNoHelpTopicIsAnEmptyLineAndTheEnglishText) {
     const accessories::HelpTopic t = accessories::noHelpTopic();

@@ -1,5 +1,7 @@
 // The manual as the printer gets it: CP437, CR LF, at most 80 columns, pages of 66 lines
 // of which the form feed is the last, chapters on new pages, the list of chapters right.
+#include "manual_builder/manual_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "manual_builder/manual_layout.h"
 
 namespace {
 
@@ -61,7 +61,9 @@ TEST(ManualLayout, PagesHaveHeaderBodyAndFormFeedAsTheirSixtySixthLine) {
     EXPECT_EQ(pages[1][1], header + std::string(76 - header.size() - 7, ' ') + "Seite 2");
     EXPECT_EQ(pages[1][3], "    1. Eins");
     EXPECT_EQ(pages[1][4], "    =======");
+    // clang-format off
     EXPECT_EQ(pages[1][6], "    Der Text \x81" "ber alles.");
+    // clang-format on
     for (size_t i = 7; i < 65; ++i) EXPECT_EQ(pages[1][i], "") << i;
 }
 
@@ -108,7 +110,8 @@ TEST(ManualLayout, EveryChapterStartsAPageAndTheListNamesIt) {
 TEST(ManualLayout, NumberedStepsHangAndNoPageStartsWithAnEmptyLine) {
     std::string steps;
     for (int i = 1; i <= 20; ++i)
-        steps += std::to_string(i) + ". Ein Schritt mit so viel Text, dass er auf eine zweite Zeile umbrechen muss.\n\n";
+        steps +=
+            std::to_string(i) + ". Ein Schritt mit so viel Text, dass er auf eine zweite Zeile umbrechen muss.\n\n";
     const manual::Manual m = manual::layoutManual("# 1. Schritte\n\n" + steps);
     ASSERT_TRUE(m.errors.empty());
     const std::vector<Page> pages = pagesOf(m.bytes);
@@ -166,7 +169,9 @@ TEST(BuiltManual, PrintsCleanlyAndCoversEverySubject) {
         }
     }
     for (const char* subject : {"zak", "mur DATEI", "F10", "Diskettenetikett 3\xAB", "Barcode", "Aktenordner",
+                                // clang-format off
                                 "Rechnungs Formular", "\x9A" "berweisung", "BEISPIEL.ZAK", "Vorschau", "LX_800.DT",
+                                // clang-format on
                                 "Tiefstellung aus", "ZAK_PRINTER", "lp -d NAME -o raw", "Rechner", "Kalender",
                                 "Ctrl-Q A", "Ctrl-K B", ".BAK", "COMSPEC", "ZAK_DRIVE_A", "nicht betriebsbereit"})
         EXPECT_NE(text.find(subject), std::string::npos) << subject;
@@ -179,19 +184,43 @@ TEST(BuiltManual, NamesEveryMenuOfMurWithItsItemsAndKeys) {
         const char* key;
     };
     const Item murMenus[] = {
-        {"Option", ""}, {"Video Mode", "F7"}, {"Farbpalette", "F8"}, {"Maus", "Alt-F3"}, {"Information", ""},
-        {"DOS shell", ""}, {"Ende", "Alt-X"},
-        {"Datei", ""}, {"Datei editieren / laden", "F3"}, {"Neue Datei anlegen", ""}, {"Speichere Datei", "F2"},
-        {"Speichere Datei als...", ""}, {"Verzeichnis wechseln", ""}, {"AUTOEXEC.BAT", "Shift-F2"},
+        {"Option", ""},
+        {"Video Mode", "F7"},
+        {"Farbpalette", "F8"},
+        {"Maus", "Alt-F3"},
+        {"Information", ""},
+        {"DOS shell", ""},
+        {"Ende", "Alt-X"},
+        {"Datei", ""},
+        {"Datei editieren / laden", "F3"},
+        {"Neue Datei anlegen", ""},
+        {"Speichere Datei", "F2"},
+        {"Speichere Datei als...", ""},
+        {"Verzeichnis wechseln", ""},
+        {"AUTOEXEC.BAT", "Shift-F2"},
         {"CONFIG.SYS", "Shift-F3"},
-        {"Bearbeiten", ""}, {"Datum einf\x81gen", "Ctrl-F7"}, {"Wochentag einf\x81gen", "Ctrl-F8"},
-        {"Wie Vorher", ""}, {"Ausschneiden", "Shift-Del"}, {"Kopieren", "Ctrl-Ins"}, {"Einsetzen", "Shift-Ins"},
-        {"Zwischenablage", ""}, {"L\x94schen", "Ctrl-Del"},
-        {"Suchen", ""}, {"Finde...", ""}, {"Ersetzen...", ""}, {"Suche nochmal", ""},
+        {"Bearbeiten", ""},
+        {"Datum einf\x81gen", "Ctrl-F7"},
+        {"Wochentag einf\x81gen", "Ctrl-F8"},
+        {"Wie Vorher", ""},
+        {"Ausschneiden", "Shift-Del"},
+        {"Kopieren", "Ctrl-Ins"},
+        {"Einsetzen", "Shift-Ins"},
+        {"Zwischenablage", ""},
+        {"L\x94schen", "Ctrl-Del"},
+        {"Suchen", ""},
+        {"Finde...", ""},
+        {"Ersetzen...", ""},
+        {"Suche nochmal", ""},
+        // clang-format off
         {"Fenster", ""}, {"Gr\x94\xE1" "e/Verschieben", "Ctrl-F5"}, {"Volle/Alte Gr\x94\xE1" "e", "F5"},
         {"Kacheln", ""}, {"\x9A" "berlappend", ""}, {"N\x84" "chstes", "F6"}, {"Vorhergehendes", "Shift-F6"},
         {"Schlie\xE1" "en", "Alt-F2"},
-        {"Zubeh\x94r", ""}, {"Rechner", "Alt-F4"}, {"Kalender", "Alt-F5"}, {"Ascii Tabelle", "Alt-F6"},
+        // clang-format on
+        {"Zubeh\x94r", ""},
+        {"Rechner", "Alt-F4"},
+        {"Kalender", "Alt-F5"},
+        {"Ascii Tabelle", "Alt-F6"},
     };
     std::ifstream in(ZAK_MANUAL_FILE, std::ios::binary);
     ASSERT_TRUE(in) << ZAK_MANUAL_FILE;

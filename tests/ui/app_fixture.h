@@ -1,10 +1,10 @@
 #pragma once
 // A headless application at 80x25 with a small menu and status line, recording the
 // commands that reach it.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "terminal/headless_terminal.h"
 #include "ui/application.h"

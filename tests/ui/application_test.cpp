@@ -12,11 +12,13 @@ TEST_F(ApplicationTest, RunEndsWithQuitFromStatusKey) {
 }
 
 TEST_F(ApplicationTest, DesktopShowsPatternInDesktopColour) {
-    script().call([&] {
-        EXPECT_EQ(terminal.charAt(0, 1), 0xB0);
-        EXPECT_EQ(terminal.attrAt(0, 1), 0x09);
-        EXPECT_EQ(terminal.charAt(79, 23), 0xB0);
-    }).key(term::kbAltX);
+    script()
+        .call([&] {
+            EXPECT_EQ(terminal.charAt(0, 1), 0xB0);
+            EXPECT_EQ(terminal.attrAt(0, 1), 0x09);
+            EXPECT_EQ(terminal.charAt(79, 23), 0xB0);
+        })
+        .key(term::kbAltX);
     app->run();
 }
 
@@ -47,7 +49,7 @@ TEST(ApplicationIdle, OnePassAfterEachEventAndNoneWhileNothingHappens) {
             EXPECT_EQ(terminal.clock().monotonicMs(), 60001);
         })
         .call([&] { app.dueMs = 1000; })  // from now a view wants a pass each second
-        .key(term::kbF5)  // an event: one pass right after it
+        .key(term::kbF5)                  // an event: one pass right after it
         .wait(1)
         .call([&] { passesBefore = app.idlePasses; })
         .wait(10000)

@@ -1,12 +1,13 @@
 // The change-directory dialog on the prepared tree: the tree's lines, choosing nodes,
 // "~W~echseln", "~Z~urück", O~K~ and the error box for a directory that is not there.
+#include "ui/chdir_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "dir_tree_fixture.h"
 #include "host/drive_state.h"
-#include "ui/chdir_dialog.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/dir_tree.h"
@@ -33,10 +34,12 @@ protected:
     }
     // The stock error box (40 x 9, centred on the desktop): title row 8, text from (23, 10).
     void expectErrorBox() {
-        script().call([this] {
-            EXPECT_NE(row(8).substr(20, 40).find(" Error "), std::string::npos) << row(8);
-            EXPECT_EQ(row(10).substr(23, 23), invalidDirectoryText);
-        }).key(term::kbEnter);
+        script()
+            .call([this] {
+                EXPECT_NE(row(8).substr(20, 40).find(" Error "), std::string::npos) << row(8);
+                EXPECT_EQ(row(10).substr(23, 23), invalidDirectoryText);
+            })
+            .key(term::kbEnter);
     }
 
     ChDirDialog* dialog = nullptr;
@@ -78,19 +81,23 @@ TEST_F(ChDirDialogTest, ADriveRootAndAHostPathOutsideEveryDrive) {
 
 TEST_F(ChDirDialogTest, DrawsItsLinesTreeAndButtons) {
     // 50 x 18, centred on the desktop: at (15, 2).
-    script().call([&] {
-        EXPECT_EQ(dialog->getBounds(), Rect(15, 2, 65, 20));
-        EXPECT_NE(textAt(*dialog, 0, 0, 50).find(" Verzeichnis wechseln "), std::string::npos);
-        EXPECT_EQ(textAt(*dialog, 2, 2, 17), " Verzeichnisname ");
-        EXPECT_EQ(textAt(*dialog, 3, 3, 9), " C:\\TEXT ");
-        EXPECT_EQ(textAt(*dialog, 2, 5, 18), " Verzeichnis Baum ");
-        EXPECT_EQ(textAt(*dialog, 3, 6, 11), " Laufwerke ");
-        EXPECT_EQ(textAt(*dialog, 3, 8, 9), " " + down + " " + last + "TEXT");
-        EXPECT_EQ(textAt(*dialog, 35, 6, 11), "    OK    \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 9, 11), " Wechseln \xDC");
+    script()
+        .call([&] {
+            EXPECT_EQ(dialog->getBounds(), Rect(15, 2, 65, 20));
+            EXPECT_NE(textAt(*dialog, 0, 0, 50).find(" Verzeichnis wechseln "), std::string::npos);
+            EXPECT_EQ(textAt(*dialog, 2, 2, 17), " Verzeichnisname ");
+            EXPECT_EQ(textAt(*dialog, 3, 3, 9), " C:\\TEXT ");
+            EXPECT_EQ(textAt(*dialog, 2, 5, 18), " Verzeichnis Baum ");
+            EXPECT_EQ(textAt(*dialog, 3, 6, 11), " Laufwerke ");
+            EXPECT_EQ(textAt(*dialog, 3, 8, 9), " " + down + " " + last + "TEXT");
+            EXPECT_EQ(textAt(*dialog, 35, 6, 11), "    OK    \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 9, 11), " Wechseln \xDC");
+            // clang-format off
         EXPECT_EQ(textAt(*dialog, 35, 12, 11), "  Zur\x81" "ck  \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 15, 11), "  Hilfe   \xDC");
-    }).key(term::kbEsc);
+            // clang-format on
+            EXPECT_EQ(textAt(*dialog, 35, 15, 11), "  Hilfe   \xDC");
+        })
+        .key(term::kbEsc);
     EXPECT_EQ(run(), cmCancel);
 }
 

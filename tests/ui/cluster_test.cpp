@@ -13,9 +13,7 @@
 
 namespace {
 
-uint8_t dialogAttr(uint8_t role) {
-    return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
-}
+uint8_t dialogAttr(uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; }
 
 // A dialog at the desktop's top left (screen row 1) with an input line first in Tab order,
 // then radio buttons at (2, 3) and check boxes at (2, 7), three items each.
@@ -26,7 +24,7 @@ protected:
         auto box = std::make_unique<ui::Dialog>(ui::Rect(0, 0, 40, 12), "Test");
         line = &box->insert(std::make_unique<ui::InputLine>(ui::Rect(2, 1, 20, 2), 10));
         radio = &box->insert(std::make_unique<ui::RadioButtons>(ui::Rect(2, 3, 20, 6),
-                                                                 std::vector<std::string>{"~N~LQ", "~F~ett", "~M~ix"}));
+                                                                std::vector<std::string>{"~N~LQ", "~F~ett", "~M~ix"}));
         checks = &box->insert(std::make_unique<ui::CheckBoxes>(
             ui::Rect(2, 7, 20, 10), std::vector<std::string>{"~G~ross", "G~a~nz", "~E~rsetze"}));
         dialog = &app->desktop()->insert(std::move(box));

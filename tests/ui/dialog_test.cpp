@@ -1,9 +1,10 @@
 // Dialogs run modally: focus and Tab order, Enter and Esc, button and label hot keys.
+#include "ui/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
 #include "ui/button.h"
-#include "ui/dialog.h"
 #include "ui/label.h"
 
 using namespace ui;
@@ -69,13 +70,14 @@ TEST_F(DialogTest, FirstInsertedControlHasTheFocusAndTabWalksInsertionOrder) {
         uint16_t key;
         View* focused;
     } steps[] = {
-        {term::kbTab, city},      {term::kbTab, ok},        {term::kbTab, cancel},
-        {term::kbTab, name},      {term::kbShiftTab, cancel}, {term::kbShiftTab, ok},
+        {term::kbTab, city}, {term::kbTab, ok},          {term::kbTab, cancel},
+        {term::kbTab, name}, {term::kbShiftTab, cancel}, {term::kbShiftTab, ok},
     };
-    for (const auto& s : steps) script().key(s.key).call([&, s] {
-        EXPECT_EQ(dialog->current(), s.focused);
-        EXPECT_TRUE(s.focused->getState(sfFocused));
-    });
+    for (const auto& s : steps)
+        script().key(s.key).call([&, s] {
+            EXPECT_EQ(dialog->current(), s.focused);
+            EXPECT_TRUE(s.focused->getState(sfFocused));
+        });
     script().key(term::kbEsc);
     EXPECT_EQ(runDialog(), cmCancel);
 }
@@ -90,20 +92,26 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
     script().key(term::kbEnter);
     EXPECT_EQ(runDialog(), cmOK);
 
-    script().keys({term::kbTab, term::kbTab, term::kbTab}).call([&] {
-        EXPECT_EQ(dialog->current(), cancel);
-        EXPECT_FALSE(ok->isDefault());
-        EXPECT_TRUE(cancel->isDefault());
-        EXPECT_EQ(attr(10 + 14, 1 + 3 + 7), 0x4E);  // the focused button is drawn selected
-    }).key(term::kbEnter);
+    script()
+        .keys({term::kbTab, term::kbTab, term::kbTab})
+        .call([&] {
+            EXPECT_EQ(dialog->current(), cancel);
+            EXPECT_FALSE(ok->isDefault());
+            EXPECT_TRUE(cancel->isDefault());
+            EXPECT_EQ(attr(10 + 14, 1 + 3 + 7), 0x4E);  // the focused button is drawn selected
+        })
+        .key(term::kbEnter);
     EXPECT_EQ(runDialog(), cmCancel);
 
     // leaving the other button gives the default back
-    script().keys({term::kbShiftTab, term::kbShiftTab, term::kbShiftTab}).call([&] {
-        EXPECT_EQ(dialog->current(), name);
-        EXPECT_TRUE(ok->isDefault());
-        EXPECT_FALSE(cancel->isDefault());
-    }).key(term::kbEnter);
+    script()
+        .keys({term::kbShiftTab, term::kbShiftTab, term::kbShiftTab})
+        .call([&] {
+            EXPECT_EQ(dialog->current(), name);
+            EXPECT_TRUE(ok->isDefault());
+            EXPECT_FALSE(cancel->isDefault());
+        })
+        .key(term::kbEnter);
     EXPECT_EQ(runDialog(), cmOK);
 }
 
@@ -162,16 +170,18 @@ TEST_F(DialogTest, LabelHotKeyFocusesItsControlAndLightsWhileItIsFocused) {
 }
 
 TEST_F(DialogTest, ButtonIsDrawnWithItsShadowAndDefaultColour) {
-    script().call([&] {
-        // OK at dialog columns 3-12, rows 7-8: face of 9 columns, shadow to the right and below
-        int x = 13, y = 11;
-        EXPECT_EQ(row(y).substr(x, 10), std::string("   OK    \xDC"));
-        EXPECT_EQ(row(y + 1).substr(x, 10), std::string(" \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF"));
-        EXPECT_EQ(attr(x, y), 0x40);      // default button
-        EXPECT_EQ(attr(x + 3, y), 0x4E);  // its shortcut
-        EXPECT_EQ(attr(x + 9, y), 0x70);  // shadow
-        EXPECT_EQ(attr(x + 11, y), 0x4F); // Abbruch: normal button
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            // OK at dialog columns 3-12, rows 7-8: face of 9 columns, shadow to the right and below
+            int x = 13, y = 11;
+            EXPECT_EQ(row(y).substr(x, 10), std::string("   OK    \xDC"));
+            EXPECT_EQ(row(y + 1).substr(x, 10), std::string(" \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF"));
+            EXPECT_EQ(attr(x, y), 0x40);       // default button
+            EXPECT_EQ(attr(x + 3, y), 0x4E);   // its shortcut
+            EXPECT_EQ(attr(x + 9, y), 0x70);   // shadow
+            EXPECT_EQ(attr(x + 11, y), 0x4F);  // Abbruch: normal button
+        })
+        .key(term::kbEsc);
     runDialog();
 }
 

@@ -43,12 +43,11 @@ struct DrawFixture : ::testing::Test {
 TEST_F(DrawFixture, ChildIsClippedByEveryOwner) {
     auto& outer = root.insert(std::make_unique<Group>(Rect(1, 1, 7, 4)));
     outer.insert(std::make_unique<Fill>(Rect(3, 1, 12, 9), 'x'));  // reaches far past its owner
-    EXPECT_EQ(rows(),
-              "............\n"
-              "............\n"
-              "....xxx.....\n"
-              "....xxx.....\n"
-              "............\n");
+    EXPECT_EQ(rows(), "............\n"
+                      "............\n"
+                      "....xxx.....\n"
+                      "....xxx.....\n"
+                      "............\n");
 }
 
 TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
@@ -56,27 +55,24 @@ TEST_F(DrawFixture, ViewsInFrontCoverAndRedrawingBehindKeepsThem) {
     auto* back = &root.insert(std::make_unique<Fill>(Rect(0, 0, 6, 3), 'b'));
     auto* front = &root.insert(std::make_unique<Fill>(Rect(3, 1, 9, 4), 'f'));
     back->drawView();  // must not paint over the view in front
-    EXPECT_EQ(rows(),
-              "bbbbbb......\n"
-              "bbbffffff...\n"
-              "bbbffffff...\n"
-              "...ffffff...\n"
-              "............\n");
+    EXPECT_EQ(rows(), "bbbbbb......\n"
+                      "bbbffffff...\n"
+                      "bbbffffff...\n"
+                      "...ffffff...\n"
+                      "............\n");
     front->hide();
-    EXPECT_EQ(rows(),
-              "bbbbbb......\n"
-              "bbbbbb......\n"
-              "bbbbbb......\n"
-              "............\n"
-              "............\n");
+    EXPECT_EQ(rows(), "bbbbbb......\n"
+                      "bbbbbb......\n"
+                      "bbbbbb......\n"
+                      "............\n"
+                      "............\n");
     front->show();
     back->makeFirst();
-    EXPECT_EQ(rows(),
-              "bbbbbb......\n"
-              "bbbbbbfff...\n"
-              "bbbbbbfff...\n"
-              "...ffffff...\n"
-              "............\n");
+    EXPECT_EQ(rows(), "bbbbbb......\n"
+                      "bbbbbbfff...\n"
+                      "bbbbbbfff...\n"
+                      "...ffffff...\n"
+                      "............\n");
 }
 
 TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
@@ -90,8 +86,10 @@ TEST_F(DrawFixture, ShadowDarkensWhatLiesBehindItsRightAndBottomEdge) {
             bool inFront = x >= 1 && x < 5 && y >= 1 && y < 3;
             bool inShadow = !inFront && x >= 3 && x < 7 && y >= 2 && y < 4;
             EXPECT_EQ(screen.at(x, y).ch, inFront ? 'f' : 'b') << x << "," << y;
-            if (inShadow) EXPECT_EQ(screen.at(x, y).attr, shadowAttribute) << x << "," << y;
-            else EXPECT_EQ(screen.at(x, y).attr, 1) << x << "," << y;  // no palette: the number itself
+            if (inShadow)
+                EXPECT_EQ(screen.at(x, y).attr, shadowAttribute) << x << "," << y;
+            else
+                EXPECT_EQ(screen.at(x, y).attr, 1) << x << "," << y;  // no palette: the number itself
         }
 }
 
@@ -125,12 +123,11 @@ TEST_F(DrawFixture, RowsOfCellsAreClippedCoveredAndShadowedCellByCell) {
         front->setState(sfShadow, true);
         root2.insert(std::move(front));
         numbered->drawView();
-        EXPECT_EQ(rows(),
-                  "23456789A...\n"
-                  "234567ffA...\n"
-                  "23456789A...\n"
-                  "23456789A...\n"
-                  "............\n");
+        EXPECT_EQ(rows(), "23456789A...\n"
+                          "234567ffA...\n"
+                          "23456789A...\n"
+                          "23456789A...\n"
+                          "............\n");
         // The shadow reaches two columns right and one row down; past the owner nothing was drawn.
         for (int x = 0; x < 12; ++x) {
             const uint8_t expected = x == 8 ? shadowAttribute : x < 8 ? 1 : 0x07;
@@ -149,12 +146,11 @@ TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
     // The only way to change a flag is the setter, and it shows at once.
     fill.setState(sfVisible, false);
     EXPECT_EQ(fill.state() & sfVisible, 0);
-    EXPECT_EQ(rows(),
-              "------------\n"
-              "------------\n"
-              "------------\n"
-              "------------\n"
-              "------------\n");
+    EXPECT_EQ(rows(), "------------\n"
+                      "------------\n"
+                      "------------\n"
+                      "------------\n"
+                      "------------\n");
 }
 
 #ifndef NDEBUG
@@ -187,13 +183,13 @@ TEST_F(PaletteTest, ColourNumbersMapThroughOwnersToApplicationAttributes) {
         uint8_t color;
         uint8_t attr;
     } cases[] = {
-        {inBlue, wcFrameActive, 0x17},       {inBlue, wcScrollerText, 0x1F},
-        {inCyan, wcFramePassive, 0x31},      {inCyan, wcScrollerText, 0x30},
-        {inDialog, dcFramePassive, 0x71},    {inDialog, dcStaticText, 0x70},
-        {inDialog, dcButtonDefault, 0x40},   {inDialog, dcInputNormal, 0x1E},
-        {inDialog, dcClusterDisabled, 0x00}, {inDialog, 33, errorAttribute},
+        {inBlue, wcFrameActive, 0x17},           {inBlue, wcScrollerText, 0x1F},
+        {inCyan, wcFramePassive, 0x31},          {inCyan, wcScrollerText, 0x30},
+        {inDialog, dcFramePassive, 0x71},        {inDialog, dcStaticText, 0x70},
+        {inDialog, dcButtonDefault, 0x40},       {inDialog, dcInputNormal, 0x1E},
+        {inDialog, dcClusterDisabled, 0x00},     {inDialog, 33, errorAttribute},
         {app->desktop()->background(), 1, 0x09}, {app->desktop()->background(), 2, errorAttribute},
-        {app->menuBar(), mcSelected, 0x4F},  {app->statusLine(), mcDisabled, 0x76},
+        {app->menuBar(), mcSelected, 0x4F},      {app->statusLine(), mcDisabled, 0x76},
     };
     for (const auto& c : cases) EXPECT_EQ(c.view->mapColor(c.color), c.attr) << int(c.color);
 }

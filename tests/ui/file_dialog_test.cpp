@@ -1,6 +1,8 @@
 // The file dialog on a prepared tree: what it lists and in which order, the information
 // line, typed patterns and directories, each error box, the full list, the result and the
 // history shared by number.
+#include "ui/file_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "host/drive_state.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
-#include "ui/file_dialog.h"
 #include "ui/file_list.h"
 #include "ui/input_line.h"
 
@@ -46,11 +47,13 @@ protected:
     }
     // Checks, while the stock box is up, its title and text, and closes it with its O~K~.
     void expectBox(const std::string& title, const std::string& text) {
-        script().call([this, title, text] {
-            const std::string top = row(boxTitleRow).substr(20, 40);
-            EXPECT_NE(top.find(" " + title + " "), std::string::npos) << top;
-            EXPECT_EQ(boxText(), text);
-        }).key(term::kbEnter);
+        script()
+            .call([this, title, text] {
+                const std::string top = row(boxTitleRow).substr(20, 40);
+                EXPECT_NE(top.find(" " + title + " "), std::string::npos) << top;
+                EXPECT_EQ(boxText(), text);
+            })
+            .key(term::kbEnter);
     }
 
     // The box's text rows (35 columns from row 10, wrapped at blanks), joined again.
@@ -140,12 +143,14 @@ TEST_F(FileDialogTest, DrawsNameLineListPaneAndButtons) {
 }
 
 TEST_F(FileDialogTest, OnlyTheChosenButtonsAppearAndTheFirstOfLoadAndOKIsTheDefault) {
-    script().call([&] {
-        EXPECT_EQ(textAt(*dialog, 35, 3, 12), "    OK     \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 5, 12), " Ersetzen  \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 7, 12), " Entfernen \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 9, 12), "  Abbruch  \xDC");
-    }).typeText("neu.txt\r");
+    script()
+        .call([&] {
+            EXPECT_EQ(textAt(*dialog, 35, 3, 12), "    OK     \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 5, 12), " Ersetzen  \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 7, 12), " Entfernen \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 9, 12), "  Abbruch  \xDC");
+        })
+        .typeText("neu.txt\r");
     EXPECT_EQ(run("*.*", fdOKButton | fdReplaceButton | fdClearButton), cmOK);
     EXPECT_EQ(result, "C:\\TEXT\\neu.txt");
 }
@@ -229,15 +234,12 @@ TEST_F(FileDialogTest, BadNamesAreReportedInErrorBoxesAndTheDialogStays) {
         const char* typed;
         const char* text;
     } cases[] = {
-        {"Q:\\x.txt", invalidDriveText},        // unmapped drive
-        {"1:x.txt", invalidDriveText},          // no drive letter
-        {"GIBTS\\x.txt", invalidDriveText},     // missing directory
-        {"GIBTS\\", invalidDriveText},
-        {"GIBTS\\*.*", invalidDriveText},
-        {"a<b.txt", invalidFileNameText},
-        {"a|b", invalidFileNameText},
-        {"   ", invalidFileNameText},
-        {"C:x/y", invalidFileNameText},          // a drive name takes only backslashes
+        {"Q:\\x.txt", invalidDriveText},     // unmapped drive
+        {"1:x.txt", invalidDriveText},       // no drive letter
+        {"GIBTS\\x.txt", invalidDriveText},  // missing directory
+        {"GIBTS\\", invalidDriveText},      {"GIBTS\\*.*", invalidDriveText},
+        {"a<b.txt", invalidFileNameText},   {"a|b", invalidFileNameText},
+        {"   ", invalidFileNameText},       {"C:x/y", invalidFileNameText},  // a drive name takes only backslashes
     };
     for (const Case& c : cases) {
         script().key(term::kbCtrlY).typeText(std::string(c.typed) + "\r");
@@ -272,10 +274,12 @@ TEST_F(FileDialogTest, AFullListIsReportedInAWarningBox) {
 }
 
 TEST_F(FileDialogTest, AStartingDirectoryOutsideEveryDriveListsWithHostSeparators) {
-    script().call([&] {
-        EXPECT_EQ(dialog->directory(), base + "/other");
-        EXPECT_EQ(listTexts(*dialog->fileList()), (std::vector<std::string>{"../", "sub/"}));
-    }).key(term::kbEsc);
+    script()
+        .call([&] {
+            EXPECT_EQ(dialog->directory(), base + "/other");
+            EXPECT_EQ(listTexts(*dialog->fileList()), (std::vector<std::string>{"../", "sub/"}));
+        })
+        .key(term::kbEsc);
     EXPECT_EQ(run(base + "/other/*.*"), cmCancel);
 }
 
@@ -295,7 +299,8 @@ TEST_F(FileDialogTest, SetFileNameStartsTheNameLineWithIt) {
     d->setFileName("C:\\TEXT\\notiz.txt");
     std::string name;
     script().key(term::kbEnter);
-    EXPECT_EQ(app->desktop()->execAndDestroy(std::move(d), [&](FileDialog& f, uint16_t) { name = f.fileName(); }), cmOK);
+    EXPECT_EQ(app->desktop()->execAndDestroy(std::move(d), [&](FileDialog& f, uint16_t) { name = f.fileName(); }),
+              cmOK);
     EXPECT_EQ(name, "C:\\TEXT\\notiz.txt");
 }
 

@@ -1,4 +1,6 @@
 // Input line: the editing model first, then the view on the headless terminal.
+#include "ui/input_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "app_fixture.h"
 #include "ui/dialog.h"
 #include "ui/history.h"
-#include "ui/input_line.h"
 #include "ui/palette.h"
 
 namespace {
@@ -145,9 +146,7 @@ TEST(InputTextTest, DeletingWhileScrolledPullsTextBackIntoView) {
 
 // ---- the view ----
 
-uint8_t dialogAttr(uint8_t role) {
-    return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
-}
+uint8_t dialogAttr(uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; }
 
 class InputLineView : public uitest::AppFixture {
 protected:
@@ -175,7 +174,9 @@ protected:
 TEST_F(InputLineView, TypingPastTheLimitScrollsAndShowsTheLeftArrow) {
     script().typeText("abcdefghijklmno").call([&] {
         EXPECT_EQ(line->text(), "abcdefghijkl");
+        // clang-format off
         EXPECT_EQ(cells(), "\x11" "efghijkl ");
+        // clang-format on
         EXPECT_EQ(terminal.cursor().x, 11);
         EXPECT_EQ(terminal.cursor().y, 3);
         EXPECT_TRUE(terminal.cursor().visible);
@@ -300,9 +301,7 @@ TEST_F(HistoryView, DownOpensTheListBelowTheLineAndEnterTakesAnEntry) {
 }
 
 TEST_F(HistoryView, EscAndAClickOutsideLeaveTheText) {
-    script().key(term::kbDown).key(term::kbDown).key(term::kbEsc).call([&] {
-        EXPECT_EQ(line->text(), "second");
-    });
+    script().key(term::kbDown).key(term::kbDown).key(term::kbEsc).call([&] { EXPECT_EQ(line->text(), "second"); });
     script().mouseClick(13, 3).call([&] { EXPECT_TRUE(terminal.screenContains(" first")); });
     script().mouseClick(30, 9).call([&] {
         EXPECT_EQ(line->text(), "second");

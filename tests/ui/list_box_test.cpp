@@ -1,15 +1,15 @@
 // List viewer and list box: focus arithmetic first, then the views on the headless terminal.
+#include "ui/list_box.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
 #include <vector>
 
 #include "app_fixture.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
-#include "ui/list_box.h"
 #include "ui/list_viewer.h"
 #include "ui/palette.h"
 #include "ui/scroll_bar.h"
@@ -42,11 +42,9 @@ TEST(ListFocusTest, KeyStepsFocusAndScroll) {
         {"fewer items than rows never scroll", 2, 5, 1, 0, [](ListFocus& f) { f.last(); }, 1, 0},
         // Two columns of three rows: the window moves by whole columns.
         {"right moves one column", 10, 3, 2, 1, [](ListFocus& f) { f.columnRight(); }, 4, 0},
-        {"right past the window scrolls a column", 10, 3, 2, 4,
-         [](ListFocus& f) { f.columnRight(); }, 7, 3},
+        {"right past the window scrolls a column", 10, 3, 2, 4, [](ListFocus& f) { f.columnRight(); }, 7, 3},
         {"end in columns shows the last column", 10, 3, 2, 0, [](ListFocus& f) { f.last(); }, 9, 6},
-        {"left from the first column stops at 0", 10, 3, 2, 1,
-         [](ListFocus& f) { f.columnLeft(); }, 0, 0},
+        {"left from the first column stops at 0", 10, 3, 2, 1, [](ListFocus& f) { f.columnLeft(); }, 0, 0},
     };
     for (const FocusCase& c : cases) {
         ListFocus f(c.rows, c.columns);
@@ -89,9 +87,7 @@ TEST(ListFocusTest, TopItemIsClampedAndAlignedToColumns) {
 
 // ---- the views ----
 
-uint8_t dialogAttr(uint8_t role) {
-    return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
-}
+uint8_t dialogAttr(uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; }
 
 class ChoosingDialog : public ui::Dialog {
 public:
@@ -126,7 +122,9 @@ protected:
         wide->newList(names("w", 8));
         list->focus();
     }
-    std::string cells(int y, int x = 2, int n = 18) { return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n)); }
+    std::string cells(int y, int x = 2, int n = 18) {
+        return row(y).substr(static_cast<size_t>(x), static_cast<size_t>(n));
+    }
 
     ChoosingDialog* dialog = nullptr;
     ui::ScrollBar* bar = nullptr;

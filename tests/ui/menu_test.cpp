@@ -23,24 +23,30 @@ const std::string exitRow = "\xB3 Exit  Alt-X \xB3";
 }  // namespace
 
 TEST_F(MenuTest, BarShowsTitlesAndAltLetterOpensWithFirstItemHighlighted) {
-    script().call([&] {
-        EXPECT_EQ(row(0).substr(0, 13), "  File  Edit ");
-        EXPECT_EQ(attr(2, 0), 0x74);  // hot letter
-        EXPECT_EQ(attr(3, 0), 0x70);
-    }).key(term::kbAltF).call([&] {
-        EXPECT_EQ(row(1).substr(1, 15), fileTop);
-        EXPECT_EQ(row(2).substr(1, 15), openRow);
-        EXPECT_EQ(row(3).substr(1, 15), separatorRow);
-        EXPECT_EQ(row(5).substr(1, 15), exitRow);
-        EXPECT_EQ(attr(1, 0), 0x4F);  // open title
-        EXPECT_EQ(attr(4, 2), 0x4F);  // first item selected
-        EXPECT_EQ(attr(3, 2), 0x4E);  // ... and its hot letter
-        EXPECT_EQ(attr(4, 4), 0x70);  // "Save" normal
-        EXPECT_EQ(app->getHelpCtx(), 2);
-    }).key(term::kbEsc).key(term::kbEsc).call([&] {
-        EXPECT_EQ(row(2).substr(1, 15), std::string(15, '\xB0'));  // box gone, desktop back
-        EXPECT_EQ(app->getHelpCtx(), 0);
-    });
+    script()
+        .call([&] {
+            EXPECT_EQ(row(0).substr(0, 13), "  File  Edit ");
+            EXPECT_EQ(attr(2, 0), 0x74);  // hot letter
+            EXPECT_EQ(attr(3, 0), 0x70);
+        })
+        .key(term::kbAltF)
+        .call([&] {
+            EXPECT_EQ(row(1).substr(1, 15), fileTop);
+            EXPECT_EQ(row(2).substr(1, 15), openRow);
+            EXPECT_EQ(row(3).substr(1, 15), separatorRow);
+            EXPECT_EQ(row(5).substr(1, 15), exitRow);
+            EXPECT_EQ(attr(1, 0), 0x4F);  // open title
+            EXPECT_EQ(attr(4, 2), 0x4F);  // first item selected
+            EXPECT_EQ(attr(3, 2), 0x4E);  // ... and its hot letter
+            EXPECT_EQ(attr(4, 4), 0x70);  // "Save" normal
+            EXPECT_EQ(app->getHelpCtx(), 2);
+        })
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .call([&] {
+            EXPECT_EQ(row(2).substr(1, 15), std::string(15, '\xB0'));  // box gone, desktop back
+            EXPECT_EQ(app->getHelpCtx(), 0);
+        });
     runScript();
     EXPECT_TRUE(app->seen.empty());
 }
@@ -49,13 +55,18 @@ TEST_F(MenuTest, AnOpenBoxCastsAShadowThatGoesWithIt) {
     // The box covers columns 1-15 and rows 1-6; its shadow is two columns to the right
     // (16-17, rows 2-6) and one row below (columns 3-17, row 7).
     const uint8_t desktop = attr(16, 2);
-    script().key(term::kbAltF).call([&] {
-        for (auto [x, y] : {std::pair{16, 2}, {17, 6}, {3, 7}, {17, 7}})
-            EXPECT_EQ(attr(x, y), shadowAttribute) << x << "," << y;
-        for (auto [x, y] : {std::pair{16, 1}, {18, 2}, {2, 7}, {3, 8}})
-            EXPECT_EQ(attr(x, y), desktop) << x << "," << y;
-        EXPECT_EQ(row(7).substr(2, 16), std::string(16, '\xB0'));  // the pattern shows through
-    }).key(term::kbEsc).key(term::kbEsc).call([&] { EXPECT_EQ(attr(16, 2), desktop); });
+    script()
+        .key(term::kbAltF)
+        .call([&] {
+            for (auto [x, y] : {std::pair{16, 2}, {17, 6}, {3, 7}, {17, 7}})
+                EXPECT_EQ(attr(x, y), shadowAttribute) << x << "," << y;
+            for (auto [x, y] : {std::pair{16, 1}, {18, 2}, {2, 7}, {3, 8}})
+                EXPECT_EQ(attr(x, y), desktop) << x << "," << y;
+            EXPECT_EQ(row(7).substr(2, 16), std::string(16, '\xB0'));  // the pattern shows through
+        })
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .call([&] { EXPECT_EQ(attr(16, 2), desktop); });
     runScript();
 }
 
@@ -67,7 +78,9 @@ TEST_F(MenuTest, KeysChooseItems) {
     } cases[] = {
         {"Enter on the first item", {term::kbAltF, term::kbEnter}, cmOpen},
         {"Down skips the separator", {term::kbAltF, term::kbDown, term::kbEnter}, cmSave},
-        {"Up wraps to the last item then Down back", {term::kbAltF, term::kbUp, term::kbUp, term::kbDown, term::kbEnter}, cmQuit},
+        {"Up wraps to the last item then Down back",
+         {term::kbAltF, term::kbUp, term::kbUp, term::kbDown, term::kbEnter},
+         cmQuit},
         {"Right opens the next menu", {term::kbAltF, term::kbRight, term::kbDown, term::kbEnter}, cmPaste},
         {"Left wraps to the last menu", {term::kbAltF, term::kbLeft, term::kbEnter}, cmCopy},
         {"hot letter in the box", {term::kbAltF, 's'}, cmSave},
@@ -92,19 +105,32 @@ TEST_F(MenuTest, KeysChooseItems) {
 
 TEST_F(MenuTest, DisabledItemIsGreyedAndCannotBeChosen) {
     app->disableCommand(cmSave);
-    script().key(term::kbAltF).call([&] {
-        EXPECT_EQ(attr(4, 4), 0x76);  // greyed "Save"
-    }).key(term::kbDown).call([&] {
-        EXPECT_EQ(attr(4, 4), 0x2E);  // highlighted but disabled
-    }).key(term::kbEnter).key(term::kbEsc).key(term::kbEsc).key(term::kbF2);
+    script()
+        .key(term::kbAltF)
+        .call([&] {
+            EXPECT_EQ(attr(4, 4), 0x76);  // greyed "Save"
+        })
+        .key(term::kbDown)
+        .call([&] {
+            EXPECT_EQ(attr(4, 4), 0x2E);  // highlighted but disabled
+        })
+        .key(term::kbEnter)
+        .key(term::kbEsc)
+        .key(term::kbEsc)
+        .key(term::kbF2);
     runScript();
     EXPECT_TRUE(app->seen.empty());
 }
 
 TEST_F(MenuTest, MouseOpensATitleAndChoosesAnItemOnRelease) {
-    script().mouseClick(3, 0).call([&] { EXPECT_EQ(row(2).substr(1, 15), openRow); })
-        .mouseDown(5, 4).mouseMove(5, 5).call([&] { EXPECT_EQ(app->getHelpCtx(), 5); })
-        .mouseMove(5, 4).mouseUp(5, 4);
+    script()
+        .mouseClick(3, 0)
+        .call([&] { EXPECT_EQ(row(2).substr(1, 15), openRow); })
+        .mouseDown(5, 4)
+        .mouseMove(5, 5)
+        .call([&] { EXPECT_EQ(app->getHelpCtx(), 5); })
+        .mouseMove(5, 4)
+        .mouseUp(5, 4);
     runScript();
     EXPECT_EQ(app->seen, std::vector<uint16_t>{cmSave});
 }
@@ -118,8 +144,19 @@ TEST_F(MenuTest, ClickOutsideClosesTheMenuWithoutACommand) {
 TEST_F(MenuTest, HelpContextFollowsTheHighlightedItem) {
     std::vector<uint16_t> contexts;
     auto note = [&] { contexts.push_back(app->getHelpCtx()); };
-    script().key(term::kbF10).call(note).key(term::kbDown).call(note).key(term::kbDown).call(note)
-        .key(term::kbRight).call(note).key(term::kbEsc).call(note).key(term::kbEsc).call(note);
+    script()
+        .key(term::kbF10)
+        .call(note)
+        .key(term::kbDown)
+        .call(note)
+        .key(term::kbDown)
+        .call(note)
+        .key(term::kbRight)
+        .call(note)
+        .key(term::kbEsc)
+        .call(note)
+        .key(term::kbEsc)
+        .call(note);
     runScript();
     EXPECT_EQ(contexts, (std::vector<uint16_t>{1, 2, 4, 7, 6, 0}));
 }

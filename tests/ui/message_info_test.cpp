@@ -1,8 +1,8 @@
 // The info a command or broadcast carries: one kind at a time, read only as that kind.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui/event.h"
 #include "ui/view.h"

@@ -1,4 +1,6 @@
 // Scroll bar: thumb arithmetic first, then the view on the headless terminal.
+#include "ui/scroll_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "app_fixture.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
-#include "ui/scroll_bar.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(ScrollRangeTest, ThumbReachesBothEndsAndTheMiddle) {
         int value, min, max, length, want;
     };
     const Case cases[] = {
-        {0, 0, 14, 10, 1},   {14, 0, 14, 10, 8}, {7, 0, 14, 10, 5},
+        {0, 0, 14, 10, 1},   {14, 0, 14, 10, 8},  {7, 0, 14, 10, 5},
         {1, 1, 20, 28, 1},   {20, 1, 20, 28, 26},  // the mouse dialog's bar
         {5, 5, 5, 10, 1},                          // empty range
         {3, 0, 9, 3, 1},                           // only arrows and one cell
@@ -63,11 +64,10 @@ TEST(ScrollRangeTest, DraggingTheThumbToACellPutsItThere) {
 
 TEST(ScrollRangeTest, PartsAlongTheBarAndTheirSteps) {
     ScrollRange r = range(7, 0, 14, 4, 2);  // thumb at cell 5 of 10
-    const ScrollPart want[] = {ScrollPart::ArrowBack,   ScrollPart::PageBack,
-                               ScrollPart::PageBack,    ScrollPart::PageBack,
-                               ScrollPart::PageBack,    ScrollPart::Thumb,
-                               ScrollPart::PageForward, ScrollPart::PageForward,
-                               ScrollPart::PageForward, ScrollPart::ArrowForward};
+    const ScrollPart want[] = {ScrollPart::ArrowBack,   ScrollPart::PageBack,    ScrollPart::PageBack,
+                               ScrollPart::PageBack,    ScrollPart::PageBack,    ScrollPart::Thumb,
+                               ScrollPart::PageForward, ScrollPart::PageForward, ScrollPart::PageForward,
+                               ScrollPart::ArrowForward};
     for (int pos = 0; pos < 10; ++pos) EXPECT_EQ(r.partAt(pos, 10), want[pos]) << pos;
     EXPECT_EQ(r.partAt(-1, 10), ScrollPart::Outside);
     EXPECT_EQ(r.partAt(10, 10), ScrollPart::Outside);
@@ -128,9 +128,7 @@ TEST_F(ScrollBarView, DrawsArrowsPageAreaAndThumb) {
     // Value 5 of 0..10 on 8 cells: the thumb on cell 1 + (5 * 5 + 5) / 10 = 4.
     EXPECT_EQ(column(30, 3, 8), "\x1E\xB1\xB1\xB1\xFE\xB1\xB1\x1F");
     EXPECT_EQ(row(13).substr(2, 12), "\x11\xFE\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\x10");
-    const auto attrOf = [](uint8_t role) {
-        return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1];
-    };
+    const auto attrOf = [](uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; };
     EXPECT_EQ(attr(30, 3), attrOf(ui::dcScrollBarControls));
     EXPECT_EQ(attr(30, 4), attrOf(ui::dcScrollBarPage));
     EXPECT_EQ(attr(30, 7), attrOf(ui::dcScrollBarControls));
@@ -186,10 +184,10 @@ TEST_F(ScrollBarView, KeysOnlyWhenFocusedOrHandedOver) {
     hbar->setOptions(ui::ofSelectable, true);
     hbar->focus();
     const Case cases[] = {
-        {vbar, term::kbDown, 6},   {vbar, term::kbPgDn, 9},     {vbar, term::kbPgDn, 10},
-        {vbar, term::kbUp, 9},     {vbar, term::kbCtrlPgUp, 0}, {vbar, term::kbCtrlPgDn, 10},
-        {hbar, term::kbRight, 2},  {hbar, term::kbCtrlRight, 7}, {hbar, term::kbEnd, 20},
-        {hbar, term::kbLeft, 18},  {hbar, term::kbHome, 0},
+        {vbar, term::kbDown, 6},  {vbar, term::kbPgDn, 9},      {vbar, term::kbPgDn, 10},
+        {vbar, term::kbUp, 9},    {vbar, term::kbCtrlPgUp, 0},  {vbar, term::kbCtrlPgDn, 10},
+        {hbar, term::kbRight, 2}, {hbar, term::kbCtrlRight, 7}, {hbar, term::kbEnd, 20},
+        {hbar, term::kbLeft, 18}, {hbar, term::kbHome, 0},
     };
     for (const Case& c : cases) {
         ui::Event k = ui::Event::key(c.key);

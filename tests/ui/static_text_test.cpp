@@ -1,7 +1,7 @@
 // Static text layout: line breaks, centring mark, word wrapping.
-#include <gtest/gtest.h>
-
 #include "ui/static_text.h"
+
+#include <gtest/gtest.h>
 
 using namespace ui;
 
@@ -13,6 +13,7 @@ TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
         std::vector<std::pair<int, std::string>> lines;
     } cases[] = {
         {"plain", "Hallo", 10, {{0, "Hallo"}}},
+        // clang-format off
         {"centred even gap", "\x03" "abcd", 10, {{3, "abcd"}}},
         {"centred odd gap rounds left", "\x03" "abc", 10, {{3, "abc"}}},
         {"CR, LF and CR LF each break once", "a\rb\nc\r\nd", 5, {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}}},
@@ -20,6 +21,7 @@ TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
         {"empty line kept", "a\r\rb", 4, {{0, "a"}, {0, ""}, {0, "b"}}},
         {"wrap at the last blank", "eins zwei drei", 9, {{0, "eins zwei"}, {0, "drei"}}},
         {"wrapped lines of a centred line are centred", "\x03" "eins zwei drei", 10, {{0, "eins zwei"}, {3, "drei"}}},
+        // clang-format on
         {"word longer than the width is cut", "abcdefgh ij", 5, {{0, "abcde"}, {0, "fgh"}, {0, "ij"}}},
         {"inner blanks stay", " Version     : 7.0 ", 30, {{0, " Version     : 7.0 "}}},
     };

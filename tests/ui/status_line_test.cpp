@@ -20,9 +20,13 @@ TEST_F(StatusLineTest, ShowsVisibleKeysOnlyWithHighlightedKeyNames) {
 
 TEST_F(StatusLineTest, KeysFireTheirCommandsAlsoWhenInvisibleButNotWhenDisabled) {
     script().key(term::kbF9).key(term::kbF5);
-    script().call([&] { app->disableCommand(uitest::cmFive); }).wait(100).call([&] {
-        EXPECT_EQ(attr(26, 24), 0x76);  // " F5 Five" greyed after the idle pass
-    }).key(term::kbF5);
+    script()
+        .call([&] { app->disableCommand(uitest::cmFive); })
+        .wait(100)
+        .call([&] {
+            EXPECT_EQ(attr(26, 24), 0x76);  // " F5 Five" greyed after the idle pass
+        })
+        .key(term::kbF5);
     runScript();
     EXPECT_EQ(app->seen, (std::vector<uint16_t>{uitest::cmHidden, uitest::cmFive}));
 }

@@ -1,14 +1,15 @@
 // Windows on the desktop: frame look, zoom, keyboard move and resize, close, next/previous.
-#include <functional>
+#include "ui/window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app_fixture.h"
 #include "ui/button.h"
 #include "ui/desktop.h"
 #include "ui/dialog.h"
 #include "ui/frame.h"
-#include "ui/window.h"
 
 using namespace ui;
 using uitest::AppFixture;
@@ -34,8 +35,11 @@ TEST_F(WindowTest, ActiveFrameIsDoubleWithIconsAndPassiveIsSingle) {
     EXPECT_TRUE(b->getState(sfActive));
     EXPECT_FALSE(a->getState(sfActive));
     // rows 1-5 of the screen; "Eins" centred: " Eins " at (20-6)/2 = 7
+    // clang-format off
     EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4 Eins \xC4\xC4\xC4\xC4" "1\xC4\xBF");
-    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD Zwei " "2\xCD[\x18]\xCD\xBB");
+    // clang-format on
+    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD Zwei "
+                                     "2\xCD[\x18]\xCD\xBB");
     EXPECT_EQ(row(3).substr(30, 20), "\xBA                  \xBA");
     EXPECT_EQ(row(5).substr(30, 20), "\xC8" + std::string(18, '\xCD') + "\xBC");
     EXPECT_EQ(attr(33, 1), 0x17);  // close mark in frame icon colour
@@ -59,37 +63,54 @@ TEST_F(WindowTest, FrameShowsTheTitleTheWindowGivesCutToItsRow) {
 TEST_F(WindowTest, NumbersOfTwoDigitsEndWhereOneDigitStands) {
     open(Rect(0, 0, 20, 5), "A", 12);
     open(Rect(30, 0, 50, 5), "B", 34);
+    // clang-format off
     EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4 A \xC4\xC4\xC4\xC4\xC4" "12\xC4\xBF");
     EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD\xCD B "
                                      "\xCD" "34\xCD[\x18]\xCD\xBB");
+    // clang-format on
 }
 
 TEST_F(WindowTest, ZoomTogglesBetweenDesktopAndFormerBounds) {
     Window* w = open(Rect(5, 3, 30, 12), "W", 1);
-    script().call(command(cmZoom)).wait(1).call([&] {
-        EXPECT_EQ(w->getBounds(), app->desktop()->getExtent());
-        EXPECT_EQ(row(1).substr(75, 5), "[\x12]\xCD\xBB");
-    }).call(command(cmZoom)).wait(1).call([&] { EXPECT_EQ(w->getBounds(), Rect(5, 3, 30, 12)); });
+    script()
+        .call(command(cmZoom))
+        .wait(1)
+        .call([&] {
+            EXPECT_EQ(w->getBounds(), app->desktop()->getExtent());
+            EXPECT_EQ(row(1).substr(75, 5), "[\x12]\xCD\xBB");
+        })
+        .call(command(cmZoom))
+        .wait(1)
+        .call([&] { EXPECT_EQ(w->getBounds(), Rect(5, 3, 30, 12)); });
     runScript();
 }
 
 TEST_F(WindowTest, KeyboardMoveAndResizeKeepOrUndo) {
     Window* w = open(Rect(5, 3, 30, 12), "W", 1);
     script()
-        .call(command(cmResize)).wait(1).key(term::kbRight).key(term::kbDown).key(term::kbRight, term::kbLeftShift)
+        .call(command(cmResize))
+        .wait(1)
+        .key(term::kbRight)
+        .key(term::kbDown)
+        .key(term::kbRight, term::kbLeftShift)
         .call([&] { EXPECT_TRUE(w->getState(sfDragging)); })
         .key(term::kbEnter)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
             EXPECT_EQ(row(5).substr(6, 2), "\xC9\xCD");
         })
-        .call(command(cmResize)).wait(1).key(term::kbLeft).key(term::kbUp, term::kbRightShift).key(term::kbEsc)
+        .call(command(cmResize))
+        .wait(1)
+        .key(term::kbLeft)
+        .key(term::kbUp, term::kbRightShift)
+        .key(term::kbEsc)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
             EXPECT_FALSE(w->getState(sfDragging));
         })
         // shrinking stops at the smallest window size
-        .call(command(cmResize)).wait(1);
+        .call(command(cmResize))
+        .wait(1);
     for (int i = 0; i < 30; ++i) script().key(term::kbLeft, term::kbLeftShift);
     script().key(term::kbEnter).call([&] { EXPECT_EQ(w->width(), Window::minWindowSize.x); });
     runScript();
@@ -99,12 +120,15 @@ TEST_F(WindowTest, MouseDragsTheTitleAndTheCorner) {
     Window* w = open(Rect(5, 3, 30, 12), "W", 1);
     // title row is screen row 4; bottom-right corner at (29, 12)
     // once the button is up the still active window is framed double again (screen row 6)
-    script().mouseDrag(10, 4, 14, 6).call([&] {
-        EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14));
-        EXPECT_EQ(row(6).substr(9, 2), "\xC9\xCD");
-        EXPECT_EQ(row(14).substr(9, 1), "\xC8");
-    })
-        .mouseDrag(33, 14, 36, 15).call([&] {
+    script()
+        .mouseDrag(10, 4, 14, 6)
+        .call([&] {
+            EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14));
+            EXPECT_EQ(row(6).substr(9, 2), "\xC9\xCD");
+            EXPECT_EQ(row(14).substr(9, 1), "\xC8");
+        })
+        .mouseDrag(33, 14, 36, 15)
+        .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(9, 5, 37, 15));
             EXPECT_EQ(row(15).substr(9, 1), "\xC8");
         });
@@ -128,8 +152,18 @@ TEST_F(WindowTest, NextPreviousAndNumberKeysChangeTheFrontWindow) {
     Window* c = open(Rect(10, 4, 30, 9), "C", 3);
     std::vector<Window*> fronts;
     auto note = [&] { fronts.push_back(static_cast<Window*>(app->desktop()->current())); };
-    script().call(command(cmNext)).wait(1).call(note).call(command(cmNext)).wait(1).call(note).call(command(cmPrev)).wait(1).call(note)
-        .key(term::kbAlt2).call(note);
+    script()
+        .call(command(cmNext))
+        .wait(1)
+        .call(note)
+        .call(command(cmNext))
+        .wait(1)
+        .call(note)
+        .call(command(cmPrev))
+        .wait(1)
+        .call(note)
+        .key(term::kbAlt2)
+        .call(note);
     runScript();
     EXPECT_EQ(fronts, (std::vector<Window*>{a, b, a, b}));
     EXPECT_EQ(app->desktop()->children().back(), b);

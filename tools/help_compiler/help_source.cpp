@@ -139,7 +139,8 @@ private:
                 const size_t lf = piece.find('\n', from);
                 const std::string_view part = piece.substr(from, lf == std::string_view::npos ? lf : lf - from);
                 std::string cp;
-                if (!cp437::fromUtf8Exact(part, cp)) error(line, "a character without a CP437 form in: " + std::string(part));
+                if (!cp437::fromUtf8Exact(part, cp))
+                    error(line, "a character without a CP437 form in: " + std::string(part));
                 text += cp;
                 if (lf == std::string_view::npos) break;
                 text += '\n';
@@ -171,11 +172,13 @@ private:
             }
             const std::string shown = source.substr(brace + 1, colon - brace - 1);
             const std::string target = trimmed(source.substr(colon + 1, close - colon - 1));
-            if (shown.find('\n') != std::string::npos) error(line, "a cross reference in a fixed paragraph stays on one line");
+            if (shown.find('\n') != std::string::npos)
+                error(line, "a cross reference in a fixed paragraph stays on one line");
             const size_t at = textLength_ + text.size();
             appendCp437(shown);
             const size_t length = textLength_ + text.size() - at;
-            if (length == 0 || length > maxCrossRefLength) error(line, "a cross reference shows 1 ... 255 characters");
+            if (length == 0 || length > maxCrossRefLength)
+                error(line, "a cross reference shows 1 ... 255 characters");
             else if (at + length <= maxTopicText) {
                 topic.topic.crossRefs.push_back({static_cast<uint16_t>(at), static_cast<uint8_t>(length), 0});
                 pending_.push_back({out_.topics.size() - 1, topic.topic.crossRefs.size() - 1, target, line});
@@ -191,8 +194,10 @@ private:
     void resolveRefs() {
         for (const PendingRef& p : pending_) {
             std::optional<uint16_t> target;
-            if (auto byName = names_.find(p.target); byName != names_.end()) target = byName->second;
-            else if (auto byNumber = parseContext(p.target); byNumber && out_.find(*byNumber)) target = byNumber;
+            if (auto byName = names_.find(p.target); byName != names_.end())
+                target = byName->second;
+            else if (auto byNumber = parseContext(p.target); byNumber && out_.find(*byNumber))
+                target = byNumber;
             if (!target) {
                 error(p.line, "a cross reference to " + p.target + ", which is no topic");
                 continue;

@@ -14,7 +14,7 @@ struct SourceTopic {
     uint16_t context = 0;
     std::string name;  // empty: only reachable by number
     accessories::HelpTopic topic;
-    int line = 0;      // of its .topic line
+    int line = 0;  // of its .topic line
 };
 
 struct SourceError {

@@ -119,8 +119,8 @@ private:
     void tableOfContents() {
         for (const Chapter& c : contents_) {
             const std::string number = std::to_string(c.page);
-            const size_t dots = static_cast<size_t>(textWidth) - std::min<size_t>(c.title.size() + number.size() + 2,
-                                                                                   static_cast<size_t>(textWidth));
+            const size_t dots = static_cast<size_t>(textWidth) -
+                                std::min<size_t>(c.title.size() + number.size() + 2, static_cast<size_t>(textWidth));
             put(c.title + " " + std::string(dots, '.') + " " + number, 0);
         }
     }
@@ -141,7 +141,8 @@ private:
             text += (text.empty() ? "" : " ") + trimmed(source_[i].text);
         // A numbered step ("3. ...") keeps its text clear of the number.
         const size_t digits = text.find_first_not_of("0123456789");
-        const size_t hang = digits > 0 && digits != std::string::npos && text.compare(digits, 2, ". ") == 0 ? digits + 2 : 0;
+        const size_t hang =
+            digits > 0 && digits != std::string::npos && text.compare(digits, 2, ". ") == 0 ? digits + 2 : 0;
         std::vector<std::string> lines = wrap(cp437(text, first), textWidth - hang);
         for (size_t k = 1; k < lines.size(); ++k) lines[k] = std::string(hang, ' ') + lines[k];
         // A short paragraph stays whole; a long one leaves no single line behind.

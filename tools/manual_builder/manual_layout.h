@@ -7,11 +7,11 @@
 
 namespace manual {
 
-inline constexpr int pageLines = 66;        // the form feed ends the page as its last line
-inline constexpr int bodyTop = 4;           // header on line 2, text from line 4
-inline constexpr int bodyLines = 58;        // lines 4 ... 61; 62 ... 65 stay empty
+inline constexpr int pageLines = 66;  // the form feed ends the page as its last line
+inline constexpr int bodyTop = 4;     // header on line 2, text from line 4
+inline constexpr int bodyLines = 58;  // lines 4 ... 61; 62 ... 65 stay empty
 inline constexpr int leftMargin = 4;
-inline constexpr int textWidth = 72;        // wrapped text
+inline constexpr int textWidth = 72;  // wrapped text
 inline constexpr int maxColumns = 80;
 inline constexpr std::string_view headerTitle = "ZAK V7.0 und MUR - Handbuch";
 

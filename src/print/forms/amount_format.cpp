@@ -21,8 +21,8 @@ struct DecimalDigits {
 
 DecimalDigits decimalDigits(double magnitude) {
     char buffer[64];
-    std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                             std::chars_format::scientific, significantDigits - 1);
+    std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significantDigits - 1);
     std::string_view written(buffer, end.ptr - buffer);  // d.dddddddddddddde+XX
     size_t e = written.find('e');
     DecimalDigits out;
@@ -42,8 +42,10 @@ std::string hundredths(const DecimalDigits& number) {
     if (roundUp) {
         size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(digits.begin(), '1');
-        else ++digits[i - 1];
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i - 1];
     }
     return digits.empty() ? "0" : digits;
 }

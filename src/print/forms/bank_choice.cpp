@@ -8,14 +8,10 @@ constexpr BankChoice layout2{BankChoiceResult::slip, TransferLayout::layout2};
 constexpr BankChoice note{BankChoiceResult::note, TransferLayout::layout1};
 
 constexpr BankItem banks[] = {
-    {"Volksbank eG       Stand 11/78 ", layout1},
-    {"Volksbank eG       Stand 10/92 ", layout2},
-    {"Sparkassen     AG  Stand 10/92 ", layout2},
-    {"Deutsche Bank  AG  Stand 10/92 ", layout2},
-    {"Commerzbank    AG  Stand 10/92 ", layout2},
-    {"Dresdner Bank  AG              ", layout2},
-    {"Raifeisenbank  AG              ", layout2},
-    {"City Bank      AG              ", layout2},
+    {"Volksbank eG       Stand 11/78 ", layout1}, {"Volksbank eG       Stand 10/92 ", layout2},
+    {"Sparkassen     AG  Stand 10/92 ", layout2}, {"Deutsche Bank  AG  Stand 10/92 ", layout2},
+    {"Commerzbank    AG  Stand 10/92 ", layout2}, {"Dresdner Bank  AG              ", layout2},
+    {"Raifeisenbank  AG              ", layout2}, {"City Bank      AG              ", layout2},
     {"All - Bank     AG              ", note},
 };
 

@@ -18,11 +18,10 @@ InvoiceFigures calculateInvoice(const std::array<double, 4>& amounts, double vat
 }
 
 InvoiceFigures calculateInvoice(const records::InvoiceData& invoice, double vatRate) {
-    return calculateInvoice({printer::convertAmount(invoice.amount1.str()),
-                             printer::convertAmount(invoice.amount2.str()),
-                             printer::convertAmount(invoice.amount3.str()),
-                             printer::convertAmount(invoice.amount4.str())},
-                            vatRate);
+    return calculateInvoice(
+        {printer::convertAmount(invoice.amount1.str()), printer::convertAmount(invoice.amount2.str()),
+         printer::convertAmount(invoice.amount3.str()), printer::convertAmount(invoice.amount4.str())},
+        vatRate);
 }
 
 ReceiptFigures calculateReceipt(double vatRate, double gross, double net) {

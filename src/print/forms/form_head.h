@@ -30,45 +30,39 @@ inline constexpr LayoutItem sellerCaption[] = {
     text("                                              │            Absender           │"_cp)};
 inline constexpr LayoutItem sellerRule[] = {
     text("                                              ├───────────────────────────────┤"_cp)};
-inline constexpr LayoutItem sellerNameLine[] = {
-    text("                                              │  "_cp), value(sellerName, 25), text("    │"_cp)};
-inline constexpr LayoutItem sellerStreetLine[] = {
-    text("                                              │  "_cp), value(sellerStreet, 25), text("    │"_cp)};
-inline constexpr LayoutItem sellerCityLine[] = {
-    text("                                              │  "_cp), value(sellerCity, 25), text("    │"_cp)};
+inline constexpr LayoutItem sellerNameLine[] = {text("                                              │  "_cp),
+                                                value(sellerName, 25), text("    │"_cp)};
+inline constexpr LayoutItem sellerStreetLine[] = {text("                                              │  "_cp),
+                                                  value(sellerStreet, 25), text("    │"_cp)};
+inline constexpr LayoutItem sellerCityLine[] = {text("                                              │  "_cp),
+                                                value(sellerCity, 25), text("    │"_cp)};
 inline constexpr LayoutItem sellerBottom[] = {
     text("                                              └───────────────────────────────┘"_cp)};
 
 inline constexpr FormStep sellerBox[] = {
-    {0, sellerTop},      {0, sellerCaption},  {0, sellerRule},   {0, sellerNameLine},
+    {0, sellerTop},        {0, sellerCaption},  {0, sellerRule},   {0, sellerNameLine},
     {0, sellerStreetLine}, {0, sellerCityLine}, {0, sellerBottom}, emptyLines(1),
 };
 
 // The title in expanded print.
-inline constexpr LayoutItem invoiceTitleLine[] = {cmd(Op::expandedOn),
-                                                  text("                           Rechnung")};
-inline constexpr LayoutItem receiptTitleLine[] = {cmd(Op::expandedOn),
-                                                  text("                           Quittung")};
+inline constexpr LayoutItem invoiceTitleLine[] = {cmd(Op::expandedOn), text("                           Rechnung")};
+inline constexpr LayoutItem receiptTitleLine[] = {cmd(Op::expandedOn), text("                           Quittung")};
 inline constexpr FormStep invoiceTitle[] = {{0, invoiceTitleLine}};
 inline constexpr FormStep receiptTitle[] = {{0, receiptTitleLine}};
 
 // The corners of an envelope window round the buyer's address, its caption small.
-inline constexpr LayoutItem windowTop[] = {cmd(Op::expandedOff),
-                                           text("    ┌─                                  ─┐"_cp)};
-inline constexpr LayoutItem windowCaption[] = {
-    cmd(Op::letterQualityOff), cmd(Op::boldOff), cmd(Op::superscriptOn), cmd(Op::condensedOn),
-    text("             Herrn / Frau / Firma ")};
-inline constexpr LayoutItem buyerNameLine[] = {
-    cmd(Op::letterQualityOn), cmd(Op::boldOn), cmd(Op::superscriptOff), cmd(Op::condensedOff),
-    text("        "), value(buyerName)};
+inline constexpr LayoutItem windowTop[] = {cmd(Op::expandedOff), text("    ┌─                                  ─┐"_cp)};
+inline constexpr LayoutItem windowCaption[] = {cmd(Op::letterQualityOff), cmd(Op::boldOff), cmd(Op::superscriptOn),
+                                               cmd(Op::condensedOn), text("             Herrn / Frau / Firma ")};
+inline constexpr LayoutItem buyerNameLine[] = {cmd(Op::letterQualityOn), cmd(Op::boldOn),  cmd(Op::superscriptOff),
+                                               cmd(Op::condensedOff),    text("        "), value(buyerName)};
 inline constexpr LayoutItem buyerStreetLine[] = {text("        "), value(buyerStreet)};
 inline constexpr LayoutItem buyerCityLine[] = {text("        "), value(buyerCity)};
 inline constexpr LayoutItem windowBottom[] = {text("    └─                                  ─┘"_cp)};
 
 inline constexpr FormStep buyerWindow[] = {
-    {0, windowTop},     {0, windowCaption}, emptyLines(1), {0, buyerNameLine},
-    emptyLines(1),      {0, buyerStreetLine}, emptyLines(1), {0, buyerCityLine},
-    emptyLines(1),      {0, windowBottom},
+    {0, windowTop},       {0, windowCaption}, emptyLines(1),      {0, buyerNameLine}, emptyLines(1),
+    {0, buyerStreetLine}, emptyLines(1),      {0, buyerCityLine}, emptyLines(1),      {0, windowBottom},
 };
 
 // The signature block, with the seller's town and the form's own date as typed (the
@@ -79,14 +73,14 @@ inline constexpr LayoutItem ownershipLine[] = {
     text("      │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │"_cp)};
 inline constexpr LayoutItem ownershipRule[] = {
     text("      ├───────────────────────────────────────────────────────────────────────┤"_cp)};
-inline constexpr LayoutItem placeLine[] = {
-    text("      │                                         "_cp), value(sellerCity, 25), text("     │"_cp)};
+inline constexpr LayoutItem placeLine[] = {text("      │                                         "_cp),
+                                           value(sellerCity, 25), text("     │"_cp)};
 inline constexpr LayoutItem dottedLines[] = {
     text("      │  ......................                           .................   │"_cp)};
 inline constexpr LayoutItem signatureCaptions[] = {
     text("      │  Stempel / Unterschrift                            Ort                │"_cp)};
-inline constexpr LayoutItem dateLine[] = {
-    text("      │                                         "_cp), value(formDate, 25), text("     │"_cp)};
+inline constexpr LayoutItem dateLine[] = {text("      │                                         "_cp),
+                                          value(formDate, 25), text("     │"_cp)};
 inline constexpr LayoutItem dateDots[] = {
     text("      │                                                   .................   │"_cp)};
 inline constexpr LayoutItem dateCaption[] = {

@@ -1,6 +1,6 @@
 #pragma once
-// A form kept as data: sections of steps, and the commands that end the form. Shared parts (the head, the signature block) are sections
-// that several forms list.
+// A form kept as data: sections of steps, and the commands that end the form. Shared parts (the head, the signature
+// block) are sections that several forms list.
 #include <cstdint>
 #include <span>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The invoice: the head, the article table with net amount, VAT and total, the signature
 // block and the seller's bank details.
-#include "records/records.h"
 #include "print/forms/form_calculation.h"
+#include "records/records.h"
 
 namespace forms {
 

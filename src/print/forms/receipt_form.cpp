@@ -11,7 +11,12 @@ namespace {
 using namespace head;
 
 enum ReceiptValue : uint8_t {
-    article1 = firstFormValue, article2, amountInWords, vatPercent, netAmount, grossAmount,
+    article1 = firstFormValue,
+    article2,
+    amountInWords,
+    vatPercent,
+    netAmount,
+    grossAmount,
     valueCount
 };
 
@@ -29,22 +34,21 @@ constexpr LayoutItem tableBottom[] = {
     text("      └─────┴─────────────────────────────────────────────────────────────────┘"_cp)};
 
 constexpr FormStep articleTable[] = {
-    {5, tableTop},     {0, tableCaption}, {0, tableRule},    {0, spacer},       {0, articleLine1},
-    {0, spacer},       {0, articleLine2}, {0, spacer},       {0, tableBottom},
+    {5, tableTop}, {0, tableCaption}, {0, tableRule}, {0, spacer},      {0, articleLine1},
+    {0, spacer},   {0, articleLine2}, {0, spacer},    {0, tableBottom},
 };
 
 constexpr LayoutItem sumTop[] = {text("      ┌────────────────────────────────────────────────┐"_cp)};
-constexpr LayoutItem sumCaption[] = {text("      │ Erhaltender Endbetrag in DM incl. "_cp),
-                                     value(vatPercent, 2), text(" %   MwSt. │"_cp)};
+constexpr LayoutItem sumCaption[] = {text("      │ Erhaltender Endbetrag in DM incl. "_cp), value(vatPercent, 2),
+                                     text(" %   MwSt. │"_cp)};
 constexpr LayoutItem sumRule[] = {text("      ├────────────────────────────────────────────────┤"_cp)};
 constexpr LayoutItem wordsLine[] = {text("      │  "_cp), value(amountInWords, 45), text(" │"_cp)};
 constexpr LayoutItem amountsTop[] = {text("      ├─────────────────────────┬──────────────────────┤"_cp)};
-constexpr LayoutItem netLine[] = {text("      │ Betrag    Netto  -->    │     "_cp),
-                                  value(netAmount, amountWidth), text(" DM    │"_cp)};
-constexpr LayoutItem amountsSpacer[] = {
-    text("      │                         │                      │"_cp)};
-constexpr LayoutItem grossLine[] = {text("      │ Betrag    Brutto -->    │     "_cp),
-                                    value(grossAmount, amountWidth), text(" DM    │"_cp)};
+constexpr LayoutItem netLine[] = {text("      │ Betrag    Netto  -->    │     "_cp), value(netAmount, amountWidth),
+                                  text(" DM    │"_cp)};
+constexpr LayoutItem amountsSpacer[] = {text("      │                         │                      │"_cp)};
+constexpr LayoutItem grossLine[] = {text("      │ Betrag    Brutto -->    │     "_cp), value(grossAmount, amountWidth),
+                                    text(" DM    │"_cp)};
 constexpr LayoutItem sumBottom[] = {text("      └─────────────────────────┴──────────────────────┘"_cp)};
 
 constexpr FormStep sumBox[] = {
@@ -56,8 +60,7 @@ constexpr FormStep sumBox[] = {
 constexpr FormSection receiptSections[] = {
     sellerBox, receiptTitle, buyerWindow, articleTable, sumBox, signatureTop, signatureRest,
 };
-constexpr Op receiptClosing[] = {Op::letterQualityOff, Op::boldOff, Op::bidirectionalOn,
-                                 Op::formFeed};
+constexpr Op receiptClosing[] = {Op::letterQualityOff, Op::boldOff, Op::bidirectionalOn, Op::formFeed};
 constexpr FormLayout receiptLayout{receiptSections, receiptClosing};
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The receipt: the head, two article lines, the amount in words, net and gross, and the
 // signature block.
-#include "records/records.h"
 #include "print/forms/form_calculation.h"
+#include "records/records.h"
 
 namespace forms {
 

@@ -6,8 +6,7 @@
 
 namespace labels::address {
 
-enum AddressValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet,
-                              senderCity, valueCount };
+enum AddressValue : uint8_t { salutation, name, street, city, phone, senderName, senderStreet, senderCity, valueCount };
 
 using AddressValues = std::string[valueCount];
 

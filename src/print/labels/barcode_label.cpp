@@ -29,8 +29,10 @@ constexpr BarcodeSize sizes[] = {
 };
 
 // Line spacing 8/72 inch so the rows of dots join, then ESC I; back to 1/8 inch afterwards.
+// clang-format off
 constexpr std::string_view graphicsSpacing = "\x1b" "A\x08\x1bI";
 constexpr std::string_view textSpacing = "\x1b" "0";
+// clang-format on
 constexpr std::string_view lineEnd = "\r\n";
 
 // ESC L: double-density bit image, the column count low byte first, then the columns.
@@ -42,8 +44,7 @@ std::string bitImageRow(const std::string& columns) {
     return row;
 }
 
-void printOneLabel(const records::BarcodeLabelData& label, const BarcodeSize& size,
-                   const Code39Code& code) {
+void printOneLabel(const records::BarcodeLabelData& label, const BarcodeSize& size, const Code39Code& code) {
     printer::printerReset();
     printer::letterQualityOn();
     printer::printText(label.articleName.str());

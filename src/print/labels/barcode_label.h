@@ -24,8 +24,8 @@ inline constexpr std::size_t maxBarcodeColumns = 3000;
 
 // The bars of one label, column by column, and the characters they carry.
 struct Code39Code {
-    int moduleWidth = 1;          // columns per narrow element; a wide one takes twice as many
-    std::string barcodeColumns;   // at most maxBarcodeColumns bytes of barColumn or spaceColumn
+    int moduleWidth = 1;         // columns per narrow element; a wide one takes twice as many
+    std::string barcodeColumns;  // at most maxBarcodeColumns bytes of barColumn or spaceColumn
     std::string barcodeCaption;
 };
 

@@ -28,17 +28,16 @@ constexpr LayoutItem bottom1[] = {text("└────────────�
 
 // Mix: small captions, bold fields.
 constexpr LayoutItem mixTop1[] = {cmds(mixStruckOpening), text(inlay1Top)};
-#define MIX_FIELD1(name, caption, field)                                                    \
-    constexpr LayoutItem name[] = {text("│"_cp), cmd(Op::condensedOn), text(caption),       \
-                                   cmd(Op::condensedOff), cmd(Op::boldOn), value(field, 25), \
-                                   cmd(Op::boldOff), text("  │"_cp)}
+#define MIX_FIELD1(name, caption, field)                                                                           \
+    constexpr LayoutItem name[] = {text("│"_cp),    cmd(Op::condensedOn), text(caption),    cmd(Op::condensedOff), \
+                                   cmd(Op::boldOn), value(field, 25),     cmd(Op::boldOff), text("  │"_cp)}
 MIX_FIELD1(mixArtist1, " Interpret: ", artist1);
 MIX_FIELD1(mixTitle1, " Titel    : ", title1);
 MIX_FIELD1(mixGenre1, " Zuord    : ", genre1);
 MIX_FIELD1(mixNumber1, " Nummer   : ", number1);
 #undef MIX_FIELD1
 
-constexpr LayoutLine basic1Lines[] = {top1,   artistLine1,  titleLine1, sidesTop1, sides1,
+constexpr LayoutLine basic1Lines[] = {top1,    artistLine1,  titleLine1, sidesTop1,   sides1,
                                       cutOut1, sidesBottom1, genreLine1, numberLine1, bottom1};
 constexpr LayoutLine mix1Lines[] = {mixTop1, mixArtist1,   mixTitle1, sidesTop1,  sides1,
                                     cutOut1, sidesBottom1, mixGenre1, mixNumber1, bottom1};
@@ -59,8 +58,7 @@ constexpr LayoutItem empty2[] = {text("│ ║                                  
 constexpr LayoutItem split2[] = {text("│ ╠═══════════════════════════════════╣ │"_cp)};
 constexpr LayoutItem frameBottom2[] = {text("│ ╚═══════════════════════════════════╝ │"_cp)};
 constexpr LayoutItem bottom2[] = {text("└───────────────────────────────────────┘"_cp)};
-#define FIELD2(name, field) \
-    constexpr LayoutItem name[] = {text(inlay2Left), value(field, 30), text(inlay2Right)}
+#define FIELD2(name, field) constexpr LayoutItem name[] = {text(inlay2Left), value(field, 30), text(inlay2Right)}
 FIELD2(artists2Line, artists2);
 FIELD2(title2Line, title2);
 FIELD2(genre2Line, genre2);
@@ -68,9 +66,8 @@ FIELD2(number2Line, number2);
 FIELD2(remarks2Line, remarks2);
 #undef FIELD2
 // Mix: the field framed by commands.
-#define MIX_FIELD2(name, field, on, off)                                          \
-    constexpr LayoutItem name[] = {text(inlay2Left), cmds(on), value(field, 30), \
-                                   cmds(off), text(inlay2Right)}
+#define MIX_FIELD2(name, field, on, off) \
+    constexpr LayoutItem name[] = {text(inlay2Left), cmds(on), value(field, 30), cmds(off), text(inlay2Right)}
 constexpr Op bold[] = {Op::boldOn};
 constexpr Op unbold[] = {Op::boldOff};
 constexpr Op boldLow[] = {Op::boldOn, Op::subscriptOn};
@@ -85,14 +82,14 @@ MIX_FIELD2(mixNumber2, number2, quality, unquality);
 constexpr LayoutItem mixTop2[] = {cmds(mixStruckOpening), text(inlay2Top)};
 
 constexpr LayoutLine basic2Lines[] = {
-    top2,   frameTop2, empty2, empty2, empty2, artists2Line, empty2, title2Line,
-    empty2, empty2,    empty2, genre2Line, empty2, empty2, empty2, split2,
-    number2Line, artists2Line, split2, empty2, remarks2Line, frameBottom2, bottom2,
+    top2,        frameTop2,    empty2, empty2,     empty2,       artists2Line, empty2,  title2Line,
+    empty2,      empty2,       empty2, genre2Line, empty2,       empty2,       empty2,  split2,
+    number2Line, artists2Line, split2, empty2,     remarks2Line, frameBottom2, bottom2,
 };
 constexpr LayoutLine mix2Lines[] = {
-    mixTop2, frameTop2, empty2, empty2, empty2, mixArtists2, empty2, mixTitle2,
-    empty2,  empty2,    empty2, mixGenre2, empty2, empty2, empty2, split2,
-    mixNumber2, mixArtists2, split2, empty2, remarks2Line, frameBottom2, bottom2,
+    mixTop2,    frameTop2,   empty2, empty2,    empty2,       mixArtists2,  empty2,  mixTitle2,
+    empty2,     empty2,      empty2, mixGenre2, empty2,       empty2,       empty2,  split2,
+    mixNumber2, mixArtists2, split2, empty2,    remarks2Line, frameBottom2, bottom2,
 };
 constexpr LabelLayout basic2{basic2Lines, slowClosing};
 constexpr LabelLayout mix2{mix2Lines, mixStruckClosing};

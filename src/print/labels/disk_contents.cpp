@@ -16,8 +16,8 @@ namespace {
 using namespace printer::notation;
 
 // Search attributes: read-only, hidden, system, directory and archive; no volume label.
-constexpr uint8_t listingMask = host::faReadOnly | host::faHidden | host::faSystem |
-                                host::faDirectory | host::faArchive;
+constexpr uint8_t listingMask =
+    host::faReadOnly | host::faHidden | host::faSystem | host::faDirectory | host::faArchive;
 static_assert(listingMask == 55);
 
 enum HeadValue : uint8_t { diskNumber, diskKind, driveSize, driveFree, headValueCount };
@@ -52,33 +52,29 @@ constexpr LayoutItem sizeLine[] = {text(sizeCaption), value(driveSize, driveNumb
 constexpr LayoutItem freeLine[] = {text(freeCaption), value(driveFree, driveNumberWidth), text(" Bytes   │"_cp)};
 constexpr LayoutItem rule[] = {text("├────────────────────────────────────┤"_cp)};
 constexpr LayoutItem heading[] = {text("│ Programm - Name            Größe   │"_cp)};
-constexpr LayoutItem entryLine[] = {text("│"_cp), value(entryName, 15), text("   "),
-                                    value(entrySize, entrySizeWidth), text(" Bytes"), text("   │"_cp)};
+constexpr LayoutItem entryLine[] = {text("│"_cp),   value(entryName, 15), text("   "), value(entrySize, entrySizeWidth),
+                                    text(" Bytes"), text("   │"_cp)};
 constexpr LayoutItem bottom[] = {text("└────────────────────────────────────┘"_cp)};
 
 // Mix: captions bold, values plain, the heading in italics.
-constexpr Op mixOpening[] = {Op::printerReset, Op::unidirectionalOn, Op::boldOn,
-                             Op::letterQualityOn};
+constexpr Op mixOpening[] = {Op::printerReset, Op::unidirectionalOn, Op::boldOn, Op::letterQualityOn};
 constexpr LayoutItem mixTop[] = {cmds(mixOpening), text(sheetTop)};
-constexpr LayoutItem mixNumberLine[] = {text(numberCaption), cmd(Op::boldOff),
-                                        value(diskNumber, 12), cmd(Op::boldOn), text(textEnd)};
-constexpr LayoutItem mixKindLine[] = {text(kindCaption), cmd(Op::boldOff), value(diskKind, 12),
-                                      cmd(Op::boldOn), text(textEnd)};
+constexpr LayoutItem mixNumberLine[] = {text(numberCaption), cmd(Op::boldOff), value(diskNumber, 12), cmd(Op::boldOn),
+                                        text(textEnd)};
+constexpr LayoutItem mixKindLine[] = {text(kindCaption), cmd(Op::boldOff), value(diskKind, 12), cmd(Op::boldOn),
+                                      text(textEnd)};
 constexpr LayoutItem mixSizeLine[] = {text(sizeCaption), cmd(Op::boldOff), value(driveSize, driveNumberWidth),
-                                      text(" Bytes"), cmd(Op::boldOn), text("   │"_cp)};
+                                      text(" Bytes"),    cmd(Op::boldOn),  text("   │"_cp)};
 constexpr LayoutItem mixFreeLine[] = {text(freeCaption), cmd(Op::boldOff), value(driveFree, driveNumberWidth),
-                                      text(" Bytes"), cmd(Op::boldOn), text("   │"_cp)};
-constexpr LayoutItem mixHeading[] = {text("│"_cp), cmd(Op::italicOn),
-                                     text(" Programm - Name            Größe  "_cp),
+                                      text(" Bytes"),    cmd(Op::boldOn),  text("   │"_cp)};
+constexpr LayoutItem mixHeading[] = {text("│"_cp), cmd(Op::italicOn), text(" Programm - Name            Größe  "_cp),
                                      cmd(Op::italicOff), text(" │"_cp)};
-constexpr LayoutItem mixEntryLine[] = {text("│"_cp),         cmd(Op::boldOff),
-                                       value(entryName, 15), text("   "),
-                                       value(entrySize, entrySizeWidth),  text(" Bytes  "),
-                                       cmd(Op::boldOn),      text(" │"_cp)};
+constexpr LayoutItem mixEntryLine[] = {
+    text("│"_cp),     cmd(Op::boldOff), value(entryName, 15), text("   "), value(entrySize, entrySizeWidth),
+    text(" Bytes  "), cmd(Op::boldOn),  text(" │"_cp)};
 
 constexpr LayoutLine basicHead[] = {top, numberLine, kindLine, sizeLine, freeLine, rule, heading, rule};
-constexpr LayoutLine mixHead[] = {mixTop,      mixNumberLine, mixKindLine, mixSizeLine,
-                                  mixFreeLine, rule,          mixHeading,  rule};
+constexpr LayoutLine mixHead[] = {mixTop, mixNumberLine, mixKindLine, mixSizeLine, mixFreeLine, rule, mixHeading, rule};
 constexpr Op closing[] = {Op::bidirectionalOn};
 constexpr uint8_t closingFeeds = 5;
 
@@ -89,16 +85,17 @@ constexpr Op nlqBefore[] = {Op::printerReset, Op::letterQualityOn};
 constexpr Op nlqAfter[] = {Op::letterQualityOff};
 constexpr Op boldBefore[] = {Op::printerReset, Op::boldOn, Op::doubleStrikeOn};
 constexpr Op boldAfter[] = {Op::boldOff, Op::doubleStrikeOff};
-constexpr Op wideBefore[] = {Op::printerReset, Op::italicOn, Op::letterQualityOn, Op::boldOn,
-                             Op::expandedOn};
+constexpr Op wideBefore[] = {Op::printerReset, Op::italicOn, Op::letterQualityOn, Op::boldOn, Op::expandedOn};
 constexpr Op wideAfter[] = {Op::italicOff, Op::letterQualityOff, Op::boldOff, Op::expandedOff};
 constexpr Op smallBefore[] = {Op::printerReset, Op::condensedOn, Op::italicOn};
 constexpr Op smallAfter[] = {Op::condensedOff, Op::italicOff};
 
 // By fontStyle: NLQ, Fett, Breit, Klein, Mix.
 constexpr SheetStyle styles[] = {
-    {nlqBefore, &basic, nlqAfter},     {boldBefore, &basic, boldAfter},
-    {wideBefore, &basic, wideAfter},   {smallBefore, &basic, smallAfter},
+    {nlqBefore, &basic, nlqAfter},
+    {boldBefore, &basic, boldAfter},
+    {wideBefore, &basic, wideAfter},
+    {smallBefore, &basic, smallAfter},
     {{}, &mix, {}},
 };
 
@@ -134,8 +131,7 @@ DriveListing readDriveListing(int drive) {
     return listing;
 }
 
-bool printDiskContentsSheet(const records::DiskContentsData& contents,
-                            const DriveListing& listing) {
+bool printDiskContentsSheet(const records::DiskContentsData& contents, const DriveListing& listing) {
     if (contents.fontStyle >= std::size(styles)) return false;
     const SheetStyle& style = styles[contents.fontStyle];
     // Numbers too wide for their columns (a host disk's size) go in K, M, G units, so that

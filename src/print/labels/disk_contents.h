@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "records/records.h"
 #include "host/directory_search.h"
+#include "records/records.h"
 
 namespace labels {
 

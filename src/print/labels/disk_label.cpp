@@ -12,9 +12,7 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum DiskValue : uint8_t {
-    number, programName, programVersion, copyrightNote, typeText, date, valueCount
-};
+enum DiskValue : uint8_t { number, programName, programVersion, copyrightNote, typeText, date, valueCount };
 
 struct DiskLabelKind {
     std::span<const LabelStyle> styles;
@@ -22,11 +20,10 @@ struct DiskLabelKind {
 };
 
 // The disk labels' Mix and Long layouts: double-struck, italic and in letter quality.
-constexpr Op mixOpening[] = {Op::slowPrintOn,    Op::unidirectionalOn, Op::condensedOff,
-                             Op::italicOn,       Op::doubleStrikeOn,   Op::letterQualityOn};
-constexpr Op mixClosing[] = {Op::condensedOn,     Op::italicOff,        Op::boldOff,
-                             Op::doubleStrikeOff, Op::letterQualityOff, Op::slowPrintOff,
-                             Op::bidirectionalOn};
+constexpr Op mixOpening[] = {Op::slowPrintOn, Op::unidirectionalOn, Op::condensedOff,
+                             Op::italicOn,    Op::doubleStrikeOn,   Op::letterQualityOn};
+constexpr Op mixClosing[] = {Op::condensedOn,      Op::italicOff,    Op::boldOff,        Op::doubleStrikeOff,
+                             Op::letterQualityOff, Op::slowPrintOff, Op::bidirectionalOn};
 
 // 3½-inch label, 71 x 59 (the Long style 71 x 70).
 constexpr LayoutItem top35[] = {cmds(slowOpening), text("╒════════════════╤═════════╕"_cp)};
@@ -44,37 +41,36 @@ constexpr LayoutItem date35[] = {text("│   Datum: "_cp), value(date), text("  
 constexpr LayoutItem bottom35[] = {text("╘══════════════════════════╛"_cp)};
 
 constexpr LayoutItem mixTop35[] = {cmds(mixOpening), text("╒════════════════╤═════════╕"_cp)};
-constexpr LayoutItem mixName35[] = {text("│"_cp), cmd(Op::boldOn), value(programName, 25),
-                                    cmd(Op::boldOff), text(" │"_cp)};
-constexpr LayoutItem mixVersion35[] = {text("│"_cp), cmd(Op::boldOn), value(programVersion, 25),
-                                       cmd(Op::boldOff), text(" │"_cp)};
-constexpr LayoutItem mixDate35[] = {text("│"_cp), cmd(Op::boldOn), text("   Datum: "), value(date),
-                                    cmd(Op::boldOff), text("      │"_cp)};
+constexpr LayoutItem mixName35[] = {text("│"_cp), cmd(Op::boldOn), value(programName, 25), cmd(Op::boldOff),
+                                    text(" │"_cp)};
+constexpr LayoutItem mixVersion35[] = {text("│"_cp), cmd(Op::boldOn), value(programVersion, 25), cmd(Op::boldOff),
+                                       text(" │"_cp)};
+constexpr LayoutItem mixDate35[] = {text("│"_cp), cmd(Op::boldOn),  text("   Datum: "),
+                                    value(date),  cmd(Op::boldOff), text("      │"_cp)};
 
 // The taller label: write-protect notes above the disk picture, the » at the slider.
 constexpr LayoutItem longTop35[] = {cmds(mixOpening), text("╒══════════════════════════╕"_cp)};
-constexpr LayoutItem writeOn35[] = {text("│           "_cp), cmd(Op::boldOn), cmd(Op::subscriptOn),
-                                    text("Schreiben Ein »"_cp), cmd(Op::letterQualityOn),
-                                    cmd(Op::boldOff), cmd(Op::subscriptOff), text("│"_cp)};
-constexpr LayoutItem writeOff35[] = {text("│           "_cp), cmd(Op::boldOn), cmd(Op::superscriptOn),
-                                     text("Schreiben Aus »"_cp), cmd(Op::letterQualityOn),
-                                     cmd(Op::boldOff), cmd(Op::superscriptOff), text("│"_cp)};
+constexpr LayoutItem writeOn35[] = {
+    text("│           "_cp),  cmd(Op::boldOn),  cmd(Op::subscriptOn),  text("Schreiben Ein »"_cp),
+    cmd(Op::letterQualityOn), cmd(Op::boldOff), cmd(Op::subscriptOff), text("│"_cp)};
+constexpr LayoutItem writeOff35[] = {
+    text("│           "_cp),  cmd(Op::boldOn),  cmd(Op::superscriptOn),  text("Schreiben Aus »"_cp),
+    cmd(Op::letterQualityOn), cmd(Op::boldOff), cmd(Op::superscriptOff), text("│"_cp)};
 constexpr LayoutItem longJoin35[] = {text("╞════════════════╤═════════╡"_cp)};
-constexpr LayoutItem longNote35[] = {text("│"_cp), cmd(Op::boldOn), cmd(Op::subscriptOn),
-                                     value(copyrightNote, 25), cmd(Op::boldOff),
-                                     cmd(Op::subscriptOff), text(" │"_cp)};
+constexpr LayoutItem longNote35[] = {
+    text("│"_cp),     cmd(Op::boldOn),       cmd(Op::subscriptOn), value(copyrightNote, 25),
+    cmd(Op::boldOff), cmd(Op::subscriptOff), text(" │"_cp)};
 
 constexpr LayoutLine basic35Lines[] = {
-    top35, disk1, disk2, disk3, disk4, disk5, split35, name35, version35, rule35, note35,
-    rule35, date35, bottom35,
+    top35, disk1, disk2, disk3, disk4, disk5, split35, name35, version35, rule35, note35, rule35, date35, bottom35,
 };
 constexpr LayoutLine mix35Lines[] = {
-    mixTop35, disk1, disk2, disk3, disk4, disk5, split35, mixName35, mixVersion35, rule35,
-    note35, rule35, mixDate35, bottom35,
+    mixTop35,  disk1,        disk2,  disk3,  disk4,  disk5,     split35,
+    mixName35, mixVersion35, rule35, note35, rule35, mixDate35, bottom35,
 };
 constexpr LayoutLine long35Lines[] = {
-    longTop35, writeOn35, writeOff35, longJoin35, disk1, disk2, disk3, disk4, disk5, split35,
-    mixName35, mixVersion35, rule35, longNote35, rule35, mixDate35, bottom35,
+    longTop35, writeOn35, writeOff35,   longJoin35, disk1,      disk2,  disk3,     disk4,    disk5,
+    split35,   mixName35, mixVersion35, rule35,     longNote35, rule35, mixDate35, bottom35,
 };
 
 constexpr LabelLayout basic35{basic35Lines, slowClosing};
@@ -92,8 +88,8 @@ constexpr LabelStyle styles35[] = {
 
 // 5¼-inch label, 89 x 36 (Klein 49 x 36).
 constexpr LayoutItem top525[] = {cmds(slowOpening), text("╓───────┬──────────┬───────╖"_cp)};
-constexpr LayoutItem head525[] = {text("║5¼\" "_cp), value(typeText), text(" │"_cp), value(date),
-                                  text("│"_cp), value(number, 7), text("║"_cp)};
+constexpr LayoutItem head525[] = {text("║5¼\" "_cp), value(typeText),  text(" │"_cp), value(date),
+                                  text("│"_cp),      value(number, 7), text("║"_cp)};
 constexpr LayoutItem split525[] = {text("╟───────┴──────────┴───────╢"_cp)};
 constexpr LayoutItem name525[] = {text("║"_cp), value(programName, 25), text(" ║"_cp)};
 constexpr LayoutItem version525[] = {text("║"_cp), value(programVersion, 25), text(" ║"_cp)};
@@ -102,13 +98,13 @@ constexpr LayoutItem note525[] = {text("║"_cp), value(copyrightNote, 25), text
 constexpr LayoutItem bottom525[] = {text("╙──────────────────────────╜"_cp)};
 
 constexpr LayoutItem mixTop525[] = {cmds(mixOpening), text("╓───────┬──────────┬───────╖"_cp)};
-constexpr LayoutItem mixHead525[] = {text("║"_cp), cmd(Op::boldOn), text("5¼\" "_cp), value(typeText),
-                                     text(" "), cmd(Op::boldOff), text("│"_cp), value(date),
+constexpr LayoutItem mixHead525[] = {text("║"_cp), cmd(Op::boldOn),  text("5¼\" "_cp), value(typeText),
+                                     text(" "),    cmd(Op::boldOff), text("│"_cp),     value(date),
                                      text("│"_cp), value(number, 7), text("║"_cp)};
-constexpr LayoutItem mixName525[] = {text("║"_cp), cmd(Op::boldOn), value(programName, 25),
-                                     cmd(Op::boldOff), text(" ║"_cp)};
-constexpr LayoutItem mixVersion525[] = {text("║"_cp), cmd(Op::boldOn), value(programVersion, 25),
-                                        cmd(Op::boldOff), text(" ║"_cp)};
+constexpr LayoutItem mixName525[] = {text("║"_cp), cmd(Op::boldOn), value(programName, 25), cmd(Op::boldOff),
+                                     text(" ║"_cp)};
+constexpr LayoutItem mixVersion525[] = {text("║"_cp), cmd(Op::boldOn), value(programVersion, 25), cmd(Op::boldOff),
+                                        text(" ║"_cp)};
 
 constexpr LayoutLine basic525Lines[] = {
     top525, head525, split525, name525, version525, rule525, note525, bottom525,
@@ -122,18 +118,14 @@ constexpr LabelLayout mix525{mix525Lines, mixClosing};
 
 // By styleSize: NLQ, Fett, Mix, Normal, Klein.
 constexpr LabelStyle styles525[] = {
-    {nlqBefore, &basic525, nlqAfter},
-    {boldBefore, &basic525, boldAfter},
-    {{}, &mix525, {}},
-    {normalBefore, &basic525, normalAfter},
-    {smallBefore, &basic525, smallAfter},
+    {nlqBefore, &basic525, nlqAfter},       {boldBefore, &basic525, boldAfter},   {{}, &mix525, {}},
+    {normalBefore, &basic525, normalAfter}, {smallBefore, &basic525, smallAfter},
 };
 
 constexpr DiskLabelKind label35{styles35, {1, 0}};
 constexpr DiskLabelKind label525{styles525, {2, 1}};
 
-int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data& label,
-                       double& copyCount) {
+int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data& label, double& copyCount) {
     std::string values[valueCount];
     values[number] = label.number.str();
     values[programName] = label.programName.str();
@@ -141,8 +133,7 @@ int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data
     values[copyrightNote] = label.copyrightNote.str();
     values[typeText] = diskTypeText(label.diskType);
     values[date] = printer::todaysPrintDate();
-    return printChosenJob(kind.styles, label.styleSize, values,
-                          kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
+    return printChosenJob(kind.styles, label.styleSize, values, kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
 }
 
 }  // namespace

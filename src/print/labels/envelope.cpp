@@ -23,16 +23,14 @@ constexpr LayoutLine emptyLine{};
 
 // The address, shared by both envelopes; the styles differ in the commands at the start of
 // the salutation, name and phone lines and at the end.
-#define NAME_LINE(line, ops) \
-    constexpr LayoutItem line[] = {cmds(ops), text(WIDE_INDENT), value(name)}
+#define NAME_LINE(line, ops) constexpr LayoutItem line[] = {cmds(ops), text(WIDE_INDENT), value(name)}
 NAME_LINE(nameLineNormal, nameNormal);
 NAME_LINE(nameLineNlq, nameNlq);
 NAME_LINE(nameLineBold, nameBold);
 #undef NAME_LINE
 constexpr LayoutItem streetLine[] = {text(WIDE_INDENT), value(street)};
 constexpr LayoutItem cityLine[] = {text(WIDE_INDENT), value(city)};
-#define PHONE_LINE(line, ops) \
-    constexpr LayoutItem line[] = {cmds(ops), text(SMALL_INDENT), value(phone)}
+#define PHONE_LINE(line, ops) constexpr LayoutItem line[] = {cmds(ops), text(SMALL_INDENT), value(phone)}
 PHONE_LINE(phoneLineNormal, phoneNormal);
 PHONE_LINE(phoneLineNlq, phoneNlq);
 PHONE_LINE(phoneLineBold, phoneBold);
@@ -49,10 +47,9 @@ SALUTATION_LINE(aloneSalutation, 12, small);
 SALUTATION_LINE(aloneSalutationItalic, 12, smallItalic);
 constexpr LayoutLine aloneNormalLines[] = {aloneSalutation, nameLineNormal, streetLine,
                                            emptyLine,       cityLine,       phoneLineNormal};
-constexpr LayoutLine aloneNlqLines[] = {aloneSalutationItalic, nameLineNlq, streetLine,
-                                        emptyLine,             cityLine,    phoneLineNlq};
-constexpr LayoutLine aloneBoldLines[] = {aloneSalutation, nameLineBold, streetLine,
-                                         emptyLine,       cityLine,     phoneLineBold};
+constexpr LayoutLine aloneNlqLines[] = {aloneSalutationItalic, nameLineNlq, streetLine, emptyLine, cityLine,
+                                        phoneLineNlq};
+constexpr LayoutLine aloneBoldLines[] = {aloneSalutation, nameLineBold, streetLine, emptyLine, cityLine, phoneLineBold};
 constexpr Op aloneEnd[] = {Op::condensedOff};
 constexpr Op aloneEndNlq[] = {Op::italicOff, Op::condensedOff};
 constexpr uint8_t aloneGap = 4;  // the feeds come before the closing commands
@@ -70,12 +67,11 @@ SALUTATION_LINE(sentSalutation, 8, small);
 constexpr LayoutLine sentNormalLines[] = {senderNameLine, senderStreetLine, senderCityLine,
                                           sentSalutation, nameLineNormal,   streetLine,
                                           emptyLine,      cityLine,         phoneLineNormal};
-constexpr LayoutLine sentNlqLines[] = {senderNameLineItalic, senderStreetLine, senderCityLine,
-                                       sentSalutation,       nameLineNlq,      streetLine,
-                                       emptyLine,            cityLine,         phoneLineNlq};
-constexpr LayoutLine sentBoldLines[] = {senderNameLine, senderStreetLine, senderCityLine,
-                                        sentSalutation, nameLineBold,     streetLine,
-                                        emptyLine,      cityLine,         phoneLineBold};
+constexpr LayoutLine sentNlqLines[] = {senderNameLineItalic, senderStreetLine, senderCityLine, sentSalutation,
+                                       nameLineNlq,          streetLine,       emptyLine,      cityLine,
+                                       phoneLineNlq};
+constexpr LayoutLine sentBoldLines[] = {senderNameLine, senderStreetLine, senderCityLine, sentSalutation, nameLineBold,
+                                        streetLine,     emptyLine,        cityLine,       phoneLineBold};
 constexpr Op sentEnd[] = {Op::condensedOff};
 constexpr Op sentEndNlq[] = {Op::condensedOff, Op::italicOff};
 constexpr uint8_t sentFeeds = 4;  // after the closing commands
@@ -84,10 +80,8 @@ constexpr LabelLayout sentNlq{sentNlqLines, sentEndNlq, sentFeeds};
 constexpr LabelLayout sentBold{sentBoldLines, sentEnd, sentFeeds};
 
 // By fontStyle: Normal, NLQ, Fett; nothing before or after the job.
-constexpr LabelStyle aloneStyles[] = {{{}, &aloneNormal, {}}, {{}, &aloneNlq, {}},
-                                      {{}, &aloneBold, {}}};
-constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}},
-                                     {{}, &sentBold, {}}};
+constexpr LabelStyle aloneStyles[] = {{{}, &aloneNormal, {}}, {{}, &aloneNlq, {}}, {{}, &aloneBold, {}}};
+constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}}, {{}, &sentBold, {}}};
 
 }  // namespace
 

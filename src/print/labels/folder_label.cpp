@@ -13,9 +13,7 @@ namespace {
 using namespace printer::notation;
 using namespace commands;
 
-enum FolderValue : uint8_t {
-    line1, line2, line3, line4, line5, line6, line7, line8, line9, date, valueCount
-};
+enum FolderValue : uint8_t { line1, line2, line3, line4, line5, line6, line7, line8, line9, date, valueCount };
 
 constexpr std::string_view folderTop = "╔═════════════════════╗"_cp;
 constexpr LayoutItem top[] = {cmds(slowOpening), text(folderTop)};
@@ -30,10 +28,9 @@ constexpr std::array<std::array<LayoutItem, 3>, bannerRows> banner = {
 constexpr LayoutItem doubleRule[] = {text("╠═════════════════════╣"_cp)};
 constexpr LayoutItem thinRule[] = {text("╟─────────────────────╢"_cp)};
 constexpr LayoutItem blank[] = {text("║                     ║"_cp)};
-constexpr LayoutItem folderWord[] = {text("║"_cp), cmd(Op::expandedOn), text("  ORDNER  "),
-                                     cmd(Op::expandedOff), text(" ║"_cp)};
-constexpr LayoutItem dateLine[] = {text("║"_cp), cmd(Op::expandedOn), value(date),
-                                   cmd(Op::expandedOff), text(" ║"_cp)};
+constexpr LayoutItem folderWord[] = {text("║"_cp), cmd(Op::expandedOn), text("  ORDNER  "), cmd(Op::expandedOff),
+                                     text(" ║"_cp)};
+constexpr LayoutItem dateLine[] = {text("║"_cp), cmd(Op::expandedOn), value(date), cmd(Op::expandedOff), text(" ║"_cp)};
 constexpr LayoutItem credit1[] = {text("║    Erstellt mit     ║"_cp)};
 constexpr LayoutItem credit2[] = {text("║   ZAK Version 7.0   ║"_cp)};
 constexpr LayoutItem bottom[] = {text("╚═════════════════════╝"_cp)};
@@ -45,34 +42,32 @@ constexpr std::array<LayoutItem, 3> plainField(uint8_t field) {
 constexpr std::array<LayoutItem, 5> boldField(uint8_t field) {
     return {text("║"_cp), cmd(Op::boldOn), value(field, 20), cmd(Op::boldOff), text(" ║"_cp)};
 }
-constexpr auto f1 = plainField(line1), f2 = plainField(line2), f3 = plainField(line3),
-               f4 = plainField(line4), f5 = plainField(line5), f6 = plainField(line6),
-               f7 = plainField(line7), f8 = plainField(line8), f9 = plainField(line9);
-constexpr auto b1 = boldField(line1), b2 = boldField(line2), b3 = boldField(line3),
-               b4 = boldField(line4), b5 = boldField(line5), b6 = boldField(line6),
-               b7 = boldField(line7), b8 = boldField(line8), b9 = boldField(line9);
+constexpr auto f1 = plainField(line1), f2 = plainField(line2), f3 = plainField(line3), f4 = plainField(line4),
+               f5 = plainField(line5), f6 = plainField(line6), f7 = plainField(line7), f8 = plainField(line8),
+               f9 = plainField(line9);
+constexpr auto b1 = boldField(line1), b2 = boldField(line2), b3 = boldField(line3), b4 = boldField(line4),
+               b5 = boldField(line5), b6 = boldField(line6), b7 = boldField(line7), b8 = boldField(line8),
+               b9 = boldField(line9);
 
 // Mix: letter quality and italics, the big words and the user's lines in bold.
 constexpr LayoutItem mixTop[] = {cmds(mixQualityOpening), text(folderTop)};
-constexpr LayoutItem mixFolderWord[] = {text("║"_cp), cmd(Op::boldOn), cmd(Op::expandedOn),
-                                        text("  ORDNER  "), cmd(Op::expandedOff),
-                                        cmd(Op::boldOff), text(" ║"_cp)};
-constexpr LayoutItem mixDateLine[] = {text("║"_cp), cmd(Op::boldOn), cmd(Op::expandedOn),
-                                      value(date), cmd(Op::expandedOff), cmd(Op::boldOff),
-                                      text(" ║"_cp)};
+constexpr LayoutItem mixFolderWord[] = {text("║"_cp),         cmd(Op::boldOn),  cmd(Op::expandedOn), text("  ORDNER  "),
+                                        cmd(Op::expandedOff), cmd(Op::boldOff), text(" ║"_cp)};
+constexpr LayoutItem mixDateLine[] = {text("║"_cp),         cmd(Op::boldOn),  cmd(Op::expandedOn), value(date),
+                                      cmd(Op::expandedOff), cmd(Op::boldOff), text(" ║"_cp)};
 
 // Small: condensed from the start, the lines in groups of three.
 constexpr Op smallOpening[] = {Op::condensedOn, Op::slowPrintOn, Op::unidirectionalOn};
 constexpr LayoutItem smallTop[] = {cmds(smallOpening), text(folderTop)};
 
-#define FOLDER_HEAD(first, word, day)                                                       \
-    first, banner[0], banner[1], banner[2], banner[3], banner[4], banner[5], doubleRule, word, \
-        doubleRule, day, doubleRule, blank
+#define FOLDER_HEAD(first, word, day)                                                                           \
+    first, banner[0], banner[1], banner[2], banner[3], banner[4], banner[5], doubleRule, word, doubleRule, day, \
+        doubleRule, blank
 // The user's lines 1 to 8 in pairs between blank lines and thin rules, line 9 alone.
-#define FOLDER_BODY(l1, l2, l3, l4, l5, l6, l7, l8, l9)                                       \
-    l1, blank, l2, blank, thinRule, blank, l3, blank, l4, blank, thinRule, blank, l5, blank, l6, \
-        blank, thinRule, blank, l7, blank, l8, blank, thinRule, blank, blank, l9, blank, blank,  \
-        doubleRule, blank, credit1, credit2, bottom
+#define FOLDER_BODY(l1, l2, l3, l4, l5, l6, l7, l8, l9)                                                             \
+    l1, blank, l2, blank, thinRule, blank, l3, blank, l4, blank, thinRule, blank, l5, blank, l6, blank, thinRule,   \
+        blank, l7, blank, l8, blank, thinRule, blank, blank, l9, blank, blank, doubleRule, blank, credit1, credit2, \
+        bottom
 
 constexpr LayoutLine basicLines[] = {FOLDER_HEAD(top, folderWord, dateLine),
                                      FOLDER_BODY(f1, f2, f3, f4, f5, f6, f7, f8, f9)};
@@ -80,8 +75,23 @@ constexpr LayoutLine mixLines[] = {FOLDER_HEAD(mixTop, mixFolderWord, mixDateLin
                                    FOLDER_BODY(b1, b2, b3, b4, b5, b6, b7, b8, b9)};
 constexpr LayoutLine smallLines[] = {
     FOLDER_HEAD(smallTop, folderWord, dateLine),
-    f1, f2, f3, thinRule, blank, f4, f5, f6, thinRule, blank, f7, f8, f9, thinRule,
-    credit1, credit2, bottom,
+    f1,
+    f2,
+    f3,
+    thinRule,
+    blank,
+    f4,
+    f5,
+    f6,
+    thinRule,
+    blank,
+    f7,
+    f8,
+    f9,
+    thinRule,
+    credit1,
+    credit2,
+    bottom,
 };
 #undef FOLDER_HEAD
 #undef FOLDER_BODY
@@ -89,8 +99,7 @@ constexpr LayoutLine smallLines[] = {
 constexpr Op basicClosing[] = {Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed};
 constexpr Op mixClosing[] = {Op::condensedOn,  Op::italicOff,       Op::letterQualityOff,
                              Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed};
-constexpr Op smallClosing[] = {Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed,
-                               Op::condensedOff};
+constexpr Op smallClosing[] = {Op::slowPrintOff, Op::bidirectionalOn, Op::formFeed, Op::condensedOff};
 
 constexpr LabelLayout basic{basicLines, basicClosing};
 constexpr LabelLayout mix{mixLines, mixClosing};

@@ -32,15 +32,14 @@ inline constexpr Op phoneNlq[] = {Op::letterQualityOff, Op::boldOff, Op::condens
 inline constexpr Op phoneBold[] = {Op::boldOff, Op::condensedOn};
 
 // The Mix layouts of the disk labels and cassette inlays, double-struck ...
-inline constexpr Op mixStruckOpening[] = {Op::slowPrintOn, Op::unidirectionalOn,
-                                          Op::condensedOff, Op::italicOn, Op::doubleStrikeOn};
-inline constexpr Op mixStruckClosing[] = {Op::condensedOn,     Op::italicOff,
-                                          Op::boldOff,         Op::doubleStrikeOff,
-                                          Op::slowPrintOff,    Op::bidirectionalOn};
+inline constexpr Op mixStruckOpening[] = {Op::slowPrintOn, Op::unidirectionalOn, Op::condensedOff, Op::italicOn,
+                                          Op::doubleStrikeOn};
+inline constexpr Op mixStruckClosing[] = {Op::condensedOn,     Op::italicOff,    Op::boldOff,
+                                          Op::doubleStrikeOff, Op::slowPrintOff, Op::bidirectionalOn};
 // ... and those of the video, folder and exercise-book labels, in letter quality.
-inline constexpr Op mixQualityOpening[] = {Op::slowPrintOn, Op::unidirectionalOn,
-                                           Op::condensedOff, Op::italicOn, Op::letterQualityOn};
-inline constexpr Op mixQualityClosing[] = {Op::condensedOn, Op::italicOff, Op::letterQualityOff,
-                                           Op::slowPrintOff, Op::bidirectionalOn};
+inline constexpr Op mixQualityOpening[] = {Op::slowPrintOn, Op::unidirectionalOn, Op::condensedOff, Op::italicOn,
+                                           Op::letterQualityOn};
+inline constexpr Op mixQualityClosing[] = {Op::condensedOn, Op::italicOff, Op::letterQualityOff, Op::slowPrintOff,
+                                           Op::bidirectionalOn};
 
 }  // namespace labels::commands

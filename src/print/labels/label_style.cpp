@@ -16,11 +16,9 @@ void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uin
     printer::lineFeeds(layout.feedsAfterClosing);
 }
 
-int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
-                      double& copyCount) {
+int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
     printer::send(style.before);
-    int64_t printed = printer::printCopies(
-        copyCount, [&] { printLabelCopy(*style.layout, values, gapLines); });
+    int64_t printed = printer::printCopies(copyCount, [&] { printLabelCopy(*style.layout, values, gapLines); });
     printer::send(style.after);
     return printed;
 }
@@ -30,8 +28,8 @@ bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uin
     return printLabelJob(style, values, gapLines, one) == 1 && printer::printJobHealthy();
 }
 
-int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice,
-                       printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
+int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
+                       uint8_t gapLines, double& copyCount) {
     const LabelStyle* style = styleOf(styles, choice);
     if (!style) {
         copyCount = 0;
@@ -40,8 +38,8 @@ int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choic
     return printLabelJob(*style, values, gapLines, copyCount);
 }
 
-bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice,
-                      printer::LayoutValues values, uint8_t gapLines) {
+bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
+                      uint8_t gapLines) {
     const LabelStyle* style = styleOf(styles, choice);
     return style && printSingleLabel(*style, values, gapLines);
 }

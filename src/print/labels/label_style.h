@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "records/records.h"
 #include "print/labels/label_commands.h"
 #include "printer/layout_line.h"
 #include "printer/printer_driver.h"
+#include "records/records.h"
 
 namespace labels {
 
@@ -22,12 +22,12 @@ struct LabelLayout {
 struct LabelStyle {
     std::span<const printer::Op> before;  // before the first copy
     const LabelLayout* layout;
-    std::span<const printer::Op> after;   // after the last copy
+    std::span<const printer::Op> after;  // after the last copy
 };
 
 // The styles most kinds share by styleSize: NLQ, Fett, Mix, Normal, then the kind's own.
-constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic,
-                                                    const LabelLayout* mix, LabelStyle fifth) {
+constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic, const LabelLayout* mix,
+                                                    LabelStyle fifth) {
     using namespace commands;
     return {{
         {nlqBefore, basic, nlqAfter},
@@ -46,25 +46,21 @@ void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uin
 
 // One job inside an open print job: before, the copies of copyCount (used up afterwards;
 // see printer::printCopies), after. Returns the copies printed in full.
-int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
-                      double& copyCount);
+int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines, double& copyCount);
 
 // A kind without copies: before, one label, after. True when the printer took it all.
 bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines);
 
 // The job of the style a choice selects; a choice without a style prints nothing, uses the
 // count up and gives 0.
-int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice,
-                       printer::LayoutValues values, uint8_t gapLines, double& copyCount);
+int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
+                       uint8_t gapLines, double& copyCount);
 // The single label of the style a choice selects; false for a choice without a style.
-bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice,
-                      printer::LayoutValues values, uint8_t gapLines);
+bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
+                      uint8_t gapLines);
 
 // Up to 12 line ends as a text item, for layouts that feed lines inside a line.
-inline constexpr std::string_view manyLineEnds =
-    "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-constexpr printer::LayoutItem feeds(uint8_t count) {
-    return printer::text(manyLineEnds.substr(0, 2u * count));
-}
+inline constexpr std::string_view manyLineEnds = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+constexpr printer::LayoutItem feeds(uint8_t count) { return printer::text(manyLineEnds.substr(0, 2u * count)); }
 
 }  // namespace labels

@@ -25,9 +25,8 @@ constexpr LayoutItem underlineLine[] = {cmds(underline)};
 constexpr LayoutItem cityLine[] = {value(city)};
 constexpr LayoutItem phoneLine[] = {cmds(noUnderline), value(phone)};
 
-constexpr LayoutLine letterLines[] = {salutationLine, nameLine,  streetLine,
-                                      underlineLine,  cityLine,  phoneLine,
-                                      emptyLine,      emptyLine, emptyLine};
+constexpr LayoutLine letterLines[] = {salutationLine, nameLine,  streetLine, underlineLine, cityLine,
+                                      phoneLine,      emptyLine, emptyLine,  emptyLine};
 constexpr LabelLayout letter{letterLines, {}};
 
 constexpr Op letterNlqBefore[] = {Op::condensedOff, Op::letterQualityOn, Op::boldOn};
@@ -50,24 +49,22 @@ constexpr Op senderOpeningItalic[] = {Op::condensedOn, Op::italicOn, Op::underli
 constexpr Op endNormal[] = {Op::condensedOff};
 constexpr Op endNlq[] = {Op::condensedOff, Op::italicOff};
 
-#define SENDER_LINE(name, opening)                                                       \
-    constexpr LayoutItem name[] = {cmds(opening),      value(senderName), text(" "),       \
-                                   value(senderStreet), text(" "),        value(senderCity)}
+#define SENDER_LINE(name, opening)                                                    \
+    constexpr LayoutItem name[] = {cmds(opening),       value(senderName), text(" "), \
+                                   value(senderStreet), text(" "),         value(senderCity)}
 SENDER_LINE(senderLine, senderOpening);
 SENDER_LINE(senderLineItalic, senderOpeningItalic);
 #undef SENDER_LINE
 constexpr LayoutItem senderGap[] = {cmds(noUnderline)};
 constexpr LayoutItem sentSalutation[] = {text(SMALL_INDENT), value(salutation)};
-#define NAME_LINE(line, ops) \
-    constexpr LayoutItem line[] = {cmds(ops), text(WIDE_INDENT), value(name)}
+#define NAME_LINE(line, ops) constexpr LayoutItem line[] = {cmds(ops), text(WIDE_INDENT), value(name)}
 NAME_LINE(sentNameNormal, nameNormal);
 NAME_LINE(sentNameNlq, nameNlq);
 NAME_LINE(sentNameBold, nameBold);
 #undef NAME_LINE
 constexpr LayoutItem sentStreet[] = {text(WIDE_INDENT), value(street)};
 constexpr LayoutItem sentCity[] = {text(WIDE_INDENT), value(city)};
-#define PHONE_LINE(line, ops) \
-    constexpr LayoutItem line[] = {cmds(ops), text(SMALL_INDENT), value(phone)}
+#define PHONE_LINE(line, ops) constexpr LayoutItem line[] = {cmds(ops), text(SMALL_INDENT), value(phone)}
 PHONE_LINE(sentPhoneNormal, phoneNormal);
 PHONE_LINE(sentPhoneNlq, phoneNlq);
 PHONE_LINE(sentPhoneBold, phoneBold);
@@ -76,16 +73,14 @@ constexpr LayoutItem sentEndNormal[] = {cmds(endNormal)};
 constexpr LayoutItem sentEndNlq[] = {cmds(endNlq)};
 
 constexpr LayoutLine senderNormalLines[] = {
-    senderLine, senderGap, sentSalutation, sentNameNormal,  sentStreet,
+    senderLine, senderGap, sentSalutation,  sentNameNormal, sentStreet,
     emptyLine,  sentCity,  sentPhoneNormal, sentEndNormal,
 };
 constexpr LayoutLine senderNlqLines[] = {
-    senderLineItalic, senderGap, sentSalutation, sentNameNlq,   sentStreet,
-    emptyLine,        sentCity,  sentPhoneNlq,   sentEndNlq,
+    senderLineItalic, senderGap, sentSalutation, sentNameNlq, sentStreet, emptyLine, sentCity, sentPhoneNlq, sentEndNlq,
 };
 constexpr LayoutLine senderBoldLines[] = {
-    senderLine, senderGap, sentSalutation, sentNameBold,  sentStreet,
-    emptyLine,  sentCity,  sentPhoneBold,  sentEndNormal,
+    senderLine, senderGap, sentSalutation, sentNameBold, sentStreet, emptyLine, sentCity, sentPhoneBold, sentEndNormal,
 };
 constexpr LabelLayout senderNormal{senderNormalLines, {}};
 constexpr LabelLayout senderNlq{senderNlqLines, {}};

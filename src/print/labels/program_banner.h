@@ -17,12 +17,8 @@ inline constexpr std::size_t bannerWidth = 21;
 inline constexpr std::size_t bannerRows = 6;
 
 inline constexpr std::string_view programBanner[bannerRows] = {
-    " ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ "_cp,
-    "  ▀▀▒▒█ ▒▄▀▀▒▄ ▒█▒▒█ "_cp,
-    "   ▒▒█▀ ▒▒▒▒▒█ ▒▒▒█▀ "_cp,
-    "  ▒▒█▀  ▒█▀▀▒█ ▒█▒▒▄ "_cp,
-    " ▒▒▒▒▒▄ ▒█  ▒█ ▒█ ▒█ "_cp,
-    "  ▀▀▀▀▀  ▀   ▀  ▀  ▀ "_cp,
+    " ▒▒▒▒▒▄  ▒▒▒▄  ▒▄ ▒▄ "_cp, "  ▀▀▒▒█ ▒▄▀▀▒▄ ▒█▒▒█ "_cp, "   ▒▒█▀ ▒▒▒▒▒█ ▒▒▒█▀ "_cp,
+    "  ▒▒█▀  ▒█▀▀▒█ ▒█▒▒▄ "_cp, " ▒▒▒▒▒▄ ▒█  ▒█ ▒█ ▒█ "_cp, "  ▀▀▀▀▀  ▀   ▀  ▀  ▀ "_cp,
 };
 
 using BannerRow = std::array<char, bannerWidth>;
@@ -35,8 +31,10 @@ constexpr std::array<BannerRow, bannerRows> turnBanner() {
         std::string_view source = programBanner[bannerRows - 1 - row];
         for (std::size_t col = 0; col < bannerWidth; ++col) {
             char c = source[bannerWidth - 1 - col];
-            if (c == cp437::charOf(U'▀')) c = cp437::charOf(U'▄');
-            else if (c == cp437::charOf(U'▄')) c = cp437::charOf(U'▀');
+            if (c == cp437::charOf(U'▀'))
+                c = cp437::charOf(U'▄');
+            else if (c == cp437::charOf(U'▄'))
+                c = cp437::charOf(U'▀');
             turned[row][col] = c;
         }
     }
@@ -45,8 +43,6 @@ constexpr std::array<BannerRow, bannerRows> turnBanner() {
 
 inline constexpr std::array<BannerRow, bannerRows> turnedBanner = turnBanner();
 
-constexpr std::string_view turnedBannerRow(std::size_t row) {
-    return {turnedBanner[row].data(), bannerWidth};
-}
+constexpr std::string_view turnedBannerRow(std::size_t row) { return {turnedBanner[row].data(), bannerWidth}; }
 
 }  // namespace labels

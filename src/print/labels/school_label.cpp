@@ -25,8 +25,7 @@ constexpr std::string_view captionName = "│ ║ NAMEN : "_cp;
 constexpr std::string_view captionSubject = "│ ║ FACH  : "_cp;
 constexpr std::string_view captionSchool = "│ ║ SCHULE: "_cp;
 constexpr std::string_view captionClass = "│ ║ KLASSE: "_cp;
-#define FIELD_LINE(line, caption, field) \
-    constexpr LayoutItem line[] = {text(caption), value(field, 23), text(fieldEnd)}
+#define FIELD_LINE(line, caption, field) constexpr LayoutItem line[] = {text(caption), value(field, 23), text(fieldEnd)}
 FIELD_LINE(nameLine, captionName, name);
 FIELD_LINE(subjectLine, captionSubject, subject);
 FIELD_LINE(schoolLine, captionSchool, school);
@@ -35,10 +34,9 @@ FIELD_LINE(classLine, captionClass, schoolClass);
 
 // Mix: the fields in bold, the rest in letter quality and italics.
 constexpr LayoutItem mixTop[] = {cmds(mixQualityOpening), text(schoolTop)};
-#define MIX_FIELD_LINE(line, caption, field)                                                 \
-    constexpr LayoutItem line[] = {text(caption),    cmd(Op::condensedOff), cmd(Op::boldOn), \
-                                   value(field, 23), cmd(Op::boldOff),      cmd(Op::letterQualityOn), \
-                                   text(fieldEnd)}
+#define MIX_FIELD_LINE(line, caption, field)                                                                      \
+    constexpr LayoutItem line[] = {text(caption),    cmd(Op::condensedOff),    cmd(Op::boldOn), value(field, 23), \
+                                   cmd(Op::boldOff), cmd(Op::letterQualityOn), text(fieldEnd)}
 MIX_FIELD_LINE(mixNameLine, captionName, name);
 MIX_FIELD_LINE(mixSubjectLine, captionSubject, subject);
 MIX_FIELD_LINE(mixSchoolLine, captionSchool, school);

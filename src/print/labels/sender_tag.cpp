@@ -30,10 +30,8 @@ constexpr LayoutItem endLineItalic[] = {cmds(closingItalic)};
 constexpr LayoutItem endLineRaised[] = {cmds(closingRaised)};
 
 constexpr LayoutLine standardLines[] = {salutationLine, nameLine, streetLine, cityLine, endLine};
-constexpr LayoutLine italicLines[] = {salutationLine, nameLineItalic, streetLine, cityLine,
-                                      endLineItalic};
-constexpr LayoutLine raisedLines[] = {salutationLine, nameLineRaised, streetLine, cityLine,
-                                      endLineRaised};
+constexpr LayoutLine italicLines[] = {salutationLine, nameLineItalic, streetLine, cityLine, endLineItalic};
+constexpr LayoutLine raisedLines[] = {salutationLine, nameLineRaised, streetLine, cityLine, endLineRaised};
 constexpr LabelLayout standard{standardLines, {}};
 constexpr LabelLayout italic{italicLines, {}};
 constexpr LabelLayout raised{raisedLines, {}};

@@ -60,10 +60,10 @@ TEST(RateText, TypedRateUnlessTheAmountsUseAnother) {
     const Case cases[] = {
         {"15", 15, "15"},
         {"7.5", 7.5, "7.5"},
-        {" 7", 7, " 7"},      // as typed, the blank included
-        {"16%", 14, "14"},    // the fallback after two bad entries
+        {" 7", 7, " 7"},    // as typed, the blank included
+        {"16%", 14, "14"},  // the fallback after two bad entries
         {"", 14, "14"},
-        {"15", 14, "14"},     // never a rate the amounts were not computed with
+        {"15", 14, "14"},  // never a rate the amounts were not computed with
         {"12.25", 12.25, "12.25"},
     };
     for (const Case& c : cases) {

@@ -37,11 +37,9 @@ TEST(BankChoice, ListChoiceSelectsTheSlipLayoutOrTheNote) {
 
 TEST(BankChoice, ItemTextsAreTheBankListInOrder) {
     const char* texts[] = {
-        "Volksbank eG       Stand 11/78 ", "Volksbank eG       Stand 10/92 ",
-        "Sparkassen     AG  Stand 10/92 ", "Deutsche Bank  AG  Stand 10/92 ",
-        "Commerzbank    AG  Stand 10/92 ", "Dresdner Bank  AG              ",
-        "Raifeisenbank  AG              ", "City Bank      AG              ",
-        "All - Bank     AG              ",
+        "Volksbank eG       Stand 11/78 ", "Volksbank eG       Stand 10/92 ", "Sparkassen     AG  Stand 10/92 ",
+        "Deutsche Bank  AG  Stand 10/92 ", "Commerzbank    AG  Stand 10/92 ", "Dresdner Bank  AG              ",
+        "Raifeisenbank  AG              ", "City Bank      AG              ", "All - Bank     AG              ",
     };
     ASSERT_EQ(forms::bankItems().size(), std::size(texts));
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(forms::bankItemText(n), texts[n - 1]) << n;

@@ -47,8 +47,7 @@ inline std::string head(const std::string& title) {
 }
 
 inline const std::string signatureTop =
-    emptyLines(2) +
-    line({"      ┌───────────────────────────────────────────────────────────────────────┐"_cp});
+    emptyLines(2) + line({"      ┌───────────────────────────────────────────────────────────────────────┐"_cp});
 inline const std::string signatureRest = join({
     line({"      │                                         "_cp, "                  München"_cp, "     │"_cp}),
     line({"      │  ......................                           .................   │"_cp}),

@@ -16,11 +16,15 @@ inline std::string operator""_cp(const char* utf8, size_t size) {
 namespace esc {
 inline const std::string nul(1, '\0');
 inline const std::string printerReset = "\x1b@";
+// clang-format off
 inline const std::string paperEndOn = "\x1b" "9", paperEndOff = "\x1b" "8";
+// clang-format on
 inline const std::string formFeed = "\x0c";
 inline const std::string expandedOn = "\x1bW\x01", expandedOff = "\x1bW" + nul;
 inline const std::string condensedOn = "\x0f", condensedOff = "\x12";
+// clang-format off
 inline const std::string boldOn = "\x1b" "E", boldOff = "\x1b" "F";
+// clang-format on
 inline const std::string doubleStrikeOn = "\x1bG", doubleStrikeOff = "\x1bH";
 inline const std::string unidirectionalOn = "\x1bU\x01", bidirectionalOn = "\x1bU" + nul;
 inline const std::string letterQualityOn = "\x1bx\x01", letterQualityOff = "\x1bx" + nul;

@@ -14,8 +14,7 @@ namespace {
 using namespace formtest;
 using namespace formtest::esc;
 
-const std::string spacer =
-    line({"      │     │                                                │                │"_cp});
+const std::string spacer = line({"      │     │                                                │                │"_cp});
 std::string articleLine(char pos, const std::string& article45, const std::string& amount10) {
     return line({"      │  "_cp, std::string(1, pos), "  │ "_cp, article45, "  │  "_cp, amount10, " DM │"_cp});
 }
@@ -24,13 +23,17 @@ const std::string sumRule =
 
 // The article table from its first article line to its bottom, for amounts a1..a4 and the
 // net, VAT and total as printed, and the rate as printed in its two places.
-std::string amountLines(const std::string (&amounts)[4], const std::string& net,
-                        const std::string& vat, const std::string& total, const std::string& rate) {
+std::string amountLines(const std::string (&amounts)[4], const std::string& net, const std::string& vat,
+                        const std::string& total, const std::string& rate) {
     return join({
-        articleLine('1', blanks(33) + "Schreibtisch", amounts[0]), spacer,
-        articleLine('2', blanks(40) + "Lampe", amounts[1]), spacer,
-        articleLine('3', blanks(36) + "Bleistift", amounts[2]), spacer,
-        articleLine('4', blanks(37) + "Computer", amounts[3]), spacer,
+        articleLine('1', blanks(33) + "Schreibtisch", amounts[0]),
+        spacer,
+        articleLine('2', blanks(40) + "Lampe", amounts[1]),
+        spacer,
+        articleLine('3', blanks(36) + "Bleistift", amounts[2]),
+        spacer,
+        articleLine('4', blanks(37) + "Computer", amounts[3]),
+        spacer,
         line({"      ├─────┴────────────────────────────────────────────────┼────────────────┤"_cp}),
         line({"      │                                             Netto    │  "_cp, net, " DM │"_cp}),
         sumRule,
@@ -60,9 +63,7 @@ protected:
         bank.bankCode = "701 500 00";
     }
 
-    bool print(double rate) {
-        return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate));
-    }
+    bool print(double rate) { return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate)); }
 
     records::InvoiceData invoice;
     records::TransferData bank;
@@ -76,19 +77,21 @@ TEST_F(Invoice, PrintsTheWholeFormWithTotalsAndBankDetails) {
         line({"      │ Pos │ Artikelbezeichnung                             │  Betrag in  DM │"_cp}),
         line({"      ├─────┼────────────────────────────────────────────────┼────────────────┤"_cp}),
         spacer,
-        amountLines({"    100.00", "     19.99", "      0.50", "   1000.00"}, "    974.34",
-                    "    146.15", "   1120.49", "15"),
+        amountLines({"    100.00", "     19.99", "      0.50", "   1000.00"}, "    974.34", "    146.15", "   1120.49",
+                    "15"),
         signatureTop,
         line({"      │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │"_cp}),
         line({"      ├───────────────────────────────────────────────────────────────────────┤"_cp}),
         signatureRest,
         emptyLines(1),
-        line({"      ", "        Stadtsparkasse München"_cp, "         ", "     1234567",
-              "    ", "     701 500 00"}),
+        line({"      ", "        Stadtsparkasse München"_cp, "         ", "     1234567", "    ", "     701 500 00"}),
         line({"      ...............................       ...............    ................"}),
         line({letterQualityOff, superscriptOn,
               "        Bankverbindung                        Kontonummer        Bankleitzahl "}),
-        boldOff, superscriptOff, bidirectionalOn, formFeed,
+        boldOff,
+        superscriptOff,
+        bidirectionalOn,
+        formFeed,
     });
     EXPECT_TRUE(print(15));
     EXPECT_EQ(printed(), expected);
@@ -103,30 +106,78 @@ TEST_F(Invoice, AmountLinesFollowTheFigures) {
         std::string printed[4], net, vat, total, rateShown;
     };
     const Case cases[] = {
-        {"all empty", {"", "", "", ""}, "15", 15,
-         {"      0.00", "      0.00", "      0.00", "      0.00"}, "      0.00", "      0.00",
-         "      0.00", "15"},
-        {"not numbers count as 0", {"12,50", "abc", " ", "5 "}, "15", 15,
-         {"      0.00", "      0.00", "      0.00", "      0.00"}, "      0.00", "      0.00",
-         "      0.00", "15"},
-        {"negative", {"-100", "", "", ""}, "15", 15,
-         {"   -100.00", "      0.00", "      0.00", "      0.00"}, "    -86.96", "    -13.04",
-         "   -100.00", "15"},
-        {"ten million is wider than its field", {"10000000", "", "", ""}, "15", 15,
-         {"10000000.00", "      0.00", "      0.00", "      0.00"}, "8695652.17", "1304347.83",
-         "10000000.00", "15"},
-        {"one-digit rate right-aligned", {"100", "19.99", "0.5", "1000"}, "7", 7,
-         {"    100.00", "     19.99", "      0.50", "   1000.00"}, "   1047.19", "     73.30",
-         "   1120.49", " 7"},
-        {"rate with a fraction printed whole", {"100", "19.99", "0.5", "1000"}, "7.5", 7.5,
-         {"    100.00", "     19.99", "      0.50", "   1000.00"}, "   1042.32", "     78.17",
-         "   1120.49", "7.5"},
-        {"rate that fell back to 14 prints as 14", {"100", "19.99", "0.5", "1000"}, "16%", 14,
-         {"    100.00", "     19.99", "      0.50", "   1000.00"}, "    982.89", "    137.60",
-         "   1120.49", "14"},
-        {"typed halves round up", {"0.125", "2.675", "1.005", "-2.675"}, "15", 15,
-         {"      0.13", "      2.68", "      1.01", "     -2.68"}, "      0.98", "      0.15",
-         "      1.13", "15"},
+        {"all empty",
+         {"", "", "", ""},
+         "15",
+         15,
+         {"      0.00", "      0.00", "      0.00", "      0.00"},
+         "      0.00",
+         "      0.00",
+         "      0.00",
+         "15"},
+        {"not numbers count as 0",
+         {"12,50", "abc", " ", "5 "},
+         "15",
+         15,
+         {"      0.00", "      0.00", "      0.00", "      0.00"},
+         "      0.00",
+         "      0.00",
+         "      0.00",
+         "15"},
+        {"negative",
+         {"-100", "", "", ""},
+         "15",
+         15,
+         {"   -100.00", "      0.00", "      0.00", "      0.00"},
+         "    -86.96",
+         "    -13.04",
+         "   -100.00",
+         "15"},
+        {"ten million is wider than its field",
+         {"10000000", "", "", ""},
+         "15",
+         15,
+         {"10000000.00", "      0.00", "      0.00", "      0.00"},
+         "8695652.17",
+         "1304347.83",
+         "10000000.00",
+         "15"},
+        {"one-digit rate right-aligned",
+         {"100", "19.99", "0.5", "1000"},
+         "7",
+         7,
+         {"    100.00", "     19.99", "      0.50", "   1000.00"},
+         "   1047.19",
+         "     73.30",
+         "   1120.49",
+         " 7"},
+        {"rate with a fraction printed whole",
+         {"100", "19.99", "0.5", "1000"},
+         "7.5",
+         7.5,
+         {"    100.00", "     19.99", "      0.50", "   1000.00"},
+         "   1042.32",
+         "     78.17",
+         "   1120.49",
+         "7.5"},
+        {"rate that fell back to 14 prints as 14",
+         {"100", "19.99", "0.5", "1000"},
+         "16%",
+         14,
+         {"    100.00", "     19.99", "      0.50", "   1000.00"},
+         "    982.89",
+         "    137.60",
+         "   1120.49",
+         "14"},
+        {"typed halves round up",
+         {"0.125", "2.675", "1.005", "-2.675"},
+         "15",
+         15,
+         {"      0.13", "      2.68", "      1.01", "     -2.68"},
+         "      0.98",
+         "      0.15",
+         "      1.13",
+         "15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

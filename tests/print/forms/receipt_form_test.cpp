@@ -40,9 +40,7 @@ protected:
         receipt.vatPercent = "7";
     }
 
-    bool print(double rate) {
-        return forms::printReceipt(receipt, forms::calculateReceipt(receipt, rate));
-    }
+    bool print(double rate) { return forms::printReceipt(receipt, forms::calculateReceipt(receipt, rate)); }
 
     records::ReceiptData receipt;
 };
@@ -65,7 +63,10 @@ TEST_F(Receipt, PrintsTheWholeFormWithoutOwnershipNote) {
         sumBox(" 7", "    100.00", "    107.00"),
         signatureTop,
         signatureRest,
-        letterQualityOff, boldOff, bidirectionalOn, formFeed,
+        letterQualityOff,
+        boldOff,
+        bidirectionalOn,
+        formFeed,
     });
     EXPECT_TRUE(print(7));
     EXPECT_EQ(printed(), expected);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "print/labels/envelope.h"
-#include "print/labels/letter_label.h"
 #include "print/labels/label_bytes.h"
+#include "print/labels/letter_label.h"
 #include "print/labels/sender_tag.h"
 
 namespace {
@@ -11,7 +11,7 @@ using namespace labeltest;
 
 // Everyone's address: Herrn / Max Mustermann / Hauptstr. 1 / 12345 Musterstadt /
 // Tel. 0123/4567; the sender Erika Muster, Weg 2, 54321 Ort.
-const std::string indent7(7, ' '), indent4(4, ' ');     // letter label: condensed, normal
+const std::string indent7(7, ' '), indent4(4, ' ');      // letter label: condensed, normal
 const std::string indent45(45, ' '), indent26(26, ' ');  // envelope: condensed, normal
 
 class AddressLabel : public LabelTest {
@@ -68,14 +68,13 @@ TEST_F(AddressLabel, EmptyLetterLabelStillTakesItsNineLines) {
     records::LetterLabelData label;
     double copies = 2;
     labels::printLetterLabel(label, copies);
-    const std::string empty = join({lineEnds(3), line({underlineOn}), "\r\n",
-                                    line({underlineOff}), lineEnds(3)});
+    const std::string empty = join({lineEnds(3), line({underlineOn}), "\r\n", line({underlineOff}), lineEnds(3)});
     EXPECT_EQ(printed(), condensedOff + empty + empty + condensedOn);
     EXPECT_EQ(occurrences(printed(), "\r\n"), 18u);
 }
 
-std::string senderLetter(const std::string& opening, const std::string& nameOn,
-                         const std::string& phoneOn, const std::string& closing) {
+std::string senderLetter(const std::string& opening, const std::string& nameOn, const std::string& phoneOn,
+                         const std::string& closing) {
     return join({
         line({opening, "Erika Muster Weg 2 54321 Ort"}),
         line({underlineOff}),
@@ -92,11 +91,9 @@ std::string senderLetter(const std::string& opening, const std::string& nameOn,
 TEST_F(AddressLabel, LetterLabelWithSenderSendsItsCommandsInsideEveryCopy) {
     const std::string cases[] = {
         senderLetter(condensedOn + underlineOn, condensedOff, condensedOn, condensedOff),
-        senderLetter(condensedOn + italicOn + underlineOn,
-                     condensedOff + letterQualityOn + boldOn,
+        senderLetter(condensedOn + italicOn + underlineOn, condensedOff + letterQualityOn + boldOn,
                      letterQualityOff + boldOff + condensedOn, condensedOff + italicOff),
-        senderLetter(condensedOn + underlineOn, condensedOff + boldOn, boldOff + condensedOn,
-                     condensedOff),
+        senderLetter(condensedOn + underlineOn, condensedOff + boldOn, boldOff + condensedOn, condensedOff),
     };
     records::LetterLabelSenderData label;
     fillAddress(label);
@@ -112,8 +109,7 @@ TEST_F(AddressLabel, LetterLabelWithSenderSendsItsCommandsInsideEveryCopy) {
 }
 
 // The address block of both envelopes; the salutation line comes after the feeds.
-std::string envelopeAddress(const std::string& salutationOn, const std::string& nameOn,
-                            const std::string& phoneOn) {
+std::string envelopeAddress(const std::string& salutationOn, const std::string& nameOn, const std::string& phoneOn) {
     return join({
         line({salutationOn, indent45, "Herrn"}),
         line({nameOn, indent26, "Max Mustermann"}),
@@ -126,14 +122,13 @@ std::string envelopeAddress(const std::string& salutationOn, const std::string& 
 
 TEST_F(AddressLabel, EnvelopeWithoutSenderStartsTwelveLinesDown) {
     const std::string cases[] = {
-        lineEnds(12) + envelopeAddress(condensedOn, condensedOff, condensedOn) + lineEnds(4) +
-            condensedOff,
+        lineEnds(12) + envelopeAddress(condensedOn, condensedOff, condensedOn) + lineEnds(4) + condensedOff,
         lineEnds(12) +
             envelopeAddress(condensedOn + italicOn, condensedOff + letterQualityOn + boldOn,
                             letterQualityOff + boldOff + condensedOn) +
             lineEnds(4) + italicOff + condensedOff,
-        lineEnds(12) + envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) +
-            lineEnds(4) + condensedOff,
+        lineEnds(12) + envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) + lineEnds(4) +
+            condensedOff,
     };
     records::EnvelopeData envelope;
     fillAddress(envelope);
@@ -148,18 +143,15 @@ TEST_F(AddressLabel, EnvelopeWithoutSenderStartsTwelveLinesDown) {
 
 TEST_F(AddressLabel, EnvelopeWithSenderFeedsTwoLinesThenEightBeforeTheAddress) {
     auto sender = [](const std::string& opening) {
-        return join({lineEnds(2), line({opening, "Erika Muster"}), line({"Weg 2"}),
-                     line({"54321 Ort"}), lineEnds(8)});
+        return join({lineEnds(2), line({opening, "Erika Muster"}), line({"Weg 2"}), line({"54321 Ort"}), lineEnds(8)});
     };
     const std::string cases[] = {
-        sender(condensedOn) + envelopeAddress(condensedOn, condensedOff, condensedOn) +
-            condensedOff + lineEnds(4),
+        sender(condensedOn) + envelopeAddress(condensedOn, condensedOff, condensedOn) + condensedOff + lineEnds(4),
         sender(condensedOn + italicOn) +
             envelopeAddress(condensedOn, condensedOff + letterQualityOn + boldOn,
                             letterQualityOff + boldOff + condensedOn) +
             condensedOff + italicOff + lineEnds(4),
-        sender(condensedOn) +
-            envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) +
+        sender(condensedOn) + envelopeAddress(condensedOn, condensedOff + boldOn, boldOff + condensedOn) +
             condensedOff + lineEnds(4),
     };
     records::EnvelopeSenderData envelope;
@@ -203,8 +195,7 @@ TEST_F(AddressLabel, SenderTagStylesAndTheAllRaisedOne) {
         });
     };
     const std::string cases[] = {
-        tag(superscriptOff, underlineOff),
-        tag(superscriptOff + italicOn, underlineOff + italicOff),
+        tag(superscriptOff, underlineOff), tag(superscriptOff + italicOn, underlineOff + italicOff),
         tag("", underlineOff + superscriptOff),  // raised from the first line to the last
     };
     records::SenderTagData label;

@@ -53,11 +53,17 @@ TEST_F(BarcodeLabel, NumberAtSizeOneIsTwoRowsOf156Columns) {
     ASSERT_EQ(columns.size(), 156u);
     const std::string row = line({"\x1bL", "\x9c", nul, columns}) + boldOff + doubleStrikeOff;
     const std::string one = join({
-        printerReset, letterQualityOn, line({"Schrauben M4"}),
-        letterQualityOff, boldOn, doubleStrikeOn,
+        printerReset,
+        letterQualityOn,
+        line({"Schrauben M4"}),
+        letterQualityOff,
+        boldOn,
+        doubleStrikeOn,
+        // clang-format off
         line({"\x1b" "A\x08\x1bI"}),   // 8/72 inch line spacing, ESC I
         row, row,
         line({"\x1b" "0"}),            // back to 1/8 inch
+        // clang-format on
         line({"*1234*"}),
         lineEnds(3),
     });
@@ -72,8 +78,7 @@ TEST_F(BarcodeLabel, EachSizeSetsModuleWidthRowsAndExtraFeeds) {
         records::Choice labelSize;
         int moduleWidth, rows, extraFeeds;
     };
-    const Case cases[] = {{0, 1, 1, 0}, {1, 2, 2, 0}, {2, 2, 4, 1},
-                          {3, 3, 4, 1}, {4, 2, 6, 2}, {5, 3, 8, 5}};
+    const Case cases[] = {{0, 1, 1, 0}, {1, 2, 2, 0}, {2, 2, 4, 1}, {3, 3, 4, 1}, {4, 2, 6, 2}, {5, 3, 8, 5}};
     label.articleNumber = "12";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.labelSize);
@@ -101,9 +106,9 @@ TEST(Code39, CharactersBecomeTheirTableGroups) {
         std::string asText;  // what the bars carry
     };
     const Case cases[] = {
-        {"ab", "*AB*", "*AB*"},           // lower case as upper case
-        {"\x84#_", "*   *", "*   *"},     // ä, # and _ are not in the table: blanks
-        {"", "**", "**"},                 // start and stop only
+        {"ab", "*AB*", "*AB*"},        // lower case as upper case
+        {"\x84#_", "*   *", "*   *"},  // ä, # and _ are not in the table: blanks
+        {"", "**", "**"},              // start and stop only
         {"B 1", "*B 1*", "*B 1*"},
     };
     for (const Case& c : cases) {
@@ -163,8 +168,7 @@ TEST(Code39, ABufferThatWouldOverflowTakesNoHalfCharacter) {
     EXPECT_EQ(code.barcodeColumns.size(), code.barcodeCaption.size() * 13);
     EXPECT_EQ(code.barcodeCaption.back(), '*');  // the stop character still fits
     labels::Code39Code full = code;
-    while (labels::encodeCode39Character(full, 'A')) {
-    }
+    while (labels::encodeCode39Character(full, 'A')) {}
     EXPECT_FALSE(labels::encodeCode39Character(full, 'A'));
     EXPECT_EQ(full.barcodeColumns.size(), full.barcodeCaption.size() * 13);
     EXPECT_LE(full.barcodeColumns.size(), labels::maxBarcodeColumns);
@@ -174,8 +178,7 @@ TEST(Code39, ABufferThatWouldOverflowTakesNoHalfCharacter) {
 std::string firstRowColumns(const std::string& job) {
     const size_t at = job.find("\x1bL");
     if (at == std::string::npos || at + 4 > job.size()) return {};
-    const size_t count = static_cast<unsigned char>(job[at + 2]) |
-                         static_cast<unsigned char>(job[at + 3]) << 8;
+    const size_t count = static_cast<unsigned char>(job[at + 2]) | static_cast<unsigned char>(job[at + 3]) << 8;
     return job.substr(at + 4, count);
 }
 

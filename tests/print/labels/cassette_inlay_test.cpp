@@ -8,10 +8,8 @@ namespace {
 
 using namespace labeltest;
 
-const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn,
-                                     doubleStrikeOn});
-const std::string mixClosing = join({condensedOn, italicOff, boldOff, doubleStrikeOff,
-                                     slowPrintOff, bidirectionalOn});
+const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn, doubleStrikeOn});
+const std::string mixClosing = join({condensedOn, italicOff, boldOff, doubleStrikeOff, slowPrintOff, bidirectionalOn});
 
 // Inlay 1 of artist "Pink Floyd", title "The Wall", genre "Rock", number "C-17".
 const std::string inlay1Top = "┌──────────────────────────────────┐"_cp;
@@ -30,7 +28,8 @@ const std::string basic1 = join({
     line({"│ Zuord :                     Rock │"_cp}),
     line({"│ Nummer:                     C-17 │"_cp}),
     inlay1Bottom,
-    slowPrintOff, bidirectionalOn,
+    slowPrintOff,
+    bidirectionalOn,
 });
 std::string mixField1(const std::string& caption, const std::string& field) {
     return line({"│"_cp, condensedOn, caption, condensedOff, boldOn, field, boldOff, "  │"_cp});
@@ -65,13 +64,20 @@ const std::string artists = "                   The Beatles", title = "         
                   remarks = "                    Remastered";
 const std::string basic2 = join({
     line({slowPrintOn, unidirectionalOn, inlay2Top}),
-    frameTop2, empty2, empty2, empty2,
+    frameTop2,
+    empty2,
+    empty2,
+    empty2,
     field2("", artists, ""),
     empty2,
     field2("", title, ""),
-    empty2, empty2, empty2,
+    empty2,
+    empty2,
+    empty2,
     field2("", genre, ""),
-    empty2, empty2, empty2,
+    empty2,
+    empty2,
+    empty2,
     split2,
     field2("", number, ""),
     field2("", artists, ""),
@@ -79,17 +85,25 @@ const std::string basic2 = join({
     empty2,
     field2("", remarks, ""),
     bottom2,
-    slowPrintOff, bidirectionalOn,
+    slowPrintOff,
+    bidirectionalOn,
 });
 const std::string mix2 = join({
     line({mixOpening, inlay2Top}),
-    frameTop2, empty2, empty2, empty2,
+    frameTop2,
+    empty2,
+    empty2,
+    empty2,
     field2(boldOn, artists, boldOff),
     empty2,
     field2(boldOn, title, boldOff),
-    empty2, empty2, empty2,
+    empty2,
+    empty2,
+    empty2,
     field2(boldOn + subscriptOn, genre, boldOff + subscriptOff),
-    empty2, empty2, empty2,
+    empty2,
+    empty2,
+    empty2,
     split2,
     field2(letterQualityOn, number, letterQualityOff),
     field2(boldOn, artists, boldOff),

@@ -86,8 +86,8 @@ TEST_F(DiskContents, EveryStylePrintsTheSheetOnce) {
     const Case cases[] = {
         {0, printerReset + letterQualityOn + basic + letterQualityOff},
         {1, printerReset + boldOn + doubleStrikeOn + basic + boldOff + doubleStrikeOff},
-        {2, join({printerReset, italicOn, letterQualityOn, boldOn, expandedOn, basic, italicOff,
-                  letterQualityOff, boldOff, expandedOff})},
+        {2, join({printerReset, italicOn, letterQualityOn, boldOn, expandedOn, basic, italicOff, letterQualityOff,
+                  boldOff, expandedOff})},
         {3, printerReset + condensedOn + italicOn + basic + condensedOff + italicOff},
         {4, mix},  // bold and letter quality stay on
     };
@@ -126,8 +126,7 @@ TEST_F(DiskContents, EmptyListingPrintsTheHeadAndTheClosingLine) {
     listing.size = 1457664;
     listing.free = 1457664;
     ASSERT_TRUE(labels::printDiskContentsSheet(sheet, listing));
-    EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet(" 1457664", " 1457664") +
-                             letterQualityOff);
+    EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet(" 1457664", " 1457664") + letterQualityOff);
 }
 
 // Drives A: and B: on two fresh directories.
@@ -201,12 +200,9 @@ TEST_F(MappedDrives, AHostFolderKeepsEveryFrameLineAtTheFramesWidth) {
     ASSERT_EQ(lines.size(), 8u + 6u + 1u + 5u);
     // name order with case ignored; names that are no 8.3 name shortened, never alike
     const std::string entries[] = {
-        "│      alpha.TXT           5 Bytes   │"_cp,
-        "│     big100.bin   100000000 Bytes   │"_cp,
-        "│      big99.bin    99999999 Bytes   │"_cp,
-        "│   RECHNU~1.TXT           1 Bytes   │"_cp,
-        "│   RECHNU~2.TXT           2 Bytes   │"_cp,
-        "│      Zebra.txt           3 Bytes   │"_cp,
+        "│      alpha.TXT           5 Bytes   │"_cp, "│     big100.bin   100000000 Bytes   │"_cp,
+        "│      big99.bin    99999999 Bytes   │"_cp, "│   RECHNU~1.TXT           1 Bytes   │"_cp,
+        "│   RECHNU~2.TXT           2 Bytes   │"_cp, "│      Zebra.txt           3 Bytes   │"_cp,
     };
     for (size_t i = 0; i < std::size(entries); ++i) EXPECT_EQ(lines[8 + i], entries[i]) << i;
     // the frame: every line of the sheet is as wide as its top line, the drive's numbers too
@@ -234,16 +230,14 @@ TEST_F(MappedDrives, ADriveThatCannotTellPrintsMinusOne) {
     host::useDriveMap(map);
     sheet.drive = 1;
     ASSERT_TRUE(labels::printDiskContents(sheet));
-    EXPECT_EQ(printed(),
-              printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
+    EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
 
     // A drive whose directory has gone answers the same way.
     restart();
     std::filesystem::remove_all(path("a"));
     sheet.drive = 0;
     ASSERT_TRUE(labels::printDiskContents(sheet));
-    EXPECT_EQ(printed(),
-              printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
+    EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
 }
 
 TEST_F(MappedDrives, ADriveChoiceBeyondBPrintsNothing) {

@@ -13,11 +13,11 @@ namespace {
 
 using namespace labeltest;
 
-const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn,
-                                     doubleStrikeOn, letterQualityOn});
+const std::string mixOpening =
+    join({slowPrintOn, unidirectionalOn, condensedOff, italicOn, doubleStrikeOn, letterQualityOn});
 const std::string basicClosing = join({slowPrintOff, bidirectionalOn});
-const std::string mixClosing = join({condensedOn, italicOff, boldOff, doubleStrikeOff,
-                                     letterQualityOff, slowPrintOff, bidirectionalOn});
+const std::string mixClosing =
+    join({condensedOn, italicOff, boldOff, doubleStrikeOff, letterQualityOff, slowPrintOff, bidirectionalOn});
 
 // The 3½-inch label of the fixture's record: number 4711, program "ZAK", version
 // "Version 7.0", note "(c) 1993 M. Muster", HD, printed on 7 July 1993.
@@ -33,8 +33,7 @@ const std::string boldFields35 = join({
     line({"│"_cp, boldOn, "                      ZAK", boldOff, " │"_cp}),
     line({"│"_cp, boldOn, "              Version 7.0", boldOff, " │"_cp}),
 });
-const std::string boldDate35 =
-    line({"│"_cp, boldOn, "   Datum:  7. 7.1993", boldOff, "      │"_cp});
+const std::string boldDate35 = line({"│"_cp, boldOn, "   Datum:  7. 7.1993", boldOff, "      │"_cp});
 const std::string rule35 = line({"├──────────────────────────┤"_cp});
 const std::string bottom35 = line({"╘══════════════════════════╛"_cp});
 
@@ -65,16 +64,15 @@ const std::string mix35 = join({
 });
 const std::string long35 = join({
     line({mixOpening, "╒══════════════════════════╕"_cp}),
-    line({"│           "_cp, boldOn, subscriptOn, "Schreiben Ein »"_cp, letterQualityOn, boldOff,
-          subscriptOff, "│"_cp}),
-    line({"│           "_cp, boldOn, superscriptOn, "Schreiben Aus »"_cp, letterQualityOn,
-          boldOff, superscriptOff, "│"_cp}),
+    line(
+        {"│           "_cp, boldOn, subscriptOn, "Schreiben Ein »"_cp, letterQualityOn, boldOff, subscriptOff, "│"_cp}),
+    line({"│           "_cp, boldOn, superscriptOn, "Schreiben Aus »"_cp, letterQualityOn, boldOff, superscriptOff,
+          "│"_cp}),
     line({"╞════════════════╤═════════╡"_cp}),
     disk35,
     boldFields35,
     rule35,
-    line({"│"_cp, boldOn, subscriptOn, "       (c) 1993 M. Muster", boldOff, subscriptOff,
-          " │"_cp}),
+    line({"│"_cp, boldOn, subscriptOn, "       (c) 1993 M. Muster", boldOff, subscriptOff, " │"_cp}),
     rule35,
     boldDate35,
     bottom35,
@@ -127,8 +125,7 @@ protected:
     }
 
     int64_t print(bool fiveAndAQuarter, double copies) {
-        return fiveAndAQuarter ? labels::printDiskLabel525(label, copies)
-                               : labels::printDiskLabel35(label, copies);
+        return fiveAndAQuarter ? labels::printDiskLabel525(label, copies) : labels::printDiskLabel35(label, copies);
     }
 
     records::DiskLabel525Data label;
@@ -176,15 +173,12 @@ TEST_F(DiskLabel, NarrowLabelGapLeavesOneEmptyLineLess) {
     std::filesystem::remove(file());
     ASSERT_TRUE(port->beginJob());
     print(true, 1);
-    const std::string end525 = line({"╙──────────────────────────╜"_cp}) + "\r\n" + basicClosing +
-                               condensedOn;
+    const std::string end525 = line({"╙──────────────────────────╜"_cp}) + "\r\n" + basicClosing + condensedOn;
     ASSERT_GE(printed().size(), end525.size());
     EXPECT_EQ(printed().substr(printed().size() - end525.size()), end525);
 }
 
-bool contains(const std::string& bytes, const std::string& part) {
-    return bytes.find(part) != std::string::npos;
-}
+bool contains(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
 
 TEST_F(DiskLabel, DiskTypeAndLongNumberShowInTheirLines) {
     label.styleSize = 3;
@@ -225,8 +219,7 @@ TEST_F(DiskLabel, DateIsReadOnceForAllCopies) {
     EXPECT_EQ(days.reads, 1);
     const std::string head = line({"║5¼\" HD │24.12.1993│   4711║"_cp});
     size_t found = 0;
-    for (size_t at = printed().find(head); at != std::string::npos; at = printed().find(head, at + 1))
-        ++found;
+    for (size_t at = printed().find(head); at != std::string::npos; at = printed().find(head, at + 1)) ++found;
     EXPECT_EQ(found, 3u);
 }
 

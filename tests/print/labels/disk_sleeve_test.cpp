@@ -32,8 +32,8 @@ std::string sleeve(const SleeveStyle& s) {
         return line({cp437(caption), s.fieldOn, value, s.fieldOff, cp437(end)});
     };
     auto flap = [&](const char* letter, const char* picture) {
-        return line({"│ "_cp, letter, " │█"_cp, cp437(s.pictures ? picture : std::string(54, ' ')),
-                     "█│ "_cp, letter, " │"_cp});
+        return line(
+            {"│ "_cp, letter, " │█"_cp, cp437(s.pictures ? picture : std::string(54, ' ')), "█│ "_cp, letter, " │"_cp});
     };
     const std::string panelBlank = line({"    │                                                        │"_cp});
     const std::string boxTop = line({"    │      █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█      │"_cp});
@@ -117,9 +117,8 @@ TEST_F(DiskSleeve, EveryStylePrintsOneSleeveEndingWithAFormFeed) {
     const SleeveStyle styles[] = {
         {join({printerReset, unidirectionalOn, boldOn, doubleStrikeOn}), "", "", "", "", true,
          join({boldOff, doubleStrikeOff, formFeed, bidirectionalOn})},
-        {join({printerReset, unidirectionalOn, boldOn, letterQualityOn}), boldOff + italicOn,
-         boldOn + italicOff, boldOn, boldOff, true,
-         join({boldOff, letterQualityOff, formFeed, bidirectionalOn})},
+        {join({printerReset, unidirectionalOn, boldOn, letterQualityOn}), boldOff + italicOn, boldOn + italicOff,
+         boldOn, boldOff, true, join({boldOff, letterQualityOff, formFeed, bidirectionalOn})},
         {join({printerReset, unidirectionalOn, boldOn}), "", "", "", "", false,
          join({boldOff, formFeed, bidirectionalOn})},
     };

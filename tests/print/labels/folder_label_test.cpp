@@ -32,12 +32,10 @@ const std::string date = " 7. 7.1993";
 // The user's lines as printed: right-aligned in 20, an empty one as 20 blanks.
 struct Fields {
     std::string on, off;
-    std::string operator()(const std::string& field20) const {
-        return line({"║"_cp, on, field20, off, " ║"_cp});
-    }
+    std::string operator()(const std::string& field20) const { return line({"║"_cp, on, field20, off, " ║"_cp}); }
 };
-const std::string steuern = "        Steuern 1993", belege = "              Belege",
-                  empty = "                    ", ablage = "     Ablage bis 2003";
+const std::string steuern = "        Steuern 1993", belege = "              Belege", empty = "                    ",
+                  ablage = "     Ablage bis 2003";
 
 std::string head(const std::string& opening, const std::string& on, const std::string& off) {
     return join({
@@ -53,12 +51,9 @@ std::string head(const std::string& opening, const std::string& on, const std::s
 }
 std::string body(const Fields& f) {
     return join({
-        f(steuern), blank, f(belege), blank, thinRule,
-        blank, f(empty), blank, f(empty), blank, thinRule,
-        blank, f(empty), blank, f(empty), blank, thinRule,
-        blank, f(empty), blank, f(empty), blank, thinRule,
-        blank, blank, f(ablage), blank, blank,
-        doubleRule, blank, credits,
+        f(steuern), blank,     f(belege), blank, thinRule,   blank, f(empty), blank, f(empty), blank, thinRule, blank,
+        f(empty),   blank,     f(empty),  blank, thinRule,   blank, f(empty), blank, f(empty), blank, thinRule, blank,
+        blank,      f(ablage), blank,     blank, doubleRule, blank, credits,
     });
 }
 
@@ -66,21 +61,41 @@ const Fields plain{"", ""};
 const std::string basic = join({
     head(slowPrintOn + unidirectionalOn, "", ""),
     body(plain),
-    slowPrintOff, bidirectionalOn, formFeed,
+    slowPrintOff,
+    bidirectionalOn,
+    formFeed,
 });
 const std::string mix = join({
-    head(join({slowPrintOn, unidirectionalOn, condensedOff, italicOn, letterQualityOn}), boldOn,
-         boldOff),
+    head(join({slowPrintOn, unidirectionalOn, condensedOff, italicOn, letterQualityOn}), boldOn, boldOff),
     body(Fields{boldOn, boldOff}),
-    condensedOn, italicOff, letterQualityOff, slowPrintOff, bidirectionalOn, formFeed,
+    condensedOn,
+    italicOff,
+    letterQualityOff,
+    slowPrintOff,
+    bidirectionalOn,
+    formFeed,
 });
 const std::string small = join({
     head(condensedOn + slowPrintOn + unidirectionalOn, "", ""),
-    plain(steuern), plain(belege), plain(empty), thinRule, blank,
-    plain(empty), plain(empty), plain(empty), thinRule, blank,
-    plain(empty), plain(empty), plain(ablage), thinRule,
+    plain(steuern),
+    plain(belege),
+    plain(empty),
+    thinRule,
+    blank,
+    plain(empty),
+    plain(empty),
+    plain(empty),
+    thinRule,
+    blank,
+    plain(empty),
+    plain(empty),
+    plain(ablage),
+    thinRule,
     credits,
-    slowPrintOff, bidirectionalOn, formFeed, condensedOff,
+    slowPrintOff,
+    bidirectionalOn,
+    formFeed,
+    condensedOff,
 });
 
 class FolderLabel : public LabelTest {

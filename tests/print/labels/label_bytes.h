@@ -24,8 +24,10 @@ inline const std::string unidirectionalOn = "\x1bU\x01", bidirectionalOn = "\x1b
 inline const std::string condensedOn = "\x0f", condensedOff = "\x12";
 inline const std::string expandedOn = "\x1bW\x01", expandedOff = "\x1bW" + nul;
 inline const std::string letterQualityOn = "\x1bx\x01", letterQualityOff = "\x1bx" + nul;
+// clang-format off
 inline const std::string boldOn = "\x1b" "E", boldOff = "\x1b" "F";
 inline const std::string italicOn = "\x1b" "4", italicOff = "\x1b" "5";
+// clang-format on
 inline const std::string doubleStrikeOn = "\x1bG", doubleStrikeOff = "\x1bH";
 inline const std::string underlineOn = "\x1b-\x01", underlineOff = "\x1b-" + nul;
 inline const std::string subscriptOn = "\x1bS\x01", subscriptOff = "\x1bT";
@@ -37,9 +39,7 @@ inline std::string join(std::initializer_list<std::string> pieces) {
     return out;
 }
 // One printed line: its pieces, then CR LF.
-inline std::string line(std::initializer_list<std::string> pieces) {
-    return join(pieces) + "\r\n";
-}
+inline std::string line(std::initializer_list<std::string> pieces) { return join(pieces) + "\r\n"; }
 inline std::string times(int n, const std::string& part) {
     std::string out;
     for (int i = 0; i < n; ++i) out += part;
@@ -48,8 +48,7 @@ inline std::string times(int n, const std::string& part) {
 inline std::string lineEnds(int n) { return times(n, "\r\n"); }
 inline size_t occurrences(const std::string& bytes, const std::string& part) {
     size_t found = 0;
-    for (size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1))
-        ++found;
+    for (size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1)) ++found;
     return found;
 }
 

@@ -27,11 +27,11 @@ const std::string basic = join({
     rule,
     line({"│ ║ KLASSE:                      7b   ║ │"_cp}),
     bottom,
-    slowPrintOff, bidirectionalOn,
+    slowPrintOff,
+    bidirectionalOn,
 });
 std::string mixField(const std::string& caption, const std::string& field23) {
-    return line({caption, condensedOff, boldOn, field23, boldOff, letterQualityOn,
-                 "   ║ │"_cp});
+    return line({caption, condensedOff, boldOn, field23, boldOff, letterQualityOn, "   ║ │"_cp});
 }
 const std::string mix = join({
     line({slowPrintOn, unidirectionalOn, condensedOff, italicOn, letterQualityOn, top}),
@@ -43,7 +43,11 @@ const std::string mix = join({
     rule,
     mixField("│ ║ KLASSE: "_cp, "                     7b"),
     bottom,
-    condensedOn, italicOff, letterQualityOff, slowPrintOff, bidirectionalOn,
+    condensedOn,
+    italicOff,
+    letterQualityOff,
+    slowPrintOff,
+    bidirectionalOn,
 });
 
 class SchoolLabel : public LabelTest {

@@ -8,10 +8,8 @@ namespace {
 
 using namespace labeltest;
 
-const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn,
-                                     letterQualityOn});
-const std::string mixClosing = join({condensedOn, italicOff, letterQualityOff, slowPrintOff,
-                                     bidirectionalOn});
+const std::string mixOpening = join({slowPrintOn, unidirectionalOn, condensedOff, italicOn, letterQualityOn});
+const std::string mixClosing = join({condensedOn, italicOff, letterQualityOff, slowPrintOff, bidirectionalOn});
 
 // Both labels of: title1 "Es war einmal in Amerika, Teil" (30 characters), runtime1
 // "229 Min", ageRating1 "FSK 16"; title2 "Heimat", runtime2 "92 Min", ageRating2 "FSK 12".
@@ -25,14 +23,13 @@ const std::string basicLong = join({
     line({"║                        Heimat      92 Min       FSK 12 ║"_cp}),
     longBottom,
     "\r\n\r\n",
-    slowPrintOff, bidirectionalOn,
+    slowPrintOff,
+    bidirectionalOn,
 });
 const std::string mixLong = join({
     line({mixOpening, longTop}),
-    line({"║"_cp, letterQualityOff, boldOn, title1, boldOff, "     229 Min       FSK 16",
-          letterQualityOn, " ║"_cp}),
-    line({"║"_cp, letterQualityOff, boldOn, title2, boldOff, "      92 Min       FSK 12",
-          letterQualityOn, " ║"_cp}),
+    line({"║"_cp, letterQualityOff, boldOn, title1, boldOff, "     229 Min       FSK 16", letterQualityOn, " ║"_cp}),
+    line({"║"_cp, letterQualityOff, boldOn, title2, boldOff, "      92 Min       FSK 12", letterQualityOn, " ║"_cp}),
     longBottom,
     "\r\n\r\n",
     mixClosing,
@@ -64,7 +61,8 @@ const std::string basicVhs = join({
     line({"│                       Heimat │"_cp}),
     times2,
     vhsFoot,
-    slowPrintOff, bidirectionalOn,
+    slowPrintOff,
+    bidirectionalOn,
 });
 const std::string mixVhs = join({
     line({mixOpening, vhsTop}),
@@ -90,7 +88,9 @@ const std::string smallVhs = join({
     line({"│                       Heimat │"_cp}),
     times2,
     vhsFoot,
-    condensedOff, slowPrintOff, bidirectionalOn,
+    condensedOff,
+    slowPrintOff,
+    bidirectionalOn,
 });
 
 class VideoLabel : public LabelTest {
