@@ -9,22 +9,22 @@
 
 #include "ui/dialog.h"
 #include "ui/geometry.h"
+#include "ui/message_box.h"
 
 namespace editorapp {
 
-enum MessageBoxOption : uint16_t {
-    mfWarning = 0x0000,
-    mfError = 0x0001,
-    mfInformation = 0x0002,
-    mfConfirmation = 0x0003,
-    mfYesButton = 0x0100,
-    mfNoButton = 0x0200,
-    mfOKButton = 0x0400,
-    mfCancelButton = 0x0800,
+// The framework's option bits: the title by the two low bits, the buttons by the high byte.
+using ui::mfCancelButton;
+using ui::mfConfirmation;
+using ui::mfError;
+using ui::mfInformation;
+using ui::mfNoButton;
+using ui::mfOKButton;
+using ui::mfWarning;
+using ui::mfYesButton;
 
-    mfErrorOK = mfError | mfOKButton,                                           // 0x0401
-    mfYesNoCancel = mfInformation | mfYesButton | mfNoButton | mfCancelButton,  // 0x0B02
-};
+inline constexpr uint16_t mfErrorOK = mfError | mfOKButton;                                           // 0x0401
+inline constexpr uint16_t mfYesNoCancel = mfInformation | mfYesButton | mfNoButton | mfCancelButton;  // 0x0B02
 
 // Each "%s" of text takes the next parameter; a "%s" without one stays empty.
 std::string formatMessage(std::string_view text, const std::vector<std::string>& parameters);
@@ -34,9 +34,6 @@ const char* messageBoxTitle(uint16_t options);
 // The box built but not run.
 std::unique_ptr<ui::Dialog> makeMessageBox(const ui::Rect& bounds, std::string_view text,
                                            const std::vector<std::string>& parameters, uint16_t options);
-
-inline constexpr int messageBoxWidth = 40;
-inline constexpr int messageBoxHeight = 9;
 
 // 40 x 9, centred on the desktop.
 uint16_t messageBox(std::string_view text, const std::vector<std::string>& parameters, uint16_t options);

@@ -59,13 +59,17 @@ uint16_t messageBoxRect(const Rect& r, const std::string& text, uint16_t options
     return app->desktop()->execAndDestroy(makeMessageBox(r, text, options, texts));
 }
 
-uint16_t standardMessageBox(const std::string& text, uint16_t options) {
+uint16_t centredMessageBox(const std::string& text, uint16_t options, const MessageBoxTexts& texts) {
     Application* app = Application::current();
     if (!app || !app->desktop()) return cmCancel;
     const Rect area = app->desktop()->getExtent();
     const int x = (area.width() - messageBoxWidth) / 2;
     const int y = (area.height() - messageBoxHeight) / 2;
-    return messageBoxRect(Rect(x, y, x + messageBoxWidth, y + messageBoxHeight), text, options);
+    return messageBoxRect(Rect(x, y, x + messageBoxWidth, y + messageBoxHeight), text, options, texts);
+}
+
+uint16_t standardMessageBox(const std::string& text, uint16_t options) {
+    return centredMessageBox(text, options, standardMessageBoxTexts());
 }
 
 }  // namespace ui

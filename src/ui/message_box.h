@@ -45,6 +45,9 @@ std::unique_ptr<Dialog> makeMessageBox(const Rect& r, const std::string& text, u
 uint16_t messageBoxRect(const Rect& r, const std::string& text, uint16_t options,
                         const MessageBoxTexts& texts = standardMessageBoxTexts());
 
+// A 40 x 9 box centred on the desktop, with the given texts.
+uint16_t centredMessageBox(const std::string& text, uint16_t options, const MessageBoxTexts& texts);
+
 // The stock box: 40 x 9, centred on the desktop, English titles:
 //   standardMessageBox("Ungültiger Dateiname."_cp.data(), mfError | mfOKButton);
 uint16_t standardMessageBox(const std::string& text, uint16_t options);

@@ -42,11 +42,11 @@ struct DrawFixture : ::testing::Test {
 
 TEST_F(DrawFixture, ChildIsClippedByEveryOwner) {
     auto& outer = root.insert(std::make_unique<Group>(Rect(1, 1, 7, 4)));
-    outer.insert(std::make_unique<Fill>(Rect(3, 1, 12, 9), 'x'));  // reaches far past its owner
+    outer.insert(std::make_unique<Fill>(Rect(3, 1, 12, 9), 'c'));  // reaches far past its owner
     EXPECT_EQ(rows(), "............\n"
                       "............\n"
-                      "....xxx.....\n"
-                      "....xxx.....\n"
+                      "....ccc.....\n"
+                      "....ccc.....\n"
                       "............\n");
 }
 
@@ -138,8 +138,8 @@ TEST_F(DrawFixture, RowsOfCellsAreClippedCoveredAndShadowedCellByCell) {
 
 TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
     root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '-'));
-    auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'x'));
-    EXPECT_EQ(rows().substr(13, 13), "--xxx-------\n");
+    auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'o'));
+    EXPECT_EQ(rows().substr(13, 13), "--ooo-------\n");
     fill.setOptions(ofSelectable | ofFramed | ofPostProcess, true);
     fill.setOptions(ofFramed, false);
     EXPECT_EQ(fill.options(), ofSelectable | ofPostProcess);
