@@ -4,8 +4,6 @@
 #include "accessories/calculator_dialog.h"
 #include "accessories/calendar_window.h"
 #include "accessories/clock_view.h"
-#include "accessories/mouse_settings_dialog.h"
-#include "accessories/palette_chooser.h"
 #include "editor/buffer_area.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
@@ -17,11 +15,11 @@
 #include "editorapp/mur_commands.h"
 #include "editorapp/mur_menus.h"
 #include "host/clock.h"
-#include "host/command_interpreter.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
 #include "shell/note_pad.h"
 #include "shell/product_label.h"
+#include "shell/shell_operations.h"
 #include "text/cp437_literal.h"
 #include "ui/chdir_dialog.h"
 #include "ui/commands.h"
@@ -103,9 +101,7 @@ std::unique_ptr<ui::StatusLine> EditorApplication::initStatusLine(ui::Rect r) {
     return std::make_unique<ui::StatusLine>(r, std::vector<ui::StatusDef>{buildStatusLine()});
 }
 
-ui::Palette EditorApplication::getPalette() const {
-    return shell::applicationPalettes[shell::paletteIndex < shell::paletteCount ? shell::paletteIndex : 0];
-}
+ui::Palette EditorApplication::getPalette() const { return shell::currentApplicationPalette(); }
 
 editor::EditorWindow* EditorApplication::openEditor(const std::string& fileName, bool visible) {
     if (!desktop()) return nullptr;
@@ -127,13 +123,13 @@ bool EditorApplication::handleCommand(uint16_t command) {
     case cmOpenFile: openFile(); return true;
     case cmNewFile: openEditor("", true); return true;
     case cmSwitchDirectory: execDialogWith(std::make_unique<ui::ChDirDialog>(ui::cdNormal, 0), {}, {}); return true;
-    case cmDosShell: dosShell(); return true;
+    case cmDosShell: shell::runDosShell(murShellBanner); return true;
     case cmCalculator: openAccessory<accessories::CalculatorDialog>(); return true;
     case cmCalendar: openAccessory<accessories::CalendarWindow>(); return true;
     case cmAsciiTable: openAccessory<accessories::AsciiTableWindow>(); return true;
     case cmShowClipboard: showClipboard(); return true;
-    case cmColorPalette: choosePalette(); return true;
-    case cmMouseSettings: mouseSettings(); return true;
+    case cmColorPalette: shell::choosePalette(); return true;
+    case cmMouseSettings: shell::openMouseSettings(); return true;
     case cmProgramInfo: showProgramInfo(); return true;
     case cmAboutBox: showVersionBox(); return true;
     case cmEditAutoexec: shell::editNotePad(autoexecFileName, "AUTOEXEC.BAT"); return true;
@@ -149,12 +145,6 @@ void EditorApplication::openFile() {
         openEditor(name, true);
 }
 
-void EditorApplication::dosShell() {
-    // Whether the interpreter could be started or not, the screen comes back.
-    host::runCommandInterpreter({}, murShellBanner);
-    redrawAll();
-}
-
 template <typename W>
 void EditorApplication::openAccessory() {
     if (!desktop()) return;
@@ -166,13 +156,6 @@ void EditorApplication::showClipboard() {
     clipboardWindow_->select();
     clipboardWindow_->show();
 }
-
-void EditorApplication::choosePalette() {
-    accessories::runPaletteChooser(shell::paletteIndex);
-    redrawAll();
-}
-
-void EditorApplication::mouseSettings() { accessories::runMouseSettings(); }
 
 void EditorApplication::showProgramInfo() { shell::showInfo(programInfoText, programInfoTitle); }
 
@@ -196,7 +179,7 @@ void EditorApplication::idle() {
 int EditorApplication::msUntilIdleDue() {
     if (!clock_) return -1;
     // The clock changes once a second: the next pass falls just after its next second.
-    return 1000 - host::clock().now().hundredths * 10 + 10;
+    return host::msUntilNextSecond();
 }
 
 }  // namespace editorapp

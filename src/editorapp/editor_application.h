@@ -61,9 +61,6 @@ public:
 private:
     bool handleCommand(uint16_t command);
     void openFile();
-    void dosShell();
-    void choosePalette();
-    void mouseSettings();
     void showClipboard();
     template <typename W>
     void openAccessory();

@@ -36,4 +36,6 @@ Clock* current = &systemClock;
 Clock& clock() { return *current; }
 void setClock(Clock* replacement) { current = replacement ? replacement : &systemClock; }
 
+int msUntilNextSecond() { return 1000 - clock().now().hundredths * 10 + 10; }
+
 }  // namespace host

@@ -23,5 +23,8 @@ public:
 Clock& clock();
 // Installs a clock (nullptr = the system clock again); the caller keeps ownership.
 void setClock(Clock* replacement);
+// Milliseconds until just after the clock's next whole second: now() has only hundredths,
+// and the margin makes sure the second has turned when a caller looks.
+int msUntilNextSecond();
 
 }  // namespace host

@@ -5,7 +5,6 @@
 namespace labelcore {
 
 void showCopyrightInfo();
-void choosePalette();
 void showProgramInfo();
 void printHandbook();
 void openNotes();

@@ -32,7 +32,7 @@ const std::array<Declaration, 58> menuTree{{
     menu("~≡~"_cp),
     item("~C~opyright Info", "Alt-C", kbAltC, showCopyrightInfo),
     menu("~O~ption"),
-    item("~F~arbpalette", "F8", kbF8, choosePalette),
+    item("~F~arbpalette", "F8", kbF8, shell::choosePalette),
     item("~M~aus", "Alt-F3", kbAltF3, shell::openMouseSettings),
     separator(),
     item("~I~nformation", "", 0, showProgramInfo),

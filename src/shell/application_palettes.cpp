@@ -28,6 +28,8 @@ const std::array<ui::ApplicationPalette, paletteCount> applicationPalettes{{
 
 uint8_t paletteIndex = 0;
 
+ui::Palette currentApplicationPalette() { return applicationPalettes[paletteIndex < paletteCount ? paletteIndex : 0]; }
+
 uint8_t paletteIndexForMode(uint16_t mode) {
     switch (mode) {
     case modeBlackWhite80: return 2;

@@ -12,6 +12,8 @@ extern const std::array<ui::ApplicationPalette, paletteCount> applicationPalette
 
 // 0 Blau, 1 Gruen, 2 Extra, 3 Monochrom, 4 Laptop.
 extern uint8_t paletteIndex;
+// The set paletteIndex chooses; the first for an index out of range.
+ui::Palette currentApplicationPalette();
 
 // Text modes as the screen reports them.
 inline constexpr uint16_t modeBlackWhite80 = 2;

@@ -94,9 +94,7 @@ std::unique_ptr<ui::StatusLine> ShellApplication::initStatusLine(ui::Rect r) {
     return std::make_unique<LeftClickStatusLine>(r, std::vector<ui::StatusDef>{takeStatusDef()});
 }
 
-ui::Palette ShellApplication::getPalette() const {
-    return applicationPalettes[paletteIndex < paletteCount ? paletteIndex : 0];
-}
+ui::Palette ShellApplication::getPalette() const { return currentApplicationPalette(); }
 
 void ShellApplication::openHelp() {
     std::shared_ptr<const accessories::HelpFile> file;
@@ -174,9 +172,7 @@ void ShellApplication::idle() {
 
 int ShellApplication::msUntilIdleDue() {
     if (!clock_ && !heap_) return -1;
-    // now() has hundredths; the margin makes sure the second has turned when we look.
-    const int msIntoSecond = host::clock().now().hundredths * 10;
-    return 1000 - msIntoSecond + 10;
+    return host::msUntilNextSecond();
 }
 
 namespace {

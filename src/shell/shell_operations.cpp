@@ -6,10 +6,12 @@
 
 #include "accessories/accessory_windows.h"
 #include "accessories/mouse_settings_dialog.h"
+#include "accessories/palette_chooser.h"
 #include "host/command_interpreter.h"
 #include "host/host_file.h"
 #include "printer/print_job.h"
 #include "printer/printer_driver.h"
+#include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
 #include "ui/application.h"
@@ -25,9 +27,17 @@ ui::Desktop* desktopNow() {
 
 }  // namespace
 
-void dosShell() {
+void runDosShell(std::string_view banner) {
     // Whether the interpreter could be started or not, the screen comes back.
-    host::runCommandInterpreter({}, std::string(dosShellBanner));
+    host::runCommandInterpreter({}, std::string(banner));
+    if (ui::Application* app = ui::Application::current()) app->redrawAll();
+}
+
+void dosShell() { runDosShell(dosShellBanner); }
+
+void choosePalette() {
+    accessories::runPaletteChooser(paletteIndex);
+    // Redrawn also after a cancel: every view in the set now in use.
     if (ui::Application* app = ui::Application::current()) app->redrawAll();
 }
 

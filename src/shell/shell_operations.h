@@ -11,7 +11,10 @@ using namespace cp437::literals;
 
 inline constexpr std::string_view dosShellBanner = "Geben Sie EXIT ein, um zum Programm zurückzukehren..."_cp;
 
-// Hands the terminal to the command interpreter until it ends, then redraws everything.
+// Hands the terminal to the command interpreter until it ends, then redraws everything;
+// the banner is written first, without a line break.
+void runDosShell(std::string_view banner);
+// The same with zak's banner.
 void dosShell();
 inline constexpr const char* manualFileName = "buch.txt";
 inline constexpr std::string_view manualWaitText = "Bitte Warten Sie bis dieses Fenster gelöscht ist !!!"_cp;
@@ -22,6 +25,8 @@ std::string locateManual();
 // Shows the wait box (the caller closes it) and copies buch.txt to the printer port as it
 // is, inside the job already open or a job of its own.
 void printManual();
+// The palette dialog; everything is redrawn in the set then in use (also after a cancel).
+void choosePalette();
 // The mouse dialog on the desktop; the swapped-buttons flag follows it unless cancelled.
 void openMouseSettings();
 // Accessory windows put on the desktop without waiting.
