@@ -1,12 +1,9 @@
 // escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -17,6 +14,8 @@
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
+#include "host/durable_file.h"
+#include "host/host_file.h"
 
 namespace {
 
@@ -124,18 +123,14 @@ std::optional<std::string> readJob(const std::string& input) {
         if (std::cin.bad()) return std::nullopt;
         return job;
     }
-    std::ifstream in(input, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string job{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return job;
+    return host::readHostFile(input);
 }
 
-bool writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+// A failure leaves the previous file or none, never half a picture or document.
+std::optional<std::string> writeFile(const std::string& path, const std::string& bytes) {
+    const host::WriteOutcome written = host::writeFileDurably(path, bytes);
+    if (written) return std::nullopt;
+    return written.describe();
 }
 
 bool writeStandardOutput(const std::string& bytes) {
@@ -161,10 +156,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool pdfToStandardOutput = !options->pdf && !options->pngDirectory;
-    if (pdfToStandardOutput && isatty(STDOUT_FILENO))
+    if (pdfToStandardOutput && host::isTerminal(host::standardOutput))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
 
-    if (options->input == "-" && isatty(STDIN_FILENO)) return usageError("no job given: name a FILE or pipe one in");
+    if (options->input == "-" && host::isTerminal(host::standardInput))
+        return usageError("no job given: name a FILE or pipe one in");
 
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
@@ -182,8 +178,11 @@ int main(int argc, char** argv) {
     if (options->pdf || pdfToStandardOutput) {
         std::optional<std::string> pdf = escp::pdfDocument(printed.pages, *fonts);
         if (!pdf) return fail("could not make the PDF");
-        if (pdfToStandardOutput ? !writeStandardOutput(*pdf) : !writeFile(*options->pdf, *pdf))
-            return fail("cannot write '" + options->pdf.value_or("standard output") + "'");
+        if (pdfToStandardOutput) {
+            if (!writeStandardOutput(*pdf)) return fail("cannot write standard output");
+        } else if (std::optional<std::string> why = writeFile(*options->pdf, *pdf)) {
+            return fail("cannot write '" + *options->pdf + "': " + *why);
+        }
     }
     if (options->pngDirectory) {
         std::error_code ec;
@@ -195,7 +194,8 @@ int main(int argc, char** argv) {
             std::optional<std::string> png = image.png();
             if (!png) return fail("page " + std::to_string(i + 1) + " is too large for a picture at this resolution");
             const std::string path = (std::filesystem::path(*options->pngDirectory) / pngName(i + 1)).string();
-            if (!writeFile(path, *png)) return fail("cannot write '" + path + "'");
+            if (std::optional<std::string> why = writeFile(path, *png))
+                return fail("cannot write '" + path + "': " + *why);
         }
     }
     return 0;
