@@ -38,4 +38,19 @@ std::optional<double> parseLength(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<LabelSize> parseLabelSizeMm(std::string_view text) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    std::string_view width = trimmed(text.substr(0, x)), height = trimmed(text.substr(x + 1));
+    // Plain numbers only: the unit is the millimetre.
+    if (width.empty() || height.empty() || !(width.back() >= '0' && width.back() <= '9') ||
+        !(height.back() >= '0' && height.back() <= '9'))
+        return std::nullopt;
+    std::optional<double> w = parseLength(width), h = parseLength(height);
+    if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    const LabelSize size{*w * pointsPerMm, *h * pointsPerMm};
+    if (!std::isfinite(size.width) || !std::isfinite(size.height)) return std::nullopt;
+    return size;
+}
+
 }  // namespace sheets

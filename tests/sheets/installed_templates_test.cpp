@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "sheets/sheet_choice.h"
 #include "sheets/template_library.h"
 
 namespace sheets {
@@ -117,6 +118,29 @@ TEST_F(InstalledTemplates, TheWholeDatabaseReads) {
         EXPECT_GT(t.paperWidth, 0) << t.name();
         EXPECT_GT(t.labelWidth, 0) << t.name();
     }
+}
+
+TEST_F(InstalledTemplates, SheetsForALabelTakeItAtTrueSize) {
+    auto has = [](const std::vector<SheetChoice>& choices, const char* name) {
+        return std::any_of(choices.begin(), choices.end(),
+                           [&](const SheetChoice& c) { return c.sheet->name() == name; });
+    };
+    // 89 x 36 mm, zak's letter label, is too wide for a 70 mm Zweckform 3475 label.
+    const std::vector<SheetChoice> letter = sheetsFor(*library_, LabelSize{mm(89), mm(36)});
+    ASSERT_FALSE(letter.empty());
+    EXPECT_FALSE(has(letter, "Zweckform 3475"));
+    // 105 x 41 mm with a margin of 3.2 mm leaves 98.6 x 34.6 mm: too low.
+    EXPECT_FALSE(has(letter, "Zweckform 3477"));
+    for (size_t i = 0; i < letter.size(); ++i) {
+        const Box area = letter[i].sheet->printableArea();
+        EXPECT_GE(area.width + 1e-3, mm(89)) << letter[i].sheet->name();
+        EXPECT_GE(area.height + 1e-3, mm(36)) << letter[i].sheet->name();
+        EXPECT_TRUE(letter[i].sheet->equivalentOf.empty());
+        if (i > 0) {
+            EXPECT_LE(letter[i - 1].waste, letter[i].waste);
+        }
+    }
+    EXPECT_TRUE(has(sheetsFor(*library_, LabelSize{mm(70), mm(36)}), "Zweckform 3475"));
 }
 
 }  // namespace

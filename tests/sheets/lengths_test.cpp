@@ -42,5 +42,27 @@ TEST(Lengths, AnythingElseIsNoLength) {
         EXPECT_FALSE(parseLength(text)) << text;
 }
 
+TEST(Lengths, LabelSizesInMillimetres) {
+    struct Case {
+        const char* text;
+        double width, height;  // mm; 0 for no size
+    };
+    const Case cases[] = {
+        {"89x36", 89, 36}, {"70.5X36", 70.5, 36}, {" 33 x 123 ", 33, 123}, {"89", 0, 0},
+        {"x36", 0, 0},     {"89x", 0, 0},         {"0x36", 0, 0},          {"89x-1", 0, 0},
+        {"89mmx36", 0, 0}, {"89x36in", 0, 0},     {"89x36x2", 0, 0},       {"1e308x1", 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::optional<LabelSize> size = parseLabelSizeMm(c.text);
+        if (c.width == 0) {
+            EXPECT_FALSE(size) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(size) << c.text;
+        EXPECT_NEAR(size->width, c.width * 72 / 25.4, 1e-9) << c.text;
+        EXPECT_NEAR(size->height, c.height * 72 / 25.4, 1e-9) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace sheets
