@@ -333,10 +333,10 @@ TEST(BuiltManual, NamesEveryMenuOfMurWithItsItemsAndKeys) {
         return out;
     };
     // The chapter, not its line in the list of chapters.
-    const size_t chapter = bytes.rfind("9. MUR, der Editor");
+    const size_t chapter = bytes.rfind("10. MUR, der Editor");
     ASSERT_NE(chapter, std::string::npos);
     const std::string mur = bytes.substr(chapter);
-    const std::string text = squeezed(mur.substr(0, mur.find("10. Umgebungsvariablen")));
+    const std::string text = squeezed(mur.substr(0, mur.find("11. Umgebungsvariablen")));
     for (const Item& i : murMenus) {
         std::string named = squeezed(i.text);
         if (*i.key) named += "(" + std::string(i.key) + ")";
