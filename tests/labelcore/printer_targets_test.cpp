@@ -191,8 +191,10 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     // (a missing command may end before the printer check or after it: either is a failure)
-    for (const char* reason : {": the command sh ./printer.sh ended with status 127", "ended with status 0 with 4",
-                               "ended with status 3", "ended with status 1 with"})
+    // The command's own words come with it.
+    for (const char* reason : {": the command sh ./printer.sh ended with status 127",
+                               "(standard error: ./printer.sh: 1: no_such_printer_command_here: not found)\n",
+                               "ended with status 0 with 4", "ended with status 3", "ended with status 1 with"})
         EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
     EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 4) << reasons;
 }
