@@ -51,11 +51,13 @@ void reportFiledJob() {
     const host::PrinterPort& port = host::printerPort();
     if (!port.rendersJobs()) return;
     if (!port.renderedFile().empty()) {
-        shell::showInfo(std::string(filedJobText) + host::dosNameOf(port.renderedFile()), printerTitle);
+        shell::showInfo(std::string(filedJobText) + shell::pathForBox(host::dosNameOf(port.renderedFile())),
+                        printerTitle);
         return;
     }
     errorBeep();
-    shell::showInfo(std::string(unfiledJobText) + host::dosNameOf(port.renderDirectory()) + std::string(unfiledJobEnd),
+    shell::showInfo(std::string(unfiledJobText) + shell::pathForBox(host::dosNameOf(port.renderDirectory())) +
+                        std::string(unfiledJobEnd),
                     printerErrorTitle);
 }
 
