@@ -19,11 +19,12 @@ bool refuseUncomputableFigures() {
 namespace {
 
 // The printer failure: the tone and the question; yes gives up. The reason goes to the
-// debug log, the user sees the program's own text.
+// debug log, the user sees the program's own text. Keys typed before the question shows
+// (Esc twice to stop a job) do not answer it.
 bool giveUpAfter(std::string_view what, const host::Result& why) {
     host::logFailure(what, why);
     errorBeep();
-    return shell::askYesNo(notReadyQuestion, printerErrorTitle);
+    return shell::askYesNoFresh(notReadyQuestion, printerErrorTitle);
 }
 
 // While a layout prints, a printer that stops taking bytes gets the same question; no goes

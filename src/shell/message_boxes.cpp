@@ -195,6 +195,12 @@ bool askYesNo(std::string_view text, std::string_view title) {
     return runOnDesktop(makeYesNoBox(text, title)) != ui::cmCancel;
 }
 
+bool askYesNoFresh(std::string_view text, std::string_view title) {
+    ui::Application* app = ui::Application::current();
+    if (app && app->desktop()) app->dropTypedAheadAtNextEvent();
+    return askYesNo(text, title);
+}
+
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
                     std::string_view labelText) {
     std::string result;

@@ -57,6 +57,9 @@ void closeWaitBox();
 bool waitBoxOpen();
 // True only for "~J~a"; Enter (the default "~N~ein"), Esc and the close box answer no.
 bool askYesNo(std::string_view text, std::string_view title);
+// askYesNo that only keys pressed once the box is on the screen answer: what was typed
+// before (a second Esc meant for what came before) is dropped.
+bool askYesNoFresh(std::string_view text, std::string_view title);
 // The text typed, or the empty text when cancelled.
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
                     std::string_view labelText);
