@@ -17,6 +17,8 @@
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
+#include "sheet_list.h"
+#include "sheets/template_library.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ constexpr const char* usageText =
     "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
     "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
     "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
+    "      --list-sheets [WxH]\n"
+    "                      list the label sheets of the installed database (Debian package\n"
+    "                      glabels-data) with paper, label count, label size and waste, least\n"
+    "                      waste first; with WxH (millimetres, e.g. 89x36) only the sheets whose\n"
+    "                      labels take a label that large, the waste being what it leaves empty\n"
     "  -h, --help          show this help and exit\n"
     "\n"
     "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
@@ -44,6 +51,8 @@ struct Options {
     std::optional<std::string> pngDirectory;
     int dpi = defaultDpi;
     bool help = false;
+    bool listSheets = false;
+    std::optional<sheets::LabelSize> listSize;
 };
 
 int fail(const std::string& message, int status = exitFailure) {
@@ -98,6 +107,17 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dpi = *dpi;
+        } else if (!optionsDone && (arg == "--list-sheets" || arg.rfind("--list-sheets=", 0) == 0)) {
+            o.listSheets = true;
+            std::optional<std::string> size;
+            if (arg != "--list-sheets")
+                size = arg.substr(14);
+            else if (i + 1 < argc && argv[i + 1][0] != '-')
+                size = argv[++i];
+            if (size && !(o.listSize = sheets::parseLabelSizeMm(*size))) {
+                error = "--list-sheets wants a label size in millimetres such as 89x36, not '" + *size + "'";
+                return std::nullopt;
+            }
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
@@ -144,6 +164,17 @@ bool writeStandardOutput(const std::string& bytes) {
     return static_cast<bool>(std::cout);
 }
 
+int listSheets(std::optional<sheets::LabelSize> size) {
+    const std::string folder = sheets::installedTemplateFolder();
+    if (folder.empty()) return fail("the label-sheet database is not installed (Debian package glabels-data)");
+    const sheets::TemplateLibrary library = sheets::TemplateLibrary::readFolder(folder);
+    for (const sheets::ReadProblem& p : library.problems())
+        std::fprintf(stderr, "escp2pdf: left out: %s\n", p.describe().c_str());
+    const std::vector<sheets::SheetChoice> choices = sheets::sheetsFor(library, size);
+    if (choices.empty()) return fail("no sheet has labels that large");
+    return writeStandardOutput(sheetTable(choices)) ? 0 : fail("cannot write standard output");
+}
+
 std::string pngName(size_t page) {
     char name[32];
     std::snprintf(name, sizeof name, "page-%03zu.png", page);
@@ -160,6 +191,7 @@ int main(int argc, char** argv) {
         std::fputs(usageText, stdout);
         return 0;
     }
+    if (options->listSheets) return listSheets(options->listSize);
     const bool pdfToStandardOutput = !options->pdf && !options->pngDirectory;
     if (pdfToStandardOutput && isatty(STDOUT_FILENO))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");

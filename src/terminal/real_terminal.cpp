@@ -39,6 +39,12 @@ constexpr char leaveBytes[] = "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1
     "\x1b" "7\x1b[r\x1b" "8";  // the normal screen's region too, the cursor kept where it is
 // clang-format on
 
+// Alt as an ESC prefix (xterm's metaSendsEscape), so Alt keys work in a stock xterm: the
+// terminal's own setting is saved first and put back whenever the terminal is given back.
+// The Linux console sends Alt that way already and has neither sequence.
+constexpr char altEnterBytes[] = "\x1b[?1036s\x1b[?1036h";
+constexpr char altLeaveBytes[] = "\x1b[?1036r";
+
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
     int pipeRead = -1;
@@ -51,6 +57,7 @@ struct SignalState {
     volatile sig_atomic_t deferEnding = 0;  // a hang-up or SIGTERM goes to the ending handler first
     volatile sig_atomic_t endingSignal = 0;
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
+    bool altPrefix = false;            // the Alt mode is asked for
 };
 SignalState sig;
 
@@ -89,6 +96,7 @@ bool rawWrite(int fd, const char* bytes, size_t len) {
 void giveBack() {
     if (!sig.active) return;
     sig.active = 0;
+    if (sig.altPrefix) rawWrite(sig.fd, altLeaveBytes, sizeof altLeaveBytes - 1);
     rawWrite(sig.fd, leaveBytes, sizeof leaveBytes - 1);
     ::tcsetattr(sig.inFd, TCSADRAIN, &sig.saved);
 }
@@ -97,6 +105,7 @@ void takeAgain() {
     if (sig.active || !sig.wanted) return;
     ::tcsetattr(sig.inFd, TCSADRAIN, &sig.raw);
     rawWrite(sig.fd, enterBytes, sizeof enterBytes - 1);
+    if (sig.altPrefix) rawWrite(sig.fd, altEnterBytes, sizeof altEnterBytes - 1);
     sig.active = 1;
 }
 
@@ -217,6 +226,7 @@ void RealTerminal::start() {
     sig.fd = outFd_;
     sig.inFd = inFd_;
     sig.raw = makeRaw(sig.saved);
+    sig.altPrefix = caps_.family != TerminalFamily::Linux;
     static bool atExitSet = false;
     if (!atExitSet) {
         std::atexit(atExitRestore);
