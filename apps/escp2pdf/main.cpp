@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,6 +18,10 @@
 #include "escp/page_image.h"
 #include "escp/paper_size.h"
 #include "escp/pdf_writer.h"
+#include "host/durable_file.h"
+#include "host/host_file.h"
+#include "sheet_list.h"
+#include "sheets/template_library.h"
 
 namespace {
 
@@ -39,6 +44,11 @@ constexpr const char* usageText =
     "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
     "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300); the pictures\n"
     "                      show the printed pages of continuous paper\n"
+    "      --list-sheets [WxH]\n"
+    "                      list the label sheets of the installed database (Debian package\n"
+    "                      glabels-data) with paper, label count, label size and waste, least\n"
+    "                      waste first; with WxH (millimetres, e.g. 89x36) only the sheets whose\n"
+    "                      labels take a label that large, the waste being what it leaves empty\n"
     "  -h, --help          show this help and exit\n"
     "\n"
     "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
@@ -51,13 +61,9 @@ struct Options {
     int dpi = defaultDpi;
     escp::PaperKind paper = escp::PaperKind::continuous;
     bool help = false;
+    bool listSheets = false;
+    std::optional<sheets::LabelSize> listSize;
 };
-
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 int fail(const std::string& message, int status = exitFailure) {
     std::fprintf(stderr, "escp2pdf: %s\n", message.c_str());
@@ -111,6 +117,17 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dpi = *dpi;
+        } else if (!optionsDone && (arg == "--list-sheets" || arg.rfind("--list-sheets=", 0) == 0)) {
+            o.listSheets = true;
+            std::optional<std::string> size;
+            if (arg != "--list-sheets")
+                size = arg.substr(14);
+            else if (i + 1 < argc && argv[i + 1][0] != '-')
+                size = argv[++i];
+            if (size && !(o.listSize = sheets::parseLabelSizeMm(*size))) {
+                error = "--list-sheets wants a label size in millimetres such as 89x36, not '" + *size + "'";
+                return std::nullopt;
+            }
         } else if (!optionsDone && (arg == "--paper" || arg.rfind("--paper=", 0) == 0)) {
             std::optional<std::string> text = arg == "--paper" ? value("--paper") : std::optional(arg.substr(8));
             if (!text) return std::nullopt;
@@ -138,6 +155,30 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         return std::nullopt;
     }
     return o;
+}
+
+// A failure leaves the previous file or none, never half a picture.
+std::optional<std::string> writeFile(const std::string& path, const std::string& bytes) {
+    const host::WriteOutcome written = host::writeFileDurably(path, bytes);
+    if (written) return std::nullopt;
+    return written.describe();
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    return static_cast<bool>(std::cout);
+}
+
+int listSheets(std::optional<sheets::LabelSize> size) {
+    const std::string folder = sheets::installedTemplateFolder();
+    if (folder.empty()) return fail("the label-sheet database is not installed (Debian package glabels-data)");
+    const sheets::TemplateLibrary library = sheets::TemplateLibrary::readFolder(folder);
+    for (const sheets::ReadProblem& p : library.problems())
+        std::fprintf(stderr, "escp2pdf: left out: %s\n", p.describe().c_str());
+    const std::vector<sheets::SheetChoice> choices = sheets::sheetsFor(library, size);
+    if (choices.empty()) return fail("no sheet has labels that large");
+    return writeStandardOutput(sheetTable(choices)) ? 0 : fail("cannot write standard output");
 }
 
 // The job as it comes from a file or a pipe.
@@ -176,9 +217,7 @@ public:
         std::optional<std::string> png = image.png();
         if (!png) return fail("page " + std::to_string(pages_) + " is too large for a picture at this resolution");
         const std::string path = (std::filesystem::path(directory_) / pngName(pages_)).string();
-        escp::OutputFile file(directory_);
-        if (!file.write(*png) || !file.commit(path))
-            return fail("cannot write '" + path + "': " + std::strerror(file.error()));
+        if (std::optional<std::string> why = writeFile(path, *png)) return fail("cannot write '" + path + "': " + *why);
         return !next_ || next_->page(std::move(page));
     }
     std::string error;
@@ -218,16 +257,18 @@ int main(int argc, char** argv) {
         std::fputs(usageText, stdout);
         return 0;
     }
+    if (options->listSheets) return listSheets(options->listSize);
     const bool pdfToStandardOutput = !options->pdf && !options->pngDirectory;
-    if (pdfToStandardOutput && isatty(STDOUT_FILENO))
+    if (pdfToStandardOutput && host::isTerminal(host::standardOutput))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
 
-    if (options->input == "-" && isatty(STDIN_FILENO)) return usageError("no job given: name a FILE or pipe one in");
+    if (options->input == "-" && host::isTerminal(host::standardInput))
+        return usageError("no job given: name a FILE or pipe one in");
 
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
 
-    int input = STDIN_FILENO;
+    int input = host::standardInput;
     if (options->input != "-") {
         input = ::open(options->input.c_str(), O_RDONLY | O_CLOEXEC);
         if (input < 0) return fail("cannot read '" + options->input + "': " + std::strerror(errno));
@@ -243,12 +284,12 @@ int main(int argc, char** argv) {
     const bool wantPdf = options->pdf || pdfToStandardOutput;
     const std::string pdfName = options->pdf.value_or("standard output");
     std::optional<escp::OutputFile> file;
-    std::optional<escp::DescriptorSink> standardOutput;
+    std::optional<escp::DescriptorSink> pipe;
     escp::ByteSink* out = nullptr;
     if (options->pdf) {
-        out = &file.emplace(directoryOf(*options->pdf));
+        out = &file.emplace(host::directoryOf(*options->pdf));
     } else {
-        out = &standardOutput.emplace(STDOUT_FILENO);
+        out = &pipe.emplace(host::standardOutput);
     }
     escp::PdfWriter writer(*out, *fonts);
     escp::SheetFeeder feeder(options->paper, writer);
@@ -266,7 +307,7 @@ int main(int argc, char** argv) {
     if (counts.pages == 0) return fail("the job prints nothing");
     if (wantPdf) {
         bool ok = fed && !counts.stopped && writer.finish();
-        ok = ok && (file ? file->commit(*options->pdf) : standardOutput->flush());
+        ok = ok && (file ? file->commit(*options->pdf) : pipe->flush());
         if (!ok) {
             const int why = file ? file->error() : errno;
             return fail("cannot write '" + pdfName + "'" + (why ? std::string(": ") + std::strerror(why) : ""));

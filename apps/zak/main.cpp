@@ -9,6 +9,7 @@
 #include "graphics/presenter_setup.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
+#include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
 #include "terminal/real_terminal.h"
@@ -16,6 +17,14 @@
 namespace {
 
 // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
+constexpr int standardError = 2;
+
+// The note pad's text, when open and changed, to its recovery file.
+void saveNotePad() {
+    host::saveRecoverableTexts();
+    host::reportRecoveryFiles("zak", standardError);
+}
+
 std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return std::nullopt;
@@ -33,6 +42,9 @@ int main(int, char** argv) {
         std::fputs("zak: no terminal to run in\n", stderr);
         return 1;
     }
+    terminal.setEndingHandler(saveNotePad);
+    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts,
+                                         [] { host::reportRecoveryFiles("zak", standardError); });
     graphics::installPicturePresenter(terminal);
     return labelcore::runZak(terminal, terminal.isColour());
 }
