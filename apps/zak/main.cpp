@@ -10,6 +10,7 @@
 #include "graphics/presenter_setup.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
+#include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
 #include "terminal/real_terminal.h"
@@ -64,6 +65,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 }
 
 // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
+constexpr int standardError = 2;
+
+// The note pad's text, when open and changed, to its recovery file.
+void saveNotePad() {
+    host::saveRecoverableTexts();
+    host::reportRecoveryFiles("zak", standardError);
+}
+
 std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return std::nullopt;
@@ -82,6 +91,9 @@ int main(int argc, char** argv) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);
         return 1;
     }
+    terminal.setEndingHandler(saveNotePad);
+    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts,
+                                         [] { host::reportRecoveryFiles("zak", standardError); });
     graphics::installPicturePresenter(terminal);
     return labelcore::runZak(terminal, terminal.isColour());
 }
