@@ -10,7 +10,7 @@ packages=(
   tmux faketime strace valgrind
   bc ncal zbar-tools
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
-  libcairo2-dev poppler-utils
+  libcairo2-dev poppler-utils libutf8proc-dev
   dpkg-dev man-db
 )
 if [ "${1:-}" = bench ]; then
