@@ -284,7 +284,10 @@ bool PdfWriter::sheet(const Sheet& sheet) {
         if (p.page) placeText(p, sheet.height, content);
     content += "ET\n";
     // Printer units, the y axis downwards as on the paper.
-    putOp(content, {1 / unitsPerPoint, 0, 0, -1 / unitsPerPoint, 0, sheet.height / unitsPerPoint}, "cm");
+    char base[96];
+    std::snprintf(base, sizeof base, "%.9f 0 0 %.9f 0 %.4f cm\n", 1 / unitsPerPoint, -1 / unitsPerPoint,
+                  sheet.height / unitsPerPoint);
+    content += base;
     for (const Placement& p : sheet.placements)
         if (p.page) placePage(p, content);
     const int contents = newObject();
