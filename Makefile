@@ -28,12 +28,14 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks' peers (nano) come with `install-deps.sh bench`; the tests never need them.
+# BASELINE_ZAK and BASELINE_ESCP2PDF name older builds to compare with (see the scripts).
 bench: build
 	@scripts/install-deps.sh bench
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
+	@tests/bench/escp2pdf_bench.sh ./$(BUILD)/escp2pdf ./$(BUILD)/tests/bench/escp_bench_jobs $(BASELINE_ESCP2PDF)
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@./$(BUILD)/tests/bench/editor_bench

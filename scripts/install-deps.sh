@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 #   install-deps.sh         what the build and the tests need
-#   install-deps.sh bench   that, and the peers the benchmarks compare against (nano)
+#   install-deps.sh bench   that, and what the benchmarks compare against and measure with (nano, time)
 set -euo pipefail
 packages=(
   g++ make cmake pkg-config
@@ -15,7 +15,7 @@ packages=(
   dpkg-dev man-db
 )
 if [ "${1:-}" = bench ]; then
-  packages+=(nano)
+  packages+=(nano time)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -85,6 +85,7 @@ bool OutputFile::open() {
 
 bool OutputFile::flush() {
     if (error_) return false;
+    if (fd_ < 0) return buffer_.empty();
     if (!buffer_.empty() && !writeAll(fd_, buffer_)) fail(errno);
     buffer_.clear();
     return !error_;

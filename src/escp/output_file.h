@@ -17,7 +17,7 @@ public:
     DescriptorSink(const DescriptorSink&) = delete;
     DescriptorSink& operator=(const DescriptorSink&) = delete;
     bool write(std::string_view bytes) override;
-    bool flush();
+    bool flush() override;
 
 private:
     int fd_;
@@ -34,6 +34,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     bool write(std::string_view bytes) override;
+    bool flush() override;
     // Written out and on disk, then named path, replacing a file of that name.
     bool commit(const std::string& path);
     // The same, but only under a name nobody has taken yet; false with errno EEXIST when
@@ -44,7 +45,6 @@ public:
 
 private:
     bool open();
-    bool flush();
     bool finishWriting();
     void fail(int error);
 
