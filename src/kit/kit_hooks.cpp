@@ -1,7 +1,5 @@
 #include "kit/kit_hooks.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "host/host_file.h"
+#include "host/system_memory.h"
 #include "host/tone.h"
 
 namespace kit {
@@ -63,9 +62,7 @@ uint64_t systemAvailableMemory() {
         uint64_t kilobytes = 0;
         if (std::from_chars(p, end, kilobytes).ec == std::errc()) return kilobytes * 1024;
     }
-    long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0) return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+    if (const std::optional<uint64_t> free = host::freePhysicalMemory()) return *free;
     // No way to tell: do not stop the program for want of a number.
     return std::numeric_limits<uint64_t>::max();
 }

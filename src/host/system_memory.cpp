@@ -1,0 +1,14 @@
+#include "host/system_memory.h"
+
+#include <unistd.h>
+
+namespace host {
+
+std::optional<std::uint64_t> freePhysicalMemory() {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return std::nullopt;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+}  // namespace host
