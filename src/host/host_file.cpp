@@ -50,6 +50,27 @@ Result ReadFile::open(const std::string& path) {
     return {};
 }
 
+Result ReadFile::openAnyKind(const std::string& path) {
+    close();
+    const std::string doing = "opening " + path;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Result::fromErrno(doing);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Result::fromErrno(doing, EISDIR);
+    }
+    fd_ = fd;
+    size_ = S_ISREG(st.st_mode) ? static_cast<unsigned long long>(st.st_size) : 0;
+    return {};
+}
+
+void ReadFile::useStandardInput() {
+    close();
+    fd_ = standardInput;
+    owned_ = false;
+}
+
 long ReadFile::read(char* buffer, std::size_t n) {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, n);
@@ -59,8 +80,9 @@ long ReadFile::read(char* buffer, std::size_t n) {
 }
 
 void ReadFile::close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
     fd_ = -1;
+    owned_ = true;
     size_ = 0;
 }
 

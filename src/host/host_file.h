@@ -28,6 +28,10 @@ public:
     // effect, a pipe without a writer would hang): ENOENT when nothing is there, EISDIR for a
     // directory, EINVAL for anything else.
     Result open(const std::string& path);
+    // Any file but a directory (EISDIR): pipes and devices too, read as they come.
+    Result openAnyKind(const std::string& path);
+    // Standard input, which stays open.
+    void useStandardInput();
     bool isOpen() const { return fd_ >= 0; }
     // The size when it was opened.
     unsigned long long size() const { return size_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     int fd_ = -1;
+    bool owned_ = true;
     unsigned long long size_ = 0;
 };
 
