@@ -11,7 +11,7 @@ set -euo pipefail
 # Compiler, build tools, the libraries the programs link and the data they read at run time.
 build_packages=(
   g++ make cmake pkg-config lld
-  libacl1-dev zlib1g-dev libpng-dev libcairo2-dev
+  libacl1-dev zlib1g-dev libpng-dev libcairo2-dev libutf8proc-dev
   console-setup-linux hershey-fonts-data glabels-data
 )
 deb_packages=(dpkg-dev)
@@ -19,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev clang-format clang-tidy
   tmux faketime strace valgrind
-  bc ncal zbar-tools acl attr imagemagick poppler-utils
+  bc ncal zbar-tools acl attr imagemagick poppler-utils qpdf
   dpkg-dev man-db lintian
 )
 bench_packages=(nano libbenchmark-dev)

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "escp/national_characters.h"
@@ -18,6 +21,7 @@ constexpr Units picaWidth = inch(1, 10);
 constexpr Units eliteWidth = inch(1, 12);
 constexpr Units fifteenWidth = inch(1, 15);
 constexpr Units condensedWidth = inch(7, 120);  // 17.1 characters per inch
+constexpr Units condensedEliteWidth = inch(1, 20);
 constexpr Units cellHeight = inch(1, 6);
 constexpr Units defaultLineSpacing = inch(1, 6);
 constexpr Units graphicsUnit = inch(1, 120);  // ESC SP and ESC backslash
@@ -37,36 +41,61 @@ bool printableUnderControlMode(uint8_t c) {
 // Block and box characters print upright in italic mode.
 bool graphicCharacter(uint8_t c) { return c >= 176 && c <= 223; }
 
-// Reads the job byte by byte; a code that needs more than is left is a truncated code.
+// Reads the job byte by byte as it comes; a code that needs more than is left is a truncated
+// code. Only what a code still needs is held, so memory does not grow with the job.
 class ByteReader {
 public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-    bool has(size_t n) const { return bytes_.size() - pos_ >= n; }
-    uint8_t next() { return static_cast<uint8_t>(bytes_[pos_++]); }
+    explicit ByteReader(JobSource& source) : source_(source) {}
+    bool atEnd() { return !fill(1); }
+    // Whether n more bytes are to come (reading ahead as far as that).
+    bool has(size_t n) { return fill(n); }
+    uint8_t next() { return fill(1) ? static_cast<uint8_t>(buffer_[pos_++]) : 0; }
+    // Up to n bytes; valid until the next call.
     std::string_view take(size_t n) {
-        std::string_view part = bytes_.substr(pos_, n);
+        fill(n);
+        std::string_view part = std::string_view(buffer_).substr(pos_, n);
         pos_ += part.size();
         return part;
     }
-    void skipToEnd() { pos_ = bytes_.size(); }
+    void skipToEnd() {
+        while (fill(1)) pos_ = buffer_.size();
+    }
 
 private:
-    std::string_view bytes_;
+    static constexpr size_t chunk = 64 * 1024;
+
+    bool fill(size_t n) {
+        while (buffer_.size() - pos_ < n && !ended_) {
+            buffer_.erase(0, pos_);
+            pos_ = 0;
+            const size_t had = buffer_.size();
+            buffer_.resize(had + std::max(chunk, n - had));
+            const size_t got = source_.read(buffer_.data() + had, buffer_.size() - had);
+            buffer_.resize(had + got);
+            ended_ = got == 0;
+        }
+        return buffer_.size() - pos_ >= n;
+    }
+
+    JobSource& source_;
+    std::string buffer_;
     size_t pos_ = 0;
+    bool ended_ = false;
 };
 
 class Printer {
 public:
-    explicit Printer(std::string_view bytes) : in_(bytes) {}
+    Printer(JobSource& source, PageSink& sink) : in_(source), paper_(sink) {}
 
-    PrintedJob run() {
-        while (!in_.atEnd()) step(in_.next());
-        PrintedJob job;
-        job.pages = paper_.finish();
-        job.unknownCodes = unknown_;
-        job.truncatedCodes = truncated_;
-        return job;
+    JobCounts run() {
+        while (!paper_.stopped() && !in_.atEnd()) step(in_.next());
+        paper_.finish();
+        JobCounts counts;
+        counts.unknownCodes = unknown_;
+        counts.truncatedCodes = truncated_;
+        counts.pages = paper_.pagesDone();
+        counts.stopped = paper_.stopped();
+        return counts;
     }
 
 private:
@@ -93,12 +122,43 @@ private:
     };
     static const EscCode escCodes[];
 
-    // --- sizes --------------------------------------------------------------------------
-    Units pitch() const {
-        if (m_.elite) return eliteWidth;  // elite takes priority over condensed on 9 needles
-        if (m_.fifteen) return fifteenWidth;
-        return m_.condensed ? condensedWidth : picaWidth;
+    // --- sizes and the modes that exclude each other ---------------------------------------
+    // What a character is printed with when modes meet that the needles cannot combine. The
+    // printer keeps every mode that was selected and drops one only while the other is on.
+    //   Epson LX-86 User's Manual, "Master Select", p. 46 (the LX-80 User's Manual has the
+    //   same list): emphasized cannot combine with condensed or elite; emphasized with elite
+    //   prints elite, emphasized with condensed prints emphasized (pica), all three print
+    //   condensed elite. LX-86 User's Manual p. 40: emphasized works only in draft pica and in
+    //   NLQ (in elite and condensed the dots are too close to be struck twice).
+    //   Epson EX-800/EX-1000 User's Manual p. 5-3: condensed elite (160 characters on an
+    //   8-inch line); while NLQ is in use, double-strike is ignored (NLQ takes two passes).
+    //   Epson ESC/P Reference Manual, ESC SI (p. C-136 of the edition in the Stylus Pro XL+
+    //   manual): condensed is ignored while 15 cpi is selected.
+    struct PrintModes {
+        Units pitch = picaWidth;
+        bool bold = false, doubleStrike = false;
+    };
+    PrintModes printModes() const {
+        PrintModes p;
+        const bool draft = !m_.letterQuality;
+        bool condensed = m_.condensed && !m_.fifteen;
+        p.bold = m_.bold;
+        if (draft && m_.bold && (m_.elite || condensed)) {
+            if (m_.elite)
+                p.bold = false;  // elite wins over emphasized, and takes condensed along
+            else
+                condensed = false;  // emphasized wins over condensed alone
+        }
+        p.doubleStrike = m_.doubleStrike && draft;
+        if (m_.elite)
+            p.pitch = condensed ? condensedEliteWidth : eliteWidth;
+        else if (m_.fifteen)
+            p.pitch = fifteenWidth;
+        else
+            p.pitch = condensed ? condensedWidth : picaWidth;
+        return p;
     }
+    Units pitch() const { return printModes().pitch; }
     Units glyphWidth() const { return pitch() * ((m_.doubleWidth || m_.oneLineDoubleWidth) ? 2 : 1); }
     Units advance() const { return glyphWidth() + m_.extraSpace; }
 
@@ -133,9 +193,10 @@ private:
 
     uint16_t textStyle(uint8_t c) const {
         uint16_t s = 0;
+        const PrintModes p = printModes();
         if (m_.letterQuality) s |= styleLetterQuality;
-        if (m_.bold) s |= styleBold;
-        if (m_.doubleStrike) s |= styleDoubleStrike;
+        if (p.bold) s |= styleBold;
+        if (p.doubleStrike) s |= styleDoubleStrike;
         if (m_.italic && !graphicCharacter(c)) s |= styleItalic;
         if (m_.superscript) s |= styleSuperscript;
         if (m_.subscript) s |= styleSubscript;
@@ -571,6 +632,24 @@ const Printer::EscCode Printer::escCodes[] = {
 
 }  // namespace
 
-PrintedJob interpretJob(std::string_view bytes) { return Printer(bytes).run(); }
+JobCounts interpretJob(JobSource& source, PageSink& pages) { return Printer(source, pages).run(); }
+
+PrintedJob interpretJob(std::string_view bytes) {
+    StringSource source(bytes);
+    PageCollector collector;
+    const JobCounts counts = interpretJob(source, collector);
+    PrintedJob job;
+    job.pages = std::move(collector.pages);
+    job.unknownCodes = counts.unknownCodes;
+    job.truncatedCodes = counts.truncatedCodes;
+    return job;
+}
+
+size_t StringSource::read(char* buffer, size_t size) {
+    const size_t n = std::min(size, bytes_.size());
+    std::copy_n(bytes_.data(), n, buffer);
+    bytes_.remove_prefix(n);
+    return n;
+}
 
 }  // namespace escp
