@@ -1,33 +1,20 @@
 // zak: labels and forms for the dot-matrix printer.
 #include <cstdio>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "escp/console_fonts.h"
-#include "escp/job_files.h"
 #include "graphics/presenter_setup.h"
+#include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
 #include "terminal/real_terminal.h"
 
-namespace {
-
-// ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
-std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
-    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
-    if (!fonts) return std::nullopt;
-    return escp::fileJobAsPdf(directory, job, *fonts);
-}
-
-}  // namespace
-
 int main(int, char** argv) {
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
-    host::setJobRenderer(fileJob);
+    // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
+    // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
+    host::setJobRenderer(host::programJobRenderer({host::programBeside("escp2pdf")}));
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: no terminal to run in\n", stderr);
