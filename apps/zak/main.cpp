@@ -5,9 +5,22 @@
 #include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
+#include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
 #include "terminal/real_terminal.h"
+
+namespace {
+
+constexpr int standardError = 2;
+
+// The note pad's text, when open and changed, to its recovery file.
+void saveNotePad() {
+    host::saveRecoverableTexts();
+    host::reportRecoveryFiles("zak", standardError);
+}
+
+}  // namespace
 
 int main(int, char** argv) {
     host::setProgramName(argv[0]);
@@ -20,6 +33,9 @@ int main(int, char** argv) {
         std::fputs("zak: no terminal to run in\n", stderr);
         return 1;
     }
+    terminal.setEndingHandler(saveNotePad);
+    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts,
+                                         [] { host::reportRecoveryFiles("zak", standardError); });
     graphics::installPicturePresenter(terminal);
     return labelcore::runZak(terminal, terminal.isColour());
 }

@@ -2,7 +2,6 @@
 // scaled from their grid; letters a stroked font lacks are composed from strokes, other
 // characters taken from the bitmap font.
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/canvas.h"
 #include "graphics/composed_letters.h"
@@ -11,6 +10,9 @@ namespace graphics {
 namespace {
 
 constexpr int cell = 8;
+
+// Halves away from zero, as lround does; written out so that text needs no maths library.
+int nearest(double v) { return v >= 0 ? int(v + 0.5) : -int(-v + 0.5); }
 
 // Pixels per grid unit of a stroked font at sizes 1 to 10, Triplex; Small is drawn smaller.
 constexpr double strokeSizeFactor[] = {0.5, 0.6, 0.75, 1.0, 1.33, 1.67, 2.0, 2.5, 3.0, 4.0};
@@ -95,8 +97,8 @@ public:
 
 private:
     void drawGlyph(const StrokeGlyph& g, double penX, double baselineY, double scale, double lift) {
-        auto px = [&](int gx) { return int(std::lround(penX + (gx - g.left) * scale)); };
-        auto py = [&](int gy) { return int(std::lround(baselineY - lift + (gy - StrokeFont::baseline) * scale)); };
+        auto px = [&](int gx) { return nearest(penX + (gx - g.left) * scale); };
+        auto py = [&](int gy) { return nearest(baselineY - lift + (gy - StrokeFont::baseline) * scale); };
         for (const auto& stroke : g.strokes) {
             if (stroke.size() == 1) canvas_.putPixel(px(stroke[0].x), py(stroke[0].y), canvas_.color());
             for (std::size_t i = 1; i < stroke.size(); ++i) {
@@ -113,7 +115,7 @@ private:
         int top = 1 << 30, bottom = -(1 << 30);
         for (const auto& stroke : g.strokes)
             for (const StrokePoint& p : stroke) {
-                const int y = int(std::lround(baselineY + (p.y - StrokeFont::baseline) * scale_));
+                const int y = nearest(baselineY + (p.y - StrokeFont::baseline) * scale_);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         return {top, bottom};
@@ -134,9 +136,9 @@ private:
     void drawAccent(Accent accent, double middle, int foot) {
         // Accents stay at least two or three pixels tall in small text.
         const double s = std::max(scale_, minAccentScale);
-        const int dot = std::max(1, int(std::lround(scale_ * 1.5)));
-        auto px = [&](const StrokePoint& p) { return int(std::lround(middle + p.x * s)); };
-        auto py = [&](const StrokePoint& p) { return foot + int(std::lround(p.y * s)); };
+        const int dot = std::max(1, nearest(scale_ * 1.5));
+        auto px = [&](const StrokePoint& p) { return nearest(middle + p.x * s); };
+        auto py = [&](const StrokePoint& p) { return foot + nearest(p.y * s); };
         const int thickness = canvas_.lineThickness();
         canvas_.setLineStyle(1);
         for (const auto& stroke : accentStrokes(accent)) {
@@ -169,16 +171,16 @@ private:
         drawGlyph(*bottom, penX + advance(f.code) / 2, baselineY, half, 0);
         const int thickness = canvas_.lineThickness();
         canvas_.setLineStyle(1);
-        canvas_.line(int(std::lround(penX + advance(f.code) * 0.85)), int(std::lround(baselineY - capital)),
-                     int(std::lround(penX + advance(f.code) * 0.15)), int(std::lround(baselineY)));
+        canvas_.line(nearest(penX + advance(f.code) * 0.85), nearest(baselineY - capital),
+                     nearest(penX + advance(f.code) * 0.15), nearest(baselineY));
         canvas_.setLineStyle(thickness);
     }
 
     void drawStandIn(unsigned char code, double penX, double baselineY) {
         if (!bitmap_) return;
         const int n = standInScale(scale_);
-        const int left = int(std::lround(penX));
-        const int top = int(std::lround(baselineY)) - 7 * n + 1;
+        const int left = nearest(penX);
+        const int top = nearest(baselineY) - 7 * n + 1;
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x)
                 if (bitmap_->dot(code, x, y))
@@ -199,14 +201,14 @@ int Canvas::textWidth(std::string_view text) const {
         const StrokeMetrics metrics(*font, unitsToPixels(font_, textSize_));
         double width = 0;
         for (unsigned char c : text) width += metrics.advance(c);
-        return int(std::lround(width));
+        return nearest(width);
     }
     return int(text.size()) * cell * textSize_;
 }
 
 int Canvas::textHeight() const {
     if (strokeFontOf(fonts_, font_))
-        return int(std::lround((StrokeFont::baseline - StrokeFont::capitalTop) * unitsToPixels(font_, textSize_)));
+        return nearest((StrokeFont::baseline - StrokeFont::capitalTop) * unitsToPixels(font_, textSize_));
     return cell * textSize_;
 }
 
