@@ -25,24 +25,26 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 constexpr int defaultDpi = 300;
 
-constexpr const char* usageText =
-    "Usage: escp2pdf [OPTION]... [FILE]\n"
-    "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing or -) the way\n"
-    "a 9-pin dot-matrix printer puts it on continuous paper 8 inches wide: into a PDF with one\n"
-    "page per printed page at its true size, or into PNG pictures.\n"
-    "\n"
-    "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
-    "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
-    "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
-    "      --list-sheets [WxH]\n"
-    "                      list the label sheets of the installed database (Debian package\n"
-    "                      glabels-data) with paper, label count, label size and waste, least\n"
-    "                      waste first; with WxH (millimetres, e.g. 89x36) only the sheets whose\n"
-    "                      labels take a label that large, the waste being what it leaves empty\n"
-    "  -h, --help          show this help and exit\n"
-    "\n"
-    "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
-    "written, 2 for a wrong command line.\n";
+constexpr const char* usageText = "Usage: escp2pdf [OPTION]... [FILE]\n"
+                                  "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing\n"
+                                  "or -) the way a 9-pin dot-matrix printer puts it on continuous paper 8 inches\n"
+                                  "wide: into a PDF with one page per printed page at its true size, or into PNG\n"
+                                  "pictures.\n"
+                                  "\n"
+                                  "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
+                                  "      --png DIR       one PNG picture per page into DIR (page-001.png, ...)\n"
+                                  "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
+                                  "      --list-sheets [WxH]\n"
+                                  "                      list the label sheets of the installed database (Debian\n"
+                                  "                      package glabels-data) with paper, label count, label size\n"
+                                  "                      and waste, least waste first; with WxH (millimetres, e.g.\n"
+                                  "                      89x36) only the sheets whose labels take a label that\n"
+                                  "                      large, the waste being what it leaves empty\n"
+                                  "  -h, --help          show this help and exit\n"
+                                  "      --version       show the version and exit\n"
+                                  "\n"
+                                  "Exit status: 0 when the job was printed, 1 when it could not be read, printed\n"
+                                  "or written, 2 for a wrong command line.\n";
 
 struct Options {
     std::string input = "-";
@@ -50,6 +52,7 @@ struct Options {
     std::optional<std::string> pngDirectory;
     int dpi = defaultDpi;
     bool help = false;
+    bool version = false;
     bool listSheets = false;
     std::optional<sheets::LabelSize> listSize;
 };
@@ -89,6 +92,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         };
         if (!optionsDone && (arg == "-h" || arg == "--help")) {
             o.help = true;
+        } else if (!optionsDone && arg == "--version") {
+            o.version = true;
         } else if (!optionsDone && (arg == "-o" || arg == "--output")) {
             if (!(o.pdf = value(arg.c_str()))) return std::nullopt;
         } else if (!optionsDone && arg.rfind("--output=", 0) == 0) {
@@ -184,6 +189,10 @@ int main(int argc, char** argv) {
     if (!options) return usageError(error);
     if (options->help) {
         std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs("escp2pdf 7.0\n", stdout);
         return 0;
     }
     if (options->listSheets) return listSheets(options->listSize);
