@@ -1,11 +1,12 @@
 #pragma once
-// What the system says about its memory, where /proc does not.
+// The memory the system reports available.
 #include <cstdint>
 #include <optional>
 
 namespace host {
 
-// Free physical memory in bytes; nullopt when the system does not say.
-std::optional<std::uint64_t> freePhysicalMemory();
+// MemAvailable of /proc/meminfo, else the free physical pages, in bytes; nullopt when the
+// system does not say.
+std::optional<std::uint64_t> availableMemory();
 
 }  // namespace host
