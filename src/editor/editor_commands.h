@@ -57,6 +57,10 @@ enum EditorRequest : uint16_t {
     reqSearchFailed = 8,
     reqAskReplace = 9,
     reqReplacePrompt = 10,
+    // beyond the Parts: the file changed on disk since it was loaded or saved (yes saves over
+    // it), and a recovery file newer than the file that is being opened
+    reqChangedOnDisk = 11,
+    reqNewerRecovery = 12,
 };
 
 enum EditorOption : uint16_t {

@@ -4,8 +4,11 @@
 
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
+#include "editor/recoverable_text.h"
 #include "editor/text_file.h"
+#include "host/file_access.h"
 #include "host/path_expansion.h"
+#include "host/recovery_files.h"
 #include "ui/commands.h"
 #include "ui/group.h"
 
@@ -28,9 +31,25 @@ uint32_t fileEditorCapacity(uint32_t bytes) {
 FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar, PositionIndicator* ind,
                                const std::string& name)
     : EditorView(bounds, hBar, vBar, ind, 0) {
+    addRecoverable(*this);
     if (name.empty()) return;
     fileName = fullPathOf(name);
+    nameChanged();
     if (isValid) isValid = loadFile();
+}
+
+FileEditorView::~FileEditorView() { removeRecoverable(*this); }
+
+void FileEditorView::nameChanged() {
+    hostFileName_ = fileName.empty() ? std::string() : host::hostPath(fileName).value_or(std::string());
+    diskIdentity_ = host::identityOf(hostFileName_);
+}
+
+bool FileEditorView::mayWriteOver() {
+    const std::optional<host::FileIdentity> now = host::identityOf(hostFileName_);
+    // A file deleted meanwhile is simply written anew.
+    if (!now || now == diskIdentity_) return true;
+    return askEditorDialog(reqChangedOnDisk, &fileName) == ui::cmYes;
 }
 
 bool FileEditorView::resizeBuffer(uint32_t n) {
@@ -45,7 +64,9 @@ bool FileEditorView::loadFile() {
     bool loaded = false;
     switch (file.outcome) {
     case TextLoad::newFile: loaded = true; break;
-    case TextLoad::readError: askEditorDialog(reqReadError, &fileName); break;
+    case TextLoad::readError:
+        askEditorDialog(reqReadError, FileProblem{&fileName, host::whyUnreadable(hostFileName_)});
+        break;
     case TextLoad::tooLarge: askEditorDialog(reqOutOfMemory); break;
     case TextLoad::loaded:
         if (!resizeBuffer(length)) {
@@ -59,16 +80,26 @@ bool FileEditorView::loadFile() {
         break;
     }
     resetText(loaded ? length : 0);
+    diskIdentity_ = host::identityOf(hostFileName_);
+    if (loaded && !hostFileName_.empty()) {
+        if (std::optional<std::string> recovery = host::newerRecoveryFile(hostFileName_)) {
+            std::string shown = host::dosPath(*recovery);
+            askEditorDialog(reqNewerRecovery, &shown);
+        }
+    }
     return loaded;
 }
 
 bool FileEditorView::writeFile() {
+    if (!mayWriteOver()) return false;
     const bool keepBackup = (editorOptions & optBackupFiles) != 0;
-    switch (saveText(fileName, text(), fileFormat, keepBackup)) {
-    case SaveOutcome::createError: askEditorDialog(reqCreateError, &fileName); return false;
-    case SaveOutcome::writeError: askEditorDialog(reqWriteError, &fileName); return false;
+    const SaveResult saved = saveText(fileName, text(), fileFormat, keepBackup);
+    switch (saved.outcome) {
+    case SaveOutcome::createError: askEditorDialog(reqCreateError, FileProblem{&fileName, saved.error}); return false;
+    case SaveOutcome::writeError: askEditorDialog(reqWriteError, FileProblem{&fileName, saved.error}); return false;
     case SaveOutcome::saved: break;
     }
+    diskIdentity_ = host::identityOf(hostFileName_);
     modified = false;
     requestUpdate(ufState);
     return true;
@@ -81,9 +112,14 @@ bool FileEditorView::saveAs() {
     std::string field = fileName;
     if (askEditorDialog(reqSaveAs, &field) == ui::cmCancel) return false;
     fileName = fullPathOf(field);
+    // Saving under a name chosen now writes over whatever has it.
+    nameChanged();
     if (owner()) ui::message(owner(), ui::evBroadcast, cmTitleChanged, this);
     const bool written = writeFile();
-    if (isClipboard()) fileName.clear();
+    if (isClipboard()) {
+        fileName.clear();
+        nameChanged();
+    }
     return written;
 }
 

@@ -20,7 +20,7 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength) {
     return LoadedText{TextLoad::loaded, std::move(decoded.text), decoded.format};
 }
 
-SaveOutcome saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
     return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
 }
 

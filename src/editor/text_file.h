@@ -26,6 +26,6 @@ struct LoadedText {
 // maxTextLength counts the editor's bytes, after line ends and letters were converted.
 LoadedText loadText(const std::string& fileName, std::size_t maxTextLength);
 
-SaveOutcome saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
+SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
 
 }  // namespace editor

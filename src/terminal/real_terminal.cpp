@@ -54,9 +54,11 @@ struct SignalState {
     termios saved{};
     termios raw{};
     volatile sig_atomic_t wanted = 0;       // the program holds the terminal (not suspended)
-    volatile sig_atomic_t deferEnding = 0;  // a hang-up or SIGTERM goes to the ending handler first
+    volatile sig_atomic_t deferEnding = 0;  // an ending signal goes to the ending handler first
     volatile sig_atomic_t endingSignal = 0;
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
+    void (*crashSave)() = nullptr;
+    void (*crashReport)() = nullptr;
     bool altPrefix = false;            // the Alt mode is asked for
 };
 SignalState sig;
@@ -66,7 +68,16 @@ SignalState sig;
 constexpr int fatalSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
                                 SIGABRT, SIGILL,    SIGTRAP, SIGSYS,  SIGXCPU, SIGALRM,  SIGUSR1,
                                 SIGUSR2, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
+// Those a fault of the program raises: the program's state may be broken, so nothing waits for
+// the event loop.
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL, SIGTRAP, SIGSYS};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+bool isCrash(int s) {
+    for (int c : crashSignals)
+        if (c == s) return true;
+    return false;
+}
 struct sigaction previous[NSIG];
 
 // A terminal stuck this long without taking a byte is given up on.
@@ -118,8 +129,12 @@ void notify(char what) {
 }
 
 void onFatal(int s) {
+    const bool crash = isCrash(s);
+    // The texts first, from the buffers as they stand, before anything else may fail.
+    if (crash && sig.crashSave) sig.crashSave();
     giveBack();
-    if (sig.deferEnding && (s == SIGHUP || s == SIGTERM)) {
+    if (crash && sig.crashReport) sig.crashReport();
+    if (sig.deferEnding && !crash) {
         // The event wait runs the handler outside this one and then ends by the signal.
         if (!sig.endingSignal) sig.endingSignal = s;
         notify('E');
@@ -439,6 +454,11 @@ bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
 void RealTerminal::setEndingHandler(std::function<void()> handler) {
     endingHandler_ = std::move(handler);
     sig.deferEnding = endingHandler_ ? 1 : 0;
+}
+
+void RealTerminal::setCrashHandlers(void (*save)(), void (*report)()) {
+    sig.crashSave = save;
+    sig.crashReport = report;
 }
 
 void RealTerminal::endBy(int signal) {
