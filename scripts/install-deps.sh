@@ -12,6 +12,7 @@ packages=(
   libacl1-dev acl attr
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
   libcairo2-dev poppler-utils glabels-data
+  cups printer-driver-cups-pdf
   dpkg-dev man-db
 )
 if [ "${1:-}" = bench ]; then
