@@ -42,12 +42,14 @@ cups_start() {
         command -v "$tool" >/dev/null 2>&1 || PATH=$PATH:/usr/sbin:/sbin
         command -v "$tool" >/dev/null 2>&1 || cups_skip "$tool is not installed (Debian cups)"
     done
-    [ -x /usr/lib/cups/backend/cups-pdf ] && [ -r "$CUPS_PPD" ] ||
+    [ -e /usr/lib/cups/backend/cups-pdf ] && [ -r "$CUPS_PPD" ] ||
         cups_skip "the cups-pdf backend is not installed (Debian printer-driver-cups-pdf)"
-    unshare --mount true 2>/dev/null || cups_skip "no mount namespace may be made here (needs root)"
+    [ -d /etc/cups ] || cups_skip "there is no /etc/cups to stand in for"
 
     CUPS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/cups.XXXXXX")
     trap cups_stop EXIT
+    unshare --mount --propagation private mount --bind "$CUPS_DIR" /etc/cups 2>/dev/null ||
+        cups_skip "no mount namespace with a folder of its own at /etc/cups may be made here (needs root)"
     # cupsd runs its filters as the user lp: the way down to the spool must be open to it
     chmod 755 "$CUPS_DIR"
     mkdir -p "$CUPS_DIR"/{etc/ppd,spool/tmp,cache,state,log,pdf,pdf-spool}
