@@ -77,7 +77,10 @@ void saveNotePad() {
 std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return std::nullopt;
-    return escp::fileJobAsPdf(directory, job, *fonts);
+    // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
+    static const escp::PaperKind paper =
+        escp::paperKindNamed(host::printerPaperFromEnvironment()).value_or(escp::PaperKind::continuous);
+    return escp::fileJobAsPdf(directory, job, *fonts, paper);
 }
 
 }  // namespace
