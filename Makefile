@@ -36,6 +36,7 @@ bench: build
 	@./$(BUILD)/tests/bench/escp_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
+	@tests/bench/zak_nano_start_bench.sh ./$(BUILD)/zak
 	@./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur

@@ -2,12 +2,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "escp/console_fonts.h"
-#include "escp/job_files.h"
 #include "graphics/presenter_setup.h"
+#include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/recovery_files.h"
@@ -65,7 +62,6 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return exitUsage;
 }
 
-// ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
 constexpr int standardError = 2;
 
 // The note pad's text, when open and changed, to its recovery file.
@@ -74,22 +70,17 @@ void saveNotePad() {
     host::reportRecoveryFiles("zak", standardError);
 }
 
-std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
-    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
-    if (!fonts) return std::nullopt;
-    // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
-    static const escp::PaperKind paper =
-        escp::paperKindNamed(host::printerPaperFromEnvironment()).value_or(escp::PaperKind::continuous);
-    return escp::fileJobAsPdf(directory, job, *fonts, paper);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
-    host::setJobRenderer(fileJob);
+    // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
+    // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
+    // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
+    host::setJobRenderer(
+        host::programJobRenderer({host::programBeside("escp2pdf"), "--paper", host::printerPaperFromEnvironment()}));
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);
