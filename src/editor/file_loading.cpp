@@ -39,7 +39,7 @@ LoadResult readOpened(int fd, std::size_t limit) {
 }  // namespace
 
 LoadResult readTextFile(const std::string& fileName, std::size_t maxBytes) {
-    auto path = host::hostPath(fileName);
+    auto path = host::hostPath(fileName, host::NameForm::host);
     if (!path) return outcome(LoadOutcome::unreadable);
 
     struct stat st {};
