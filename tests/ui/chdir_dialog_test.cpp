@@ -1,5 +1,6 @@
 // The change-directory dialog on the prepared tree: the tree's lines, choosing nodes,
 // "~W~echseln", "~Z~urück", O~K~ and the error box for a directory that is not there.
+#include "text/cp437.h"
 #include "ui/chdir_dialog.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ protected:
     }
     std::vector<std::string> treeTexts() {
         std::vector<std::string> texts;
-        for (int i = 0; i < dialog->tree()->range(); ++i) texts.push_back(dialog->tree()->getText(i));
+        // The tree's texts are UTF-8 (names are the host's); compared here as CP437.
+        for (int i = 0; i < dialog->tree()->range(); ++i) texts.push_back(cp437::fromUtf8(dialog->tree()->getText(i)));
         return texts;
     }
     // The stock error box (40 x 9, centred on the desktop): title row 8, text from (23, 10).
