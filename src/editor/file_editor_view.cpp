@@ -41,7 +41,8 @@ FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::
 FileEditorView::~FileEditorView() { removeRecoverable(*this); }
 
 void FileEditorView::nameChanged() {
-    hostFileName_ = fileName.empty() ? std::string() : host::hostPath(fileName, host::NameForm::host).value_or(std::string());
+    hostFileName_ =
+        fileName.empty() ? std::string() : host::hostPath(fileName, host::NameForm::host).value_or(std::string());
     diskIdentity_ = host::identityOf(hostFileName_);
 }
 

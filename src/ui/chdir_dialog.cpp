@@ -57,7 +57,8 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
     setOptions(ofCentered, true);
     eventMask |= evBroadcast;
 
-    auto line = std::make_unique<InputLine>(Rect(3, 3, 42, 4), static_cast<int>(host::maxHostPathLength), LineText::utf8);
+    auto line =
+        std::make_unique<InputLine>(Rect(3, 3, 42, 4), static_cast<int>(host::maxHostPathLength), LineText::utf8);
     insert(std::make_unique<Label>(Rect(2, 2, 19, 3), "~V~erzeichnisname", line.get()));
     nameLine_ = &insert(std::move(line));
     insert(std::make_unique<History>(Rect(42, 3, 45, 4), nameLine_, historyId));

@@ -98,8 +98,7 @@ FileDialog::FileDialog(const std::string& wildcard, const std::string& dialogTit
     if (wildcard_.empty()) wildcard_ = "*.*";
 
     // Names are the host's: typed, listed and given back as its bytes.
-    auto line =
-        std::make_unique<InputLine>(nameLineRect, static_cast<int>(host::maxHostPathLength), LineText::utf8);
+    auto line = std::make_unique<InputLine>(nameLineRect, static_cast<int>(host::maxHostPathLength), LineText::utf8);
     insert(std::make_unique<Label>(Rect(2, 2, 3 + cstrLength(inputLabel), 3), inputLabel, line.get()));
     nameLine_ = &insert(std::move(line));
     insert(std::make_unique<History>(historyRect, nameLine_, historyId));
@@ -171,7 +170,8 @@ void FileDialog::entrySelected() {
         message(this, evBroadcast, cmDefault);
         return;
     }
-    const auto full = host::expandPath(joinName(directory_, fileEntryText(*entry, separatorOf(directory_))), host::NameForm::host);
+    const auto full =
+        host::expandPath(joinName(directory_, fileEntryText(*entry, separatorOf(directory_))), host::NameForm::host);
     if (!full || !isDirectory(*full)) {
         report(invalidDriveText, mfError);
         return;

@@ -1,6 +1,5 @@
 // The change-directory dialog on the prepared tree: the tree's lines, choosing nodes,
 // "~W~echseln", "~Z~urück", O~K~ and the error box for a directory that is not there.
-#include "text/cp437.h"
 #include "ui/chdir_dialog.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "dir_tree_fixture.h"
 #include "host/drive_state.h"
+#include "text/cp437.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/dir_tree.h"
