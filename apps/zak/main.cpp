@@ -2,12 +2,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "escp/console_fonts.h"
-#include "escp/job_files.h"
 #include "graphics/presenter_setup.h"
+#include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/recovery_files.h"
@@ -32,6 +29,7 @@ constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
                                  "Umgebungsvariablen:\n"
                                  "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER\n"
                                  "  ZAK_PRINTER_TIMEOUT  Sekunden ohne angenommenes Byte bis zur Frage (30)\n"
+                                 "  ZAK_PAPER            Papier für pdf:ORDNER: continuous, a4, letter\n"
                                  "  ZAK_DEBUG_LOG        Datei, an die zak den Grund jedes Fehlers anhängt\n"
                                  "  ZAK_GRAPHICS         die Vorschau: sixel, kitty, blocks, halves, sextants\n"
                                  "  ZAK_DRIVE_A ... ZAK_DRIVE_Z  das Verzeichnis des Laufwerks A: ... Z:\n"
@@ -64,7 +62,6 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return exitUsage;
 }
 
-// ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
 constexpr int standardError = 2;
 
 // The note pad's text, when open and changed, to its recovery file.
@@ -73,19 +70,17 @@ void saveNotePad() {
     host::reportRecoveryFiles("zak", standardError);
 }
 
-std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
-    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
-    if (!fonts) return std::nullopt;
-    return escp::fileJobAsPdf(directory, job, *fonts);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
-    host::setJobRenderer(fileJob);
+    // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
+    // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
+    // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
+    host::setJobRenderer(
+        host::programJobRenderer({host::programBeside("escp2pdf"), "--paper", host::printerPaperFromEnvironment()}));
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);

@@ -1,7 +1,5 @@
 #include "kit/kit_hooks.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -9,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/host_file.h"
+#include "host/system_memory.h"
 #include "host/tone.h"
 
 namespace kit {
@@ -53,21 +51,8 @@ void setHeapMeasure(std::function<uint64_t()> measure) { heapMeasure = std::move
 uint64_t largestFreeBlock() { return heapMeasure ? heapMeasure() : systemAvailableMemory(); }
 
 uint64_t systemAvailableMemory() {
-    const std::optional<std::string> info = host::readHostFile("/proc/meminfo");
-    constexpr std::string_view key = "MemAvailable:";
-    const size_t at = info ? info->find(key) : std::string::npos;
-    if (at != std::string::npos && (at == 0 || (*info)[at - 1] == '\n')) {
-        const char* p = info->data() + at + key.size();
-        const char* end = info->data() + info->size();
-        while (p < end && (*p == ' ' || *p == '\t')) ++p;
-        uint64_t kilobytes = 0;
-        if (std::from_chars(p, end, kilobytes).ec == std::errc()) return kilobytes * 1024;
-    }
-    long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0) return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
     // No way to tell: do not stop the program for want of a number.
-    return std::numeric_limits<uint64_t>::max();
+    return host::availableMemory().value_or(std::numeric_limits<uint64_t>::max());
 }
 
 void resetHooks() {

@@ -212,8 +212,8 @@ TEST_F(PrinterPortTest, CommandThatFailsGivesWhatItWroteOnItsStandardErrorAsReas
         std::string reason;
     };
     const Case cases[] = {
-        {"a refused queue", "|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
-         "ended with status 1 (standard error: lp: The printer or class does not exist.)"},
+        {"a refused queue", "|cat > /dev/null; echo 'lp: Error - The printer or class does not exist.' >&2; exit 1",
+         "ended with status 1 (standard error: lp: Error - The printer or class does not exist.)"},
         // (it may end before the job is written or after)
         {"a missing program", "|no_such_printer_program_here",
          "(standard error: sh: 1: no_such_printer_program_here: not found)"},
@@ -356,6 +356,23 @@ private:
     std::string& sink_;
     int finishCalls_ = 0;
 };
+
+TEST(PrinterPaper, FromTheEnvironmentWithContinuousPaperAsDefault) {
+    struct Case {
+        std::optional<std::string> value;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {std::nullopt, "continuous"}, {"", "continuous"},           {"a4", "a4"},         {"A4", "a4"},
+        {"Letter", "letter"},         {"continuous", "continuous"}, {"a5", "continuous"}, {" a4", "continuous"},
+        {"legal", "continuous"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(unset)"));
+        ScopedVariable paper("ZAK_PAPER", c.value);
+        EXPECT_EQ(host::printerPaperFromEnvironment(), c.paper);
+    }
+}
 
 TEST(PrinterTargetKinds, AnAddedKindServesItsTargetsAndThePortNeverWaitsForIt) {
     static std::string received;
