@@ -44,6 +44,29 @@ expect 0 "$prog" --paper a4 -o "$dir/a4.pdf" "$dir/one.prn"
 expect 0 "$prog" --paper=Letter -o "$dir/letter.pdf" "$dir/two.prn"
 [ "$(page_size "$dir/letter.pdf" 1)" = "612 x 792" ] || fail "letter: $(pdfinfo "$dir/letter.pdf")"
 pdfinfo "$dir/letter.pdf" | grep -q '^Pages: *2$' || fail "letter: the form feed's second page is missing"
+# The print at the sheet's top left at its true size: "Hallo" is five characters of 1/10 inch
+# in the first line of 1/6 inch, also in the text layer.
+if command -v pdftotext >/dev/null; then
+    box=$(pdftotext -bbox "$dir/a4.pdf" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)" xMax="\([0-9.]*\)" yMax="\([0-9.]*\)">Hallo<.*/\1 \2 \3 \4/p')
+    echo "$box" | awk '{ exit !($1 == 0 && $3 == 36 && $2 >= 0 && $4 <= 12) }' || fail "a4: 'Hallo' is at $box, not in 0 0 36 12"
+fi
+if command -v qpdf >/dev/null; then
+    for f in one two a4 letter; do qpdf --check "$dir/$f.pdf" >/dev/null 2>&1 || fail "qpdf finds faults in $f.pdf"; done
+fi
+
+# Streamed: the first page is out before the job has ended.
+mkfifo "$dir/fifo"
+"$prog" <"$dir/fifo" >"$dir/streamed.pdf" 2>"$dir/err" &
+pid=$!
+exec 3>"$dir/fifo"
+printf 'Seite 1\f' >&3
+for _ in $(seq 50); do [ -s "$dir/streamed.pdf" ] && break; sleep 0.1; done
+[ -s "$dir/streamed.pdf" ] || fail "nothing written after the first page's form feed"
+printf 'Seite 2' >&3
+exec 3>&-
+wait "$pid" || fail "the streamed job failed: $(cat "$dir/err")"
+pdfinfo "$dir/streamed.pdf" | grep -q '^Pages: *2$' || fail "the streamed job is not two pages"
+
 expect 2 "$prog" --paper a5 "$dir/one.prn"
 stderr_has "continuous, a4, letter"
 
