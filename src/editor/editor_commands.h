@@ -57,6 +57,10 @@ enum EditorRequest : uint16_t {
     reqSearchFailed = 8,
     reqAskReplace = 9,
     reqReplacePrompt = 10,
+    // Beyond the DOS requests: a file larger than memory allows (argument: its name and size),
+    // and a paste into DOS text holding a character CP437 lacks (nothing was inserted).
+    reqFileTooLarge = 11,
+    reqCharacterMissing = 12,
 };
 
 enum EditorOption : uint16_t {
@@ -68,7 +72,7 @@ enum EditorOption : uint16_t {
     optBackupFiles = 0x0100,
 };
 
-// The largest text an editor holds.
+// The largest DOS text an editor holds.
 inline constexpr uint32_t maxTextLength = 0xFFF0;
 // Columns an editor can show and scroll to.
 inline constexpr int maxLineWidth = 256;

@@ -27,10 +27,17 @@ struct ReplaceRequestData {
     uint16_t options = 0;
 };
 
+// The name and size of a file too large to be edited.
+struct FileTooLarge {
+    std::string fileName;
+    unsigned long long size = 0;
+};
+
 // What goes with a request: nothing, a file name (read and written by reqSaveAs), one of
-// the two search records, or the cursor's place on the screen (reqReplacePrompt).
+// the two search records, the cursor's place on the screen (reqReplacePrompt), or the name
+// and size of a file too large (reqFileTooLarge).
 using EditorRequestArgument =
-    std::variant<std::monostate, std::string*, FindRequestData*, ReplaceRequestData*, ui::Point>;
+    std::variant<std::monostate, std::string*, FindRequestData*, ReplaceRequestData*, ui::Point, FileTooLarge*>;
 
 // Answers in command numbers: 10 OK, 11 cancel, 12 yes, 13 no.
 using EditorDialog = std::function<uint16_t(EditorRequest, EditorRequestArgument)>;

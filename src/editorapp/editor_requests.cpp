@@ -22,7 +22,7 @@ using namespace cp437::literals;
 
 using namespace editor;
 
-constexpr std::array<RequestBox, 8> requestBoxes{{
+constexpr std::array<RequestBox, 10> requestBoxes{{
     {reqOutOfMemory, "Nicht genug Speicher zum Arbeiten.", mfErrorOK},
     {reqReadError, "Fehler beim Lesen von %s.", mfErrorOK},
     {reqWriteError, "Fehler beim Schreiben von %s.", mfErrorOK},
@@ -31,10 +31,26 @@ constexpr std::array<RequestBox, 8> requestBoxes{{
     {reqSaveUntitled, "Unbekannte Datei Sichern?", mfYesNoCancel},
     {reqSearchFailed, "Gesuchtes Wort nicht gefunden.", mfErrorOK},
     {reqReplacePrompt, "Dieses Ereignis ersetzen?", mfYesNoCancel},
+    {reqFileTooLarge, "Die Datei %s ist mit %s Bytes zu groß für den freien Speicher."_cp, mfErrorOK},
+    {reqCharacterMissing, "Der Text enthält Zeichen, die es in einem DOS-Text nicht gibt. Nichts wurde eingefügt."_cp,
+     mfErrorOK},
 }};
+
+// 70000 as "70.000".
+std::string groupedDigits(unsigned long long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
 
 std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
     if (auto* name = std::get_if<std::string*>(&argument); name && *name) return {**name};
+    if (auto* file = std::get_if<FileTooLarge*>(&argument); file && *file)
+        return {(*file)->fileName, groupedDigits((*file)->size)};
     return {};
 }
 

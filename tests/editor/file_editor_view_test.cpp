@@ -58,10 +58,10 @@ TEST_F(FileEditor, LoadingSizesTheBlockToTheText) {
         makeFile("c/text.txt", std::string(c.size, 'x'));
         auto view = open("TEXT.TXT");
         EXPECT_TRUE(view->valid(ui::cmValid)) << c.what;
-        EXPECT_EQ(view->capacity, c.capacity) << c.what;
-        EXPECT_EQ(view->textLength, c.size) << c.what;
-        EXPECT_EQ(view->cursorOffset, 0u) << c.what;
-        EXPECT_FALSE(view->modified) << c.what;
+        EXPECT_EQ(view->capacity(), c.capacity) << c.what;
+        EXPECT_EQ(view->textLength(), c.size) << c.what;
+        EXPECT_EQ(view->cursorOffset(), 0u) << c.what;
+        EXPECT_FALSE(view->modified()) << c.what;
         editortest::expectInvariants(*view, c.what);
     }
     EXPECT_TRUE(dialog.requests.empty());
@@ -95,7 +95,7 @@ TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
         };
         auto view = open(c.name);
         EXPECT_EQ(view->valid(ui::cmValid), c.usable) << c.name;
-        EXPECT_EQ(view->textLength, 0u) << c.name;
+        EXPECT_EQ(view->textLength(), 0u) << c.name;
         EXPECT_EQ(dialog.requests, c.requests) << c.name;
         if (c.requests == std::vector<EditorRequest>{reqReadError}) {
             EXPECT_EQ(askedFor, "C:\\ordner");
@@ -112,7 +112,7 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
     area.setBudget(area.used());
     auto refused = open("TEXT.TXT");
     EXPECT_FALSE(refused->valid(ui::cmValid));
-    EXPECT_EQ(refused->capacity, 0u);
+    EXPECT_EQ(refused->capacity(), 0u);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
     refused.reset();
 
@@ -124,10 +124,10 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
     type(*view, "a");
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
     EXPECT_EQ(view->text(), std::string(4096, 'x'));
-    EXPECT_EQ(view->capacity, 4096u);
-    EXPECT_FALSE(view->modified);
+    EXPECT_EQ(view->capacity(), 4096u);
+    EXPECT_FALSE(view->modified());
     command(*view, cmDeleteForward);  // shrinking always works
-    EXPECT_EQ(view->textLength, 4095u);
+    EXPECT_EQ(view->textLength(), 4095u);
     editortest::expectInvariants(*view);
     view.reset();
     area.setBudget(budget);
@@ -136,14 +136,14 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
 TEST_F(FileEditor, TheBlockGrowsAndShrinksInStepsWhileEditing) {
     makeFile("c/text.txt", std::string(4096, 'x'));
     auto view = open("TEXT.TXT");
-    ASSERT_EQ(view->capacity, 4096u);
+    ASSERT_EQ(view->capacity(), 4096u);
     type(*view, "a");
-    EXPECT_EQ(view->capacity, 8192u);
+    EXPECT_EQ(view->capacity(), 8192u);
     command(*view, cmMoveCharRight);  // the undo area is given up, the text needs 4097 bytes
     command(*view, cmDeleteBack);
     command(*view, cmMoveTextStart);
-    EXPECT_EQ(view->textLength, 4096u);
-    EXPECT_EQ(view->capacity, 4096u);
+    EXPECT_EQ(view->textLength(), 4096u);
+    EXPECT_EQ(view->capacity(), 4096u);
     editortest::expectInvariants(*view);
 }
 
@@ -177,9 +177,9 @@ TEST_F(FileEditor, AnEditedUnixFileIsWrittenWithItsOwnLineEndsAndLetters) {
 TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {
     auto view = open("NEU.TXT");
     type(*view, "Hallo");
-    ASSERT_TRUE(view->modified);
+    ASSERT_TRUE(view->modified());
     EXPECT_TRUE(command(*view, cmSaveFile));
-    EXPECT_FALSE(view->modified);
+    EXPECT_FALSE(view->modified());
     EXPECT_EQ(contentsOf("c/NEU.TXT"), "Hallo");
     EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"NEU.TXT"}));  // nothing to keep for a new file
 }
@@ -207,7 +207,7 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqWriteError});
-    EXPECT_TRUE(view->modified);
+    EXPECT_TRUE(view->modified());
     EXPECT_EQ(contentsOf("c/texte/brief.txt"), "alt\r\n");
 
     // The file replaced by a directory.
@@ -216,7 +216,7 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     dialog.requests.clear();
     EXPECT_FALSE(view->save());
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqCreateError});
-    EXPECT_TRUE(view->modified);
+    EXPECT_TRUE(view->modified());
     EXPECT_TRUE(fs::is_directory(hostFile("c/texte/brief.txt")));
 }
 
@@ -244,7 +244,7 @@ TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
     EXPECT_EQ(owner.titleChanges, 1);
     EXPECT_EQ(contentsOf("c/brief.txt"), "Text");
     EXPECT_EQ(dialog.requests, (std::vector<EditorRequest>{reqSaveAs, reqSaveAs}));
-    EXPECT_FALSE(view->modified);
+    EXPECT_FALSE(view->modified());
 }
 
 TEST_F(FileEditor, TheClipboardStaysUntitledAfterSaveAs) {
@@ -290,7 +290,7 @@ TEST_F(FileEditor, ClosingAChangedTextAsksFirst) {
         EXPECT_EQ(view->valid(ui::cmClose), c.mayClose) << c.what;
         EXPECT_EQ(dialog.requests, c.requests) << c.what;
         EXPECT_EQ(contentsOf("c/text.txt"), c.savedToDisk ? "neu alt" : "alt") << c.what;
-        EXPECT_EQ(view->modified, c.stillModified) << c.what;
+        EXPECT_EQ(view->modified(), c.stillModified) << c.what;
     }
 }
 
