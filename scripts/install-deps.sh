@@ -9,8 +9,9 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy lld
   tmux faketime strace valgrind
   bc ncal zbar-tools
+  libacl1-dev acl attr
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
-  libcairo2-dev poppler-utils
+  libcairo2-dev poppler-utils glabels-data
   dpkg-dev man-db
 )
 if [ "${1:-}" = bench ]; then

@@ -1,12 +1,9 @@
 // escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -17,6 +14,10 @@
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
+#include "host/durable_file.h"
+#include "host/host_file.h"
+#include "sheet_list.h"
+#include "sheets/template_library.h"
 
 namespace {
 
@@ -24,19 +25,26 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 constexpr int defaultDpi = 300;
 
-constexpr const char* usageText =
-    "Usage: escp2pdf [OPTION]... [FILE]\n"
-    "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing or -) the way\n"
-    "a 9-pin dot-matrix printer puts it on continuous paper 8 inches wide: into a PDF with one\n"
-    "page per printed page at its true size, or into PNG pictures.\n"
-    "\n"
-    "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
-    "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
-    "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
-    "  -h, --help          show this help and exit\n"
-    "\n"
-    "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
-    "written, 2 for a wrong command line.\n";
+constexpr const char* usageText = "Usage: escp2pdf [OPTION]... [FILE]\n"
+                                  "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing\n"
+                                  "or -) the way a 9-pin dot-matrix printer puts it on continuous paper 8 inches\n"
+                                  "wide: into a PDF with one page per printed page at its true size, or into PNG\n"
+                                  "pictures.\n"
+                                  "\n"
+                                  "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
+                                  "      --png DIR       one PNG picture per page into DIR (page-001.png, ...)\n"
+                                  "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
+                                  "      --list-sheets [WxH]\n"
+                                  "                      list the label sheets of the installed database (Debian\n"
+                                  "                      package glabels-data) with paper, label count, label size\n"
+                                  "                      and waste, least waste first; with WxH (millimetres, e.g.\n"
+                                  "                      89x36) only the sheets whose labels take a label that\n"
+                                  "                      large, the waste being what it leaves empty\n"
+                                  "  -h, --help          show this help and exit\n"
+                                  "      --version       show the version and exit\n"
+                                  "\n"
+                                  "Exit status: 0 when the job was printed, 1 when it could not be read, printed\n"
+                                  "or written, 2 for a wrong command line.\n";
 
 struct Options {
     std::string input = "-";
@@ -44,6 +52,9 @@ struct Options {
     std::optional<std::string> pngDirectory;
     int dpi = defaultDpi;
     bool help = false;
+    bool version = false;
+    bool listSheets = false;
+    std::optional<sheets::LabelSize> listSize;
 };
 
 int fail(const std::string& message, int status = exitFailure) {
@@ -81,6 +92,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         };
         if (!optionsDone && (arg == "-h" || arg == "--help")) {
             o.help = true;
+        } else if (!optionsDone && arg == "--version") {
+            o.version = true;
         } else if (!optionsDone && (arg == "-o" || arg == "--output")) {
             if (!(o.pdf = value(arg.c_str()))) return std::nullopt;
         } else if (!optionsDone && arg.rfind("--output=", 0) == 0) {
@@ -98,6 +111,17 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dpi = *dpi;
+        } else if (!optionsDone && (arg == "--list-sheets" || arg.rfind("--list-sheets=", 0) == 0)) {
+            o.listSheets = true;
+            std::optional<std::string> size;
+            if (arg != "--list-sheets")
+                size = arg.substr(14);
+            else if (i + 1 < argc && argv[i + 1][0] != '-')
+                size = argv[++i];
+            if (size && !(o.listSize = sheets::parseLabelSizeMm(*size))) {
+                error = "--list-sheets wants a label size in millimetres such as 89x36, not '" + *size + "'";
+                return std::nullopt;
+            }
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
@@ -124,24 +148,31 @@ std::optional<std::string> readJob(const std::string& input) {
         if (std::cin.bad()) return std::nullopt;
         return job;
     }
-    std::ifstream in(input, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string job{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return job;
+    return host::readHostFile(input);
 }
 
-bool writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+// A failure leaves the previous file or none, never half a picture or document.
+std::optional<std::string> writeFile(const std::string& path, const std::string& bytes) {
+    const host::WriteOutcome written = host::writeFileDurably(path, bytes);
+    if (written) return std::nullopt;
+    return written.describe();
 }
 
 bool writeStandardOutput(const std::string& bytes) {
     std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     std::cout.flush();
     return static_cast<bool>(std::cout);
+}
+
+int listSheets(std::optional<sheets::LabelSize> size) {
+    const std::string folder = sheets::installedTemplateFolder();
+    if (folder.empty()) return fail("the label-sheet database is not installed (Debian package glabels-data)");
+    const sheets::TemplateLibrary library = sheets::TemplateLibrary::readFolder(folder);
+    for (const sheets::ReadProblem& p : library.problems())
+        std::fprintf(stderr, "escp2pdf: left out: %s\n", p.describe().c_str());
+    const std::vector<sheets::SheetChoice> choices = sheets::sheetsFor(library, size);
+    if (choices.empty()) return fail("no sheet has labels that large");
+    return writeStandardOutput(sheetTable(choices)) ? 0 : fail("cannot write standard output");
 }
 
 std::string pngName(size_t page) {
@@ -160,11 +191,17 @@ int main(int argc, char** argv) {
         std::fputs(usageText, stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs("escp2pdf 7.0\n", stdout);
+        return 0;
+    }
+    if (options->listSheets) return listSheets(options->listSize);
     const bool pdfToStandardOutput = !options->pdf && !options->pngDirectory;
-    if (pdfToStandardOutput && isatty(STDOUT_FILENO))
+    if (pdfToStandardOutput && host::isTerminal(host::standardOutput))
         return usageError("will not write a PDF to the terminal; use -o FILE or a pipe");
 
-    if (options->input == "-" && isatty(STDIN_FILENO)) return usageError("no job given: name a FILE or pipe one in");
+    if (options->input == "-" && host::isTerminal(host::standardInput))
+        return usageError("no job given: name a FILE or pipe one in");
 
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
@@ -182,8 +219,11 @@ int main(int argc, char** argv) {
     if (options->pdf || pdfToStandardOutput) {
         std::optional<std::string> pdf = escp::pdfDocument(printed.pages, *fonts);
         if (!pdf) return fail("could not make the PDF");
-        if (pdfToStandardOutput ? !writeStandardOutput(*pdf) : !writeFile(*options->pdf, *pdf))
-            return fail("cannot write '" + options->pdf.value_or("standard output") + "'");
+        if (pdfToStandardOutput) {
+            if (!writeStandardOutput(*pdf)) return fail("cannot write standard output");
+        } else if (std::optional<std::string> why = writeFile(*options->pdf, *pdf)) {
+            return fail("cannot write '" + *options->pdf + "': " + *why);
+        }
     }
     if (options->pngDirectory) {
         std::error_code ec;
@@ -195,7 +235,8 @@ int main(int argc, char** argv) {
             std::optional<std::string> png = image.png();
             if (!png) return fail("page " + std::to_string(i + 1) + " is too large for a picture at this resolution");
             const std::string path = (std::filesystem::path(*options->pngDirectory) / pngName(i + 1)).string();
-            if (!writeFile(path, *png)) return fail("cannot write '" + path + "'");
+            if (std::optional<std::string> why = writeFile(path, *png))
+                return fail("cannot write '" + path + "': " + *why);
         }
     }
     return 0;

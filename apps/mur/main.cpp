@@ -7,6 +7,7 @@
 #include "editorapp/mur_program.h"
 #include "host/name_encoding.h"
 #include "host/program_path.h"
+#include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "terminal/real_terminal.h"
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         std::fputs("mur: kein Terminal, in dem mur laufen kann\n", stderr);
         return 1;
     }
-    // A hang-up or SIGTERM must not lose the texts being edited.
+    // No signal that ends the program may lose the texts being edited.
     terminal.setEndingHandler(editorapp::saveChangedTextsNow);
+    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts, [] { host::reportRecoveryFiles("mur", 2); });
     return editorapp::runMur(terminal, terminal.isColour(), files);
 }

@@ -57,10 +57,14 @@ enum EditorRequest : uint16_t {
     reqSearchFailed = 8,
     reqAskReplace = 9,
     reqReplacePrompt = 10,
-    // Beyond the DOS requests: a file larger than memory allows (argument: its name and size),
-    // and a paste into DOS text holding a character CP437 lacks (nothing was inserted).
-    reqFileTooLarge = 11,
-    reqCharacterMissing = 12,
+    // beyond the Parts: the file changed on disk since it was loaded or saved (yes saves over
+    // it), and a recovery file newer than the file that is being opened
+    reqChangedOnDisk = 11,
+    reqNewerRecovery = 12,
+    // and: a file larger than memory allows (argument: its name and size), and a paste into
+    // DOS text holding a character CP437 lacks (nothing was inserted)
+    reqFileTooLarge = 13,
+    reqCharacterMissing = 14,
 };
 
 enum EditorOption : uint16_t {

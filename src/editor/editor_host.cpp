@@ -9,6 +9,12 @@ uint16_t cancelEveryRequest(EditorRequest, EditorRequestArgument) { return ui::c
 EditorDialog editorDialog = cancelEveryRequest;
 EditorView* clipboardEditor = nullptr;
 
+std::string requestFileName(const EditorRequestArgument& argument) {
+    if (auto* name = std::get_if<std::string*>(&argument); name && *name) return **name;
+    if (auto* problem = std::get_if<FileProblem>(&argument); problem && problem->fileName) return *problem->fileName;
+    return {};
+}
+
 uint16_t askEditorDialog(EditorRequest request, EditorRequestArgument argument) {
     if (!editorDialog) return ui::cmCancel;
     return editorDialog(request, argument);

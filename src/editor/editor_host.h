@@ -33,11 +33,21 @@ struct FileTooLarge {
     unsigned long long size = 0;
 };
 
-// What goes with a request: nothing, a file name (read and written by reqSaveAs), one of
-// the two search records, the cursor's place on the screen (reqReplacePrompt), or the name
-// and size of a file too large (reqFileTooLarge).
-using EditorRequestArgument =
-    std::variant<std::monostate, std::string*, FindRequestData*, ReplaceRequestData*, ui::Point, FileTooLarge*>;
+// A file that could not be read, written or made, and why.
+struct FileProblem {
+    std::string* fileName = nullptr;
+    int error = 0;  // errno; 0 when unknown
+};
+
+// What goes with a request: nothing, a file name (read and written by reqSaveAs), a file
+// problem (the read, write and create errors), one of the two search records, the
+// cursor's place on the screen (reqReplacePrompt), or the name and size of a file too large
+// (reqFileTooLarge).
+using EditorRequestArgument = std::variant<std::monostate, std::string*, FileProblem, FindRequestData*,
+                                           ReplaceRequestData*, ui::Point, FileTooLarge*>;
+
+// The file name of a request that carries one, directly or in a file problem; empty else.
+std::string requestFileName(const EditorRequestArgument& argument);
 
 // Answers in command numbers: 10 OK, 11 cancel, 12 yes, 13 no.
 using EditorDialog = std::function<uint16_t(EditorRequest, EditorRequestArgument)>;

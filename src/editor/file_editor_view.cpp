@@ -5,8 +5,11 @@
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
+#include "editor/recoverable_text.h"
 #include "editor/text_file.h"
+#include "host/file_access.h"
 #include "host/path_expansion.h"
+#include "host/recovery_files.h"
 #include "ui/commands.h"
 #include "ui/group.h"
 
@@ -32,9 +35,25 @@ FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::
     setLimits(textLimits);
     // a new text of a window is UTF-8 text
     if (textLimits == TextLimits::memory) setConvention(TextConvention::utf8);
+    addRecoverable(*this);
     if (name.empty()) return;
     fileName = fullPathOf(name);
+    nameChanged();
     if (isValid()) setValid(loadFile());
+}
+
+FileEditorView::~FileEditorView() { removeRecoverable(*this); }
+
+void FileEditorView::nameChanged() {
+    hostFileName_ = fileName.empty() ? std::string() : host::hostPath(fileName).value_or(std::string());
+    diskIdentity_ = host::identityOf(hostFileName_);
+}
+
+bool FileEditorView::mayWriteOver() {
+    const std::optional<host::FileIdentity> now = host::identityOf(hostFileName_);
+    // A file deleted meanwhile is simply written anew.
+    if (!now || now == diskIdentity_) return true;
+    return askEditorDialog(reqChangedOnDisk, &fileName) == ui::cmYes;
 }
 
 bool FileEditorView::resizeBuffer(size_t n) {
@@ -76,7 +95,9 @@ bool FileEditorView::loadFile() {
     bool loaded = false;
     switch (file.outcome) {
     case TextLoad::newFile: loaded = true; break;
-    case TextLoad::readError: askEditorDialog(reqReadError, &fileName); break;
+    case TextLoad::readError:
+        askEditorDialog(reqReadError, FileProblem{&fileName, host::whyUnreadable(hostFileName_)});
+        break;
     case TextLoad::tooLarge: refuseTooLarge(file.fileSize); break;
     case TextLoad::loaded:
         if (!resizeBuffer(length)) {
@@ -91,16 +112,26 @@ bool FileEditorView::loadFile() {
     }
     if (limits() == TextLimits::memory) setConvention(file.convention);
     resetText(loaded ? length : 0);
+    diskIdentity_ = host::identityOf(hostFileName_);
+    if (loaded && !hostFileName_.empty()) {
+        if (std::optional<std::string> recovery = host::newerRecoveryFile(hostFileName_)) {
+            std::string shown = host::dosPath(*recovery);
+            askEditorDialog(reqNewerRecovery, &shown);
+        }
+    }
     return loaded;
 }
 
 bool FileEditorView::writeFile() {
+    if (!mayWriteOver()) return false;
     const bool keepBackup = (editorOptions & optBackupFiles) != 0;
-    switch (saveText(fileName, text(), fileFormat, keepBackup)) {
-    case SaveOutcome::createError: askEditorDialog(reqCreateError, &fileName); return false;
-    case SaveOutcome::writeError: askEditorDialog(reqWriteError, &fileName); return false;
+    const SaveResult saved = saveText(fileName, text(), fileFormat, keepBackup);
+    switch (saved.outcome) {
+    case SaveOutcome::createError: askEditorDialog(reqCreateError, FileProblem{&fileName, saved.error}); return false;
+    case SaveOutcome::writeError: askEditorDialog(reqWriteError, FileProblem{&fileName, saved.error}); return false;
     case SaveOutcome::saved: break;
     }
+    diskIdentity_ = host::identityOf(hostFileName_);
     setModified(false);
     requestUpdate(ufState);
     return true;
@@ -113,9 +144,14 @@ bool FileEditorView::saveAs() {
     std::string field = fileName;
     if (askEditorDialog(reqSaveAs, &field) == ui::cmCancel) return false;
     fileName = fullPathOf(field);
+    // Saving under a name chosen now writes over whatever has it.
+    nameChanged();
     if (owner()) ui::message(owner(), ui::evBroadcast, cmTitleChanged, this);
     const bool written = writeFile();
-    if (isClipboard()) fileName.clear();
+    if (isClipboard()) {
+        fileName.clear();
+        nameChanged();
+    }
     return written;
 }
 

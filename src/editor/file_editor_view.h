@@ -2,11 +2,13 @@
 // An editor bound to a file: its block grows and shrinks in steps of 4096 bytes, the file is
 // read when the view is made, and written back (the previous version kept as .BAK) on save.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/editor_view.h"
 #include "editor/text_file.h"
 #include "editor/text_file_format.h"
+#include "host/durable_file.h"
 
 namespace editor {
 
@@ -21,6 +23,7 @@ public:
     // text or DOS text by what the file holds (mur's windows).
     FileEditorView(const ui::Rect& bounds, ui::ScrollBar* horizontalBar, ui::ScrollBar* verticalBar,
                    PositionIndicator* indicator, const std::string& name, TextLimits limits = TextLimits::dos);
+    ~FileEditorView() override;
 
     bool loadFile();
     bool writeFile();
@@ -35,6 +38,9 @@ public:
     bool resizeBuffer(size_t newCapacity) override;
     void updateCommandStates() override;
 
+    // The host path of fileName, kept for the recovery files written at a signal.
+    const std::string& hostFileName() const { return hostFileName_; }
+
     std::string fileName;  // full path; empty for an untitled text
     // Line ends and letters of the file on disk, kept for writing a DOS text back.
     TextFileFormat fileFormat;
@@ -42,6 +48,13 @@ public:
 private:
     LoadedText readFile() const;
     void refuseTooLarge(unsigned long long size);
+    void nameChanged();
+    // Whether the file on disk is still what was loaded or last saved, or the user says to
+    // save over it anyway.
+    bool mayWriteOver();
+
+    std::string hostFileName_;
+    std::optional<host::FileIdentity> diskIdentity_;
 };
 
 }  // namespace editor

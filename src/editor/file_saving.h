@@ -1,9 +1,8 @@
 #pragma once
-// Saving a text so that the file is never lost: the new text goes to a temporary file beside
-// the target and is flushed to disk; only then does the previous version become the backup
-// and the temporary file take the target's name in one rename. Whatever fails, the file
-// keeps its old contents. Permission bits are kept and a symbolic link leads to the real file,
-// which is replaced while the link stays.
+// Saving a text through the host's durable writer (host/durable_file.h): whatever fails, the
+// file keeps its old contents; the previous version becomes the .BAK; a symbolic link leads
+// to the real file, which is replaced while the link stays.
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +20,14 @@ enum class SaveOutcome {
 // is .BAK keeps no backup: nullopt.
 std::optional<std::string> backupNameOf(const std::string& path);
 
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::saved;
+    int error = 0;  // errno of the failed step
+
+    bool operator==(SaveOutcome o) const { return outcome == o; }
+};
+
 // fileName in any form the host accepts.
-SaveOutcome saveTextFile(const std::string& fileName, std::string_view bytes, bool keepBackup);
+SaveResult saveTextFile(const std::string& fileName, std::string_view bytes, bool keepBackup);
 
 }  // namespace editor

@@ -47,7 +47,7 @@ LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes) {
     return result;
 }
 
-SaveOutcome saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
     return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
 }
 

@@ -33,6 +33,6 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength);
 // the file's bytes unchanged; anything else DOS text as above; a new file UTF-8 text.
 LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes);
 
-SaveOutcome saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
+SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
 
 }  // namespace editor

@@ -9,6 +9,7 @@
 #include "editorapp/file_requests.h"
 #include "editorapp/mur_message_box.h"
 #include "editorapp/search_dialogs.h"
+#include "shell/file_error_reason.h"
 #include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -22,7 +23,7 @@ using namespace cp437::literals;
 
 using namespace editor;
 
-constexpr std::array<RequestBox, 10> requestBoxes{{
+constexpr std::array<RequestBox, 12> requestBoxes{{
     {reqOutOfMemory, "Nicht genug Speicher zum Arbeiten.", mfErrorOK},
     {reqReadError, "Fehler beim Lesen von %s.", mfErrorOK},
     {reqWriteError, "Fehler beim Schreiben von %s.", mfErrorOK},
@@ -31,10 +32,17 @@ constexpr std::array<RequestBox, 10> requestBoxes{{
     {reqSaveUntitled, "Unbekannte Datei Sichern?", mfYesNoCancel},
     {reqSearchFailed, "Gesuchtes Wort nicht gefunden.", mfErrorOK},
     {reqReplacePrompt, "Dieses Ereignis ersetzen?", mfYesNoCancel},
+    {reqChangedOnDisk, "%s wurde seit dem Laden von einem anderen Programm verändert. Trotzdem sichern?"_cp,
+     mfWarning | mfYesButton | mfNoButton},
+    {reqNewerRecovery, "Es gibt eine neuere Sicherung dieses Textes:\r%s"_cp, mfInformation | mfOKButton},
     {reqFileTooLarge, "Die Datei %s ist mit %s Bytes zu groß für den freien Speicher."_cp, mfErrorOK},
     {reqCharacterMissing, "Der Text enthält Zeichen, die es in einem DOS-Text nicht gibt. Nichts wurde eingefügt."_cp,
      mfErrorOK},
 }};
+
+shell::FileAccess accessOf(EditorRequest request) {
+    return request == reqReadError ? shell::FileAccess::reading : shell::FileAccess::writing;
+}
 
 // 70000 as "70.000".
 std::string groupedDigits(unsigned long long n) {
@@ -48,10 +56,16 @@ std::string groupedDigits(unsigned long long n) {
 }
 
 std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
-    if (auto* name = std::get_if<std::string*>(&argument); name && *name) return {**name};
+    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument)) return {requestFileName(argument)};
     if (auto* file = std::get_if<FileTooLarge*>(&argument); file && *file)
         return {(*file)->fileName, groupedDigits((*file)->size)};
     return {};
+}
+
+// The box's text with the reason of a file problem on a line of its own.
+std::string requestText(const RequestBox& box, EditorRequest request, const EditorRequestArgument& argument) {
+    const auto* problem = std::get_if<FileProblem>(&argument);
+    return shell::withFileErrorReason(std::string(box.text), problem ? problem->error : 0, accessOf(request));
 }
 
 ui::Rect desktopBounds() {
@@ -100,7 +114,7 @@ uint16_t editorRequestHandler(EditorRequest request, EditorRequestArgument argum
     default: break;
     }
     if (const RequestBox* box = requestBoxOf(request))
-        return messageBox(box->text, parametersOf(argument), box->options);
+        return messageBox(requestText(*box, request, argument), parametersOf(argument), box->options);
     return ui::cmCancel;
 }
 

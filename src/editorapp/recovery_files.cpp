@@ -1,66 +1,21 @@
 #include "editorapp/recovery_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
 #include "editor/text_file_format.h"
 #include "host/path_expansion.h"
+#include "host/recovery_files.h"
 #include "ui/desktop.h"
 
 namespace editorapp {
 
 namespace {
 
-constexpr int maxNumber = 99;
-
-enum class Created { yes, taken, refused };
-
-Created createWith(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return errno == EEXIST ? Created::taken : Created::refused;
-    size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        ::unlink(path.c_str());
-        return Created::refused;
-    }
-    return Created::yes;
-}
-
-// base.save, base.save.1 ...: the first free one; empty when the directory refuses.
-std::string createNumbered(const std::string& base, const std::string& bytes) {
-    for (int n = 0; n <= maxNumber; ++n) {
-        const std::string path = base + recoverySuffix + (n ? "." + std::to_string(n) : "");
-        switch (createWith(path, bytes)) {
-        case Created::yes: return path;
-        case Created::taken: continue;
-        case Created::refused: return {};
-        }
-    }
-    return {};
-}
-
-std::string baseNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+void writeBytes(const void* text, host::RawFileSink& sink) { sink.put(*static_cast<const std::string*>(text)); }
 
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
@@ -84,13 +39,11 @@ std::vector<ChangedText> changedTexts(ui::Desktop& desktop) {
 }
 
 RecoveryResult writeRecoveryFile(const ChangedText& text, const std::string& home) {
-    RecoveryResult result;
-    if (!text.hostPath.empty()) result.written = createNumbered(text.hostPath, text.bytes);
-    if (result.written.empty()) {
-        const std::string name = text.hostPath.empty() ? untitledRecoveryName : baseNameOf(text.hostPath);
-        result.written = createNumbered(home + "/" + name, text.bytes);
-    }
-    return result;
+    std::string written(text.hostPath.size() + home.size() + 64, '\0');
+    host::writeRecoveryFile(text.hostPath.c_str(), home.c_str(), writeBytes, &text.bytes, written.data(),
+                            written.size());
+    written.resize(std::strlen(written.c_str()));
+    return RecoveryResult{written};
 }
 
 void saveChangedTexts(ui::Desktop& desktop) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/recovery_files.h"
+
 namespace ui {
 class Desktop;
 }
@@ -17,8 +19,8 @@ struct ChangedText {
     std::string bytes;     // as the file would hold them
 };
 
-inline constexpr const char* untitledRecoveryName = "Namenlos";
-inline constexpr const char* recoverySuffix = ".save";
+using host::recoverySuffix;
+using host::untitledRecoveryName;
 
 // The changed texts of the desktop's editor windows (the clipboard is no document).
 std::vector<ChangedText> changedTexts(ui::Desktop& desktop);

@@ -1,8 +1,5 @@
 #include "escp/job_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +7,7 @@
 
 #include "escp/interpreter.h"
 #include "escp/pdf_document.h"
+#include "host/durable_file.h"
 
 namespace escp {
 namespace {
@@ -22,31 +20,16 @@ std::string numberedName(int n) {
     return name;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// Creating the name exclusively keeps an existing file, also one another program made in
-// the meantime.
+// Each number is taken only by a file that is whole: an existing one, also one another
+// program made in the meantime, is kept.
 std::optional<std::string> writeNextNumber(const std::filesystem::path& dir, std::string_view bytes) {
+    host::WriteOptions options;
+    options.neverReplace = true;
     for (int n = 1; n <= highestNumber; ++n) {
         const std::string path = (dir / numberedName(n)).string();
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return std::nullopt;
-        }
-        bool ok = writeAll(fd, bytes);
-        ok = ::close(fd) == 0 && ok;
-        if (ok) return path;
-        ::unlink(path.c_str());
-        return std::nullopt;
+        const host::WriteOutcome written = host::writeFileDurably(path, bytes, options);
+        if (written) return path;
+        if (written.error != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }

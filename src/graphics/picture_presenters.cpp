@@ -1,6 +1,9 @@
 #include "graphics/picture_presenters.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "graphics/kitty_encoder.h"
 #include "graphics/scaled_image.h"
@@ -57,11 +60,11 @@ private:
 // Chooses on the first picture, by asking the terminal, and keeps the choice.
 class AskingPresenter : public term::PicturePresenter {
 public:
-    AskingPresenter(BlockSet set, BlockColours colours, TerminalQuery ask)
-        : set_(set), colours_(colours), ask_(std::move(ask)) {}
+    AskingPresenter(BlockSet set, BlockColours colours, TerminalQuery ask, bool multiplexed)
+        : set_(set), colours_(colours), ask_(std::move(ask)), multiplexed_(multiplexed) {}
     std::string show(const term::Picture& picture, const term::CellArea& area, const term::CellPixels& cell) override {
         if (!chosen_) {
-            const PresenterKind kind = ask_ ? presenterFromReplies(ask_(presenterQuery())) : PresenterKind::blocks;
+            const PresenterKind kind = ask_ ? choosePresenter(ask_, multiplexed_) : PresenterKind::blocks;
             chosen_ = kind == PresenterKind::sixel   ? makeSixelPresenter()
                       : kind == PresenterKind::kitty ? makeKittyPresenter()
                                                      : makeBlockPresenter(set_, colours_);
@@ -74,6 +77,7 @@ private:
     BlockSet set_;
     BlockColours colours_;
     TerminalQuery ask_;
+    bool multiplexed_;
     std::unique_ptr<term::PicturePresenter> chosen_;
 };
 
@@ -85,7 +89,9 @@ std::unique_ptr<term::PicturePresenter> makeBlockPresenter(BlockSet set, BlockCo
     return std::make_unique<BlockPresenter>(set, colours);
 }
 
-std::string presenterQuery() { return kittyQuery() + "\x1b[c"; }
+std::string presenterQuery() { return kittyQuery() + attributesQuery(); }
+
+std::string attributesQuery() { return "\x1b[c"; }
 
 std::size_t repliesEnd(std::string_view bytes) {
     // CSI ? parameters c
@@ -97,6 +103,40 @@ std::size_t repliesEnd(std::string_view bytes) {
     return std::string_view::npos;
 }
 
+namespace {
+
+// The parameters of the primary device attributes reply; none where there is no reply.
+std::vector<std::string_view> deviceAttributes(std::string_view replies) {
+    std::vector<std::string_view> out;
+    const std::size_t end = repliesEnd(replies);
+    if (end == std::string_view::npos) return out;
+    const std::size_t start = replies.rfind("\x1b[?", end);
+    std::string_view params = replies.substr(start + 3, end - 1 - (start + 3));
+    for (;;) {
+        const std::size_t semicolon = params.find(';');
+        out.push_back(params.substr(0, semicolon));
+        if (semicolon == std::string_view::npos) break;
+        params.remove_prefix(semicolon + 1);
+    }
+    return out;
+}
+
+bool hasSixel(const std::vector<std::string_view>& attributes) {
+    return std::find(attributes.begin(), attributes.end(), "4") != attributes.end();
+}
+
+// The first parameter is the terminal's class: below 62 (VT100, VT102, the Linux console,
+// GNU screen) it is no terminal that has kitty graphics.
+bool mayHaveKitty(const std::vector<std::string_view>& attributes) {
+    if (attributes.empty()) return false;
+    int level = 0;
+    const std::string_view first = attributes.front();
+    std::from_chars(first.data(), first.data() + first.size(), level);
+    return level >= 62;
+}
+
+}  // namespace
+
 PresenterKind presenterFromReplies(std::string_view replies) {
     // The kitty answer names the image asked about and says OK.
     const std::string kittyAnswer = "\x1b_Gi=" + std::to_string(kittyImageId + 1);
@@ -104,18 +144,17 @@ PresenterKind presenterFromReplies(std::string_view replies) {
     if (kitty != std::string_view::npos && replies.substr(kitty).find(";OK") != std::string_view::npos)
         return PresenterKind::kitty;
     // Attribute 4 in the primary device attributes: sixel graphics.
-    const std::size_t end = repliesEnd(replies);
-    if (end != std::string_view::npos) {
-        const std::size_t start = replies.rfind("\x1b[?", end);
-        std::string_view params = replies.substr(start + 3, end - 1 - (start + 3));
-        while (!params.empty()) {
-            const std::size_t semicolon = params.find(';');
-            if (params.substr(0, semicolon) == "4") return PresenterKind::sixel;
-            if (semicolon == std::string_view::npos) break;
-            params.remove_prefix(semicolon + 1);
-        }
-    }
-    return PresenterKind::blocks;
+    return hasSixel(deviceAttributes(replies)) ? PresenterKind::sixel : PresenterKind::blocks;
+}
+
+PresenterKind choosePresenter(const TerminalQuery& ask, bool multiplexed) {
+    const std::string reply = ask(attributesQuery());
+    const std::vector<std::string_view> attributes = deviceAttributes(reply);
+    if (hasSixel(attributes)) return PresenterKind::sixel;
+    // A multiplexer may take the kitty query for a title or pass it to a terminal that
+    // shows it; so it is sent only where it can be understood.
+    if (multiplexed || !mayHaveKitty(attributes)) return PresenterKind::blocks;
+    return presenterFromReplies(ask(presenterQuery()));
 }
 
 PresenterChoice presenterChoiceFromSetting(const char* setting) {
@@ -137,8 +176,8 @@ PresenterChoice presenterChoiceFromSetting(const char* setting) {
 }
 
 std::unique_ptr<term::PicturePresenter> makePresenter(const PresenterChoice& choice, BlockColours colours,
-                                                      TerminalQuery ask) {
-    if (!choice.kind) return std::make_unique<AskingPresenter>(choice.blocks, colours, std::move(ask));
+                                                      TerminalQuery ask, bool multiplexed) {
+    if (!choice.kind) return std::make_unique<AskingPresenter>(choice.blocks, colours, std::move(ask), multiplexed);
     switch (*choice.kind) {
     case PresenterKind::sixel: return makeSixelPresenter();
     case PresenterKind::kitty: return makeKittyPresenter();

@@ -25,6 +25,8 @@ PresenterKind presenterFromReplies(std::string_view replies);
 std::string presenterQuery();
 // Where the device attributes reply ends in bytes read so far (npos: not yet complete).
 std::size_t repliesEnd(std::string_view bytes);
+// The primary device attributes request alone.
+std::string attributesQuery();
 
 struct PresenterChoice {
     std::optional<PresenterKind> kind;  // none: ask the terminal when first needed
@@ -37,7 +39,10 @@ PresenterChoice presenterChoiceFromSetting(const char* setting);
 // Sends the query through ask (which returns the replies) the first time a picture is shown,
 // then presents with what the terminal can do.
 using TerminalQuery = std::function<std::string(const std::string& request)>;
+// First the device attributes alone (sixel or not); the kitty query only after a reply that
+// leaves kitty graphics possible, and never inside a multiplexer (multiplexed).
+PresenterKind choosePresenter(const TerminalQuery& ask, bool multiplexed);
 std::unique_ptr<term::PicturePresenter> makePresenter(const PresenterChoice& choice, BlockColours colours,
-                                                      TerminalQuery ask);
+                                                      TerminalQuery ask, bool multiplexed);
 
 }  // namespace graphics

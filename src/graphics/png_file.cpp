@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "graphics/colours.h"
+#include "host/durable_file.h"
 
 namespace graphics {
 namespace {
@@ -61,12 +62,8 @@ std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
 bool writePngFile(const IndexedImage& image, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(image);
     if (bytes.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) std::remove(path.c_str());
-    return written && closed;
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return host::writeFileDurably(path, view).ok();
 }
 
 std::optional<RgbImage> decodePng(const std::vector<std::uint8_t>& bytes) {

@@ -26,7 +26,8 @@ void installPicturePresenter(term::RealTerminal& terminal) {
     const PresenterChoice choice = presenterChoiceFromSetting(std::getenv("ZAK_GRAPHICS"));
     terminal.setPicturePresenter(makePresenter(
         choice, blockColoursFor(terminal.caps().colourMode),
-        [&terminal](const std::string& request) { return terminal.query(request, repliesEnd, answerTimeoutMs); }));
+        [&terminal](const std::string& request) { return terminal.query(request, repliesEnd, answerTimeoutMs); },
+        terminal.caps().multiplexer));
 }
 
 }  // namespace graphics

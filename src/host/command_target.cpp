@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "host/output_tail.h"
 #include "host/port_targets.h"
 #include "host/write_signals.h"
 
@@ -30,13 +31,21 @@ public:
         ignoreWriteSignals();
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return Result::fromErrno("making a pipe for " + command_);
+        // Its standard error is kept: the reason of a failure is often only there.
+        int errors[2];
+        if (::pipe2(errors, O_CLOEXEC) != 0) {
+            const Result why = Result::fromErrno("making a pipe for " + command_);
+            ::close(ends[0]);
+            ::close(ends[1]);
+            return why;
+        }
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
         // The command's chatter ("request id is ...") would land on the full-screen terminal.
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
         // Ignored signals survive exec: the command gets the usual ones back.
         posix_spawnattr_t attr;
         posix_spawnattr_init(&attr);
@@ -55,24 +64,31 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attr);
         ::close(ends[0]);
+        ::close(errors[1]);
         if (failed != 0) {
             ::close(ends[1]);
+            ::close(errors[0]);
             child_ = -1;
             return Result::fromErrno("starting /bin/sh for " + command_, failed);
         }
         fd_ = ends[1];
+        errorFd_ = errors[0];
+        // Only our end waits for nothing: the command's writes block as they would anywhere.
+        ::fcntl(errorFd_, F_SETFL, ::fcntl(errorFd_, F_GETFL) | O_NONBLOCK);
+        said_.clear();
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
         return {};
     }
     Result write(std::string_view bytes, size_t& taken) override {
+        readErrors();
         Result r = writeWithoutWaiting(fd_, bytes, taken, "writing to " + command_);
-        if (!r && r.error() == EPIPE)
-            return Result::failure("the command " + command_ + " " + endedText() + " before reading the whole job");
+        if (!r && r.error() == EPIPE) return failed(endedText() + " before reading the whole job");
         return r;
     }
     size_t unread() const override { return unreadInPipe(fd_); }
     Result finish(bool& finished) override {
         finished = false;
+        readErrors();
         if (fd_ >= 0) {
             const size_t left = unread();
             if (left > 0) {
@@ -80,18 +96,21 @@ public:
                 if (!reaped() && !reap(WNOHANG)) return {};
                 finished = finished_ = true;
                 closePipe();
-                return Result::failure("the command " + command_ + " " + statusText(status_) + " with " +
-                                       std::to_string(left) + " bytes of the job unread");
+                return failed(statusText(status_) + " with " + std::to_string(left) + " bytes of the job unread");
             }
             closePipe();  // the command sees the end of its input here
         }
         if (!reaped() && !reap(WNOHANG)) return {};
         finished = finished_ = true;
-        if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0) return {};
-        return Result::failure("the command " + command_ + " " + statusText(status_));
+        if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0) {
+            closeErrors();
+            return {};
+        }
+        return failed(statusText(status_));
     }
     void abandon() override {
         closePipe();
+        closeErrors();
         if (child_ < 0 || finished_) return;
         // The rest of the pipeline may run on after the shell ended.
         ::kill(-child_, SIGTERM);
@@ -120,9 +139,31 @@ private:
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
+    // What the command wrote on its standard error so far; read as it comes, so that a
+    // chatty command never waits for us.
+    void readErrors() {
+        char buf[4096];
+        ssize_t n;
+        while (errorFd_ >= 0 && ((n = ::read(errorFd_, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0) said_.add(std::string_view(buf, static_cast<size_t>(n)));
+    }
+    void closeErrors() {
+        if (errorFd_ >= 0) ::close(errorFd_);
+        errorFd_ = -1;
+    }
+    // The failure, with the last lines the command wrote on its standard error.
+    Result failed(const std::string& how) {
+        readErrors();
+        closeErrors();
+        const std::string said = said_.text();
+        return Result::failure("the command " + command_ + " " + how +
+                               (said.empty() ? std::string() : " (standard error: " + said + ")"));
+    }
 
     std::string command_;
     int fd_ = -1;
+    int errorFd_ = -1;  // the command's standard error
+    OutputTail said_;
     pid_t child_ = -1;
     int status_ = 0;
     bool reaped_ = false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/durable_file.h"
 #include "host/host_file.h"
 #include "host/path_expansion.h"
 
@@ -22,23 +23,6 @@ std::optional<struct stat> statOf(const std::string& name) {
 
 // A name that leads to no host file: an unmapped drive, a name the host refuses.
 Result noHostFile(const std::string& name) { return Result::failure("no host file for the name " + name); }
-
-Result writeAll(int fd, const std::string& bytes, const std::string& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Result::fromErrno("writing " + path);
-        if (n == 0) return Result::failure("writing " + path + ": no byte taken");
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
-}
-
-Result closed(int fd, const std::string& path) {
-    if (::close(fd) == 0 || errno == EINTR) return {};
-    return Result::fromErrno("closing " + path);
-}
 
 }  // namespace
 
@@ -64,11 +48,7 @@ bool canOpenReadWrite(const std::string& name) {
 Result writeFile(const std::string& name, const std::string& bytes) {
     auto path = hostPath(name);
     if (!path) return noHostFile(name);
-    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Result::fromErrno("creating " + *path);
-    Result written = writeAll(fd, bytes, *path);
-    Result done = closed(fd, *path);
-    return written ? done : written;
+    return writeFileDurably(*path, bytes).result();
 }
 
 Result createFile(const std::string& name) { return writeFile(name, {}); }
@@ -94,6 +74,17 @@ Result renameFile(const std::string& from, const std::string& to) {
     if (::lstat(target->c_str(), &st) == 0) return Result::fromErrno(doing, EEXIST);
     if (::rename(source->c_str(), target->c_str()) != 0) return Result::fromErrno(doing);
     return {};
+}
+
+int whyUnreadable(const std::string& hostPath) {
+    struct stat st {};
+    if (::stat(hostPath.c_str(), &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
 }
 
 std::optional<std::string> readFile(const std::string& name) {

@@ -22,8 +22,10 @@ Result deleteFile(const std::string& name);
 Result renameFile(const std::string& from, const std::string& to);
 
 std::optional<std::string> readFile(const std::string& name);
-// Creates or empties the file and writes all bytes; a failure when any of it could not be
-// written.
+// Why the file at hostPath cannot be read: the errno of opening it, EISDIR for a directory,
+// EINVAL for something that is no plain file; 0 when it can be read.
+int whyUnreadable(const std::string& hostPath);
+// Replaces the file (or makes it) with all bytes, through the durable writer.
 Result writeFile(const std::string& name, const std::string& bytes);
 
 }  // namespace host

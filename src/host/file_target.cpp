@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "host/durable_file.h"
 #include "host/port_targets.h"
 #include "host/write_signals.h"
 
@@ -47,7 +48,8 @@ public:
         ignoreWriteSignals();  // a named pipe's reader may go away
         // Non-blocking throughout: a named pipe without a reader is not ready instead of
         // waiting for one, and a stalled one never holds the program.
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (Result made = createMissing(); !made) return made;
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) return Result::fromErrno("opening " + path_);
         return {};
     }
@@ -70,6 +72,18 @@ public:
     }
 
 private:
+    // A missing file is made by the durable writer, like every file the programs make; one
+    // that appeared meanwhile is simply appended to.
+    Result createMissing() const {
+        struct stat st {};
+        if (::stat(path_.c_str(), &st) == 0) return {};
+        WriteOptions options;
+        options.neverReplace = true;
+        const WriteOutcome made = writeFileDurably(path_, {}, options);
+        if (made || made.error == EEXIST) return {};
+        return Result::fromErrno("opening " + path_, made.error);
+    }
+
     std::string path_;
     int fd_ = -1;
 };

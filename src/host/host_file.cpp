@@ -8,6 +8,8 @@
 
 namespace host {
 
+bool isTerminal(int fd) { return ::isatty(fd) != 0; }
+
 std::optional<std::string> readHostFile(const std::string& path, std::size_t atMost) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;

@@ -8,6 +8,10 @@
 namespace host {
 
 // At most atMost bytes from the start; nothing when the file cannot be opened or read.
+inline constexpr int standardInput = 0;
+inline constexpr int standardOutput = 1;
+bool isTerminal(int fd);
+
 std::optional<std::string> readHostFile(const std::string& path, std::size_t atMost = std::string::npos);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "labelcore/command_procedures.h"
 #include "labelcore/data_files.h"
 #include "labelcore/file_error_box.h"
+#include "shell/file_error_reason.h"
 #include "shell/message_boxes.h"
 #include "text/cp437_literal.h"
 
@@ -66,8 +67,10 @@ void saveDataFile(const DataFileTexts& texts) {
     std::string name =
         shell::askText(texts.savePrompt, texts.defaultName, texts.saveTitle, "Dateiname:").substr(0, fileNameMax);
     if (name.empty()) return;
-    // A name the load chooser would take for a pattern or refuse could never be loaded back.
-    if (!dialogs::isLoadableFileName(name)) {
+    auto path = host::hostPath(name);
+    // A name the load chooser would take for a pattern or refuse could never be loaded back;
+    // nor could a host name holding a backslash, which the chooser reads as a separator.
+    if (!dialogs::isLoadableFileName(name) || (path && path->find('\\') != std::string::npos)) {
         host::logFailure("saving a data file",
                          host::Result::failure("the name " + name + " could not be loaded back: refused"));
         host::tone(1000, 100);
@@ -75,12 +78,12 @@ void saveDataFile(const DataFileTexts& texts) {
         return;
     }
     Records records = Records::current();
-    auto path = host::hostPath(name);
     const host::Result saved = path ? replaceFile(*path, formatDataFile(records.lines()))
                                     : host::Result::failure("no host file for the name " + name);
     if (!saved) {
         host::logFailure("saving a data file", saved);
-        showFileError(std::string(saveFailedText));
+        showFileError(
+            shell::withFileErrorReason(std::string(saveFailedText), saved.error(), shell::FileAccess::writing));
     }
 }
 
@@ -94,7 +97,8 @@ void loadDataFile(const DataFileTexts& texts) {
         hostPath ? input.open(*hostPath) : host::Result::failure("no host file for the name " + path);
     if (!opened) {
         host::logFailure("loading a data file", opened);
-        showFileError("Kann die Datei " + path + std::string(" nicht öffnen!"_cp));
+        showFileError(shell::withFileErrorReason("Kann die Datei " + path + std::string(" nicht öffnen!"_cp),
+                                                 opened.error(), shell::FileAccess::reading));
         return;
     }
     shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");

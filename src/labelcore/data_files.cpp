@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+
+#include "host/durable_file.h"
 
 namespace labelcore {
 
@@ -132,90 +133,11 @@ void DataFileInput::close() {
 
 // ---- writing ----
 
-namespace {
-
-host::Result writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return host::Result::fromErrno("writing " + path);
-        if (n == 0) return host::Result::failure("writing " + path + ": no byte taken");
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return {};
-}
-
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-mode_t newFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Devices and pipes take the bytes as they come; there is nothing to replace.
-host::Result writeIntoSpecialFile(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return host::Result::fromErrno("opening " + path);
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    host::Result written = writeAll(fd, bytes, path);
-    if (::close(fd) != 0 && written) written = host::Result::fromErrno("closing " + path);
-    return written;
-}
-
-void syncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // best effort: the rename itself has already happened
-    ::close(fd);
-}
-
-// The steps of writing the new file beside the old one; the first failure is the result.
-host::Result writeNewFile(int fd, mode_t mode, std::string_view bytes, const std::string& temp) {
-    if (::fchmod(fd, mode) != 0) return host::Result::fromErrno("setting the mode of " + temp);
-    if (host::Result written = writeAll(fd, bytes, temp); !written) return written;
-    if (::fsync(fd) != 0) return host::Result::fromErrno("writing " + temp + " to disk");
-    return {};
-}
-
-}  // namespace
-
 host::Result replaceFile(const std::string& hostPath, std::string_view bytes) {
     if (hostPath.empty()) return host::Result::failure("no file named");
-    std::string target = hostPath;
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names, not the link.
-        if (char* real = ::realpath(target.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return host::Result::fromErrno("replacing " + target, EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return writeIntoSpecialFile(target, bytes);
-    if (exists && ::access(target.c_str(), W_OK) != 0) return host::Result::fromErrno("replacing " + target);
-
-    std::string dir = directoryOf(target);
-    std::string temp = dir + "/.zak-save-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return host::Result::fromErrno("creating a new file in " + dir);
-    host::Result ok = writeNewFile(fd, exists ? (st.st_mode & 07777) : newFileMode(), bytes, temp);
-    if (::close(fd) != 0 && ok) ok = host::Result::fromErrno("closing " + temp);
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
-        ok = host::Result::fromErrno("renaming " + temp + " to " + target);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return ok;
-    }
-    syncDirectory(dir);
-    return {};
+    host::WriteOptions options;
+    options.intoSpecialFiles = true;
+    return host::writeFileDurably(hostPath, bytes, options).result();
 }
 
 }  // namespace labelcore

@@ -118,11 +118,9 @@ private:
     int fd_ = -1;
 };
 
-// Replaces the file with bytes only once they are all written and on disk: they go to a new
-// file beside it that is then renamed over it, so a full disk or a failed write keeps the
-// old file whole. A read-only file is not replaced. A device or pipe of that name is written
-// into directly, never replaced. A failure names the step that failed; nothing is left behind
-// then.
+// Replaces the file through the host's durable writer (host/durable_file.h): a full disk or a
+// failed write keeps the old file whole, a read-only file is not replaced, a device or pipe of
+// that name is written into directly. A failure names the step that failed and its errno.
 host::Result replaceFile(const std::string& hostPath, std::string_view bytes);
 
 }  // namespace labelcore

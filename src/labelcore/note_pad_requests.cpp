@@ -3,6 +3,8 @@
 #include <array>
 
 #include "labelcore/file_error_box.h"
+#include "shell/file_error_reason.h"
+#include "shell/message_boxes.h"
 #include "text/cp437_literal.h"
 #include "ui/commands.h"
 
@@ -39,10 +41,20 @@ std::string notePadErrorText(editor::EditorRequest request, const std::string& f
 }
 
 uint16_t notePadRequests(editor::EditorRequest request, editor::EditorRequestArgument argument) {
-    std::string fileName;
-    if (auto* name = std::get_if<std::string*>(&argument); name && *name) fileName = **name;
+    const std::string fileName = editor::requestFileName(argument);
+    switch (request) {
+    // The note pad's file is zak's alone: saved as always.
+    case editor::reqChangedOnDisk: return ui::cmYes;
+    case editor::reqNewerRecovery:
+        shell::showInfo("Vom Notizblatt gibt es eine neuere Sicherung:\r" + fileName, "Information");
+        return ui::cmOK;
+    default: break;
+    }
+    const auto* problem = std::get_if<editor::FileProblem>(&argument);
+    const shell::FileAccess access =
+        request == editor::reqReadError ? shell::FileAccess::reading : shell::FileAccess::writing;
     const std::string text = notePadErrorText(request, fileName);
-    if (!text.empty()) showFileError(text);
+    if (!text.empty()) showFileError(shell::withFileErrorReason(text, problem ? problem->error : 0, access));
     return ui::cmCancel;
 }
 

@@ -19,11 +19,12 @@ bool refuseUncomputableFigures() {
 namespace {
 
 // The printer failure: the tone and the question; yes gives up. The reason goes to the
-// debug log, the user sees the program's own text.
+// debug log, the user sees the program's own text. Keys typed before the question shows
+// (Esc twice to stop a job) do not answer it.
 bool giveUpAfter(std::string_view what, const host::Result& why) {
     host::logFailure(what, why);
     errorBeep();
-    return shell::askYesNo(notReadyQuestion, printerErrorTitle);
+    return shell::askYesNoFresh(notReadyQuestion, printerErrorTitle);
 }
 
 // While a layout prints, a printer that stops taking bytes gets the same question; no goes
@@ -51,11 +52,13 @@ void reportFiledJob() {
     const host::PrinterPort& port = host::printerPort();
     if (!port.rendersJobs()) return;
     if (!port.renderedFile().empty()) {
-        shell::showInfo(std::string(filedJobText) + host::dosNameOf(port.renderedFile()), printerTitle);
+        shell::showInfo(std::string(filedJobText) + shell::pathForBox(host::dosNameOf(port.renderedFile())),
+                        printerTitle);
         return;
     }
     errorBeep();
-    shell::showInfo(std::string(unfiledJobText) + host::dosNameOf(port.renderDirectory()) + std::string(unfiledJobEnd),
+    shell::showInfo(std::string(unfiledJobText) + shell::pathForBox(host::dosNameOf(port.renderDirectory())) +
+                        std::string(unfiledJobEnd),
                     printerErrorTitle);
 }
 

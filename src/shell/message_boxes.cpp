@@ -110,6 +110,28 @@ std::string centredBoxText(std::string_view text) {
     return out;
 }
 
+int boxLineMax() {
+    const ui::Application* app = ui::Application::current();
+    const int columns = app && app->desktop() ? app->desktop()->width() : 80;
+    // Frame and margins take 4; the sizing rule makes the width even.
+    return std::max(sizingRules[0].minWidth, (columns - 4) & ~1);
+}
+
+std::string pathWithin(std::string_view path, size_t width) {
+    if (path.size() <= width) return std::string(path);
+    constexpr std::string_view cutMark = "...";
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return std::string(path);
+    const std::string_view name = path.substr(slash);
+    if (name.size() + cutMark.size() >= width) return std::string(cutMark) + std::string(name);
+    std::string_view folder = path.substr(0, path.size() - name.size());
+    folder.remove_prefix(folder.size() - (width - cutMark.size() - name.size()));
+    if (const size_t whole = folder.find('/'); whole != std::string_view::npos) folder.remove_prefix(whole);
+    return std::string(cutMark) + std::string(folder) + std::string(name);
+}
+
+std::string pathForBox(std::string_view path) { return pathWithin(path, static_cast<size_t>(boxLineMax())); }
+
 std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title) {
     auto d = makeSizedBox(BoxKind::info, text, title);
     const int w = d->width(), h = d->height(), left = (w - buttonWidth) / 2;
@@ -171,6 +193,12 @@ bool waitBoxOpen() { return shownWaitBox != nullptr; }
 
 bool askYesNo(std::string_view text, std::string_view title) {
     return runOnDesktop(makeYesNoBox(text, title)) != ui::cmCancel;
+}
+
+bool askYesNoFresh(std::string_view text, std::string_view title) {
+    ui::Application* app = ui::Application::current();
+    if (app && app->desktop()) app->dropTypedAheadAtNextEvent();
+    return askYesNo(text, title);
 }
 
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,

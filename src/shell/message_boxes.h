@@ -26,6 +26,15 @@ ui::Rect boxBounds(BoxKind kind, std::string_view text);
 // A centring mark at the start and after every carriage return.
 std::string centredBoxText(std::string_view text);
 
+// The widest line a box shows whole on the desktop as it is now (80 columns: 76).
+int boxLineMax();
+// A path as one line of at most width characters: the file's own name (after the last '/')
+// whole, the folder before it shortened at its front, from a whole folder name on where one
+// fits (".../etiketten/druck-0001.pdf"). A name too long for width is shown whole all the same.
+std::string pathWithin(std::string_view path, size_t width);
+// The path shortened to a whole line of a box on the desktop.
+std::string pathForBox(std::string_view path);
+
 // The boxes, built but not run (the operations below run them).
 std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title);
 std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view title);
@@ -48,6 +57,9 @@ void closeWaitBox();
 bool waitBoxOpen();
 // True only for "~J~a"; Enter (the default "~N~ein"), Esc and the close box answer no.
 bool askYesNo(std::string_view text, std::string_view title);
+// askYesNo that only keys pressed once the box is on the screen answer: what was typed
+// before (a second Esc meant for what came before) is dropped.
+bool askYesNoFresh(std::string_view text, std::string_view title);
 // The text typed, or the empty text when cancelled.
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
                     std::string_view labelText);

@@ -150,6 +150,11 @@ bool HeadlessTerminal::waitEvent(InputEvent& out, int timeoutMs) {
     }
 }
 
+bool HeadlessTerminal::takeTypedAhead(InputEvent& out) {
+    if (script_.steps_.empty() || script_.steps_.front().kind != ScriptStep::Kind::Event) return false;
+    return waitEvent(out, 0);
+}
+
 std::string HeadlessTerminal::rowText(int y) const {
     if (y < 0 || y >= screen_.height()) return {};
     return screen_.rowText(y);

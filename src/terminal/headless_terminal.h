@@ -15,6 +15,8 @@
 //  - a wait step stands for the user doing nothing: the clock advances by the timeout
 //    (the whole rest of the wait for a negative timeout, at least 1 ms for a timeout of 0),
 //    the step shrinks by as much, and waitEvent() returns false;
+//  - takeTypedAhead() takes only the event steps that follow at once: a call or wait step
+//    stands for the user looking at the screen, and events after it come after that look;
 //  - an empty script throws ScriptExhausted, whose what() shows the last screen, so a test
 //    whose program still waits for input fails instead of hanging.
 #include <deque>
@@ -96,6 +98,7 @@ public:
     void removePicture() override { pictureShown_ = false; }
     bool takeOutputLoss() override { return std::exchange(outputLost_, false); }
     bool waitEvent(InputEvent& out, int timeoutMs) override;
+    bool takeTypedAhead(InputEvent& out) override;
     void setDoubleClickTicks(int ticks) override { doubleClickTicks_ = ticks; }
     void setButtonsSwapped(bool swapped) override { buttonsSwapped_ = swapped; }
     void suspend() override {

@@ -39,6 +39,12 @@ constexpr char leaveBytes[] = "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1
     "\x1b" "7\x1b[r\x1b" "8";  // the normal screen's region too, the cursor kept where it is
 // clang-format on
 
+// Alt as an ESC prefix (xterm's metaSendsEscape), so Alt keys work in a stock xterm: the
+// terminal's own setting is saved first and put back whenever the terminal is given back.
+// The Linux console sends Alt that way already and has neither sequence.
+constexpr char altEnterBytes[] = "\x1b[?1036s\x1b[?1036h";
+constexpr char altLeaveBytes[] = "\x1b[?1036r";
+
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
     int pipeRead = -1;
@@ -48,9 +54,12 @@ struct SignalState {
     termios saved{};
     termios raw{};
     volatile sig_atomic_t wanted = 0;       // the program holds the terminal (not suspended)
-    volatile sig_atomic_t deferEnding = 0;  // a hang-up or SIGTERM goes to the ending handler first
+    volatile sig_atomic_t deferEnding = 0;  // an ending signal goes to the ending handler first
     volatile sig_atomic_t endingSignal = 0;
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
+    void (*crashSave)() = nullptr;
+    void (*crashReport)() = nullptr;
+    bool altPrefix = false;  // the Alt mode is asked for
 };
 SignalState sig;
 
@@ -59,7 +68,16 @@ SignalState sig;
 constexpr int fatalSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
                                 SIGABRT, SIGILL,    SIGTRAP, SIGSYS,  SIGXCPU, SIGALRM,  SIGUSR1,
                                 SIGUSR2, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
+// Those a fault of the program raises: the program's state may be broken, so nothing waits for
+// the event loop.
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL, SIGTRAP, SIGSYS};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+bool isCrash(int s) {
+    for (int c : crashSignals)
+        if (c == s) return true;
+    return false;
+}
 struct sigaction previous[NSIG];
 
 // A terminal stuck this long without taking a byte is given up on.
@@ -89,6 +107,7 @@ bool rawWrite(int fd, const char* bytes, size_t len) {
 void giveBack() {
     if (!sig.active) return;
     sig.active = 0;
+    if (sig.altPrefix) rawWrite(sig.fd, altLeaveBytes, sizeof altLeaveBytes - 1);
     rawWrite(sig.fd, leaveBytes, sizeof leaveBytes - 1);
     ::tcsetattr(sig.inFd, TCSADRAIN, &sig.saved);
 }
@@ -97,6 +116,7 @@ void takeAgain() {
     if (sig.active || !sig.wanted) return;
     ::tcsetattr(sig.inFd, TCSADRAIN, &sig.raw);
     rawWrite(sig.fd, enterBytes, sizeof enterBytes - 1);
+    if (sig.altPrefix) rawWrite(sig.fd, altEnterBytes, sizeof altEnterBytes - 1);
     sig.active = 1;
 }
 
@@ -109,8 +129,12 @@ void notify(char what) {
 }
 
 void onFatal(int s) {
+    const bool crash = isCrash(s);
+    // The texts first, from the buffers as they stand, before anything else may fail.
+    if (crash && sig.crashSave) sig.crashSave();
     giveBack();
-    if (sig.deferEnding && (s == SIGHUP || s == SIGTERM)) {
+    if (crash && sig.crashReport) sig.crashReport();
+    if (sig.deferEnding && !crash) {
         // The event wait runs the handler outside this one and then ends by the signal.
         if (!sig.endingSignal) sig.endingSignal = s;
         notify('E');
@@ -217,6 +241,7 @@ void RealTerminal::start() {
     sig.fd = outFd_;
     sig.inFd = inFd_;
     sig.raw = makeRaw(sig.saved);
+    sig.altPrefix = caps_.family != TerminalFamily::Linux;
     static bool atExitSet = false;
     if (!atExitSet) {
         std::atexit(atExitRestore);
@@ -429,6 +454,11 @@ bool RealTerminal::waitEvent(InputEvent& out, int timeoutMs) {
 void RealTerminal::setEndingHandler(std::function<void()> handler) {
     endingHandler_ = std::move(handler);
     sig.deferEnding = endingHandler_ ? 1 : 0;
+}
+
+void RealTerminal::setCrashHandlers(void (*save)(), void (*report)()) {
+    sig.crashSave = save;
+    sig.crashReport = report;
 }
 
 void RealTerminal::endBy(int signal) {

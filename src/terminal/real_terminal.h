@@ -59,10 +59,15 @@ public:
     // xterm's window-size request; true when the terminal has taken the size.
     bool requestSize(int columns, int rows) override;
     bool inputPending() const override;
-    // With a handler, a hang-up (SIGHUP, or the terminal gone) and SIGTERM are taken in the
-    // event wait: the terminal is given back, the handler runs (saving what must not be
-    // lost), then the program ends by that signal.
+    // With a handler, a hang-up (the terminal gone too) and every other signal that would end
+    // the program, except those of a crash, are taken in the event wait: the terminal is given
+    // back, the handler runs (saving what must not be lost), then the program ends by that
+    // signal.
     void setEndingHandler(std::function<void()> handler);
+    // At a crash signal, save runs in the signal handler before anything else and report once
+    // the terminal is given back; both must be async-signal-safe. Then the program ends by
+    // that signal.
+    static void setCrashHandlers(void (*save)(), void (*report)());
 
 private:
     void endBy(int signal);

@@ -24,6 +24,8 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
         caps.family = TerminalFamily::Rxvt;
     else if (termName.starts_with("linux"))
         caps.family = TerminalFamily::Linux;
+    caps.multiplexer =
+        !get("TMUX").empty() || !get("STY").empty() || termName.starts_with("screen") || termName.starts_with("tmux");
     return caps;
 }
 

@@ -11,9 +11,11 @@ struct TerminalCaps {
     bool colour = true;  // false: monochrome palette wanted
     ColourMode colourMode = ColourMode::Ansi16;
     TerminalFamily family = TerminalFamily::Xterm;
+    // Inside tmux or GNU screen, which may take an unknown query for something else.
+    bool multiplexer = false;
 };
 
-// Reads TERM, COLORTERM and NO_COLOR through the lookup (nullptr = not set).
+// Reads TERM, COLORTERM, NO_COLOR, TMUX and STY through the lookup (nullptr = not set).
 TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv);
 // The same from the process environment.
 TerminalCaps detectCaps();

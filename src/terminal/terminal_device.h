@@ -1,5 +1,6 @@
 #pragma once
 // The one interface the framework talks to: the real terminal or its headless twin.
+#include "terminal/input_decoder.h"
 #include "terminal/input_event.h"
 #include "terminal/picture.h"
 #include "terminal/screen_buffer.h"
@@ -28,6 +29,12 @@ public:
 
     // Waits up to timeoutMs (0 = just look) for the next event; false when none came.
     virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;
+    // The next event that has already come, for a caller that drops what was typed ahead;
+    // false when none has. A sequence already begun (a lone Esc) is waited for.
+    virtual bool takeTypedAhead(InputEvent& out) {
+        if (waitEvent(out, 0)) return true;
+        return inputPending() && waitEvent(out, InputDecoder::escapeWaitMs);
+    }
 
     // Mouse settings the framework owns: double-click interval in ticks of 1/18.2 s.
     virtual void setDoubleClickTicks(int ticks) = 0;

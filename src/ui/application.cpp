@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "host/clock.h"
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -122,7 +123,26 @@ void Application::convert(const term::InputEvent& in, Event& out) {
     }
 }
 
+void Application::dropTypedAhead() {
+    // A key held down, or a paste, cannot keep the program here.
+    constexpr int64_t limitMs = 200;
+    const int64_t until = host::clock().monotonicMs() + limitMs;
+    term::InputEvent in;
+    while (terminal_.takeTypedAhead(in)) {
+        if (in.kind == term::InputKind::Resize) {
+            Event ignored;
+            convert(in, ignored);
+        }
+        if (host::clock().monotonicMs() >= until) break;
+    }
+}
+
 void Application::getEvent(Event& event) {
+    if (dropTypedAhead_) {
+        dropTypedAhead_ = false;
+        flushScreen();
+        dropTypedAhead();
+    }
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.pop_front();

@@ -73,6 +73,9 @@ public:
     // screen shown, then up to ms for input. Other input is passed over; true for Esc and
     // Ctrl-C, which ask the job to stop.
     bool pollWhileBusy(int ms);
+    // The next event fetch shows the screen first and then drops the keys and clicks that
+    // came before (typed ahead of a question they must not answer); a size change is taken.
+    void dropTypedAheadAtNextEvent() { dropTypedAhead_ = true; }
     // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
     void setRowLimit(int rows);
     int rowLimit() const { return rowLimit_; }
@@ -85,6 +88,7 @@ public:
 
 private:
     void convert(const term::InputEvent& in, Event& out);
+    void dropTypedAhead();
     void placeCursor();
 
     term::TerminalDevice& terminal_;
@@ -96,6 +100,7 @@ private:
     bool commandsChanged_ = false;
     int rowLimit_ = 0;
     bool idleDue_ = true;  // an event came since the last idle pass
+    bool dropTypedAhead_ = false;
     static Application* current_;
 };
 

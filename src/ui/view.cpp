@@ -71,6 +71,9 @@ Rect View::calcBounds(Point delta) const {
     sizeLimits(minSize, maxSize);
     r.right = r.left + std::max(r.width(), minSize.x);
     r.bottom = r.top + std::max(r.height(), minSize.y);
+    // The owner has its new size by now: a centred view is centred in that one.
+    if (owner_ && (options_ & ofCenterX)) r.move((owner_->width() - r.width()) / 2 - r.left, 0);
+    if (owner_ && (options_ & ofCenterY)) r.move(0, (owner_->height() - r.height()) / 2 - r.top);
     return r;
 }
 

@@ -90,8 +90,10 @@ TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
     for (const auto& c : cases) {
         dialog.requests.clear();
         std::string askedFor;
+        int askedWhy = 0;
         dialog.onRequest = [&](EditorRequest, EditorRequestArgument a) {
-            if (auto* name = std::get_if<std::string*>(&a)) askedFor = **name;
+            askedFor = editor::requestFileName(a);
+            if (auto* problem = std::get_if<editor::FileProblem>(&a)) askedWhy = problem->error;
         };
         auto view = open(c.name);
         EXPECT_EQ(view->valid(ui::cmValid), c.usable) << c.name;
@@ -99,6 +101,7 @@ TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
         EXPECT_EQ(dialog.requests, c.requests) << c.name;
         if (c.requests == std::vector<EditorRequest>{reqReadError}) {
             EXPECT_EQ(askedFor, "C:\\ordner");
+            EXPECT_EQ(askedWhy, EISDIR);
         }
     }
 }
@@ -197,6 +200,10 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     makeFile("c/texte/brief.txt", "alt\r\n");
     auto view = open("C:\\TEXTE\\BRIEF.TXT");
     type(*view, std::string(10000, 'n'));
+    int why = 0;
+    dialog.onRequest = [&](EditorRequest, EditorRequestArgument a) {
+        if (auto* problem = std::get_if<editor::FileProblem>(&a)) why = problem->error;
+    };
 
     // A disk that takes no more than 4096 bytes.
     bool written = true;
@@ -207,15 +214,18 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqWriteError});
+    EXPECT_EQ(why, EFBIG);
     EXPECT_TRUE(view->modified());
     EXPECT_EQ(contentsOf("c/texte/brief.txt"), "alt\r\n");
 
-    // The file replaced by a directory.
+    // The file replaced by a directory: that is a change on disk; saved over anyway, it fails.
     fs::remove(hostFile("c/texte/brief.txt"));
     makeDir("c/texte/brief.txt");
     dialog.requests.clear();
+    dialog.answers = {ui::cmYes};
     EXPECT_FALSE(view->save());
-    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqCreateError});
+    EXPECT_EQ(dialog.requests, (std::vector<EditorRequest>{reqChangedOnDisk, reqCreateError}));
+    EXPECT_EQ(why, EISDIR);
     EXPECT_TRUE(view->modified());
     EXPECT_TRUE(fs::is_directory(hostFile("c/texte/brief.txt")));
 }

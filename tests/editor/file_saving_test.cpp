@@ -79,7 +79,7 @@ TEST_F(FileSaving, PermissionsAreKeptAndNewFilesFollowTheUmask) {
     EXPECT_EQ(contentsOf("c/skript.sh"), "echo neu\n");
 
     mode_t old = ::umask(027);
-    SaveOutcome outcome = saveTextFile("C:\\NEU.TXT", "x", true);
+    editor::SaveResult outcome = saveTextFile("C:\\NEU.TXT", "x", true);
     ::umask(old);
     ASSERT_EQ(outcome, SaveOutcome::saved);
     EXPECT_EQ(modeOf("c/NEU.TXT"), 0640u);
@@ -126,7 +126,7 @@ protected:
         EXPECT_EQ(entriesIn("c/texte"), (std::set<std::string>{"brief.txt", "brief.BAK"}));
     }
     // The longer text saved over brief.txt by a user whom permission bits stop.
-    SaveOutcome saveAsOrdinaryUser() {
+    editor::SaveResult saveAsOrdinaryUser() {
         editortest::AsOrdinaryUser user;
         return saveTextFile(hostFile("c/texte/brief.txt"), longerText, true);
     }
@@ -135,12 +135,24 @@ protected:
     const std::string longerText = std::string(12000, 'n');
 };
 
-TEST_F(SavingFault, AReadOnlyDirectoryIsACreateError) {
+TEST_F(SavingFault, AWritableFileInAReadOnlyDirectoryIsWrittenInPlace) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0555));
-    // The file itself may be writable: it still cannot be replaced safely.
-    const SaveOutcome outcome = saveAsOrdinaryUser();
+    fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0666));
+    const editor::SaveResult outcome = saveAsOrdinaryUser();
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
+    EXPECT_EQ(outcome, SaveOutcome::saved);
+    EXPECT_EQ(contentsOf("c/texte/brief.txt"), longerText);
+    // No backup where the directory takes no file: the old one stays.
+    EXPECT_EQ(contentsOf("c/texte/brief.BAK"), oldBackup);
+    EXPECT_EQ(entriesIn("c/texte"), (std::set<std::string>{"brief.txt", "brief.BAK"}));
+}
+
+TEST_F(SavingFault, AReadOnlyFileInAReadOnlyDirectoryIsACreateError) {
+    fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0555));
+    const editor::SaveResult outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
+    EXPECT_EQ(outcome.error, EACCES);
     expectUntouched();
 }
 
@@ -148,7 +160,7 @@ TEST_F(SavingFault, AReadOnlyFileIsACreateError) {
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0777));
     fs::permissions(hostFile("c/texte/brief.txt"), static_cast<fs::perms>(0444));
     // The directory would allow replacing it, but a read-only file is not overwritten.
-    const SaveOutcome outcome = saveAsOrdinaryUser();
+    const editor::SaveResult outcome = saveAsOrdinaryUser();
     fs::permissions(hostFile("c/texte"), static_cast<fs::perms>(0755));
     EXPECT_EQ(outcome, SaveOutcome::createError);
     expectUntouched();
@@ -170,7 +182,7 @@ TEST_F(SavingFault, AVanishedDirectoryIsACreateError) {
 
 TEST_F(SavingFault, AFileSizeLimitStopsTheWriteHalfWay) {
     // The kernel refuses bytes beyond the limit as a full disk would.
-    SaveOutcome outcome;
+    editor::SaveResult outcome;
     {
         hosttest::FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.active());

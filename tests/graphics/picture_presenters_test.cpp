@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,15 +61,53 @@ TEST(PresenterChoice, FromTheSetting) {
 
 TEST(PicturePresenters, TheTerminalIsAskedOnceWhenTheFirstPictureIsShown) {
     std::vector<std::string> asked;
-    auto presenter = makePresenter({}, BlockColours::ansi16, [&](const std::string& request) {
-        asked.push_back(request);
-        return std::string("\x1b[?62;4c");
-    });
+    auto presenter = makePresenter(
+        {}, BlockColours::ansi16,
+        [&](const std::string& request) {
+            asked.push_back(request);
+            return std::string("\x1b[?62;4c");
+        },
+        false);
     EXPECT_TRUE(asked.empty()) << "nothing is asked before a picture is shown";
     const term::Picture picture(64, 35, 4);
     EXPECT_TRUE(presenter->show(picture, {0, 0, 8, 4}, {8, 16}).starts_with("\x1b[1;1H\x1bP"));
     presenter->show(picture, {0, 0, 8, 4}, {8, 16});
-    EXPECT_EQ(asked, std::vector<std::string>{presenterQuery()});
+    EXPECT_EQ(asked, std::vector<std::string>{attributesQuery()});
+}
+
+TEST(PresenterChoice, TheKittyQueryOnlyWhereNoMultiplexerAndTheAttributesAllowIt) {
+    const std::string kittyOk = "\x1b_Gi=" + std::to_string(kittyImageId + 1) + ";OK\x1b\\";
+    struct Case {
+        const char* what;
+        bool multiplexed;
+        std::string attributes;  // the answer to the attributes request alone
+        std::string both;        // the answer to the kitty query and the attributes request
+        PresenterKind kind;
+        bool kittyAsked;
+    } cases[] = {
+        {"kitty", false, "\x1b[?62;c", kittyOk + "\x1b[?62;c", PresenterKind::kitty, true},
+        {"VT220 class, no kitty", false, "\x1b[?62;22c", "\x1b[?62;22c", PresenterKind::blocks, true},
+        {"sixel", false, "\x1b[?63;1;4c", "", PresenterKind::sixel, false},
+        {"VT100 class", false, "\x1b[?1;2c", kittyOk + "\x1b[?1;2c", PresenterKind::blocks, false},
+        {"Linux console", false, "\x1b[?6c", kittyOk + "\x1b[?6c", PresenterKind::blocks, false},
+        {"no answer", false, "", kittyOk, PresenterKind::blocks, false},
+        {"tmux", true, "\x1b[?1;2c", kittyOk + "\x1b[?1;2c", PresenterKind::blocks, false},
+        {"tmux with a newer class", true, "\x1b[?65;1;9c", kittyOk + "\x1b[?65;1;9c", PresenterKind::blocks, false},
+        {"tmux with sixel", true, "\x1b[?61;4c", "", PresenterKind::sixel, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        const PresenterKind kind = choosePresenter(
+            [&](const std::string& request) {
+                asked.push_back(request);
+                return request == attributesQuery() ? c.attributes : c.both;
+            },
+            c.multiplexed);
+        EXPECT_EQ(kind, c.kind) << c.what;
+        const bool kittyAsked = std::find(asked.begin(), asked.end(), presenterQuery()) != asked.end();
+        EXPECT_EQ(kittyAsked, c.kittyAsked) << c.what;
+        EXPECT_EQ(asked.front(), attributesQuery()) << c.what;
+    }
 }
 
 TEST(PicturePresenters, SixelFillsTheAreaInPixelsOfItsCells) {

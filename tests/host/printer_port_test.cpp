@@ -205,6 +205,45 @@ TEST_F(PrinterPortTest, CommandThatFailsIsReportedAtTheEndOfTheJob) {
     EXPECT_FALSE(port.endJob());
 }
 
+TEST_F(PrinterPortTest, CommandThatFailsGivesWhatItWroteOnItsStandardErrorAsReason) {
+    struct Case {
+        const char* what;
+        std::string command;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a refused queue", "|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
+         "ended with status 1 (standard error: lp: The printer or class does not exist.)"},
+        // (it may end before the job is written or after)
+        {"a missing program", "|no_such_printer_program_here",
+         "(standard error: sh: 1: no_such_printer_program_here: not found)"},
+        // far more than a pipe holds, written before the job is read: nothing waits on it
+        {"a chatty command", "|seq 1 200000 >&2; cat > /dev/null; exit 2",
+         "ended with status 2 (standard error: 199996 / 199997 / 199998 / 199999 / 200000)"},
+        {"a command that stops reading", "|echo 'kein Papier' >&2; exit 4",
+         "before reading the whole job (standard error: kein Papier)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::PrinterPort port(c.command);
+        ASSERT_TRUE(port.beginJob());
+        port.send(c.reason.find("before reading") == std::string::npos ? std::string("abc") : bigJob);
+        const std::string reason = port.endJob().describe();
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+    // A command that succeeds has said nothing that matters, and the next job starts afresh.
+    host::PrinterPort port("|cat > /dev/null; echo request id is Q-1 >&2; test -e '" + path("fail") + "'");
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_FALSE(port.endJob());
+    hosttest::put(path("fail"), "");
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_TRUE(port.endJob());
+    fs::remove(path("fail"));
+    ASSERT_TRUE(port.beginJob());
+    EXPECT_EQ(port.endJob().describe(), "the command cat > /dev/null; echo request id is Q-1 >&2; test -e '" +
+                                            path("fail") + "' ended with status 1 (standard error: request id is Q-1)");
+}
+
 TEST_F(PrinterPortTest, EmptyCommandIsNotReady) {
     for (const char* target : {"|", "|   ", ""}) {
         SCOPED_TRACE(target);

@@ -173,13 +173,18 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
         EXPECT_EQ(clock.waits.back().ms, 200) << "the file error tone";
     };
     started();
-    saveAs(term::kbF2, "kein_ordner/NEU.ZAK").call(expectMessage).key(term::kbEnter);
+    // and under it the reason
+    saveAs(term::kbF2, "kein_ordner/NEU.ZAK")
+        .call(expectMessage)
+        .call([&] { expectOnScreen("Ein Teil des Namens ist kein Verzeichnis."); })
+        .key(term::kbEnter);
     // The disk fills up while writing (a file size limit stands in for it).
     std::optional<hosttest::FileSizeLimit> limit;
     then([&] { limit.emplace(100); });
     saveAs(term::kbF2, "ALT.ZAK")
         .call([&] { limit.reset(); })
         .call(expectMessage)
+        .call([&] { expectOnScreen("Die Datei w\x81rde zu gro\xE1."); })
         .key(term::kbEnter)
         .call([&] { expectNoBox(); })
         .key(term::kbAltX);
@@ -187,7 +192,7 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     fs::remove(log);
-    EXPECT_NE(reasons.find("saving a data file: creating a new file in " + (dir / "kein_ordner").string() +
+    EXPECT_NE(reasons.find("saving a data file: looking at " + (dir / "kein_ordner" / "NEU.ZAK").string() +
                            ": Not a directory\n"),
               std::string::npos)
         << reasons;

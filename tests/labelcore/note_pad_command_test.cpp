@@ -144,7 +144,8 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
     const Case cases[] = {
         {"a directory called NOTIZ.TXT",
          [&] { fs::create_directory(dir / "NOTIZ.TXT"); },
-         {"Die Datei", "konnte nicht gelesen werden.", "Das Notizblatt bleibt geschlossen."},
+         {"Die Datei", "konnte nicht gelesen werden.", "Das Notizblatt bleibt geschlossen.",
+          "Das ist ein Verzeichnis."},
          true},
         {"longer than the editor holds",
          [&] { put(dir / "NOTIZ.TXT", std::string(70000, 'x')); },
@@ -204,10 +205,11 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
     const std::vector<std::string> createLines{"Die Datei", "konnte nicht angelegt werden.",
                                                // clang-format off
-                                               "Verzeichnis \x81" "berpr\x81" "fen !", "Der Text bleibt im Notizblatt."};
+                                               "Verzeichnis \x81" "berpr\x81" "fen !", "Der Text bleibt im Notizblatt.",
+                                               "Ein Teil des Namens ist kein Verzeichnis."};
     // clang-format on
     const std::vector<std::string> writeLines{"Die Datei", "konnte nicht geschrieben werden.",
-                                              "Der Text bleibt im Notizblatt."};
+                                              "Der Text bleibt im Notizblatt.", "Die Datei w\x81rde zu gro\xE1."};
     std::optional<hosttest::FileSizeLimit> limit;
     auto expectBox = [&](const std::vector<std::string>& expected) {
         std::vector<std::string> lines = errorBoxLines();

@@ -561,12 +561,12 @@ protected:
         host::setJobRenderer(nullptr);
         PrintFrame::TearDown();
     }
-    void fileJobs(bool succeed) {
-        host::setJobRenderer([this, succeed](const std::string& folder, std::string_view job) {
+    void fileJobs(bool succeed, const fs::path& folder = "Ablage") {
+        host::setJobRenderer([this, succeed](const std::string& in, std::string_view job) {
             jobs.emplace_back(job);
-            return succeed ? std::optional<std::string>(folder + "/druck-0007.pdf") : std::nullopt;
+            return succeed ? std::optional<std::string>(in + "/druck-0007.pdf") : std::nullopt;
         });
-        usePort("pdf:" + (dir / "Ablage").string());
+        usePort("pdf:" + (dir / folder).string());
     }
     std::vector<std::string> jobs;
 };
@@ -613,6 +613,47 @@ TEST_F(FiledPrintFrame, AJobThatCouldNotBeFiledIsAnError) {
     EXPECT_TRUE(
         reasons.ends_with(" print job not filed: the job could not be filed in " + (dir / "Ablage").string() + "\n"))
         << reasons;
+}
+
+TEST_F(FiledPrintFrame, ALongFolderIsShortenedAtItsFrontAndTheFilesNameShownWhole) {
+    // 90 characters and more: the box would be wider than the screen
+    const fs::path folder = fs::path("Ablage") / std::string(30, 'a') / "Etiketten-fuer-die-Kueche-und-den-Keller";
+    struct Case {
+        bool filed;
+        const char* box;
+        const char* title;
+        std::string line;  // the path's line, between the box's sides
+    };
+    const Case cases[] = {
+        {true, "Der Druck steht in der Datei", "Drucker",
+         ".../Etiketten-fuer-die-Kueche-und-den-Keller/druck-0007.pdf"},
+        {false, "Der Druck konnte nicht als PDF-Datei", "Fehler",
+         ".../" + std::string(30, 'a') + "/Etiketten-fuer-die-Kueche-und-den-Keller"},
+    };
+    fillDiskLabel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        fileJobs(c.filed, folder);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('j');
+        expectBox(c.box, c.title)
+            .call([&] {
+                int x = 0, y = 0;
+                ASSERT_TRUE(find(c.line, x, y)) << t.dump();
+                // the whole line within the box, the box within the screen
+                const std::string r = row(y);
+                const size_t left = r.find('\xBA'), right = r.rfind('\xBA');
+                ASSERT_NE(left, std::string::npos) << t.dump();
+                EXPECT_LT(left, static_cast<size_t>(x));
+                EXPECT_GT(right, x + c.line.size());
+                EXPECT_EQ(r.find_first_not_of(' ', left + 1), static_cast<size_t>(x)) << "centred text";
+            })
+            .key(term::kbEnter);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('n');
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+    }
 }
 
 TEST_F(FiledPrintFrame, OtherPrintersShowNoBox) {

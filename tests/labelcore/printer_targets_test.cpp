@@ -191,8 +191,10 @@ TEST_F(PrinterTargets, CommandsThatFailAreShownAndTheRetrySendsTheWholeJob) {
     unsetenv("ZAK_DEBUG_LOG");
     const std::string reasons = contents(log);
     // (a missing command may end before the printer check or after it: either is a failure)
-    for (const char* reason : {": the command sh ./printer.sh ended with status 127", "ended with status 0 with 4",
-                               "ended with status 3", "ended with status 1 with"})
+    // The command's own words come with it.
+    for (const char* reason : {": the command sh ./printer.sh ended with status 127",
+                               "(standard error: ./printer.sh: 1: no_such_printer_command_here: not found)\n",
+                               "ended with status 0 with 4", "ended with status 3", "ended with status 1 with"})
         EXPECT_NE(reasons.find(reason), std::string::npos) << reason << " in\n" << reasons;
     EXPECT_EQ(std::count(reasons.begin(), reasons.end(), '\n'), 4) << reasons;
 }
@@ -299,6 +301,79 @@ TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionA
     printDiskLabel35();
     EXPECT_TRUE(script().empty());
     EXPECT_GE(stuckSince, 0) << "the port never made the job wait";
+}
+
+// A reader that never reads, the default time-out of 30 s, and the program's own waits:
+// Esc on the stuck job brings the question at once.
+class TypedAhead : public PrinterTargets {
+protected:
+    void SetUp() override {
+        PrinterTargets::SetUp();
+        fifo = dir / "lp.fifo";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        reader.emplace(fifo, 0);
+        usePort(fifo.string());
+        records::record<records::DiskLabel35Data>.copies = "5000";  // far more than the pipe holds
+        printer::setJobWaitHook([this](int ms) { return app->pollWhileBusy(ms); });
+    }
+    void TearDown() override {
+        reader.reset();
+        PrinterTargets::TearDown();
+    }
+    // The dialog as it is, ready, two seconds of the printer taking nothing, then Esc and
+    // what else was typed before the question could show.
+    void stopStuckJob(const std::vector<uint16_t>& typedAhead) {
+        script().key(term::kbEsc).key('j').wait(2000).key(term::kbEsc);
+        for (uint16_t key : typedAhead) script().key(key);
+        script().call([&] {
+            // shown on the terminal, and still waiting for its answer
+            EXPECT_TRUE(t.screenContains(notReady)) << t.dump();
+        });
+    }
+    // Gives up at the question: the dialog comes back, and no ends the command.
+    void giveUp() {
+        script().wait(100).key('j');
+        script().call([&] { EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump(); }).key(term::kbEsc);
+        script().key('n');
+    }
+
+    fs::path fifo;
+    std::optional<PipeReader> reader;
+};
+
+TEST_F(TypedAhead, KeysTypedBeforeThePrinterQuestionShowsDoNotAnswerIt) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> typedAhead;
+    };
+    const Case cases[] = {
+        {"Esc once", {}},
+        {"Esc twice", {term::kbEsc}},
+        {"Esc three times", {term::kbEsc, term::kbEsc}},
+        {"Esc, then Enter", {term::kbEnter}},
+        {"Esc, then n and j", {'n', 'j'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tones = 0;
+        stopStuckJob(c.typedAhead);
+        giveUp();
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+        EXPECT_EQ(tones, 1);
+    }
+}
+
+TEST_F(TypedAhead, TheQuestionsOwnKeysKeepTheirMeaning) {
+    // Esc once the question shows is no: the job waits on, asked again only at the time-out.
+    stopStuckJob({term::kbEsc});
+    script().wait(100).key(term::kbEsc);
+    script().wait(20000).call([&] { EXPECT_FALSE(onScreen(notReady)) << t.dump(); });
+    script().wait(11000).call([&] { EXPECT_TRUE(t.screenContains(notReady)) << t.dump(); });
+    giveUp();
+    printDiskLabel35();
+    EXPECT_TRUE(script().empty());
+    EXPECT_EQ(tones, 2);
 }
 
 }  // namespace

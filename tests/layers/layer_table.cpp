@@ -32,7 +32,8 @@ const std::vector<FolderUses> table{
     {"printer", {"records", "text", "host", "kit"}},
     {"print/labels", layoutUses},
     {"print/forms", layoutUses},
-    {"escp", {"graphics", "text", "host"}},
+    {"sheets", {}},  // the label-sheet database: plain data, read from XML
+    {"escp", {"sheets", "graphics", "text", "host"}},
     {"accessories", {"ui", "text", "host", "terminal", "kit"}},
     {"dialogs", {"records", "ui", "text", "host", "terminal", "kit"}},
     {"editor", {"ui", "text", "host", "terminal", "kit"}},
@@ -43,7 +44,7 @@ const std::vector<FolderUses> table{
     {"editorapp", editorappUses},
     {"apps/zak", plus("labelcore", labelcoreUses)},
     {"apps/mur", plus("editorapp", editorappUses)},
-    {"apps/escp2pdf", {"escp", "graphics", "text", "host"}},
+    {"apps/escp2pdf", {"escp", "sheets", "graphics", "text", "host"}},
     {"tools", {"accessories", "text", "host", "kit"}},
 };
 

@@ -90,6 +90,29 @@ std::ostream& operator<<(std::ostream& os, const ButtonAt& b) {
               << (b.isDefault ? " default" : "");
 }
 
+TEST(BoxText, APathTooLongForALineKeepsTheFilesNameAndShortensItsFolderAtTheFront) {
+    struct Case {
+        const char* path;
+        size_t width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/ich/etiketten/druck-0001.pdf", 34, "/home/ich/etiketten/druck-0001.pdf"},  // fits as it is
+        {"/home/ich/etiketten/druck-0001.pdf", 33, ".../ich/etiketten/druck-0001.pdf"},
+        {"/home/ich/etiketten/druck-0001.pdf", 29, ".../etiketten/druck-0001.pdf"},  // from a whole folder on
+        {"/home/ich/etiketten/druck-0001.pdf", 24, "...ketten/druck-0001.pdf"},      // no whole folder fits
+        {"/home/ich/etiketten/druck-0001.pdf", 18, ".../druck-0001.pdf"},
+        {"/home/ich/etiketten/druck-0001.pdf", 10, ".../druck-0001.pdf"},  // the name is never cut
+        {"druck-0001.pdf", 8, "druck-0001.pdf"},                           // no folder to shorten
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width));
+        EXPECT_EQ(pathWithin(c.path, c.width), c.shown);
+    }
+    // Without a desktop, the 80 columns of a DOS screen.
+    EXPECT_EQ(boxLineMax(), 76);
+}
+
 TEST(BoxLayout, InfoBoxHasItsOkButtonCentredOnTheBottomRows) {
     // clang-format off
     auto d = makeInfoBox("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");

@@ -45,9 +45,11 @@ const std::string enterBytes = joined({
     "\x1b[?25l",                   // cursor hidden
     "\x1b[?1002h", "\x1b[?1006h",  // button-event mouse, SGR reports
     "\x1b[?2004h",                 // bracketed paste
+    "\x1b[?1036s", "\x1b[?1036h",  // the terminal's Alt setting saved, then Alt as ESC prefix
 });
 // And what it changed goes back to the defaults when it lets go.
 const std::string leaveBytes = joined({
+    "\x1b[?1036r",  // the terminal's own Alt setting back
     "\x1b[0m", "\x1b[r", "\x1b[?2004l", "\x1b[?1006l", "\x1b[?1002l", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h",
     "\x1b[?1049l",
     // clang-format off
@@ -494,6 +496,43 @@ TEST(RealTerminal, StopsWithTerminalGivenBackAndRedrawsAfterContinue) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "no redraw after continuing";
     EXPECT_EQ(pty.output(), enterBytes + leaveBytes);
     EXPECT_TRUE(pty.cooked());
+}
+
+TEST(RealTerminal, TheLinuxConsoleIsNotAskedForTheAltMode) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    TerminalCaps caps;
+    caps.family = TerminalFamily::Linux;
+    {
+        RealTerminal t(pty.slave, pty.slave, caps);
+        const std::string entered = pty.output();
+        EXPECT_EQ(entered.find("1036"), std::string::npos) << entered;
+        EXPECT_EQ(entered, enterBytes.substr(0, enterBytes.find("\x1b[?1036s")));
+    }
+    EXPECT_EQ(pty.output(), leaveBytes.substr(leaveBytes.find("\x1b[0m")));
+}
+
+TEST(TerminalCaps, AMultiplexerFromItsVariablesOrTerminalType) {
+    struct Case {
+        const char* term;
+        const char* tmux;
+        const char* sty;
+        bool multiplexer;
+    } cases[] = {
+        {"xterm-256color", nullptr, nullptr, false}, {"xterm-256color", "/tmp/tmux-0/default,123,0", nullptr, true},
+        {"xterm", nullptr, "123.pts-1.host", true},  {"xterm", "", "", false},
+        {"screen", nullptr, nullptr, true},          {"screen.xterm-256color", nullptr, nullptr, true},
+        {"tmux-256color", nullptr, nullptr, true},   {"linux", nullptr, nullptr, false},
+        {nullptr, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "TERM" ? c.term : n == "TMUX" ? c.tmux : n == "STY" ? c.sty : nullptr;
+        });
+        EXPECT_EQ(caps.multiplexer, c.multiplexer)
+            << (c.term ? c.term : "(unset)") << " TMUX=" << (c.tmux ? c.tmux : "-") << " STY=" << (c.sty ? c.sty : "-");
+    }
 }
 
 TEST(TerminalCaps, ColoursAndFamilyFromEnvironment) {

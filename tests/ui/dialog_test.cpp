@@ -244,3 +244,24 @@ TEST_F(DialogTest, AGroupThatIsNotFocusedKeepsKeysFromItsCurrentChild) {
     EXPECT_EQ(name->typed, "q");
     EXPECT_EQ(pair->inner->typed, "w");
 }
+
+TEST_F(DialogTest, ACentredDialogStaysCentredWhenTheTerminalChangesSize) {
+    // 30 x 10 box; the desktop is the screen less the menu bar and the status line.
+    struct Case {
+        int columns, rows;
+        Rect bounds;
+    } cases[] = {
+        {80, 25, Rect(25, 6, 55, 16)},    // inserted: (80 - 30) / 2, (23 - 10) / 2
+        {120, 40, Rect(45, 14, 75, 24)},  // desktop 120 x 38
+        {60, 20, Rect(15, 4, 45, 14)},    // desktop 60 x 18
+        {20, 8, Rect(-5, -2, 25, 8)},     // smaller than the box: centred all the same
+        {80, 25, Rect(25, 6, 55, 16)},
+    };
+    owned->setOptions(ofCentered, true);
+    for (const Case& c : cases)
+        script().resize(c.columns, c.rows).wait(1).call([&, c] {
+            EXPECT_EQ(dialog->getBounds(), c.bounds) << c.columns << "x" << c.rows;
+        });
+    script().key(term::kbEsc);
+    EXPECT_EQ(runDialog(), cmCancel);
+}

@@ -40,4 +40,27 @@ TEST(TypedAhead, KeysAlreadyInAreShownWithOneRedraw) {
     app.run();
 }
 
+TEST(TypedAhead, WhatCameBeforeTheScreenShowsCanBeDroppedOnceAndASizeChangeAmongItIsTaken) {
+    term::HeadlessTerminal terminal;
+    uitest::TestApp app(terminal);
+    app.init();
+    const int before = terminal.presentCount();
+    // typed ahead: every event step before the first look at the screen
+    terminal.script().typeText("nj").resize(100, 30).key(term::kbEsc).mouseClick(3, 3);
+    terminal.script().call([&] { EXPECT_GT(terminal.presentCount(), before) << "dropped before it was shown"; });
+    terminal.script().key('x').key('y');
+    app.dropTypedAheadAtNextEvent();
+    ui::Event e;
+    app.getEvent(e);
+    ASSERT_EQ(e.what, ui::evKeyDown);
+    EXPECT_EQ(e.keyDown.keyCode, 'x');
+    EXPECT_EQ(app.screen().width(), 100);
+    EXPECT_EQ(app.screen().height(), 30);
+    // only the one fetch drops anything
+    app.getEvent(e);
+    ASSERT_EQ(e.what, ui::evKeyDown);
+    EXPECT_EQ(e.keyDown.keyCode, 'y');
+    EXPECT_TRUE(terminal.script().empty());
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "manual_layout.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include "text/cp437.h"
 
@@ -71,6 +73,7 @@ public:
                 i = paragraph(i);
             }
         }
+        keep_.reset();  // the last page keeps what it has
         if (!body_.empty() || pages_ == 0) endPage();
         return chapters_;
     }
@@ -78,8 +81,10 @@ public:
 private:
     void error(int line, std::string message) { out_.errors.push_back({line, std::move(message)}); }
 
-    void put(const std::string& cp437, int sourceLine) {
+    // A line of text counts towards what the pending heading or lead-in introduces.
+    void put(const std::string& cp437, int sourceLine, bool isText = true) {
         if (body_.size() >= static_cast<size_t>(bodyLines)) endPage();
+        if (keep_ && isText && !cp437.empty()) ++keep_->followers;
         std::string line = cp437.empty() ? "" : std::string(leftMargin, ' ') + cp437;
         line.erase(line.find_last_not_of(' ') + 1);
         if (line.size() > static_cast<size_t>(maxColumns)) error(sourceLine, "a line wider than 80 columns");
@@ -101,20 +106,39 @@ private:
         if (!body_.empty() && body_.size() + static_cast<size_t>(lines) > static_cast<size_t>(bodyLines)) endPage();
     }
 
-    void chapter(const SourceLine& s) {
-        if (!body_.empty()) endPage();
-        const std::string title = cp437(trimmed(s.text.substr(2)), s.line);
-        chapters_.push_back({title, pages_ + 1});
-        put(title, s.line);
-        put(std::string(title.size(), '='), s.line);
+    // A heading or a lead-in line goes to the next page with what it introduces unless at
+    // least keptFollowers lines of that stay beside it. A heading right after another joins it.
+    void keepWithNext(size_t from) {
+        if (keep_ && keep_->followers < keptFollowers)
+            keep_->followers = 0;
+        else
+            keep_ = Keep{from, 0};
     }
 
-    void section(const SourceLine& s) {
-        keepTogether(5);
-        const std::string title = cp437(trimmed(s.text.substr(3)), s.line);
-        put(title, s.line);
-        put(std::string(title.size(), '-'), s.line);
+    void heading(const std::string& title, char rule, int line) {
+        if (!keep_ || keep_->followers >= keptFollowers) keepTogether(2 + 1 + keptFollowers);
+        const size_t from = body_.size();
+        put(title, line, false);
+        put(std::string(title.size(), rule), line, false);
+        keepWithNext(from);
     }
+
+    void chapter(const SourceLine& s) {
+        // Two empty lines before a chapter; it takes a new page only when it would begin in
+        // the page's last third, or after the title page.
+        while (!body_.empty() && body_.back().empty()) body_.pop_back();
+        if (!body_.empty() && (chapters_.empty() || body_.size() + 2 >= static_cast<size_t>(chapterStartLimit)))
+            endPage();
+        if (!body_.empty()) {
+            put("", 0);
+            put("", 0);
+        }
+        const std::string title = cp437(trimmed(s.text.substr(2)), s.line);
+        chapters_.push_back({title, pages_ + 1});
+        heading(title, '=', s.line);
+    }
+
+    void section(const SourceLine& s) { heading(cp437(trimmed(s.text.substr(3)), s.line), '-', s.line); }
 
     void tableOfContents() {
         for (const Chapter& c : contents_) {
@@ -147,11 +171,30 @@ private:
         for (size_t k = 1; k < lines.size(); ++k) lines[k] = std::string(hang, ' ') + lines[k];
         // A short paragraph stays whole; a long one leaves no single line behind.
         keepTogether(lines.size() <= 6 ? static_cast<int>(lines.size()) : 2);
+        const size_t from = body_.size();
         for (const std::string& l : lines) put(l, first);
+        if (text.back() == ':') keepWithNext(from);
         return i;
     }
 
     void endPage() {
+        // A heading or lead-in with too little after it moves on, unless it heads the page.
+        std::vector<std::string> carried;
+        if (keep_ && keep_->followers < keptFollowers && keep_->from > 0 && keep_->from < body_.size()) {
+            carried.assign(body_.begin() + static_cast<std::ptrdiff_t>(keep_->from), body_.end());
+            body_.resize(keep_->from);
+            while (!body_.empty() && body_.back().empty()) body_.pop_back();
+            while (!carried.empty() && carried.front().empty()) carried.erase(carried.begin());
+        }
+        writePage();
+        body_ = carried;
+        if (carried.empty())
+            keep_.reset();
+        else
+            keep_->from = 0;
+    }
+
+    void writePage() {
         ++pages_;
         std::vector<std::string> page(pageLines - 1);
         if (pages_ > 1) {
@@ -167,11 +210,17 @@ private:
         body_.clear();
     }
 
+    struct Keep {
+        size_t from;    // first line of the heading or lead-in on this page
+        int followers;  // lines of text put since it
+    };
+
     const std::vector<SourceLine>& source_;
     const std::vector<Chapter>& contents_;
     Manual& out_;
     std::vector<std::string> body_;
     std::vector<Chapter> chapters_;
+    std::optional<Keep> keep_;
     int pages_ = 0;
 };
 
