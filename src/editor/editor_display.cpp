@@ -6,7 +6,8 @@
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 #include "editor/position_indicator.h"
-#include "text/cp437.h"
+#include "text/char_width.h"
+#include "text/utf8.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/scroll_bar.h"
@@ -129,11 +130,21 @@ uint8_t badByteColor(uint8_t color) {
     return static_cast<uint8_t>(background | ((background & 0x70) == 0x40 ? 0x0E : 0x0C));
 }
 
-// The cell a character takes on a screen of CP437 letters.
-term::Cell cellFor(char32_t ch, bool dosByte, uint8_t color) {
-    if (dosByte || ch < 0x80) return term::Cell{static_cast<uint8_t>(ch), color};
-    const int byte = cp437::fromUnicode(ch);
-    return term::Cell{static_cast<uint8_t>(byte < 0 ? '?' : byte), color};
+// The cell of a character, or of one half of a wide one. A DOS byte and ASCII show as their
+// CP437 glyphs, control characters included.
+term::Cell cellFor(char32_t ch, bool dosByte, uint8_t color, term::CellPart part) {
+    if (dosByte || ch < 0x80) return term::cp437Cell(static_cast<uint8_t>(ch), color);
+    return term::Cell{unicode::displayable(ch), color, part};
+}
+
+// A combining mark rides on the cell before it; on a wide character, on its left half.
+void addMark(term::Cell* cells, long at, char32_t mark) {
+    if (at > 0 && cells[at].part == term::CellPart::WideRight) --at;
+    for (char32_t& m : cells[at].marks)
+        if (!m) {
+            m = mark;
+            return;
+        }
 }
 
 }  // namespace
@@ -153,17 +164,22 @@ void EditorView::renderLine(term::Cell* cells, size_t offset, int firstColumn, i
         color = (p >= selectionStart() && p < selectionEnd()) ? selected : normal;
         const EditorText::Glyph g = text_.glyphAt(p, column);
         if (g.lineEnd) break;
-        if (g.tab || g.columns == 0) {
+        if (g.tab) {
             for (int k = 0; k < g.columns; ++k)
                 if (term::Cell* c = cellAt(column + k)) *c = term::Cell{' ', color};
         } else if (g.bad) {
-            if (term::Cell* c = cellAt(column)) *c = term::Cell{'?', badByteColor(color)};
+            if (term::Cell* c = cellAt(column)) *c = term::Cell{utf8::replacement, badByteColor(color)};
+        } else if (g.columns == 0) {
+            if (column > firstColumn && column <= last) addMark(cells, column - 1 - firstColumn, g.ch);
+        } else if (g.columns == 1) {
+            if (term::Cell* c = cellAt(column)) *c = cellFor(g.ch, dos, color, term::CellPart::Whole);
         } else {
-            // a wide character only shown whole
-            const bool whole = column >= firstColumn && column + g.columns <= last;
-            for (int k = 0; k < g.columns; ++k)
-                if (term::Cell* c = cellAt(column + k))
-                    *c = whole && k == 0 ? cellFor(g.ch, dos, color) : term::Cell{' ', color};
+            // a wide character is shown whole or, cut by an edge, as blanks
+            const bool whole = column >= firstColumn && column + 2 <= last;
+            if (term::Cell* c = cellAt(column))
+                *c = whole ? cellFor(g.ch, dos, color, term::CellPart::WideLeft) : term::Cell{' ', color};
+            if (term::Cell* c = cellAt(column + 1))
+                *c = whole ? cellFor(g.ch, dos, color, term::CellPart::WideRight) : term::Cell{' ', color};
         }
         column += g.columns;
         p += g.length;

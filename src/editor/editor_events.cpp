@@ -131,9 +131,16 @@ void EditorView::handleEvent(ui::Event& event) {
     switch (event.what) {
     case ui::evMouseDown: trackMouse(event, mode); break;
     case ui::evKeyDown: {
-        const uint8_t ch = event.keyDown.charCode;
-        if (ch != '\t' && ch < 32) return;
-        typeCharacter(ch);
+        const ui::KeyDownEvent& key = event.keyDown;
+        const uint8_t ch = key.charCode;
+        // a character CP437 lacks comes without a character code: a UTF-8 text takes it, a
+        // DOS text none
+        const bool beyondCp437 = ch == 0 && key.unicode >= 0x20;
+        if (ch != '\t' && ch < 32 && !beyondCp437) return;
+        if (convention() == TextConvention::utf8 && key.unicode >= 0x20 && key.unicode != 0x7F)
+            typeUnicode(key.unicode);
+        else if (!beyondCp437)
+            typeCharacter(ch);
         break;
     }
     case ui::evCommand: {

@@ -4,24 +4,14 @@
 
 #include <cstring>
 
+#include "text/char_width.h"
+#include "text/utf8.h"
+
 namespace editor {
 
 DecodedChar decodeUtf8(const uint8_t* b, size_t n) {
-    const uint8_t lead = b[0];
-    if (lead < 0x80) return {lead, 1, true};
-    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                          : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                         : 0;
-    if (length == 0 || length > n) return {lead, 1, false};
-    char32_t cp = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        if ((b[k] & 0xC0) != 0x80) return {lead, 1, false};
-        cp = (cp << 6) | (b[k] & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {lead, 1, false};
-    return {cp, length, true};
+    const utf8::Decoded d = utf8::decode(std::string_view(reinterpret_cast<const char*>(b), n), 0);
+    return {d.valid ? d.ch : b[0], static_cast<size_t>(d.length), d.valid};
 }
 
 bool isValidUtf8(std::string_view bytes) {
@@ -49,29 +39,9 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else if (ch < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-}
+void appendUtf8(std::string& out, char32_t ch) { utf8::append(out, ch); }
 
-int charColumns(char32_t ch) {
-    if (ch < 0xA0) return 1;  // ASCII, and the glyphs shown for control characters
-    const int w = utf8proc_charwidth(static_cast<utf8proc_int32_t>(ch));
-    return w < 0 ? 1 : w > 2 ? 2 : w;
-}
+int charColumns(char32_t ch) { return unicode::charWidth(ch); }
 
 bool isWordCodePoint(char32_t ch) {
     if (ch < 0x80) return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
