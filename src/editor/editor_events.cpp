@@ -130,6 +130,12 @@ void EditorView::handleEvent(ui::Event& event) {
 
     switch (event.what) {
     case ui::evMouseDown: trackMouse(event, mode); break;
+    case ui::evMouseWheel:
+        // The view moves, the cursor stays where it is in the text.
+        lockUpdates();
+        scrollTo(scrollPos_.x, scrollPos_.y + event.mouse.wheel * ui::wheelLines);
+        unlockUpdates();
+        break;
     case ui::evKeyDown: {
         const ui::KeyDownEvent& key = event.keyDown;
         const uint8_t ch = key.charCode;

@@ -15,7 +15,7 @@ EditorView::EditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBa
     : ui::View(bounds), horizontalBar_(hBar), verticalBar_(vBar), indicator_(ind), text_(*this, TextConvention::dos) {
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
     setOptions(ui::ofSelectable, true);
-    eventMask = ui::evMouseDown | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
+    eventMask = ui::evMouseDown | ui::evMouseWheel | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
     setInitialState(ui::sfCursorVis);
     initialCapacity_ = initialCapacity;
     allocateBuffer();
