@@ -76,6 +76,16 @@ for prog in zak mur escp2pdf; do
     [ "$widest" -le 80 ] || fail "$prog --help has a line of $widest columns"
 done
 
+# Each option a --help names, its manual page names too (roff writes "--" as "\-\-").
+src=$(dirname "$(readlink -f -- "$readme")")
+for prog in zak mur escp2pdf; do
+    for option in $("$build/$prog" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        roff=$(sed 's/-/\\-/g' <<<"$option")
+        grep -qF -e "$roff" -e "$option" "$src/data/man/$prog.1" ||
+            fail "$prog --help names $option, data/man/$prog.1 does not"
+    done
+done
+
 # The variables of the README's environment table that zak reads.
 help=$("$build/zak" --help)
 variables=$(awk '/^## Environment/ {on = 1; next} /^## / {on = 0} on && /^\| `/' "$readme" |
