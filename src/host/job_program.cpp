@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/durable_file.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
 
@@ -21,29 +22,6 @@ namespace host {
 namespace {
 
 constexpr int highestNumber = 9999;
-
-// The next free number, taken exclusively: an existing file is kept, also one another
-// program made in the meantime.
-int createNumbered(const std::string& directory, std::string& path) {
-    for (int n = 1; n <= highestNumber; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "druck-%04d.pdf", n);
-        path = directory + "/" + name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
 
 // Runs command with the job on its standard input and its standard output into out; true
 // when it read the whole job and ended with status 0.
@@ -79,7 +57,7 @@ bool run(const std::vector<std::string>& command, std::string_view job, int out)
         return false;
     }
     // The program reads the whole job before it writes: no wait on its output is needed.
-    const bool sent = writeAll(ends[1], job);
+    const bool sent = writeAll(ends[1], job) == 0;
     ::close(ends[1]);
     int status = 0;
     pid_t got;
@@ -97,15 +75,23 @@ JobRenderer programJobRenderer(std::vector<std::string> command) {
         std::error_code error;
         std::filesystem::create_directories(directory, error);
         if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
-        std::string path;
-        const int fd = createNumbered(directory, path);
+        // The program writes into a new file that takes the next free number only when whole:
+        // an existing file is kept, also one another program made in the meantime.
+        FileBeingWritten file(directory);
+        const int fd = file.descriptor();
         if (fd < 0) return std::nullopt;
-        bool ok = run(command, job, fd);
         struct stat written {};
-        ok = ::fstat(fd, &written) == 0 && written.st_size > 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        if (ok) return path;
-        ::unlink(path.c_str());
+        if (!run(command, job, fd) || ::fstat(fd, &written) != 0 || written.st_size == 0) return std::nullopt;
+        WriteOptions options;
+        options.neverReplace = true;
+        for (int n = 1; n <= highestNumber; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "druck-%04d.pdf", n);
+            const std::string path = directory + "/" + name;
+            const WriteOutcome put = file.commit(path, options);
+            if (put) return path;
+            if (put.error != EEXIST) return std::nullopt;
+        }
         return std::nullopt;
     };
 }
