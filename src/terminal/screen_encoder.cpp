@@ -356,7 +356,7 @@ void ScreenEncoder::markWideNeighbours(int y, const ScreenBuffer& screen) {
     }
 }
 
-void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out) {
+bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit) {
     const int w = screen.width();
     int from = 0, to = w;
     if (!full) {
@@ -383,6 +383,7 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             if (n > 1) {
                 writeRun(x, y, n, screen, out);
                 x += n - 1;
+                if (out.size() > limit) return false;
                 continue;
             }
         }
@@ -399,7 +400,9 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         }
         // At the last column the terminal's idea of the cursor varies: assume nothing.
         curX_ = x + 1 < w ? x + 1 : -1;
+        if (out.size() > limit) return false;
     }
+    return true;
 }
 
 void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
@@ -460,16 +463,17 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         int x, y, attr;
     };
     const Place before{curX_, curY_, attr_};
-    savedRow_.assign(row, row + w);
     bool haveBest = false;
     Place bestPlace{};
     const std::optional<Shift> shift = planShift(y, screen);
+    if (shift) savedRow_.assign(row, row + w);
+    // A trial stops as soon as it is longer than the best so far.
     for (bool bounded : {false, true}) {
         if (!shift || (bounded && shift->last >= w - 1)) continue;
         trial_.clear();
         applyShift(*shift, y, bounded, screen, trial_);
-        encodeRow(y, screen, false, trial_);
-        if (!haveBest || trial_.size() < bestBytes_.size()) {
+        if (encodeRow(y, screen, false, trial_, haveBest ? bestBytes_.size() - 1 : std::string::npos) &&
+            (!haveBest || trial_.size() < bestBytes_.size())) {
             haveBest = true;
             bestBytes_.swap(trial_);
             bestPlace = {curX_, curY_, attr_};
@@ -479,8 +483,8 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         std::copy(savedRow_.begin(), savedRow_.end(), row);
     }
     const size_t start = out.size();
-    encodeRow(y, screen, false, out);
-    if (haveBest && bestBytes_.size() < out.size() - start) {
+    const bool done = encodeRow(y, screen, false, out, haveBest ? start + bestBytes_.size() : std::string::npos);
+    if (haveBest && (!done || bestBytes_.size() < out.size() - start)) {
         out.resize(start);
         out += bestBytes_;
         curX_ = bestPlace.x, curY_ = bestPlace.y, attr_ = bestPlace.attr;

@@ -75,7 +75,8 @@ private:
     void setAttr(uint8_t attr, std::string& out);
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
-    void encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out);
+    // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
+    bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos);
     static bool hasCompound(int y, const ScreenBuffer& screen);
     void markWideNeighbours(int y, const ScreenBuffer& screen);
     // Never on any screen: what the terminal shows at a cell is not known.
