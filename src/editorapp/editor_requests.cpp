@@ -57,9 +57,7 @@ std::string groupedDigits(unsigned long long n) {
 }
 
 std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
-    // File names are the host's; the box shows CP437, so a letter it lacks shows as '?' there.
-    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument))
-        return {cp437::fromUtf8(requestFileName(argument))};
+    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument)) return {requestFileName(argument)};
     if (auto* file = std::get_if<FileTooLarge*>(&argument); file && *file)
         return {cp437::fromUtf8((*file)->fileName), groupedDigits((*file)->size)};
     return {};
@@ -116,8 +114,13 @@ uint16_t editorRequestHandler(EditorRequest request, EditorRequestArgument argum
     }
     default: break;
     }
-    if (const RequestBox* box = requestBoxOf(request))
-        return messageBox(requestText(*box, request, argument), parametersOf(argument), box->options);
+    if (const RequestBox* box = requestBoxOf(request)) {
+        // A file's name is the host's: the box's CP437 text goes to UTF-8 to take it as it is.
+        const std::vector<std::string> parameters = parametersOf(argument);
+        if (parameters.empty()) return messageBox(requestText(*box, request, argument), {}, box->options);
+        return messageBox(cp437::toUtf8Text(requestText(*box, request, argument)), parameters,
+                          box->options | ui::mfUtf8Text);
+    }
     return ui::cmCancel;
 }
 

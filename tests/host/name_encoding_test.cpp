@@ -104,8 +104,11 @@ TEST_F(NamesOnDisk, NamesInHostFormAreTheHostsBytesThroughout) {
     std::vector<std::string> expected(std::begin(names), std::end(names));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listed, expected);
-    // A question mark from a lost letter would match any name; in host form there is none.
-    EXPECT_TRUE(host::findEntries("Preis?.txt", host::faAnyFile, H).empty());
+    // A question mark typed in a pattern stands for one character, however many bytes it has.
+    const auto one = host::findEntries("Preis?.txt", host::faAnyFile, H);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].name, "Preis€.txt");
+    EXPECT_EQ(host::findEntries("??.txt", host::faAnyFile, H).size(), 1u) << "日本.txt";
 
     for (const std::string& name : names) {
         EXPECT_EQ(host::expandPath(name, H), "C:\\Verzeichnis €\\" + name) << name;
