@@ -108,7 +108,7 @@ TEST_F(PrintedZakJobs, DiskLabelFrameIsItsCharactersAtPicaAndItsLinesAtASixthOfA
     ASSERT_TRUE(left && right);
     EXPECT_NEAR(*right - *left, 27 * pica, dot);
     // ... and the same double line in the first and the last line.
-    auto top = firstInkDown(*page, int(5.5 * pica), 0, line);
+    auto top = firstInkDown(*page, int(5.5 * pica), 0.0, line);
     auto bottom = firstInkDown(*page, int(5.5 * pica), 13 * line, line);
     ASSERT_TRUE(top && bottom);
     EXPECT_NEAR(*bottom - *top, 13 * line, dot);
@@ -219,8 +219,8 @@ TEST_F(PrintedZakJobs, StylesChangeTheInkTheWayThePrinterDoes) {
     auto leaning = firstPage("\x1b" "4l");
     // clang-format on
     ASSERT_TRUE(upright && leaning);
-    auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0, 2 * pica); };
-    auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0, 2 * pica); };
+    auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0.0, 2 * pica); };
+    auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0.0, 2 * pica); };
     EXPECT_EQ(*topOf(*upright), *footOf(*upright));
     EXPECT_GT(*topOf(*leaning) - *footOf(*leaning), 2);
     // Letter quality and draft are different matrices of the same letter.
