@@ -119,7 +119,7 @@ TEST_F(PrintedZakJobs, CondensedFrameIsSeventeenCharactersPerInch) {
         records::DiskLabel525Data d;
         d.styleSize = style;
         double copies = 1;
-        auto page = firstPage(job([&] { labels::printDiskLabel525(d, copies); }));
+        auto page = firstPage(printedJob([&] { labels::printDiskLabel525(job, d, copies); }));
         if (!page) return 0;
         const int y = int(3.5 * line);  // "║", the name, " ║"
         auto left = firstInkRight(*page, y, 0, pitch);

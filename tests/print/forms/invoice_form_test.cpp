@@ -63,7 +63,7 @@ protected:
         bank.bankCode = "701 500 00";
     }
 
-    bool print(double rate) { return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate)); }
+    bool print(double rate) { return forms::printInvoice(job, invoice, bank, forms::calculateInvoice(invoice, rate)); }
 
     records::InvoiceData invoice;
     records::TransferData bank;
