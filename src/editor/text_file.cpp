@@ -1,6 +1,7 @@
 #include "editor/text_file.h"
 
 #include "editor/file_loading.h"
+#include "editor/text_chars.h"
 
 namespace editor {
 
@@ -20,7 +21,40 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength) {
     return LoadedText{TextLoad::loaded, std::move(decoded.text), decoded.format};
 }
 
+LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
+                         const std::function<char*(std::size_t)>& place) {
+    char* placedAt = nullptr;
+    LoadResult file = readTextFileInto(fileName, maxBytes, [&](std::size_t size) { return placedAt = place(size); });
+    LoadedText result;
+    result.fileSize = file.size;
+    switch (file.outcome) {
+    case LoadOutcome::missing: result.convention = TextConvention::utf8; return result;
+    case LoadOutcome::unreadable: result.outcome = TextLoad::readError; return result;
+    case LoadOutcome::tooLarge: result.outcome = TextLoad::tooLarge; return result;
+    case LoadOutcome::loaded: break;
+    }
+    result.outcome = TextLoad::loaded;
+    const bool inPlace = file.bytes.empty() && placedAt;
+    const std::string_view bytes = inPlace ? std::string_view(placedAt, file.size) : std::string_view(file.bytes);
+    if (isValidUtf8(bytes)) {
+        result.convention = TextConvention::utf8;
+        result.placed = inPlace;
+        if (!inPlace) result.text = std::move(file.bytes);
+        return result;
+    }
+    DecodedText decoded = decodeTextFile(bytes);
+    if (decoded.text.size() > maxBytes) {
+        result.outcome = TextLoad::tooLarge;
+        return result;
+    }
+    result.text = std::move(decoded.text);
+    result.format = decoded.format;
+    return result;
+}
+
 SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+    // a text kept as the file's bytes goes out as it is, without a copy
+    if (format == TextFileFormat{}) return saveTextFile(fileName, text, keepBackup);
     return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
 }
 

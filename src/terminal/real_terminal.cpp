@@ -176,6 +176,8 @@ void installHandlers() {
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = onFatal;
     for (int s : fatalSignals) ::sigaction(s, &sa, &previous[s]);
+    // The real-time signals end a program too.
+    for (int s = SIGRTMIN; s <= SIGRTMAX && s < NSIG; ++s) ::sigaction(s, &sa, &previous[s]);
     sa.sa_handler = onStop;
     ::sigaction(SIGTSTP, &sa, &previous[SIGTSTP]);
     sa.sa_handler = onContinue;
@@ -187,6 +189,7 @@ void installHandlers() {
 
 void removeHandlers() {
     for (int s : fatalSignals) ::sigaction(s, &previous[s], nullptr);
+    for (int s = SIGRTMIN; s <= SIGRTMAX && s < NSIG; ++s) ::sigaction(s, &previous[s], nullptr);
     for (int s : otherSignals) ::sigaction(s, &previous[s], nullptr);
 }
 
@@ -206,7 +209,8 @@ termios makeRaw(termios t) {
 
 }  // namespace
 
-RealTerminal::RealTerminal() : caps_(detectCaps()), decoder_(caps_.family), encoder_(caps_.colourMode) {
+RealTerminal::RealTerminal()
+    : caps_(detectCaps()), decoder_(caps_.family), encoder_(caps_.colourMode, caps_.sequences) {
     const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         inFd_ = outFd_ = fd;
@@ -219,7 +223,7 @@ RealTerminal::RealTerminal() : caps_(detectCaps()), decoder_(caps_.family), enco
 }
 
 RealTerminal::RealTerminal(int inFd, int outFd, const TerminalCaps& caps)
-    : inFd_(inFd), outFd_(outFd), caps_(caps), decoder_(caps.family), encoder_(caps.colourMode) {
+    : inFd_(inFd), outFd_(outFd), caps_(caps), decoder_(caps.family), encoder_(caps.colourMode, caps.sequences) {
     start();
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editorapp/dialog_running.h"
 #include "editorapp/editor_requests.h"
@@ -62,7 +64,41 @@ const std::vector<BoxCase> boxCases{
     {reqSaveModified, "Information", "C:\\A.TXT wurde ver\x84ndert. Sichern?", {"Ja", "Nein", "Abbruch"}},
     {reqSaveUntitled, "Information", "Unbekannte Datei Sichern?", {"Ja", "Nein", "Abbruch"}},
     {reqSearchFailed, "Fehler", "Gesuchtes Wort nicht gefunden.", {"OK"}},
+    {reqChangedOnDisk, "Warnung", "C:\\A.TXT wurde seit dem Laden von", {"Ja", "Nein"}},
+    {reqNewerRecovery, "Information", "Es gibt eine neuere Sicherung", {"OK"}},
 };
+
+TEST_F(MurRequests, AFileErrorGivesItsReasonOnTheLineBelow) {
+    struct Case {
+        EditorRequest request;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {reqWriteError, ENOSPC, "Der Datentr\x84ger ist voll."},
+        {reqCreateError, EACCES, "Keine Schreibrechte."},
+        {reqReadError, EACCES, "Keine Leserechte."},
+        {reqCreateError, EROFS, "Nur-Lese-Dateisystem."},
+        {reqReadError, ENOENT, "Datei oder Verzeichnis nicht gefunden."},
+        {reqWriteError, EXDEV, "Invalid cross-device link."},  // the system's own text
+    };
+    for (const Case& c : cases) {
+        std::string name = "C:\\A.TXT";
+        script()
+            .call([&] {
+                // below the message, wrapped as the box wraps its text
+                std::string below;
+                for (int y = textRow + 1; y < buttonRow - 1; ++y) {
+                    std::string part = row(y).substr(textColumn, 35);
+                    part.erase(part.find_last_not_of(' ') + 1);
+                    if (!part.empty()) below += (below.empty() ? "" : " ") + part;
+                }
+                EXPECT_EQ(below, c.reason);
+            })
+            .key(kbEsc);
+        editorRequestHandler(c.request, FileProblem{&name, c.error});
+    }
+}
 
 TEST_F(MurRequests, EveryMessageRequestShowsItsTitleTextAndButtons) {
     for (const BoxCase& c : boxCases) {
@@ -200,13 +236,23 @@ TEST_F(MurRequests, SaveAsRunsTheFileDialogStartingWithTheCurrentName) {
     EXPECT_EQ(kept, "C:\\ALT.TXT");
 }
 
-TEST_F(MurRequests, AFileTooLargeForTheEditorIsReportedAndOpensNoWindow) {
+TEST_F(MurRequests, AFileTooLargeForMemoryIsReportedWithNameAndSizeAndOpensNoWindow) {
     makeFile("c/gross.txt", std::string(70000, 'x'));
+    makeFile("c/klein.txt", std::string(65000, 'x'));
+    editor::BufferArea& area = editor::editorBufferArea();
+    const size_t budget = area.budget();
+    area.setBudget(area.used() + 66000);  // as if no more memory were left
     script()
-        .call([&] { EXPECT_EQ(row(textRow).substr(textColumn, 34), "Nicht genug Speicher zum Arbeiten."); })
+        .call([&] {
+            EXPECT_EQ(row(textRow).substr(textColumn, 30), "Die Datei C:\\gross.txt ist mit");
+            EXPECT_EQ(row(textRow + 1).substr(textColumn, 20), "70.000 Bytes zu gro\xE1");
+        })
         .key(kbEnter);
     EXPECT_EQ(app->openEditor("gross.txt", true), nullptr);
     EXPECT_TRUE(editorWindows().empty());
+    // what fits opens, past the DOS limit of 65520 bytes too
+    EXPECT_NE(app->openEditor("klein.txt", true), nullptr);
+    area.setBudget(budget);
 }
 
 }  // namespace

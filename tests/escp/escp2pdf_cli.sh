@@ -124,6 +124,38 @@ expect 2 "$prog" -o
 stderr_has "needs a value"
 expect 2 "$prog" "$dir/one.prn" "$dir/two.prn"
 
+# A directory is no job: a message and status 1, no file made.
+mkdir -p "$dir/ordner"
+expect 1 "$prog" -o "$dir/ordner.pdf" "$dir/ordner"
+stderr_has "cannot read '$dir/ordner': Is a directory"
+[ -e "$dir/ordner.pdf" ] && fail "a directory as input left a PDF"
+
+# A full disk while writing with -o: the previous PDF stays whole and nothing else is left.
+mkdir -p "$dir/voll"
+{ for i in $(seq 1 40); do printf 'Seite %s mit etwas Text\r\n\f' "$i"; done; } >"$dir/lang.prn"
+if unshare -m --propagation private true 2>/dev/null; then
+    unshare -m --propagation private bash -c '
+        mount -t tmpfs -o size=8k tmpfs "$1" || exit 77
+        "$2" -o "$1/alt.pdf" "$3" || exit 3
+        cp "$1/alt.pdf" "$4/alt-vorher.pdf"
+        "$2" -o "$1/alt.pdf" "$5" 2>"$4/voll.err"
+        echo $? >"$4/voll.status"
+        cmp -s "$1/alt.pdf" "$4/alt-vorher.pdf" || exit 4
+        [ "$(ls -A "$1")" = alt.pdf ] || exit 5
+    ' _ "$dir/voll" "$prog" "$dir/one.prn" "$dir" "$dir/lang.prn"
+    case $? in
+        0) [ "$(cat "$dir/voll.status")" = 1 ] || fail "a full disk ended with $(cat "$dir/voll.status"), not 1"
+           grep -q "No space left on device" "$dir/voll.err" || fail "no reason for the full disk: $(cat "$dir/voll.err")" ;;
+        77) echo "SKIP: no tmpfs for the full-disk case" ;;
+        3) fail "the small PDF did not fit the 8k file system" ;;
+        4) fail "a full disk changed the previous PDF" ;;
+        5) fail "a full disk left files behind" ;;
+        *) fail "the full-disk case failed" ;;
+    esac
+else
+    echo "SKIP: no private mount namespace for the full-disk case"
+fi
+
 # On a terminal: no waiting for a job typed in, no PDF bytes onto the screen.
 if command -v script >/dev/null; then
     script -qec "$prog -o $dir/tty.pdf" /dev/null >"$dir/tty.out" 2>&1 </dev/null
