@@ -99,6 +99,10 @@ void deliver(std::string_view bytes) {
     if (port.queued() > queueLimit) pumpUntil([&] { return port.queued() <= queueLimit; });
 }
 
+void markCopy(LabelSize size) {
+    if (printJobHealthy()) host::printerPort().markCopy(size.widthMm, size.heightMm);
+}
+
 bool printJobHealthy() {
     const JobState& j = job();
     const host::PrinterPort& port = host::printerPort();

@@ -38,6 +38,14 @@ void setStallHandler(StallHandler handler);
 bool beginPrintJob(bool withReset = true);
 // Bytes of the job to the port, waiting (live) while the port holds more than it takes.
 void deliver(std::string_view bytes);
+
+// A label kind's size in millimetres; 0 x 0 for a kind without one of its own.
+struct LabelSize {
+    int widthMm = 0, heightMm = 0;
+};
+// A copy of a label begins with the next byte: the port hears of it beside the bytes (a port
+// placing copies on label sheets uses it), no byte is sent for it.
+void markCopy(LabelSize size);
 // True while the job is open and nothing has been refused or given up.
 bool printJobHealthy();
 // Between copies: whether the user asked to stop (looks at the keyboard at most every 100 ms

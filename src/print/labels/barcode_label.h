@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "printer/print_job.h"
 #include "records/records.h"
 
 namespace labels {
@@ -44,6 +45,7 @@ struct BarcodeSize {
     int moduleWidth;
     int barRows;         // graphics rows, one above the other, that make the bars' height
     int extraLineFeeds;  // after the label
+    printer::LabelSize label;
 };
 std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize);
 

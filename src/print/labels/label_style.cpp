@@ -18,7 +18,10 @@ void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uin
 
 int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
     printer::send(style.before);
-    int64_t printed = printer::printCopies(copyCount, [&] { printLabelCopy(*style.layout, values, gapLines); });
+    int64_t printed = printer::printCopies(copyCount, [&] {
+        printer::markCopy(style.size);
+        printLabelCopy(*style.layout, values, gapLines);
+    });
     printer::send(style.after);
     return printed;
 }
