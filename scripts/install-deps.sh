@@ -11,7 +11,7 @@ packages=(
   bc ncal zbar-tools
   libacl1-dev acl attr
   zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
-  libcairo2-dev poppler-utils glabels-data
+  libcairo2-dev poppler-utils qpdf glabels-data
   dpkg-dev man-db
 )
 if [ "${1:-}" = bench ]; then

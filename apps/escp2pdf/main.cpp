@@ -1,19 +1,23 @@
 // escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "escp/console_fonts.h"
 #include "escp/interpreter.h"
+#include "escp/output_file.h"
 #include "escp/page_image.h"
-#include "escp/pdf_document.h"
+#include "escp/paper_size.h"
+#include "escp/pdf_writer.h"
 #include "host/durable_file.h"
 #include "host/host_file.h"
 #include "sheet_list.h"
@@ -25,31 +29,41 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 constexpr int defaultDpi = 300;
 
-constexpr const char* usageText =
-    "Usage: escp2pdf [OPTION]... [FILE]\n"
-    "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing or -) the way\n"
-    "a 9-pin dot-matrix printer puts it on continuous paper 8 inches wide: into a PDF with one\n"
-    "page per printed page at its true size, or into PNG pictures.\n"
-    "\n"
-    "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
-    "      --png DIR       write one PNG picture per page into DIR (page-001.png, ...)\n"
-    "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300)\n"
-    "      --list-sheets [WxH]\n"
-    "                      list the label sheets of the installed database (Debian package\n"
-    "                      glabels-data) with paper, label count, label size and waste, least\n"
-    "                      waste first; with WxH (millimetres, e.g. 89x36) only the sheets whose\n"
-    "                      labels take a label that large, the waste being what it leaves empty\n"
-    "  -h, --help          show this help and exit\n"
-    "\n"
-    "Exit status: 0 when the job was printed, 1 when it could not be read, printed or\n"
-    "written, 2 for a wrong command line.\n";
+constexpr const char* usageText = "Usage: escp2pdf [OPTION]... [FILE]\n"
+                                  "Prints an Epson ESC/P print job (FILE, or standard input when FILE is missing\n"
+                                  "or -) the way a 9-pin dot-matrix printer puts it on paper: into a PDF, written\n"
+                                  "page by page as the job is read and with text that can be searched and copied,\n"
+                                  "or into PNG pictures.\n"
+                                  "\n"
+                                  "  -o, --output FILE   write the PDF to FILE (default: standard output)\n"
+                                  "      --paper PAPER   continuous (the default): continuous paper 8 inches wide,\n"
+                                  "                      one PDF page per printed page at its true size; a4,\n"
+                                  "                      letter: sheets of that size, the print at their top left\n"
+                                  "                      at its true size, never scaled or turned, a longer job\n"
+                                  "                      going on on the next sheet (escp2pdf --paper a4 | lp)\n"
+                                  "      --png DIR       one PNG picture per page into DIR (page-001.png, ...)\n"
+                                  "      --dpi N         resolution of the PNG pictures, 1 to 1200 (default 300);\n"
+                                  "                      the pictures show the pages of continuous paper\n"
+                                  "      --list-sheets [WxH]\n"
+                                  "                      list the label sheets of the installed database (Debian\n"
+                                  "                      package glabels-data) with paper, label count, label size\n"
+                                  "                      and waste, least waste first; with WxH (millimetres, e.g.\n"
+                                  "                      89x36) only the sheets whose labels take a label that\n"
+                                  "                      large, the waste being what it leaves empty\n"
+                                  "  -h, --help          show this help and exit\n"
+                                  "      --version       show the version and exit\n"
+                                  "\n"
+                                  "Exit status: 0 when the job was printed, 1 when it could not be read, printed\n"
+                                  "or written, 2 for a wrong command line.\n";
 
 struct Options {
     std::string input = "-";
     std::optional<std::string> pdf;
     std::optional<std::string> pngDirectory;
     int dpi = defaultDpi;
+    escp::PaperKind paper = escp::PaperKind::continuous;
     bool help = false;
+    bool version = false;
     bool listSheets = false;
     std::optional<sheets::LabelSize> listSize;
 };
@@ -89,6 +103,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         };
         if (!optionsDone && (arg == "-h" || arg == "--help")) {
             o.help = true;
+        } else if (!optionsDone && arg == "--version") {
+            o.version = true;
         } else if (!optionsDone && (arg == "-o" || arg == "--output")) {
             if (!(o.pdf = value(arg.c_str()))) return std::nullopt;
         } else if (!optionsDone && arg.rfind("--output=", 0) == 0) {
@@ -117,6 +133,15 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 error = "--list-sheets wants a label size in millimetres such as 89x36, not '" + *size + "'";
                 return std::nullopt;
             }
+        } else if (!optionsDone && (arg == "--paper" || arg.rfind("--paper=", 0) == 0)) {
+            std::optional<std::string> text = arg == "--paper" ? value("--paper") : std::optional(arg.substr(8));
+            if (!text) return std::nullopt;
+            std::optional<escp::PaperKind> paper = escp::paperKindNamed(*text);
+            if (!paper) {
+                error = std::string("--paper wants one of ") + escp::paperKindNames() + ", not '" + *text + "'";
+                return std::nullopt;
+            }
+            o.paper = *paper;
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
@@ -137,16 +162,7 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
     return o;
 }
 
-std::optional<std::string> readJob(const std::string& input) {
-    if (input == "-") {
-        std::string job{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-        if (std::cin.bad()) return std::nullopt;
-        return job;
-    }
-    return host::readHostFile(input);
-}
-
-// A failure leaves the previous file or none, never half a picture or document.
+// A failure leaves the previous file or none, never half a picture.
 std::optional<std::string> writeFile(const std::string& path, const std::string& bytes) {
     const host::WriteOutcome written = host::writeFileDurably(path, bytes);
     if (written) return std::nullopt;
@@ -170,10 +186,70 @@ int listSheets(std::optional<sheets::LabelSize> size) {
     return writeStandardOutput(sheetTable(choices)) ? 0 : fail("cannot write standard output");
 }
 
+// The job as it comes from a file or a pipe.
+class DescriptorSource final : public escp::JobSource {
+public:
+    explicit DescriptorSource(int fd) : fd_(fd) {}
+    size_t read(char* buffer, size_t size) override {
+        for (;;) {
+            ssize_t n = ::read(fd_, buffer, size);
+            if (n >= 0) return static_cast<size_t>(n);
+            if (errno == EINTR) continue;
+            error = errno;
+            return 0;
+        }
+    }
+    int error = 0;
+
+private:
+    int fd_;
+};
+
 std::string pngName(size_t page) {
     char name[32];
     std::snprintf(name, sizeof name, "page-%03zu.png", page);
     return name;
+}
+
+// Each printed page as a picture in the folder, written as soon as it is printed.
+class PngPages final : public escp::PageSink {
+public:
+    PngPages(std::string directory, const escp::PrinterFonts& fonts, int dpi, escp::PageSink* next)
+        : directory_(std::move(directory)), fonts_(fonts), dpi_(dpi), next_(next) {}
+    bool page(escp::Page&& page) override {
+        ++pages_;
+        escp::PageImage image(page, fonts_, dpi_);
+        std::optional<std::string> png = image.png();
+        if (!png) return fail("page " + std::to_string(pages_) + " is too large for a picture at this resolution");
+        const std::string path = (std::filesystem::path(directory_) / pngName(pages_)).string();
+        if (std::optional<std::string> why = writeFile(path, *png)) return fail("cannot write '" + path + "': " + *why);
+        return !next_ || next_->page(std::move(page));
+    }
+    std::string error;
+
+private:
+    bool fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+    std::string directory_;
+    const escp::PrinterFonts& fonts_;
+    int dpi_;
+    escp::PageSink* next_;
+    size_t pages_ = 0;
+};
+
+// Pages into nothing, for pictures alone.
+class NoPages final : public escp::PageSink {
+public:
+    bool page(escp::Page&&) override { return true; }
+};
+
+void reportCodes(const escp::JobCounts& counts) {
+    if (counts.unknownCodes > 0)
+        std::fprintf(stderr, "escp2pdf: %d unknown code%s skipped\n", counts.unknownCodes,
+                     counts.unknownCodes == 1 ? "" : "s");
+    if (counts.truncatedCodes > 0) std::fputs("escp2pdf: the job ends inside a code\n", stderr);
 }
 
 }  // namespace
@@ -184,6 +260,10 @@ int main(int argc, char** argv) {
     if (!options) return usageError(error);
     if (options->help) {
         std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs("escp2pdf 7.0\n", stdout);
         return 0;
     }
     if (options->listSheets) return listSheets(options->listSize);
@@ -197,37 +277,49 @@ int main(int argc, char** argv) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
 
-    std::optional<std::string> job = readJob(options->input);
-    if (!job) return fail("cannot read '" + options->input + "': " + std::strerror(errno));
-
-    escp::PrintedJob printed = escp::interpretJob(*job);
-    if (printed.unknownCodes > 0)
-        std::fprintf(stderr, "escp2pdf: %d unknown code%s skipped\n", printed.unknownCodes,
-                     printed.unknownCodes == 1 ? "" : "s");
-    if (printed.truncatedCodes > 0) std::fputs("escp2pdf: the job ends inside a code\n", stderr);
-    if (printed.pages.empty()) return fail("the job prints nothing");
-
-    if (options->pdf || pdfToStandardOutput) {
-        std::optional<std::string> pdf = escp::pdfDocument(printed.pages, *fonts);
-        if (!pdf) return fail("could not make the PDF");
-        if (pdfToStandardOutput) {
-            if (!writeStandardOutput(*pdf)) return fail("cannot write standard output");
-        } else if (std::optional<std::string> why = writeFile(*options->pdf, *pdf)) {
-            return fail("cannot write '" + *options->pdf + "': " + *why);
-        }
+    int input = host::standardInput;
+    if (options->input != "-") {
+        input = ::open(options->input.c_str(), O_RDONLY | O_CLOEXEC);
+        if (input < 0) return fail("cannot read '" + options->input + "': " + std::strerror(errno));
     }
+    DescriptorSource source(input);
+
     if (options->pngDirectory) {
         std::error_code ec;
         std::filesystem::create_directories(*options->pngDirectory, ec);
         if (!std::filesystem::is_directory(*options->pngDirectory, ec))
             return fail("cannot make the folder '" + *options->pngDirectory + "'");
-        for (size_t i = 0; i < printed.pages.size(); ++i) {
-            escp::PageImage image(printed.pages[i], *fonts, options->dpi);
-            std::optional<std::string> png = image.png();
-            if (!png) return fail("page " + std::to_string(i + 1) + " is too large for a picture at this resolution");
-            const std::string path = (std::filesystem::path(*options->pngDirectory) / pngName(i + 1)).string();
-            if (std::optional<std::string> why = writeFile(path, *png))
-                return fail("cannot write '" + path + "': " + *why);
+    }
+    const bool wantPdf = options->pdf || pdfToStandardOutput;
+    const std::string pdfName = options->pdf.value_or("standard output");
+    std::optional<escp::OutputFile> file;
+    std::optional<escp::DescriptorSink> pipe;
+    escp::ByteSink* out = nullptr;
+    if (options->pdf) {
+        out = &file.emplace(host::directoryOf(*options->pdf));
+    } else {
+        out = &pipe.emplace(host::standardOutput);
+    }
+    escp::PdfWriter writer(*out, *fonts);
+    escp::SheetFeeder feeder(options->paper, writer);
+    NoPages nowhere;
+    escp::PageSink* pdfPages = wantPdf ? static_cast<escp::PageSink*>(&feeder) : &nowhere;
+    std::optional<PngPages> pictures;
+    if (options->pngDirectory) pictures.emplace(*options->pngDirectory, *fonts, options->dpi, pdfPages);
+    escp::PageSink& first = pictures ? static_cast<escp::PageSink&>(*pictures) : *pdfPages;
+
+    const escp::JobCounts counts = escp::interpretJob(source, first);
+    const bool fed = feeder.finish();
+    reportCodes(counts);
+    if (source.error) return fail("cannot read '" + options->input + "': " + std::strerror(source.error));
+    if (pictures && !pictures->error.empty()) return fail(pictures->error);
+    if (counts.pages == 0) return fail("the job prints nothing");
+    if (wantPdf) {
+        bool ok = fed && !counts.stopped && writer.finish();
+        ok = ok && (file ? file->commit(*options->pdf) : pipe->flush());
+        if (!ok) {
+            const int why = file ? file->error() : errno;
+            return fail("cannot write '" + pdfName + "'" + (why ? std::string(": ") + std::strerror(why) : ""));
         }
     }
     return 0;

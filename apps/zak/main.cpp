@@ -1,5 +1,6 @@
 // zak: labels and forms for the dot-matrix printer.
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,53 @@
 #include "terminal/real_terminal.h"
 
 namespace {
+
+constexpr int exitUsage = 2;
+
+constexpr const char* usageLine = "Aufruf: zak [--help | --version]\n";
+
+constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
+                                 "Druckt Etiketten, Hüllen und kleine Formulare auf einem ESC/P-Nadeldrucker,\n"
+                                 "ohne Nadeldrucker über escp2pdf in PDF-Dateien: mit Menüs, Masken und Hilfe\n"
+                                 "(F1) in einem Terminal von mindestens 80 x 25 Zeichen.\n"
+                                 "\n"
+                                 "  --help     diesen Text zeigen\n"
+                                 "  --version  die Version zeigen\n"
+                                 "\n"
+                                 "Umgebungsvariablen:\n"
+                                 "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER\n"
+                                 "  ZAK_PRINTER_TIMEOUT  Sekunden ohne angenommenes Byte bis zur Frage (30)\n"
+                                 "  ZAK_DEBUG_LOG        Datei, an die zak den Grund jedes Fehlers anhängt\n"
+                                 "  ZAK_GRAPHICS         die Vorschau: sixel, kitty, blocks, halves, sextants\n"
+                                 "  ZAK_DRIVE_A ... ZAK_DRIVE_Z  das Verzeichnis des Laufwerks A: ... Z:\n"
+                                 "  HOME                 Laufwerk C:, wenn ZAK_DRIVE_C fehlt\n"
+                                 "  COMSPEC              der Befehlsinterpreter der Dos Shell\n"
+                                 "  SHELL                der Befehlsinterpreter ohne COMSPEC (sonst /bin/sh)\n"
+                                 "  TERM                 der Terminaltyp\n"
+                                 "  COLORTERM            truecolor oder 24bit: genaue Farben\n"
+                                 "  NO_COLOR             gesetzt und nicht leer: ohne Farben\n"
+                                 "\n"
+                                 "Mehr in \"man zak\" und im Handbuch (Menü Option, \"Handbuch\").\n";
+
+// zak takes no operands: --help and --version answer and end, anything else is refused.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(helpText, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zak %s\n", labelcore::zakVersion);
+        return 0;
+    }
+    // The first argument zak cannot take: an option it does not know, or anything beside one.
+    const bool known = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    const char* wrong = known ? argv[2] : argv[1];
+    const bool option = wrong[0] == '-' && wrong[1] != '\0' && !known;
+    std::fprintf(stderr, "zak: %s '%s'\n%s(zak --help zeigt mehr)\n",
+                 option ? "unbekannte Option" : "unerwartetes Argument", wrong, usageLine);
+    return exitUsage;
+}
 
 // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
 constexpr int standardError = 2;
@@ -33,13 +81,14 @@ std::optional<std::string> fileJob(const std::string& directory, std::string_vie
 
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
     host::setJobRenderer(fileJob);
     term::RealTerminal terminal;
     if (!terminal.ok()) {
-        std::fputs("zak: no terminal to run in\n", stderr);
+        std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);
         return 1;
     }
     terminal.setEndingHandler(saveNotePad);

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "escp/national_characters.h"
@@ -37,36 +40,61 @@ bool printableUnderControlMode(uint8_t c) {
 // Block and box characters print upright in italic mode.
 bool graphicCharacter(uint8_t c) { return c >= 176 && c <= 223; }
 
-// Reads the job byte by byte; a code that needs more than is left is a truncated code.
+// Reads the job byte by byte as it comes; a code that needs more than is left is a truncated
+// code. Only what a code still needs is held, so memory does not grow with the job.
 class ByteReader {
 public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-    bool has(size_t n) const { return bytes_.size() - pos_ >= n; }
-    uint8_t next() { return static_cast<uint8_t>(bytes_[pos_++]); }
+    explicit ByteReader(JobSource& source) : source_(source) {}
+    bool atEnd() { return !fill(1); }
+    // Whether n more bytes are to come (reading ahead as far as that).
+    bool has(size_t n) { return fill(n); }
+    uint8_t next() { return fill(1) ? static_cast<uint8_t>(buffer_[pos_++]) : 0; }
+    // Up to n bytes; valid until the next call.
     std::string_view take(size_t n) {
-        std::string_view part = bytes_.substr(pos_, n);
+        fill(n);
+        std::string_view part = std::string_view(buffer_).substr(pos_, n);
         pos_ += part.size();
         return part;
     }
-    void skipToEnd() { pos_ = bytes_.size(); }
+    void skipToEnd() {
+        while (fill(1)) pos_ = buffer_.size();
+    }
 
 private:
-    std::string_view bytes_;
+    static constexpr size_t chunk = 64 * 1024;
+
+    bool fill(size_t n) {
+        while (buffer_.size() - pos_ < n && !ended_) {
+            buffer_.erase(0, pos_);
+            pos_ = 0;
+            const size_t had = buffer_.size();
+            buffer_.resize(had + std::max(chunk, n - had));
+            const size_t got = source_.read(buffer_.data() + had, buffer_.size() - had);
+            buffer_.resize(had + got);
+            ended_ = got == 0;
+        }
+        return buffer_.size() - pos_ >= n;
+    }
+
+    JobSource& source_;
+    std::string buffer_;
     size_t pos_ = 0;
+    bool ended_ = false;
 };
 
 class Printer {
 public:
-    explicit Printer(std::string_view bytes) : in_(bytes) {}
+    Printer(JobSource& source, PageSink& sink) : in_(source), paper_(sink) {}
 
-    PrintedJob run() {
-        while (!in_.atEnd()) step(in_.next());
-        PrintedJob job;
-        job.pages = paper_.finish();
-        job.unknownCodes = unknown_;
-        job.truncatedCodes = truncated_;
-        return job;
+    JobCounts run() {
+        while (!paper_.stopped() && !in_.atEnd()) step(in_.next());
+        paper_.finish();
+        JobCounts counts;
+        counts.unknownCodes = unknown_;
+        counts.truncatedCodes = truncated_;
+        counts.pages = paper_.pagesDone();
+        counts.stopped = paper_.stopped();
+        return counts;
     }
 
 private:
@@ -571,6 +599,24 @@ const Printer::EscCode Printer::escCodes[] = {
 
 }  // namespace
 
-PrintedJob interpretJob(std::string_view bytes) { return Printer(bytes).run(); }
+JobCounts interpretJob(JobSource& source, PageSink& pages) { return Printer(source, pages).run(); }
+
+PrintedJob interpretJob(std::string_view bytes) {
+    StringSource source(bytes);
+    PageCollector collector;
+    const JobCounts counts = interpretJob(source, collector);
+    PrintedJob job;
+    job.pages = std::move(collector.pages);
+    job.unknownCodes = counts.unknownCodes;
+    job.truncatedCodes = counts.truncatedCodes;
+    return job;
+}
+
+size_t StringSource::read(char* buffer, size_t size) {
+    const size_t n = std::min(size, bytes_.size());
+    std::copy_n(bytes_.data(), n, buffer);
+    bytes_.remove_prefix(n);
+    return n;
+}
 
 }  // namespace escp

@@ -5,10 +5,15 @@
 // of the job, is skipped and counted.
 #include <string_view>
 
+#include "escp/job_stream.h"
 #include "escp/page.h"
 
 namespace escp {
 
+// Streamed: each page goes to the sink as soon as it is printed.
+JobCounts interpretJob(JobSource& source, PageSink& pages);
+
+// The whole job at once, for small jobs and tests.
 PrintedJob interpretJob(std::string_view bytes);
 
 }  // namespace escp

@@ -1,13 +1,11 @@
 #include "escp/job_files.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "escp/interpreter.h"
-#include "escp/pdf_document.h"
-#include "host/durable_file.h"
+#include "escp/output_file.h"
+#include "escp/pdf_job.h"
 
 namespace escp {
 namespace {
@@ -20,30 +18,29 @@ std::string numberedName(int n) {
     return name;
 }
 
-// Each number is taken only by a file that is whole: an existing one, also one another
-// program made in the meantime, is kept.
-std::optional<std::string> writeNextNumber(const std::filesystem::path& dir, std::string_view bytes) {
-    host::WriteOptions options;
-    options.neverReplace = true;
+}  // namespace
+
+std::optional<std::string> fileJobAsPdf(const std::string& directory, JobSource& job, const PrinterFonts& fonts,
+                                        PaperKind paper) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
+    OutputFile file(directory);
+    if (!printJobAsPdf(job, file, fonts, paper).written) return std::nullopt;
+    // Taking the name only when it is free keeps an existing file, also one another program
+    // made in the meantime.
     for (int n = 1; n <= highestNumber; ++n) {
-        const std::string path = (dir / numberedName(n)).string();
-        const host::WriteOutcome written = host::writeFileDurably(path, bytes, options);
-        if (written) return path;
-        if (written.error != EEXIST) return std::nullopt;
+        const std::string path = (std::filesystem::path(directory) / numberedName(n)).string();
+        if (file.commitNew(path)) return path;
+        if (file.error()) return std::nullopt;
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> fileJobAsPdf(const std::string& directory, std::string_view job, const PrinterFonts& fonts) {
-    const PrintedJob printed = interpretJob(job);
-    std::optional<std::string> pdf = pdfDocument(printed.pages, fonts);
-    if (!pdf) return std::nullopt;
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
-    return writeNextNumber(directory, *pdf);
+std::optional<std::string> fileJobAsPdf(const std::string& directory, std::string_view job, const PrinterFonts& fonts,
+                                        PaperKind paper) {
+    StringSource source(job);
+    return fileJobAsPdf(directory, source, fonts, paper);
 }
 
 }  // namespace escp

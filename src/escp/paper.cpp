@@ -1,6 +1,8 @@
 #include "escp/paper.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace escp {
 namespace {
@@ -75,39 +77,27 @@ void Paper::setPageLength(Units length) {
 }
 
 void Paper::closePage(Units height) {
+    Page next;
     current_.height = height;
-    pages_.push_back(std::move(current_));
-    current_ = Page{};
+    carryOver(current_.text, height, next.text);
+    carryOver(current_.rules, height, next.rules);
+    carryOver(current_.graphics, height, next.graphics);
+    if (!stopped_) {
+        stopped_ = !sink_.page(std::move(current_));
+        ++pages_;
+    }
+    current_ = std::move(next);
 }
 
-void Paper::carryOverFrom(size_t index) {
-    Page& page = pages_[index];
-    Page& next = index + 1 < pages_.size() ? pages_[index + 1] : current_;
-    carryOver(page.text, page.height, next.text);
-    carryOver(page.rules, page.height, next.rules);
-    carryOver(page.graphics, page.height, next.graphics);
-}
-
-std::vector<Page> Paper::finish() {
-    // Whole forms first, each handing on what runs past its foot; the page still open
-    // takes the rest and ends where its lowest mark ends, unless that is past the form.
-    for (size_t i = 0; i < pages_.size(); ++i) carryOverFrom(i);
+void Paper::finish() {
+    // The page still open ends where its lowest mark ends, unless that is past the form.
     while (!current_.empty()) {
         Units end = lowestBottom(current_.text, 0);
         end = lowestBottom(current_.rules, end);
         end = lowestBottom(current_.graphics, end);
-        if (end <= pageLength_) {
-            closePage(end);
-            break;
-        }
-        closePage(pageLength_);
-        carryOverFrom(pages_.size() - 1);
+        closePage(std::min(end, pageLength_));
     }
-    std::vector<Page> done = std::move(pages_);
-    pages_.clear();
-    current_ = Page{};
     y_ = 0;
-    return done;
 }
 
 }  // namespace escp

@@ -1,15 +1,18 @@
 #pragma once
 // Continuous paper cut into pages: the vertical position, top of form, form length and the
-// perforation skip. Marks are placed relative to the top of the current page.
+// perforation skip. Marks are placed relative to the top of the current page; each page goes
+// to the sink as soon as the paper leaves it, taking along what reaches past its foot.
 #include <cstddef>
-#include <vector>
 
+#include "escp/job_stream.h"
 #include "escp/page.h"
 
 namespace escp {
 
 class Paper {
 public:
+    explicit Paper(PageSink& sink) : sink_(sink) {}
+
     Units y() const { return y_; }
     // Down the paper; passing the end of the form (or the start of the skipped perforation)
     // goes on at the top of the next page.
@@ -25,19 +28,23 @@ public:
     void add(const RuleMark& mark) { current_.rules.push_back(mark); }
     void add(GraphicsMark mark) { current_.graphics.push_back(std::move(mark)); }
 
-    // The pages printed: full forms, and the last one only as long as its marks reach.
-    std::vector<Page> finish();
+    // The last page, only as long as its marks reach (whole forms where they reach past one).
+    void finish();
+    size_t pagesDone() const { return pages_; }
+    // The sink refused a page: nothing more is worth printing.
+    bool stopped() const { return stopped_; }
 
 private:
     void closePage(Units height);
-    void carryOverFrom(size_t index);
     Units perforationStart() const;
 
-    std::vector<Page> pages_;
+    PageSink& sink_;
     Page current_;
     Units y_ = 0;
     Units pageLength_ = defaultPageLength;
     Units perforationSkip_ = 0;
+    size_t pages_ = 0;
+    bool stopped_ = false;
 };
 
 }  // namespace escp

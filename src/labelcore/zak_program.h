@@ -8,6 +8,7 @@ class TerminalDevice;
 namespace labelcore {
 
 inline constexpr const char* helpFile = "zak-7-0.hlp";
+inline constexpr const char* zakVersion = "7.0";
 
 // Everything before the run: menu tree and status line, start-up text, help file, record
 // defaults, the note pad's error reports.

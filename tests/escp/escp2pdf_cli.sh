@@ -38,6 +38,15 @@ pdfinfo "$dir/two.pdf" | grep -q '^Pages: *2$' || fail "not two pages"
 [ "$(page_size "$dir/two.pdf" 1)" = "576 x 864" ] || fail "first page not 8 x 12 inches"
 [ "$(page_size "$dir/two.pdf" 2)" = "576 x 12" ] || fail "last page not one line high"
 
+# On sheets: the page is the sheet, whatever the job prints; a job longer than a sheet goes on.
+expect 0 "$prog" --paper a4 -o "$dir/a4.pdf" "$dir/one.prn"
+[ "$(page_size "$dir/a4.pdf" 1)" = "595.28 x 841.89" ] || fail "a4: $(pdfinfo "$dir/a4.pdf")"
+expect 0 "$prog" --paper=Letter -o "$dir/letter.pdf" "$dir/two.prn"
+[ "$(page_size "$dir/letter.pdf" 1)" = "612 x 792" ] || fail "letter: $(pdfinfo "$dir/letter.pdf")"
+pdfinfo "$dir/letter.pdf" | grep -q '^Pages: *2$' || fail "letter: the form feed's second page is missing"
+expect 2 "$prog" --paper a5 "$dir/one.prn"
+stderr_has "continuous, a4, letter"
+
 # PNG pages at a chosen resolution: 8 inches at 100 dpi, one line of 1/6 inch.
 expect 0 "$prog" --png "$dir/pages" --dpi 100 "$dir/two.prn"
 [ "$(png_size "$dir/pages/page-001.png")" = "800 x 1200" ] || fail "page 1 is $(png_size "$dir/pages/page-001.png")"

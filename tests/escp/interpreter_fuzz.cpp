@@ -1,14 +1,17 @@
 // Arbitrary bytes as a print job: the interpreter must end, never crash, and leave marks on
-// the paper; the painter must draw whatever it leaves. Built for libFuzzer when clang is
+// the paper; the painter and the PDF writer must draw whatever it leaves. Built for libFuzzer when clang is
 // there, else driven by a pseudo-random byte stream.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "escp/byte_sink.h"
 #include "escp/glyph_source.h"
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
+#include "escp/paper_size.h"
+#include "escp/pdf_writer.h"
 
 namespace {
 
@@ -51,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         escp::PageImage image(job.pages[i], fonts, 12);
         check(image.ok());
     }
+    // And onto A4 sheets as a PDF, which ends as one.
+    escp::StringSink bytes;
+    escp::PdfWriter writer(bytes, fonts);
+    escp::SheetFeeder feeder(escp::PaperKind::a4, writer);
+    for (size_t i = 0; i < job.pages.size() && i < 3; ++i) check(feeder.page(escp::Page(job.pages[i])));
+    check(feeder.finish());
+    check(writer.finish() == !job.pages.empty());
+    check(job.pages.empty() || bytes.text.rfind("%PDF-", 0) == 0);
     return 0;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Where a document's bytes go as they are made: a string, or a file (output_file.h).
+#include <string>
+#include <string_view>
+
+namespace escp {
+
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // false when the bytes could not be written; later writes are not tried then.
+    virtual bool write(std::string_view bytes) = 0;
+};
+
+class StringSink final : public ByteSink {
+public:
+    bool write(std::string_view bytes) override {
+        text.append(bytes);
+        return true;
+    }
+    std::string text;
+};
+
+}  // namespace escp
