@@ -7,6 +7,7 @@
 
 #include "escp/console_fonts.h"
 #include "escp/job_files.h"
+#include "escp/sheet_target.h"
 #include "graphics/presenter_setup.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
@@ -30,7 +31,11 @@ constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
                                  "  --version  die Version zeigen\n"
                                  "\n"
                                  "Umgebungsvariablen:\n"
-                                 "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER\n"
+                                 "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER,\n"
+                                 "                       sheet:ORDNER (jede Kopie auf ein Etikett eines Bogens)\n"
+                                 "  ZAK_SHEET            der Etikettenbogen für sheet:, z. B. \"Zweckform 3475\"\n"
+                                 "  ZAK_SHEET_START      das Etikett, auf dem der erste Druck beginnt (sonst das\n"
+                                 "                       nächste freie)\n"
                                  "  ZAK_PRINTER_TIMEOUT  Sekunden ohne angenommenes Byte bis zur Frage (30)\n"
                                  "  ZAK_DEBUG_LOG        Datei, an die zak den Grund jedes Fehlers anhängt\n"
                                  "  ZAK_GRAPHICS         die Vorschau: sixel, kitty, blocks, halves, sextants\n"
@@ -79,6 +84,16 @@ std::optional<std::string> fileJob(const std::string& directory, std::string_vie
     return escp::fileJobAsPdf(directory, job, *fonts);
 }
 
+// ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
+void installSheetTargets() {
+    host::addTargetKind({[](const std::string& target) { return target.rfind(host::PrinterPort::sheetPrefix, 0) == 0; },
+                         [](const std::string& target) {
+                             static escp::SheetSession session(escp::sheetSettingsFromEnvironment(),
+                                                               escp::consolePrinterFonts());
+                             return session.target(target.substr(host::PrinterPort::sheetPrefix.size()));
+                         }});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +101,7 @@ int main(int argc, char** argv) {
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
     host::setJobRenderer(fileJob);
+    installSheetTargets();
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);

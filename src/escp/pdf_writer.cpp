@@ -230,6 +230,39 @@ void PdfWriter::placeText(const Placement& p, double sheetHeight, std::string& c
     if (previous) content += "> Tj\n";
 }
 
+namespace {
+
+// Four Bezier quarters: an ellipse, or a rectangle's rounded corners.
+void putRoundedBox(std::string& s, double x, double y, double w, double h, double rx, double ry) {
+    constexpr double k = 0.5523;  // a quarter circle's control points
+    putOp(s, {x + rx, y}, "m");
+    putOp(s, {x + w - rx, y}, "l");
+    putOp(s, {x + w - rx + k * rx, y, x + w, y + ry - k * ry, x + w, y + ry}, "c");
+    putOp(s, {x + w, y + h - ry}, "l");
+    putOp(s, {x + w, y + h - ry + k * ry, x + w - rx + k * rx, y + h, x + w - rx, y + h}, "c");
+    putOp(s, {x + rx, y + h}, "l");
+    putOp(s, {x + rx - k * rx, y + h, x, y + h - ry + k * ry, x, y + h - ry}, "c");
+    putOp(s, {x, y + ry}, "l");
+    putOp(s, {x, y + ry - k * ry, x + rx - k * rx, y, x + rx, y}, "c h");
+}
+
+void putOutline(std::string& s, const Outline& o) {
+    if (o.round) {
+        putRoundedBox(s, o.x, o.y, o.width, o.height, o.width / 2, o.height / 2);
+    } else if (o.cornerRadius > 0) {
+        const double r = std::min({o.cornerRadius, o.width / 2, o.height / 2});
+        putRoundedBox(s, o.x, o.y, o.width, o.height, r, r);
+    } else {
+        putOp(s, {o.x, o.y, o.width, o.height}, "re");
+    }
+    if (o.holeRadius > 0) {
+        const double r = o.holeRadius;
+        putRoundedBox(s, o.x + o.width / 2 - r, o.y + o.height / 2 - r, 2 * r, 2 * r, r, r);
+    }
+}
+
+}  // namespace
+
 void PdfWriter::placePage(const Placement& p, std::string& content) {
     const Page& page = *p.page;
     content += "q\n";
@@ -287,6 +320,13 @@ bool PdfWriter::sheet(const Sheet& sheet) {
     putOp(content, {1 / unitsPerPoint, 0, 0, -1 / unitsPerPoint, 0, sheet.height / unitsPerPoint}, "cm");
     for (const Placement& p : sheet.placements)
         if (p.page) placePage(p, content);
+    if (!sheet.outlines.empty()) {
+        // Light grey hairlines of half a point.
+        content += "q 0.75 G ";
+        putOp(content, {0.5 * unitsPerPoint}, "w");
+        for (const Outline& o : sheet.outlines) putOutline(content, o);
+        content += "S Q\n";
+    }
     const int contents = newObject();
     putStream(contents, "<<", content);
     const int page = newObject();

@@ -15,45 +15,18 @@
 #include "print/labels/school_label.h"
 #include "print/labels/sender_tag.h"
 #include "print/labels/vhs_label.h"
+#include "printer/recording_target.h"
 
 namespace {
 
 using namespace labeltest;
 
-struct Recording {
-    std::string bytes;
-    std::vector<host::CopyMark> marks;
-};
-Recording recording;
-
-// A target that keeps the job's bytes and its copy marks.
-class RecordingTarget : public host::PortTarget {
-public:
-    host::Result open() override {
-        recording = {};
-        return {};
-    }
-    host::Result write(std::string_view bytes, size_t& taken) override {
-        recording.bytes.append(bytes);
-        taken = bytes.size();
-        return {};
-    }
-    host::Result finish(bool& finished) override {
-        finished = true;
-        return {};
-    }
-    void abandon() override {}
-    void markCopy(const host::CopyMark& mark) override { recording.marks.push_back(mark); }
-};
-
-constexpr std::string_view recordingPrefix = "recording:";
+using printertest::recording;
+using printertest::recordingPrefix;
 
 class CopyMarks : public LabelTest {
 protected:
-    static void SetUpTestSuite() {
-        host::addTargetKind({[](const std::string& t) { return t.rfind(recordingPrefix, 0) == 0; },
-                             [](const std::string&) { return std::make_unique<RecordingTarget>(); }});
-    }
+    static void SetUpTestSuite() { printertest::serveRecordingTargets(); }
     // The job on a plain file, and the same job on the recording target.
     std::string printedPlainly(const std::function<void()>& job) {
         restart();
@@ -174,18 +147,18 @@ TEST_F(CopyMarks, EachCopyIsMarkedWithItsLabelSizeAndNoByteChanges) {
             double copies = c.copies;
             c.print(copies);
         });
-        EXPECT_EQ(recording.bytes, plain);
-        ASSERT_EQ(recording.marks.size(), static_cast<size_t>(c.copies));
-        for (size_t i = 0; i < recording.marks.size(); ++i) {
-            const host::CopyMark& m = recording.marks[i];
+        EXPECT_EQ(recording().bytes, plain);
+        ASSERT_EQ(recording().marks.size(), static_cast<size_t>(c.copies));
+        for (size_t i = 0; i < recording().marks.size(); ++i) {
+            const host::CopyMark& m = recording().marks[i];
             EXPECT_EQ(m.widthMm, c.widthMm);
             EXPECT_EQ(m.heightMm, c.heightMm);
             EXPECT_LT(m.offset, plain.size());
             // Every copy prints the same bytes: from one mark to the next, they repeat.
             if (i > 0) {
-                const uint64_t length = m.offset - recording.marks[i - 1].offset;
+                const uint64_t length = m.offset - recording().marks[i - 1].offset;
                 EXPECT_GT(length, 0u);
-                EXPECT_EQ(plain.substr(m.offset, length), plain.substr(recording.marks[i - 1].offset, length));
+                EXPECT_EQ(plain.substr(m.offset, length), plain.substr(recording().marks[i - 1].offset, length));
             }
         }
     }
@@ -200,9 +173,9 @@ TEST_F(CopyMarks, LetterLabelCopiesBeginAfterTheStyleCommandsAndEachOther) {
         labels::printLetterLabel(letter, copies);
     });
     const size_t copyLength = line({"Herrn"}).size() + 8 * 2 + underlineOn.size() + underlineOff.size();
-    ASSERT_EQ(recording.marks.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(recording.marks[i].offset, condensedOff.size() + i * copyLength);
-    EXPECT_EQ(recording.bytes.substr(recording.marks[1].offset, 7), "Herrn\r\n");
+    ASSERT_EQ(recording().marks.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(recording().marks[i].offset, condensedOff.size() + i * copyLength);
+    EXPECT_EQ(recording().bytes.substr(recording().marks[1].offset, 7), "Herrn\r\n");
 }
 
 // A port that files nothing and places nothing takes the marks and sends nothing for them.
