@@ -20,23 +20,26 @@ constexpr int textFontObject = 3;
 constexpr int firstFreeObject = 4;
 constexpr double courierAdvance = 0.6;  // of the size
 
-void putNumber(std::string& s, double v) {
-    char buffer[32];
-    const double rounded = std::round(v * 100) / 100;
+// Two places, or more for scale factors: 1/30 (points per printer unit) written as 0.03
+// would shrink a sheet by a tenth.
+void putNumber(std::string& s, double v, int places = 2) {
+    char buffer[48];
+    const double unit = std::pow(10.0, places);
+    const double rounded = std::round(v * unit) / unit;
     if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) {
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded));
         s.append(buffer, end);
         return;
     }
-    int n = std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+    int n = std::snprintf(buffer, sizeof buffer, "%.*f", places, rounded);
     while (n > 0 && buffer[n - 1] == '0') --n;
     s.append(buffer, static_cast<size_t>(n));
 }
 
 // Numbers separated by blanks, then the operator.
-void putOp(std::string& s, std::initializer_list<double> numbers, std::string_view op) {
+void putOp(std::string& s, std::initializer_list<double> numbers, std::string_view op, int places = 2) {
     for (double v : numbers) {
-        putNumber(s, v);
+        putNumber(s, v, places);
         s += ' ';
     }
     s.append(op);
@@ -266,7 +269,7 @@ void putOutline(std::string& s, const Outline& o) {
 void PdfWriter::placePage(const Placement& p, std::string& content) {
     const Page& page = *p.page;
     content += "q\n";
-    putOp(content, {p.scale, 0, 0, p.scale, p.x, p.y}, "cm");
+    putOp(content, {p.scale, 0, 0, p.scale, p.x, p.y}, "cm", 6);
     putOp(content, {0, double(p.clipTop), double(page.width), double(p.clipBottom - p.clipTop)}, "re W n");
 
     // The characters' ink, each a step from the one before.
@@ -317,7 +320,7 @@ bool PdfWriter::sheet(const Sheet& sheet) {
         if (p.page) placeText(p, sheet.height, content);
     content += "ET\n";
     // Printer units, the y axis downwards as on the paper.
-    putOp(content, {1 / unitsPerPoint, 0, 0, -1 / unitsPerPoint, 0, sheet.height / unitsPerPoint}, "cm");
+    putOp(content, {1 / unitsPerPoint, 0, 0, -1 / unitsPerPoint, 0, sheet.height / unitsPerPoint}, "cm", 6);
     for (const Placement& p : sheet.placements)
         if (p.page) placePage(p, content);
     if (!sheet.outlines.empty()) {

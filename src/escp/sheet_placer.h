@@ -77,13 +77,13 @@ private:
     SheetUse use_;
 
     size_t pagesSeen_ = 0;
-    double pageTop_ = 0;        // the next page's top down the continuous paper
-    size_t marksSeen_ = 0;      // of source_.marks->positions
+    double pageTop_ = 0;    // the next page's top down the continuous paper
+    size_t marksSeen_ = 0;  // of source_.marks->positions
     size_t copiesBegun_ = 0;
-    std::deque<Copy> open_;     // begun, not yet placed
-    int label_ = 0;             // the next label on the sheet being filled
+    std::deque<Copy> open_;  // begun, not yet placed
+    int label_ = 0;          // the next label on the sheet being filled
     Sheet current_;
-    bool begun_ = false;  // current_ has its size and outlines
+    bool begun_ = false;                             // current_ has its size and outlines
     std::vector<std::shared_ptr<const Page>> held_;  // what current_ points into
     bool ok_ = true;
 };
