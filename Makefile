@@ -8,6 +8,7 @@ WERROR ?= OFF
 
 all: build
 
+# What the build and the programs need; `make test`, `bench` and `deb` ask for their tools first.
 deps:
 	@scripts/install-deps.sh
 
@@ -24,24 +25,32 @@ run: build
 mur: build
 	@./$(BUILD)/mur $(FILES)
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The tests' tools (GoogleTest, tmux, lintian ...) come first: without GoogleTest the build
+# has no tests.
+test:
+	@scripts/install-deps.sh test
+	@$(MAKE) --no-print-directory build
+	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The benchmarks' peers (nano) come with `install-deps.sh bench`; the tests never need them.
-bench: build
+bench:
 	@scripts/install-deps.sh bench
+	@$(MAKE) --no-print-directory build
 	@./$(BUILD)/tests/bench/terminal_bench
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
+	@tests/bench/zak_nano_start_bench.sh ./$(BUILD)/zak
 	@./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur
 
 # A Debian package of both programs in $(BUILD), installable with apt.
-deb: build
+deb:
+	@scripts/install-deps.sh deb
+	@$(MAKE) --no-print-directory build
 	@cd $(BUILD) && cpack -G DEB
 
 clean:

@@ -1,22 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
-#   install-deps.sh         what the build and the tests need
-#   install-deps.sh bench   that, and the peers the benchmarks compare against (nano)
+# Installs the Debian packages a step needs, only those that are missing.
+#   install-deps.sh          what the build and the programs need (make run)
+#   install-deps.sh test     that, and the tools the tests run (make test)
+#   install-deps.sh bench    that, and the peers the benchmarks compare against (make bench)
+#   install-deps.sh deb      the build's, and what makes the Debian package (make deb)
+#   install-deps.sh --list [STEP]   prints the packages of STEP, one a line, and installs nothing
+# Another apt or dpkg at work holds the lock: this waits for it up to two minutes.
 set -euo pipefail
-packages=(
-  g++ make cmake pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format clang-tidy lld
-  tmux faketime strace valgrind
-  bc ncal zbar-tools
-  libacl1-dev acl attr
-  zlib1g-dev libpng-dev console-setup-linux hershey-fonts-data imagemagick
-  libcairo2-dev poppler-utils qpdf glabels-data
-  dpkg-dev man-db
+
+# Compiler, build tools, the libraries the programs link and the data they read at run time.
+build_packages=(
+  g++ make cmake pkg-config lld
+  libacl1-dev zlib1g-dev libpng-dev libcairo2-dev libutf8proc-dev
+  console-setup-linux hershey-fonts-data glabels-data
 )
-if [ "${1:-}" = bench ]; then
-  packages+=(nano)
+deb_packages=(dpkg-dev)
+test_packages=(
+  libgtest-dev libgmock-dev googletest
+  clang libclang-rt-14-dev clang-format clang-tidy
+  tmux faketime strace valgrind
+  bc ncal zbar-tools acl attr imagemagick poppler-utils qpdf
+  dpkg-dev man-db lintian
+)
+bench_packages=(nano libbenchmark-dev)
+
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
 fi
+step=${1:-run}
+packages=("${build_packages[@]}")
+case $step in
+  run) ;;
+  deb) packages+=("${deb_packages[@]}") ;;
+  test) packages+=("${test_packages[@]}") ;;
+  bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--list] [run|test|bench|deb]" >&2
+    exit 2
+    ;;
+esac
+if $list; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -28,7 +57,24 @@ echo "installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# apt waits this long for the dpkg lock; for the package lists' lock it does not wait.
+wait_lock=(-o DPkg::Lock::Timeout=120)
+apt_update() {
+  local waited=0 log
+  log=$(mktemp)
+  until $sudo apt-get "${wait_lock[@]}" update 2>"$log"; do
+    # Only a held lock is worth waiting for; any other failure is final.
+    if [ $waited -ge 120 ] || ! grep -q 'Could not get lock' "$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+  rm -f "$log"
+}
+if ! $sudo apt-get "${wait_lock[@]}" install -y --no-install-recommends "${missing[@]}"; then
+  apt_update
+  $sudo apt-get "${wait_lock[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

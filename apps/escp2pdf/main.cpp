@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "escp/console_fonts.h"
 #include "escp/interpreter.h"
@@ -62,6 +64,10 @@ constexpr const char* usageText = "Usage: escp2pdf [OPTION]... [FILE]\n"
                                   "      --label WxH     the job's labels are W x H millimetres, a new one every\n"
                                   "                      H down the continuous paper (without it the whole job is\n"
                                   "                      one label)\n"
+                                  "      --copies LIST   where the job's labels begin, for programs that know it\n"
+                                  "                      (zak's sheet: form): OFFSET:WxH,... byte offsets in the\n"
+                                  "                      job with each label's size in millimetres (0x0: as large\n"
+                                  "                      as it prints); each of them takes a label\n"
                                   "      --outline       draw the sheet's label outlines in light grey, for a test\n"
                                   "                      print on plain paper\n"
                                   "  -h, --help          show this help and exit\n"
@@ -85,7 +91,36 @@ struct Options {
     std::optional<std::string> start;
     std::optional<sheets::LabelSize> label;
     bool outline = false;
+    std::optional<std::vector<std::pair<uint64_t, sheets::LabelSize>>> copies;
 };
+
+// "OFFSET:WxH,...": where each label begins among the job's bytes, and its size in mm.
+std::optional<std::vector<std::pair<uint64_t, sheets::LabelSize>>> parseCopies(const std::string& text) {
+    std::vector<std::pair<uint64_t, sheets::LabelSize>> copies;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t colon = item.find(':');
+        if (colon == 0 || colon == std::string::npos || item.find_first_not_of("0123456789") != colon)
+            return std::nullopt;
+        const uint64_t offset = std::strtoull(item.c_str(), nullptr, 10);
+        if (!copies.empty() && offset < copies.back().first) return std::nullopt;
+        // 0x0: a kind without a size of its own.
+        const std::string size = item.substr(colon + 1);
+        sheets::LabelSize mm{};
+        if (size != "0x0") {
+            std::optional<sheets::LabelSize> parsed = sheets::parseLabelSizeMm(size);
+            if (!parsed) return std::nullopt;
+            mm = *parsed;
+        }
+        copies.emplace_back(offset, mm);
+        start = end + 1;
+    }
+    if (copies.empty()) return std::nullopt;
+    return copies;
+}
 
 int fail(const std::string& message, int status = exitFailure) {
     std::fprintf(stderr, "escp2pdf: %s\n", message.c_str());
@@ -173,6 +208,13 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 error = "--label wants a size in millimetres such as 89x36, not '" + *text + "'";
                 return std::nullopt;
             }
+        } else if (!optionsDone && (arg == "--copies" || arg.rfind("--copies=", 0) == 0)) {
+            std::optional<std::string> text = arg == "--copies" ? value("--copies") : std::optional(arg.substr(9));
+            if (!text) return std::nullopt;
+            if (!(o.copies = parseCopies(*text))) {
+                error = "--copies wants OFFSET:WxH,... in ascending offsets, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else if (!optionsDone && arg == "--outline") {
             o.outline = true;
         } else if (!optionsDone && arg == "--") {
@@ -192,8 +234,16 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         error = "an output name must not be empty";
         return std::nullopt;
     }
-    if (!o.sheet && (o.start || o.label || o.outline)) {
-        error = std::string(o.start ? "--start" : o.label ? "--label" : "--outline") + " needs --sheet";
+    if (!o.sheet && (o.start || o.label || o.outline || o.copies)) {
+        error = std::string(o.start    ? "--start"
+                            : o.label  ? "--label"
+                            : o.copies ? "--copies"
+                                       : "--outline") +
+                " needs --sheet";
+        return std::nullopt;
+    }
+    if (o.label && o.copies) {
+        error = "--label and --copies both say where the labels are; give one of them";
         return std::nullopt;
     }
     if (o.sheet && o.paperGiven) {
@@ -384,9 +434,16 @@ int main(int argc, char** argv) {
     escp::PdfWriter writer(*out, *fonts);
     escp::SheetFeeder feeder(options->paper, writer);
     std::optional<escp::SheetPlacer> placer;
+    escp::CopyStarts starts;
     if (chosen) {
         escp::CopySource copies;
-        if (options->label) {
+        if (options->copies) {
+            for (const auto& [offset, mm] : *options->copies) {
+                starts.offsets.push_back(offset);
+                copies.kinds.push_back({inUnits(mm.width), inUnits(mm.height)});
+            }
+            copies.marks = &starts;
+        } else if (options->label) {
             copies.kinds = {{inUnits(options->label->width), inUnits(options->label->height)}};
             copies.pitch = inUnits(options->label->height);
         }
@@ -399,7 +456,7 @@ int main(int argc, char** argv) {
     if (options->pngDirectory) pictures.emplace(*options->pngDirectory, *fonts, options->dpi, pdfPages);
     escp::PageSink& first = pictures ? static_cast<escp::PageSink&>(*pictures) : *pdfPages;
 
-    const escp::JobCounts counts = escp::interpretJob(source, first);
+    const escp::JobCounts counts = escp::interpretJob(source, first, options->copies ? &starts : nullptr);
     const bool fed = placer ? placer->finish() : feeder.finish();
     reportCodes(counts);
     if (placer && placer->use().smallestScale < 0.995)

@@ -2,18 +2,15 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "escp/console_fonts.h"
-#include "escp/job_files.h"
-#include "escp/sheet_target.h"
 #include "graphics/presenter_setup.h"
+#include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
 #include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
+#include "printer/sheet_port.h"
 #include "terminal/real_terminal.h"
 
 namespace {
@@ -69,7 +66,6 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return exitUsage;
 }
 
-// ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR.
 constexpr int standardError = 2;
 
 // The note pad's text, when open and changed, to its recovery file.
@@ -78,30 +74,18 @@ void saveNotePad() {
     host::reportRecoveryFiles("zak", standardError);
 }
 
-std::optional<std::string> fileJob(const std::string& directory, std::string_view job) {
-    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
-    if (!fonts) return std::nullopt;
-    return escp::fileJobAsPdf(directory, job, *fonts);
-}
-
-// ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
-void installSheetTargets() {
-    host::addTargetKind({[](const std::string& target) { return target.rfind(host::PrinterPort::sheetPrefix, 0) == 0; },
-                         [](const std::string& target) {
-                             static escp::SheetSession session(escp::sheetSettingsFromEnvironment(),
-                                                               escp::consolePrinterFonts());
-                             return session.target(target.substr(host::PrinterPort::sheetPrefix.size()));
-                         }});
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
     host::setProgramName(argv[0]);
     host::ignoreWriteSignals();
-    host::setJobRenderer(fileJob);
-    installSheetTargets();
+    // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
+    // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
+    host::setJobRenderer(host::programJobRenderer({host::programBeside("escp2pdf")}));
+    // ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
+    static printer::SheetSession sheets(printer::sheetSettingsFromEnvironment());
+    host::addTargetKind(sheets.kind());
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);

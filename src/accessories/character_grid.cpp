@@ -22,7 +22,7 @@ void CharacterGrid::draw() {
     uint8_t color = mapColor(gridColor);
     ui::DrawBuffer b(columns);
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) b[x] = term::Cell{static_cast<uint8_t>(columns * y + x), color};
+        for (int x = 0; x < columns; ++x) b[x] = term::cp437Cell(static_cast<uint8_t>(columns * y + x), color);
         writeLine(0, y, columns, 1, b);
     }
 }

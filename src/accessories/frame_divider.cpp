@@ -25,8 +25,8 @@ void FrameDivider::draw() {
     int w = width();
     ui::DrawBuffer b(w);
     b.moveChar(0, c.line, attr, w);
-    b[0].ch = c.left;
-    b[w - 1].ch = c.right;
+    b.setChar(0, c.left);
+    b.setChar(w - 1, c.right);
     writeLine(0, 0, w, 1, b);
 }
 

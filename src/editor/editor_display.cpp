@@ -132,7 +132,7 @@ void EditorView::renderLine(term::Cell* cells, uint32_t offset, int lineWidth, u
             do cells[column++] = term::Cell{' ', color};
             while (column % 8 != 0 && column < maxLineWidth);
         } else {
-            cells[column++] = term::Cell{ch, color};
+            cells[column++] = term::cp437Cell(ch, color);
         }
     }
     for (; column < lineWidth; ++column) cells[column] = term::Cell{' ', color};

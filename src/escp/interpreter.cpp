@@ -21,6 +21,7 @@ constexpr Units picaWidth = inch(1, 10);
 constexpr Units eliteWidth = inch(1, 12);
 constexpr Units fifteenWidth = inch(1, 15);
 constexpr Units condensedWidth = inch(7, 120);  // 17.1 characters per inch
+constexpr Units condensedEliteWidth = inch(1, 20);
 constexpr Units cellHeight = inch(1, 6);
 constexpr Units defaultLineSpacing = inch(1, 6);
 constexpr Units graphicsUnit = inch(1, 120);  // ESC SP and ESC backslash
@@ -145,12 +146,43 @@ private:
     };
     static const EscCode escCodes[];
 
-    // --- sizes --------------------------------------------------------------------------
-    Units pitch() const {
-        if (m_.elite) return eliteWidth;  // elite takes priority over condensed on 9 needles
-        if (m_.fifteen) return fifteenWidth;
-        return m_.condensed ? condensedWidth : picaWidth;
+    // --- sizes and the modes that exclude each other ---------------------------------------
+    // What a character is printed with when modes meet that the needles cannot combine. The
+    // printer keeps every mode that was selected and drops one only while the other is on.
+    //   Epson LX-86 User's Manual, "Master Select", p. 46 (the LX-80 User's Manual has the
+    //   same list): emphasized cannot combine with condensed or elite; emphasized with elite
+    //   prints elite, emphasized with condensed prints emphasized (pica), all three print
+    //   condensed elite. LX-86 User's Manual p. 40: emphasized works only in draft pica and in
+    //   NLQ (in elite and condensed the dots are too close to be struck twice).
+    //   Epson EX-800/EX-1000 User's Manual p. 5-3: condensed elite (160 characters on an
+    //   8-inch line); while NLQ is in use, double-strike is ignored (NLQ takes two passes).
+    //   Epson ESC/P Reference Manual, ESC SI (p. C-136 of the edition in the Stylus Pro XL+
+    //   manual): condensed is ignored while 15 cpi is selected.
+    struct PrintModes {
+        Units pitch = picaWidth;
+        bool bold = false, doubleStrike = false;
+    };
+    PrintModes printModes() const {
+        PrintModes p;
+        const bool draft = !m_.letterQuality;
+        bool condensed = m_.condensed && !m_.fifteen;
+        p.bold = m_.bold;
+        if (draft && m_.bold && (m_.elite || condensed)) {
+            if (m_.elite)
+                p.bold = false;  // elite wins over emphasized, and takes condensed along
+            else
+                condensed = false;  // emphasized wins over condensed alone
+        }
+        p.doubleStrike = m_.doubleStrike && draft;
+        if (m_.elite)
+            p.pitch = condensed ? condensedEliteWidth : eliteWidth;
+        else if (m_.fifteen)
+            p.pitch = fifteenWidth;
+        else
+            p.pitch = condensed ? condensedWidth : picaWidth;
+        return p;
     }
+    Units pitch() const { return printModes().pitch; }
     Units glyphWidth() const { return pitch() * ((m_.doubleWidth || m_.oneLineDoubleWidth) ? 2 : 1); }
     Units advance() const { return glyphWidth() + m_.extraSpace; }
 
@@ -185,9 +217,10 @@ private:
 
     uint16_t textStyle(uint8_t c) const {
         uint16_t s = 0;
+        const PrintModes p = printModes();
         if (m_.letterQuality) s |= styleLetterQuality;
-        if (m_.bold) s |= styleBold;
-        if (m_.doubleStrike) s |= styleDoubleStrike;
+        if (p.bold) s |= styleBold;
+        if (p.doubleStrike) s |= styleDoubleStrike;
         if (m_.italic && !graphicCharacter(c)) s |= styleItalic;
         if (m_.superscript) s |= styleSuperscript;
         if (m_.subscript) s |= styleSubscript;

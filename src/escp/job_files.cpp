@@ -20,13 +20,13 @@ std::string numberedName(int n) {
 
 }  // namespace
 
-bool makeJobFolder(const std::string& directory) {
+std::optional<std::string> fileJobAsPdf(const std::string& directory, JobSource& job, const PrinterFonts& fonts,
+                                        PaperKind paper) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    return std::filesystem::is_directory(directory, error);
-}
-
-std::optional<std::string> commitNumbered(OutputFile& file, const std::string& directory) {
+    if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
+    OutputFile file(directory);
+    if (!printJobAsPdf(job, file, fonts, paper).written) return std::nullopt;
     // Taking the name only when it is free keeps an existing file, also one another program
     // made in the meantime.
     for (int n = 1; n <= highestNumber; ++n) {
@@ -35,14 +35,6 @@ std::optional<std::string> commitNumbered(OutputFile& file, const std::string& d
         if (file.error()) return std::nullopt;
     }
     return std::nullopt;
-}
-
-std::optional<std::string> fileJobAsPdf(const std::string& directory, JobSource& job, const PrinterFonts& fonts,
-                                        PaperKind paper) {
-    if (!makeJobFolder(directory)) return std::nullopt;
-    OutputFile file(directory);
-    if (!printJobAsPdf(job, file, fonts, paper).written) return std::nullopt;
-    return commitNumbered(file, directory);
 }
 
 std::optional<std::string> fileJobAsPdf(const std::string& directory, std::string_view job, const PrinterFonts& fonts,

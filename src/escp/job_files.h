@@ -6,7 +6,6 @@
 
 #include "escp/glyph_source.h"
 #include "escp/job_stream.h"
-#include "escp/output_file.h"
 #include "escp/paper_size.h"
 
 namespace escp {
@@ -18,11 +17,5 @@ std::optional<std::string> fileJobAsPdf(const std::string& directory, JobSource&
                                         PaperKind paper = PaperKind::continuous);
 std::optional<std::string> fileJobAsPdf(const std::string& directory, std::string_view job, const PrinterFonts& fonts,
                                         PaperKind paper = PaperKind::continuous);
-
-// The folder, made when missing; false when there is none.
-bool makeJobFolder(const std::string& directory);
-// A complete document takes the next free number in directory: its path; nullopt when that
-// failed (the file is removed with the OutputFile then).
-std::optional<std::string> commitNumbered(OutputFile& file, const std::string& directory);
 
 }  // namespace escp

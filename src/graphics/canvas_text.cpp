@@ -1,26 +1,24 @@
 // Text on the canvas: the 8 x 8 bitmap font at n x n blocks per dot, and the stroked fonts
-// scaled from their grid; characters a stroked font lacks are composed or taken from the
-// bitmap font.
+// scaled from their grid; letters a stroked font lacks are composed from strokes, other
+// characters taken from the bitmap font.
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/canvas.h"
+#include "graphics/composed_letters.h"
 
 namespace graphics {
 namespace {
 
 constexpr int cell = 8;
 
+// Halves away from zero, as lround does; written out so that text needs no maths library.
+int nearest(double v) { return v >= 0 ? int(v + 0.5) : -int(-v + 0.5); }
+
 // Pixels per grid unit of a stroked font at sizes 1 to 10, Triplex; Small is drawn smaller.
 constexpr double strokeSizeFactor[] = {0.5, 0.6, 0.75, 1.0, 1.33, 1.67, 2.0, 2.5, 3.0, 4.0};
 constexpr double smallFontFactor = 0.35;
+constexpr double minAccentScale = 0.67;
 
-// Umlauts: the plain letter with two dots above it.
-struct Composed {
-    unsigned char code;
-    char base;
-};
-constexpr Composed umlauts[] = {{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'}, {0x99, 'O'}, {0x9A, 'U'}};
 // Vulgar fractions: numerator and denominator at half size around a slash.
 struct Fraction {
     unsigned char code;
@@ -46,12 +44,6 @@ int standInScale(double scale) {
     return std::max(1, int(capital / 8.0));
 }
 
-const Composed* umlautOf(unsigned char code) {
-    for (const Composed& c : umlauts)
-        if (c.code == code) return &c;
-    return nullptr;
-}
-
 const Fraction* fractionOf(unsigned char code) {
     for (const Fraction& f : fractions)
         if (f.code == code) return &f;
@@ -65,7 +57,10 @@ public:
     // Width in pixels of one character.
     double advance(unsigned char code) const {
         if (const StrokeGlyph* g = font_.glyph(code)) return g->advance() * scale_;
-        if (const Composed* c = umlautOf(code)) return advance(c->base);
+        if (const AccentedLetter* a = accentedLetter(code); a && font_.glyph(a->base)) return advance(a->base);
+        if (const JoinedLetter* j = joinedLetter(code); j && font_.glyph(j->first) && font_.glyph(j->second))
+            return advance(j->first) + advance(j->second) - joinOverlap * scale_;
+        if (code == sharpSCode) return sharpS().advance() * scale_;
         if (fractionOf(code)) return advance('0') * 1.2;
         return cell * standInScale(scale_);
     }
@@ -77,15 +72,21 @@ protected:
 
 class StrokeWriter : public StrokeMetrics {
 public:
-    StrokeWriter(Canvas& canvas, const StrokeFont& font, const ConsoleFont* bitmap, double scale)
-        : StrokeMetrics(font, scale), canvas_(canvas), bitmap_(bitmap) {}
+    // weight: strokes side by side in a glyph of our own, as the font draws its stems
+    StrokeWriter(Canvas& canvas, const StrokeFont& font, const ConsoleFont* bitmap, double scale, int weight)
+        : StrokeMetrics(font, scale), canvas_(canvas), bitmap_(bitmap), weight_(weight) {}
 
     // Draws at the pen position (left end on the baseline) and returns the next position.
     double draw(unsigned char code, double penX, double baselineY) {
         if (const StrokeGlyph* g = font_.glyph(code)) {
             drawGlyph(*g, penX, baselineY, scale_, 0);
-        } else if (const Composed* c = umlautOf(code)) {
-            drawUmlaut(*c, penX, baselineY);
+        } else if (const AccentedLetter* a = accentedLetter(code)) {
+            drawAccented(*a, penX, baselineY);
+        } else if (const JoinedLetter* j = joinedLetter(code)) {
+            drawJoined(*j, penX, baselineY);
+        } else if (code == sharpSCode) {
+            for (int i = 0; i < weight_; ++i)
+                drawGlyph(sharpS(), penX + (i - weight_ / 2) * scale_, baselineY, scale_, 0);
         } else if (const Fraction* f = fractionOf(code)) {
             drawFraction(*f, penX, baselineY);
         } else {
@@ -96,8 +97,8 @@ public:
 
 private:
     void drawGlyph(const StrokeGlyph& g, double penX, double baselineY, double scale, double lift) {
-        auto px = [&](int gx) { return int(std::lround(penX + (gx - g.left) * scale)); };
-        auto py = [&](int gy) { return int(std::lround(baselineY - lift + (gy - StrokeFont::baseline) * scale)); };
+        auto px = [&](int gx) { return nearest(penX + (gx - g.left) * scale); };
+        auto py = [&](int gy) { return nearest(baselineY - lift + (gy - StrokeFont::baseline) * scale); };
         for (const auto& stroke : g.strokes) {
             if (stroke.size() == 1) canvas_.putPixel(px(stroke[0].x), py(stroke[0].y), canvas_.color());
             for (std::size_t i = 1; i < stroke.size(); ++i) {
@@ -109,22 +110,55 @@ private:
         }
     }
 
-    void drawUmlaut(const Composed& c, double penX, double baselineY) {
-        const StrokeGlyph* g = font_.glyph(c.base);
-        if (!g) return drawStandIn(c.code, penX, baselineY);
-        drawGlyph(*g, penX, baselineY, scale_, 0);
-        // Above the capital height for capitals, above the x-height for small letters.
-        const bool capital = c.base >= 'A' && c.base <= 'Z';
-        const double dotsY = baselineY + ((capital ? StrokeFont::capitalTop - 3 : -8) - StrokeFont::baseline) * scale_;
-        const double middle = penX + g->advance() * scale_ / 2;
-        const int gap = std::max(2, int(std::lround(3 * scale_)));
-        const int size = std::max(1, int(std::lround(scale_)));
-        for (int side : {-1, 1}) {
-            const int x = int(std::lround(middle)) + side * gap;
-            for (int dy = 0; dy < size; ++dy)
-                for (int dx = 0; dx < size; ++dx)
-                    canvas_.putPixel(x + dx, int(std::lround(dotsY)) + dy, canvas_.color());
+    // The glyph's rows in pixels at this pen position: its top and bottom.
+    std::pair<int, int> rowsOf(const StrokeGlyph& g, double baselineY) const {
+        int top = 1 << 30, bottom = -(1 << 30);
+        for (const auto& stroke : g.strokes)
+            for (const StrokePoint& p : stroke) {
+                const int y = nearest(baselineY + (p.y - StrokeFont::baseline) * scale_);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        return {top, bottom};
+    }
+
+    void drawAccented(const AccentedLetter& a, double penX, double baselineY) {
+        const StrokeGlyph* plain = font_.glyph(a.base);
+        if (!plain) return drawStandIn(a.code, penX, baselineY);
+        const StrokeGlyph g = accentBase(*plain, a.base);
+        drawGlyph(g, penX, baselineY, scale_, 0);
+        // One free pixel row at least between the letter and an accent above it; a cedilla
+        // hangs from the letter's foot.
+        const auto [top, bottom] = rowsOf(g, baselineY);
+        const int foot = accentBelow(a.accent) ? bottom : top - 2;
+        drawAccent(a.accent, penX + (0 - g.left) * scale_, foot);
+    }
+
+    void drawAccent(Accent accent, double middle, int foot) {
+        // Accents stay at least two or three pixels tall in small text.
+        const double s = std::max(scale_, minAccentScale);
+        const int dot = std::max(1, nearest(scale_ * 1.5));
+        auto px = [&](const StrokePoint& p) { return nearest(middle + p.x * s); };
+        auto py = [&](const StrokePoint& p) { return foot + nearest(p.y * s); };
+        const int thickness = canvas_.lineThickness();
+        canvas_.setLineStyle(1);
+        for (const auto& stroke : accentStrokes(accent)) {
+            if (stroke.size() == 1) {
+                const int x = px(stroke[0]) - (dot - 1) / 2;
+                for (int dy = 0; dy < dot; ++dy)
+                    for (int dx = 0; dx < dot; ++dx) canvas_.putPixel(x + dx, foot - dy, canvas_.color());
+            }
+            for (std::size_t i = 1; i < stroke.size(); ++i)
+                canvas_.line(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]));
         }
+        canvas_.setLineStyle(thickness);
+    }
+
+    void drawJoined(const JoinedLetter& j, double penX, double baselineY) {
+        const StrokeGlyph* first = font_.glyph(j.first);
+        const StrokeGlyph* second = font_.glyph(j.second);
+        if (!first || !second) return drawStandIn(j.code, penX, baselineY);
+        drawGlyph(*first, penX, baselineY, scale_, 0);
+        drawGlyph(*second, penX + (first->advance() - joinOverlap) * scale_, baselineY, scale_, 0);
     }
 
     void drawFraction(const Fraction& f, double penX, double baselineY) {
@@ -137,16 +171,16 @@ private:
         drawGlyph(*bottom, penX + advance(f.code) / 2, baselineY, half, 0);
         const int thickness = canvas_.lineThickness();
         canvas_.setLineStyle(1);
-        canvas_.line(int(std::lround(penX + advance(f.code) * 0.85)), int(std::lround(baselineY - capital)),
-                     int(std::lround(penX + advance(f.code) * 0.15)), int(std::lround(baselineY)));
+        canvas_.line(nearest(penX + advance(f.code) * 0.85), nearest(baselineY - capital),
+                     nearest(penX + advance(f.code) * 0.15), nearest(baselineY));
         canvas_.setLineStyle(thickness);
     }
 
     void drawStandIn(unsigned char code, double penX, double baselineY) {
         if (!bitmap_) return;
         const int n = standInScale(scale_);
-        const int left = int(std::lround(penX));
-        const int top = int(std::lround(baselineY)) - 7 * n + 1;
+        const int left = nearest(penX);
+        const int top = nearest(baselineY) - 7 * n + 1;
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x)
                 if (bitmap_->dot(code, x, y))
@@ -157,6 +191,7 @@ private:
 
     Canvas& canvas_;
     const ConsoleFont* bitmap_;
+    int weight_;
 };
 
 }  // namespace
@@ -166,14 +201,14 @@ int Canvas::textWidth(std::string_view text) const {
         const StrokeMetrics metrics(*font, unitsToPixels(font_, textSize_));
         double width = 0;
         for (unsigned char c : text) width += metrics.advance(c);
-        return int(std::lround(width));
+        return nearest(width);
     }
     return int(text.size()) * cell * textSize_;
 }
 
 int Canvas::textHeight() const {
     if (strokeFontOf(fonts_, font_))
-        return int(std::lround((StrokeFont::baseline - StrokeFont::capitalTop) * unitsToPixels(font_, textSize_)));
+        return nearest((StrokeFont::baseline - StrokeFont::capitalTop) * unitsToPixels(font_, textSize_));
     return cell * textSize_;
 }
 
@@ -187,7 +222,8 @@ void Canvas::outTextXY(int x, int y, std::string_view text) {
                     : vertical_ == VerticalJustify::bottom ? y - height
                                                            : y - height / 2;
     if (const StrokeFont* font = strokeFontOf(fonts_, font_)) {
-        StrokeWriter writer(*this, *font, fonts_.bitmap ? &*fonts_.bitmap : nullptr, unitsToPixels(font_, textSize_));
+        StrokeWriter writer(*this, *font, fonts_.bitmap ? &*fonts_.bitmap : nullptr, unitsToPixels(font_, textSize_),
+                            font_ == TextFont::triplex ? 3 : 1);
         double pen = left;
         for (unsigned char c : text) pen = writer.draw(c, pen, top + height);
         return;

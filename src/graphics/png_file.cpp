@@ -1,6 +1,7 @@
 #include "graphics/png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -10,13 +11,6 @@
 
 namespace graphics {
 namespace {
-
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
-void noFlush(png_structp) {}
 
 struct ReadCursor {
     const std::vector<std::uint8_t>* bytes;
@@ -33,29 +27,39 @@ void readBytes(png_structp png, png_bytep data, png_size_t length) {
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
-    std::vector<std::uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return out;
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_bytep> rows(std::size_t(image.height));
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &out, appendBytes, noFlush);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (int i = 0; i < 16; ++i) palette[i] = {standardColours[i].r, standardColours[i].g, standardColours[i].b};
-    png_set_PLTE(png, info, palette, 16);
-    png_write_info(png, info);
-    std::vector<std::uint8_t> row(std::size_t(image.width));
+    // Written with zlib alone: a program that writes pictures need not load the PNG library.
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [](std::vector<std::uint8_t>& to, std::uint32_t v) {
+        for (int shift : {24, 16, 8, 0}) to.push_back(std::uint8_t(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        put32(out, std::uint32_t(data.size()));
+        const std::size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        put32(out, std::uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    std::vector<std::uint8_t> header;
+    put32(header, std::uint32_t(image.width));
+    put32(header, std::uint32_t(image.height));
+    header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter set, no interlace
+    chunk("IHDR", header);
+    std::vector<std::uint8_t> palette;
+    for (const auto& c : standardColours) palette.insert(palette.end(), {c.r, c.g, c.b});
+    chunk("PLTE", palette);
+    // Each row after its filter byte; none (0) suits a picture of few colours in long runs.
+    std::vector<std::uint8_t> rows;
+    rows.reserve(std::size_t(image.width + 1) * std::size_t(image.height));
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) row[x] = image.at(x, y);
-        png_write_row(png, row.data());
+        rows.push_back(0);
+        for (int x = 0; x < image.width; ++x) rows.push_back(image.at(x, y));
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, rows.data(), uLong(rows.size()), Z_BEST_COMPRESSION) != Z_OK) return {};
+    packed.resize(packedSize);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
     return out;
 }
 

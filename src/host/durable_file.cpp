@@ -114,7 +114,10 @@ int copyAcl(int from, int to) {
 
 // Owner and group where the process may, then the mode, ACL and other attributes.
 int copyAttributes(int from, int to, const struct stat& st) {
-    if (::fchown(to, st.st_uid, st.st_gid) != 0) static_cast<void>(::fchown(to, static_cast<uid_t>(-1), st.st_gid));
+    // Where the owner cannot be kept, the group may still be; where neither, the file stays ours.
+    if (::fchown(to, st.st_uid, st.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = ::fchown(to, static_cast<uid_t>(-1), st.st_gid);
+    }
     if (::fchmod(to, st.st_mode & 07777) != 0) return errno;
     if (int e = copyAcl(from, to)) return e;
     return copyExtendedAttributes(from, to);

@@ -1,5 +1,6 @@
 #include "kit/kit_hooks.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -9,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/host_file.h"
 #include "host/tone.h"
 
 namespace kit {
@@ -53,12 +53,17 @@ void setHeapMeasure(std::function<uint64_t()> measure) { heapMeasure = std::move
 uint64_t largestFreeBlock() { return heapMeasure ? heapMeasure() : systemAvailableMemory(); }
 
 uint64_t systemAvailableMemory() {
-    const std::optional<std::string> info = host::readHostFile("/proc/meminfo");
+    // Kept open and read again from its start: the view asks every second, and a reopen
+    // each time would cost a path lookup and a file of its own.
+    static const int memInfo = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    const ssize_t n = memInfo >= 0 ? ::pread(memInfo, buffer, sizeof buffer, 0) : -1;
+    const std::string_view info(buffer, n > 0 ? static_cast<size_t>(n) : 0);
     constexpr std::string_view key = "MemAvailable:";
-    const size_t at = info ? info->find(key) : std::string::npos;
-    if (at != std::string::npos && (at == 0 || (*info)[at - 1] == '\n')) {
-        const char* p = info->data() + at + key.size();
-        const char* end = info->data() + info->size();
+    const size_t at = info.find(key);
+    if (at != std::string_view::npos && (at == 0 || info[at - 1] == '\n')) {
+        const char* p = info.data() + at + key.size();
+        const char* end = info.data() + info.size();
         while (p < end && (*p == ' ' || *p == '\t')) ++p;
         uint64_t kilobytes = 0;
         if (std::from_chars(p, end, kilobytes).ec == std::errc()) return kilobytes * 1024;

@@ -37,7 +37,7 @@ term::Cell* windowCell(int column, int row) {
 }
 
 void putCell(int column, int row, uint8_t ch) {
-    if (term::Cell* cell = windowCell(column, row)) *cell = term::Cell{ch, state.attribute};
+    if (term::Cell* cell = windowCell(column, row)) *cell = term::cp437Cell(ch, state.attribute);
 }
 
 void placeCursorAfter(int column, int row) {

@@ -76,7 +76,8 @@ void writeHint(ui::Application& app, std::string_view text) {
     term::ScreenBuffer& screen = app.screen();
     const int y = screen.height() - 1;
     for (int x = 0; x < screen.width(); ++x)
-        screen.at(x, y) = {static_cast<std::uint8_t>(x < int(text.size()) ? text[x] : ' '), hintAttribute};
+        screen.at(x, y) =
+            term::cp437Cell(static_cast<std::uint8_t>(x < int(text.size()) ? text[x] : ' '), hintAttribute);
 }
 
 void blankScreen(ui::Application& app) {

@@ -5,6 +5,7 @@
 
 #include "terminal/key_map.h"
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace term {
 
@@ -25,6 +26,24 @@ Script& Script::key(uint16_t code, uint8_t shiftState) {
 
 Script& Script::keys(std::initializer_list<uint16_t> codes) {
     for (uint16_t code : codes) key(code);
+    return *this;
+}
+
+Script& Script::typeUtf8(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const utf8::Decoded d = utf8::decode(utf8, i);
+        i += static_cast<size_t>(d.length);
+        if (!d.valid) continue;
+        if (d.ch < 0x80) {
+            typeText(std::string(1, static_cast<char>(d.ch)));
+            continue;
+        }
+        InputEvent e;
+        e.kind = InputKind::Key;
+        e.keyCode = keyForUnicode(d.ch);
+        e.unicode = d.ch;
+        event(e);
+    }
     return *this;
 }
 
@@ -160,7 +179,14 @@ std::string HeadlessTerminal::rowText(int y) const {
     return screen_.rowText(y);
 }
 
-uint8_t HeadlessTerminal::charAt(int x, int y) const { return screen_.contains(x, y) ? screen_.at(x, y).ch : 0; }
+uint8_t HeadlessTerminal::charAt(int x, int y) const {
+    return screen_.contains(x, y) ? static_cast<uint8_t>(cp437Of(screen_.at(x, y))) : 0;
+}
+
+std::string HeadlessTerminal::rowUtf8(int y) const {
+    if (y < 0 || y >= screen_.height()) return {};
+    return screen_.rowUtf8(y);
+}
 
 uint8_t HeadlessTerminal::attrAt(int x, int y) const { return screen_.contains(x, y) ? screen_.at(x, y).attr : 0; }
 
@@ -181,7 +207,7 @@ std::string HeadlessTerminal::dump() const {
     std::string out;
     for (int row = 0; row < screen_.height(); ++row) {
         out += '|';
-        out += cp437::toUtf8(screen_.rowText(row));
+        out += screen_.rowUtf8(row);
         out += "|\n";
     }
     return out;

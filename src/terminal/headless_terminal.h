@@ -55,6 +55,9 @@ public:
     Script& keys(std::initializer_list<uint16_t> codes);
     // One key per CP437 byte, with the key's scan code; '\n' and '\r' are Enter, '\t' Tab.
     Script& typeText(std::string_view cp437);
+    // One key per UTF-8 character, each with its Unicode value: with the PC key code where
+    // CP437 has the character, key code 0 where it has not (as a terminal delivers it).
+    Script& typeUtf8(std::string_view utf8);
 
     Script& mouseDown(int x, int y, uint8_t buttons = mbLeftButton, bool doubleClick = false);
     Script& mouseUp(int x, int y, uint8_t buttons = mbLeftButton);
@@ -113,8 +116,9 @@ public:
 
     // The last presented screen.
     const ScreenBuffer& screen() const { return screen_; }
-    std::string rowText(int y) const;  // CP437; empty outside the screen
-    uint8_t charAt(int x, int y) const;
+    std::string rowText(int y) const;    // CP437 ('?' for what it lacks); empty outside the screen
+    std::string rowUtf8(int y) const;    // the row's characters as UTF-8
+    uint8_t charAt(int x, int y) const;  // CP437, as rowText
     uint8_t attrAt(int x, int y) const;
     const CursorState& cursor() const { return screen_.cursor; }
     // Where CP437 text first appears on the screen (row by row); false when nowhere.

@@ -91,6 +91,7 @@ struct Token {
     int mods = 0;
     uint16_t code = 0;
     uint8_t shiftState = 0;
+    char32_t unicode = 0;  // a typed character, also one CP437 lacks (then code is kbNoKey)
     MouseReport mouse;
 };
 
@@ -110,7 +111,14 @@ Token codeToken(uint16_t code, uint8_t shiftState = 0) {
     return t;
 }
 
-Token charToken(uint8_t cp437) { return codeToken(keyForChar(cp437)); }
+// A typed character: its PC key code where CP437 has it, and always its Unicode value.
+// C1 controls, surrogates and values past U+10FFFF type nothing.
+Token charToken(char32_t ch) {
+    if ((ch >= 0x80 && ch < 0xA0) || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) return Token{};
+    Token t = codeToken(keyForUnicode(ch));
+    t.unicode = ch;
+    return t;
+}
 
 Token controlToken(uint8_t byte) {
     const uint16_t code = keyForControlByte(byte);
@@ -124,6 +132,7 @@ Token withAlt(Token t) {
         t.mods |= modAlt;
     } else if (t.kind == Token::Kind::Code) {
         t.shiftState |= kbAltShift;
+        t.unicode = 0;  // an Alt key types nothing
         switch (t.code) {
         case kbEsc: t.code = kbAltEsc; return t;
         case kbBack: t.code = kbAltBack; return t;
@@ -156,10 +165,12 @@ Token modifiedChar(uint32_t cp, int mods) {
         t = controlToken(static_cast<uint8_t>(cp));
     else {
         const int ch = cp437::fromUnicode(cp);
-        if (ch < 0) return Token{};
-        t = charToken(static_cast<uint8_t>(ch));
+        // Ctrl or Alt with a character CP437 lacks makes no PC key.
+        if (ch < 0 && (mods & (modCtrl | modAlt))) return Token{};
+        t = charToken(cp);
         if ((mods & modCtrl) && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
             t = controlToken(static_cast<uint8_t>(ch & 0x1F));
+        if (mods & modCtrl) t.unicode = 0;
     }
     if (mods & modCtrl) {
         t.shiftState |= kbCtrlShift;
@@ -207,8 +218,7 @@ Step parseUtf8(const unsigned char* p, size_t n, bool final) {
     }
     const char32_t minimum = len == 3 ? 0x800 : len == 4 ? 0x10000 : 0x80;
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return drop(len);
-    const int ch = cp437::fromUnicode(cp);
-    return ch < 0 ? drop(len) : take(len, charToken(static_cast<uint8_t>(ch)));
+    return take(len, charToken(cp));
 }
 
 // A key that is not an escape sequence: a character or a control byte.
@@ -465,9 +475,10 @@ void emit(const Token& t, std::vector<DecodedInput>& out) {
         break;
     }
     case Token::Kind::Code:
-        if (t.code == kbNoKey) return;
+        if (t.code == kbNoKey && !t.unicode) return;
         d.key.keyCode = t.code;
         d.key.shiftState = t.shiftState;
+        d.key.unicode = t.unicode;
         break;
     }
     if (d.kind == DecodedInput::Kind::Key) d.key.kind = InputKind::Key;

@@ -8,7 +8,7 @@ enum MouseButtons : uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 
 enum class InputKind : uint8_t {
     None,
-    Key,        // keyCode, shiftState
+    Key,        // keyCode, shiftState, unicode
     MouseDown,  // x, y, buttons, doubleClick
     MouseUp,
     MouseMove,  // while a button is held
@@ -18,8 +18,9 @@ enum class InputKind : uint8_t {
 
 struct InputEvent {
     InputKind kind = InputKind::None;
-    uint16_t keyCode = 0;    // scan code x 256 + CP437 character
+    uint16_t keyCode = 0;    // scan code x 256 + CP437 character; 0 for a character CP437 lacks
     uint8_t shiftState = 0;  // ShiftFlags
+    char32_t unicode = 0;    // the typed or pasted character; 0 for keys that type none
     int x = 0;               // mouse column, 0-based
     int y = 0;               // mouse row, 0-based
     uint8_t buttons = 0;     // MouseButtons held (for MouseUp: the ones released)

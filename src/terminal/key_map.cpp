@@ -3,6 +3,7 @@
 #include <array>
 
 #include "terminal/key_codes.h"
+#include "text/cp437.h"
 #include "text/cp437_literal.h"
 
 namespace term {
@@ -93,6 +94,11 @@ constexpr uint8_t letterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x
 uint8_t scanCodeForChar(uint8_t cp437) { return scanTable[cp437]; }
 
 uint16_t keyForChar(uint8_t cp437) { return static_cast<uint16_t>(scanTable[cp437] << 8 | cp437); }
+
+uint16_t keyForUnicode(char32_t ch) {
+    const int cp437 = cp437::fromUnicode(ch);
+    return cp437 < 0 ? static_cast<uint16_t>(kbNoKey) : keyForChar(static_cast<uint8_t>(cp437));
+}
 
 uint16_t altKeyForChar(uint8_t cp437) {
     if (cp437 >= '1' && cp437 <= '9') return static_cast<uint16_t>(kbAlt1 + ((cp437 - '1') << 8));

@@ -1,16 +1,39 @@
 #pragma once
-// The screen of cells every layer draws into: one CP437 byte and one attribute byte per cell.
+// The screen of cells every layer draws into: one Unicode character and one attribute byte per
+// cell. A wide character fills two cells (WideLeft, then WideRight with the same character);
+// combining marks ride on the cell of the character they follow.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "text/cp437_glyphs.h"
+
 namespace term {
 
+enum class CellPart : uint8_t { Whole, WideLeft, WideRight };
+
 struct Cell {
-    uint8_t ch = ' ';
+    char32_t ch = U' ';
     uint8_t attr = 0x07;  // high nibble background, low nibble foreground
+    CellPart part = CellPart::Whole;
+    std::array<char32_t, 2> marks{};  // combining marks after ch; 0 where none
     bool operator==(const Cell&) const = default;
 };
+
+// The cell that shows a CP437 byte: its Unicode glyph. CP437's 0x00 stays U+0000, shown as a
+// blank, so that a screen read back as CP437 tells it from a space.
+inline Cell cp437Cell(uint8_t ch, uint8_t attr) { return Cell{ch ? cp437::glyphs[ch] : U'\0', attr}; }
+
+// Turns half of a wide character whose other half was overwritten (or cut off at an edge)
+// into a blank, for the cells from-1 .. to of a row of `width` cells.
+void settleWide(Cell* row, int width, int from, int to);
+
+// The CP437 byte of what a cell shows, '?' where CP437 has none (either half of a wide one).
+char cp437Of(const Cell& cell);
+
+// The text one cell shows, as UTF-8; nothing for the right half of a wide character.
+void appendCellUtf8(const Cell& cell, std::string& out);
 
 struct CursorState {
     int x = 0;
@@ -36,12 +59,11 @@ public:
     const Cell& at(int x, int y) const { return cells_[static_cast<size_t>(y) * width_ + x]; }
     void fill(Cell c) { cells_.assign(cells_.size(), c); }
 
-    // The CP437 bytes of one row, for tests and screen dumps.
-    std::string rowText(int y) const {
-        std::string s;
-        for (int x = 0; x < width_; ++x) s.push_back(static_cast<char>(at(x, y).ch));
-        return s;
-    }
+    // The CP437 bytes of one row, one per cell, for tests and screen dumps: '?' where CP437
+    // has no such character (both halves of a wide one).
+    std::string rowText(int y) const;
+    // The row as its characters in UTF-8, a wide character once.
+    std::string rowUtf8(int y) const;
 
     CursorState cursor;
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "text/cp437.h"
-
 namespace term {
 namespace {
 
@@ -95,7 +93,9 @@ std::string ScreenEncoder::rewrite(int from, int to, int y, const ScreenBuffer& 
     for (int i = from; i < to; ++i) {
         const Cell& c = screen.at(i, y);
         if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return {};
-        s += cp437::glyphUtf8(c.ch);
+        // Half a wide character cannot be written again on its own.
+        if ((i == from && c.part == CellPart::WideRight) || (i == to - 1 && c.part == CellPart::WideLeft)) return {};
+        appendCellUtf8(c, s);
     }
     return s;
 }
@@ -200,12 +200,14 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
     // what it must show, so that it is written.
     const int unknown = insert ? x : w - 1;
     const Cell& want = screen.at(unknown, y);
-    shown_.at(unknown, y) = Cell{static_cast<uint8_t>(want.ch ^ 1), want.attr};
+    shown_.at(unknown, y) = Cell{want.ch ^ 1, want.attr};
 }
 
 bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out) {
     const int w = screen.width();
     if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return false;
+    // Terminals split wide characters and marks differently when a row moves: written as it is.
+    if (hasCompound(y, screen) || hasCompound(y, shown_)) return false;
     if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return false;
     int first = 0;
     while (first < w && screen.at(first, y) == shown_.at(first, y)) ++first;
@@ -241,17 +243,58 @@ bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, st
     return true;
 }
 
-void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out) {
+bool ScreenEncoder::hasCompound(int y, const ScreenBuffer& screen) {
     for (int x = 0; x < screen.width(); ++x) {
+        const Cell& c = screen.at(x, y);
+        if (c.part != CellPart::Whole || c.marks[0]) return true;
+    }
+    return false;
+}
+
+// A wide character written or overwritten on the terminal takes both its cells with it:
+// the neighbour that goes too counts as unknown, so that it is written again.
+void ScreenEncoder::markWideNeighbours(int y, const ScreenBuffer& screen) {
+    const int w = screen.width();
+    const auto forget = [&](int x) {
+        if (x < 0 || x >= w || shown_.at(x, y) == unknownCell) return false;
+        shown_.at(x, y) = unknownCell;
+        return true;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int x = 0; x < w; ++x) {
+            const Cell& want = screen.at(x, y);
+            const Cell& had = shown_.at(x, y);
+            if (want == had && !repaint_.contains(x, y)) continue;
+            if (want.part == CellPart::WideLeft || had.part == CellPart::WideLeft) changed |= forget(x + 1);
+            if (want.part == CellPart::WideRight || had.part == CellPart::WideRight) changed |= forget(x - 1);
+        }
+    }
+}
+
+void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out) {
+    if (!full) markWideNeighbours(y, screen);
+    const int w = screen.width();
+    for (int x = 0; x < w; ++x) {
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
         if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
+        // The right half goes with the left; a half without the other (beside a reserved
+        // area) is written as a blank.
+        const bool pair = c.part == CellPart::WideLeft && x + 1 < w && !isReserved(x + 1, y);
         moveTo(x, y, screen, out);
         setAttr(c.attr, out);
-        out += cp437::glyphUtf8(c.ch);
+        if (c.part == CellPart::Whole || pair)
+            appendCellUtf8(c, out);
+        else
+            out += ' ';
         shown_.at(x, y) = c;
+        if (pair) {
+            ++x;
+            shown_.at(x, y) = screen.at(x, y);
+        }
         // At the last column the terminal's idea of the cursor varies: assume nothing.
-        curX_ = x + 1 < screen.width() ? x + 1 : -1;
+        curX_ = x + 1 < w ? x + 1 : -1;
     }
 }
 

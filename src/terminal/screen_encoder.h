@@ -1,5 +1,5 @@
 #pragma once
-// Writes a screen of CP437 cells as terminal bytes, sending only what changed since
+// Writes a screen of cells as terminal bytes (UTF-8), sending only what changed since
 // the last screen it wrote, with short cursor moves and colour changes.
 #include <cstdint>
 #include <string>
@@ -64,6 +64,10 @@ private:
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
     void encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out);
+    static bool hasCompound(int y, const ScreenBuffer& screen);
+    void markWideNeighbours(int y, const ScreenBuffer& screen);
+    // Never on any screen: what the terminal shows at a cell is not known.
+    static constexpr Cell unknownCell{U'\U0010FFFF' + 1, 0};
     void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
     // A row whose cells moved one column (a character typed or deleted inside a line) can be
     // shifted on the terminal with one insert or delete, so only the new cells follow; false

@@ -105,7 +105,7 @@ void Application::putEvent(const Event& event) { pending_.push_back(event); }
 void Application::convert(const term::InputEvent& in, Event& out) {
     out = Event();
     switch (in.kind) {
-    case term::InputKind::Key: out = Event::key(in.keyCode, in.shiftState); break;
+    case term::InputKind::Key: out = Event::key(in.keyCode, in.shiftState, in.unicode); break;
     case term::InputKind::MouseDown:
         out = Event::mouseEvent(evMouseDown, {in.x, in.y}, in.buttons, in.doubleClick, in.shiftState);
         break;

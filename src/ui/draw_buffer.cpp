@@ -1,19 +1,27 @@
 #include "ui/draw_buffer.h"
 
+#include <algorithm>
+
+#include "text/char_width.h"
+#include "text/utf8.h"
+
 namespace ui {
 
 void DrawBuffer::moveChar(int indent, uint8_t ch, uint8_t attr, int count) {
-    for (int i = indent; i < indent + count && i < size(); ++i)
-        if (i >= 0) cells_[static_cast<size_t>(i)] = term::Cell{ch, attr};
+    const term::Cell c = term::cp437Cell(ch, attr);
+    const int from = std::max(indent, 0), to = std::min(indent + count, size());
+    if (from >= to) return;
+    std::fill(cells_.begin() + from, cells_.begin() + to, c);
+    settle(from, to);
 }
 
 void DrawBuffer::moveStr(int indent, const std::string& text, uint8_t attr) {
     int i = indent;
     for (char c : text) {
         if (i >= size()) break;
-        if (i >= 0) cells_[static_cast<size_t>(i)] = term::Cell{static_cast<uint8_t>(c), attr};
-        ++i;
+        put(i++, term::cp437Cell(static_cast<uint8_t>(c), attr));
     }
+    settle(indent, i);
 }
 
 void DrawBuffer::moveCStr(int indent, const std::string& text, uint16_t attrs) {
@@ -25,21 +33,65 @@ void DrawBuffer::moveCStr(int indent, const std::string& text, uint16_t attrs) {
             continue;
         }
         if (i >= size()) break;
-        uint8_t attr = static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF);
-        if (i >= 0) cells_[static_cast<size_t>(i)] = term::Cell{static_cast<uint8_t>(c), attr};
-        ++i;
+        put(i++, term::cp437Cell(static_cast<uint8_t>(c), static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)));
     }
+    settle(indent, i);
 }
 
 void DrawBuffer::putAttribute(int indent, uint8_t attr, int count) {
-    for (int i = indent; i < indent + count && i < size(); ++i)
-        if (i >= 0) cells_[static_cast<size_t>(i)].attr = attr;
+    for (int i = std::max(indent, 0); i < indent + count && i < size(); ++i) cells_[static_cast<size_t>(i)].attr = attr;
+}
+
+void DrawBuffer::setChar(int indent, uint8_t ch) {
+    if (indent < 0 || indent >= size()) return;
+    put(indent, term::cp437Cell(ch, cells_[static_cast<size_t>(indent)].attr));
+    settle(indent, indent + 1);
+}
+
+int DrawBuffer::putChar(int indent, char32_t ch, uint8_t attr) {
+    ch = unicode::displayable(ch);
+    const int width = unicode::charWidth(ch);
+    if (width == 0) {
+        // Joins the character before; on a wide one, its left half carries the marks.
+        int at = indent - 1;
+        if (at >= 0 && at < size() && cells_[static_cast<size_t>(at)].part == term::CellPart::WideRight) --at;
+        if (at < 0 || at >= size()) return 0;
+        for (char32_t& m : cells_[static_cast<size_t>(at)].marks)
+            if (!m) {
+                m = ch;
+                break;
+            }
+        return 0;
+    }
+    if (width == 1) {
+        put(indent, term::Cell{ch, attr});
+    } else {
+        put(indent, term::Cell{ch, attr, term::CellPart::WideLeft});
+        put(indent + 1, term::Cell{ch, attr, term::CellPart::WideRight});
+    }
+    settle(indent, indent + width);
+    return width;
+}
+
+int DrawBuffer::moveUtf8(int indent, std::string_view utf8, uint8_t attr, uint8_t badAttr) {
+    int column = indent;
+    for (size_t i = 0; i < utf8.size() && column <= size();) {
+        const utf8::Decoded d = utf8::decode(utf8, i);
+        column += d.valid ? putChar(column, d.ch, attr) : putChar(column, utf8::replacement, badAttr);
+        i += static_cast<size_t>(d.length);
+    }
+    return column - indent;
 }
 
 std::string DrawBuffer::text(int from, int count) const {
     std::string s;
-    for (int i = from; i < from + count && i < size(); ++i)
-        s.push_back(static_cast<char>(cells_[static_cast<size_t>(i)].ch));
+    for (int i = from; i < from + count && i < size(); ++i) s.push_back(term::cp437Of(cells_[static_cast<size_t>(i)]));
+    return s;
+}
+
+std::string DrawBuffer::textUtf8(int from, int count) const {
+    std::string s;
+    for (int i = from; i < from + count && i < size(); ++i) term::appendCellUtf8(cells_[static_cast<size_t>(i)], s);
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "text/cp437.h"
 #include "ui/geometry.h"
 
 namespace ui {
@@ -30,11 +31,14 @@ enum EventKind : uint16_t {
     evAll = 0xFFFF,
 };
 
+// A typed character comes with its Unicode value (unicode) and, where CP437 has it, the PC key
+// code of today (keyCode, charCode); a character CP437 lacks has keyCode and charCode 0.
 struct KeyDownEvent {
     uint16_t keyCode = 0;  // scan code x 256 + character
     uint8_t charCode = 0;
     uint8_t scanCode = 0;
     uint8_t shiftState = 0;  // term::ShiftFlags
+    char32_t unicode = 0;    // the typed character; 0 for keys that type none
 };
 
 struct MouseEvent {
@@ -115,13 +119,16 @@ struct Event {
     MouseEvent mouse;
     MessageEvent message;
 
-    static Event key(uint16_t keyCode, uint8_t shiftState = 0) {
+    // unicode 0: the character of a CP437 key code, if it types one.
+    static Event key(uint16_t keyCode, uint8_t shiftState = 0, char32_t unicode = 0) {
         Event e;
         e.what = evKeyDown;
         e.keyDown.keyCode = keyCode;
         e.keyDown.charCode = static_cast<uint8_t>(keyCode & 0xFF);
         e.keyDown.scanCode = static_cast<uint8_t>(keyCode >> 8);
         e.keyDown.shiftState = shiftState;
+        const uint8_t c = e.keyDown.charCode;
+        e.keyDown.unicode = unicode ? unicode : c >= 0x20 && c != 0x7F ? cp437::toUnicode(c) : 0;
         return e;
     }
     static Event makeMessage(uint16_t what, uint16_t command, MessageInfo info = {}) {

@@ -45,8 +45,8 @@ void Frame::draw() {
     DrawBuffer b(w);
 
     b.moveChar(0, l.horizontal, attr, w);
-    b[0].ch = l.topLeft;
-    b[w - 1].ch = l.topRight;
+    b.setChar(0, l.topLeft);
+    b.setChar(w - 1, l.topRight);
     const std::string title = win && w > 10 ? win->getTitle(w - 12) : std::string();
     if (!title.empty()) {
         std::string t = " " + title + " ";
@@ -66,13 +66,13 @@ void Frame::draw() {
     writeLine(0, 0, w, 1, b);
 
     b.moveChar(0, ' ', attr, w);
-    b[0].ch = l.vertical;
-    b[w - 1].ch = l.vertical;
+    b.setChar(0, l.vertical);
+    b.setChar(w - 1, l.vertical);
     if (h > 2) writeLine(0, 1, w, h - 2, b);
 
     b.moveChar(0, l.horizontal, attr, w);
-    b[0].ch = l.bottomLeft;
-    b[w - 1].ch = l.bottomRight;
+    b.setChar(0, l.bottomLeft);
+    b.setChar(w - 1, l.bottomRight);
     if (h > 1) writeLine(0, h - 1, w, 1, b);
 }
 

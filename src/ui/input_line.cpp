@@ -223,6 +223,8 @@ bool InputLine::handleKey(const KeyDownEvent& key) {
         }
         return true;
     }
+    // A character CP437 lacks cannot go into this CP437 text: refused, the line unchanged.
+    if (key.unicode && key.keyCode == term::kbNoKey) return true;
     // Typed CP437 characters; Ctrl-Backspace (0x7F with the Backspace scan code) is not one.
     if (key.charCode >= 0x20 && key.scanCode != term::scanCode(term::kbBack)) {
         edit_.typeChar(static_cast<char>(key.charCode));

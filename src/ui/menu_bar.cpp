@@ -51,16 +51,16 @@ void MenuBox::draw() {
     uint8_t frame = mapColor(mcNormal);
     DrawBuffer b(w);
     b.moveChar(0, boxHorizontal, frame, w);
-    b[0].ch = boxTopLeft;
-    b[w - 1].ch = boxTopRight;
+    b.setChar(0, boxTopLeft);
+    b.setChar(w - 1, boxTopRight);
     writeLine(0, 0, w, 1, b);
     int y = 1;
     for (size_t i = 0; i < menu.items.size(); ++i, ++y) {
         const MenuItem& item = menu.items[i];
         if (item.isSeparator()) {
             b.moveChar(0, boxHorizontal, frame, w);
-            b[0].ch = boxTeeLeft;
-            b[w - 1].ch = boxTeeRight;
+            b.setChar(0, boxTeeLeft);
+            b.setChar(w - 1, boxTeeRight);
         } else {
             bool sel = static_cast<int>(i) == current;
             bool enabled = MenuBar::itemEnabled(item);
@@ -78,8 +78,8 @@ void MenuBox::draw() {
         writeLine(0, y, w, 1, b);
     }
     b.moveChar(0, boxHorizontal, frame, w);
-    b[0].ch = boxBottomLeft;
-    b[w - 1].ch = boxBottomRight;
+    b.setChar(0, boxBottomLeft);
+    b.setChar(w - 1, boxBottomRight);
     writeLine(0, y, w, 1, b);
 }
 

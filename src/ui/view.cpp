@@ -328,7 +328,20 @@ bool View::exposed() const {
 
 void View::putCell(int x, int y, term::Cell cell) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    if (term::ScreenBuffer* s = screenBuffer()) putCovered(cover(), *s, x, y, cell);
+    if (term::ScreenBuffer* s = screenBuffer()) {
+        const Cover c = cover();
+        putCovered(c, *s, x, y, cell);
+        settleRow(c, *s, x, y, 1);
+    }
+}
+
+// Half a wide character left on the screen (cut by the view's edge, a covering view, or a
+// cell written over its other half) shows as a blank.
+void View::settleRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w) {
+    const int gy = cover.origin.y + y;
+    if (gy < 0 || gy >= screen.height()) return;
+    const int gx = cover.origin.x + x;
+    term::settleWide(&screen.at(0, gy), screen.width(), std::max(gx, 0), std::min(gx + w, screen.width()));
 }
 
 void View::putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell) {
@@ -348,7 +361,8 @@ void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
     term::ScreenBuffer* s = screenBuffer();
     if (!s || count <= 0) return;
     const Cover c = cover();
-    for (int i = 0; i < count; ++i) putCovered(c, *s, x + i, y, term::Cell{ch, attr});
+    for (int i = 0; i < count; ++i) putCovered(c, *s, x + i, y, term::cp437Cell(ch, attr));
+    settleRow(c, *s, x, y, count);
 }
 
 void View::writeStr(int x, int y, const std::string& text, uint8_t color) {
@@ -357,7 +371,8 @@ void View::writeStr(int x, int y, const std::string& text, uint8_t color) {
     if (!s || text.empty()) return;
     const Cover c = cover();
     for (size_t i = 0; i < text.size(); ++i)
-        putCovered(c, *s, x + static_cast<int>(i), y, term::Cell{static_cast<uint8_t>(text[i]), attr});
+        putCovered(c, *s, x + static_cast<int>(i), y, term::cp437Cell(static_cast<uint8_t>(text[i]), attr));
+    settleRow(c, *s, x, y, static_cast<int>(text.size()));
 }
 
 void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
@@ -371,13 +386,14 @@ void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, 
     if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
     if (!cover.clearRow(gy)) {
         for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
-        return;
+    } else {
+        // The clip lies within the view: only the screen's edges are left to cut at.
+        const int gx = cover.origin.x + x;
+        const int from = std::max({0, cover.clip.left - gx, -gx});
+        const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
+        if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
     }
-    // The clip lies within the view: only the screen's edges are left to cut at.
-    const int gx = cover.origin.x + x;
-    const int from = std::max({0, cover.clip.left - gx, -gx});
-    const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
-    if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
+    settleRow(cover, screen, x, y, w);
 }
 
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {

@@ -188,6 +188,7 @@ private:
     Cover cover() const;
     void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
     void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
+    static void settleRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w);
 
     Group* owner_ = nullptr;
     Rect bounds_;

@@ -16,13 +16,13 @@ using term::ScreenEncoder;
 
 void put(ScreenBuffer& s, int x, int y, std::string_view text, uint8_t attr) {
     for (char c : text)
-        if (s.contains(x, y)) s.at(x++, y) = Cell{static_cast<uint8_t>(c), attr};
+        if (s.contains(x, y)) s.at(x++, y) = term::cp437Cell(static_cast<uint8_t>(c), attr);
 }
 
 // Menu row, patterned background, status row.
 ScreenBuffer desktop() {
     ScreenBuffer s(80, 25);
-    s.fill(Cell{0xB1, 0x17});
+    s.fill(term::cp437Cell(0xB1, 0x17));
     put(s, 0, 0, std::string(80, ' '), 0x70);
     put(s, 1, 0, " Datei  Bearbeiten  Etikett-A  Formulare  Zubeh\x94r  Fenster  Hilfe", 0x70);
     for (int x : {2, 9, 21, 33, 45, 55, 64}) s.at(x, 0).attr = 0x74;  // hot keys
@@ -45,7 +45,7 @@ void drawBox(ScreenBuffer& s, int left, int top, int width, int height) {
                 ch = 0xCD;
             else if (edgeX)
                 ch = 0xBA;
-            s.at(x, y) = Cell{ch, edgeX || edgeY ? frame : inside};
+            s.at(x, y) = term::cp437Cell(ch, edgeX || edgeY ? frame : inside);
         }
     }
     put(s, left + (width - 8) / 2, top, " Drucken ", frame);

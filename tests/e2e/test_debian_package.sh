@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # `make deb`'s package, built with CPack into a temporary directory: zak under /usr/bin,
-# its help file and manual under /usr/share/zak, the manual pages, and dependencies on
-# the run-time libraries zak links; once mur is built, mur and its manual page too.
+# its help file and manual under /usr/share/zak, the compressed manual pages (German ones in
+# de/man1 and man1), /usr/share/doc/zak, and dependencies on the run-time libraries zak
+# links; once mur is built, mur and its manual page too. Lintian finds no error or warning
+# that the package's overrides do not explain, and no program lacks a hardening flag.
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 build=$(dirname "$(readlink -f -- "$prog")")
@@ -20,7 +22,9 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 programs=zak
 [ -x "$build/mur" ] && programs="zak mur"
 expected="./usr/share/zak/zak-7-0.hlp ./usr/share/zak/buch.txt"
-for p in $programs; do expected+=" ./usr/bin/$p ./usr/share/man/man1/$p.1"; done
+expected+=" ./usr/share/doc/zak/README.md ./usr/share/doc/zak/copyright ./usr/share/doc/zak/changelog.gz"
+for p in $programs; do expected+=" ./usr/bin/$p ./usr/share/man/man1/$p.1.gz ./usr/share/man/de/man1/$p.1.gz"; done
+[ -x "$build/escp2pdf" ] && expected+=" ./usr/bin/escp2pdf ./usr/share/man/man1/escp2pdf.1.gz"
 for f in $expected; do
     grep -qxF "$f" <<<"$contents" || e2e_fail "the package lacks $f"
 done
@@ -43,4 +47,20 @@ for p in $programs; do
         [ -z "$pkg" ] || grep -qF "$pkg" <<<"$depends" || e2e_fail "Depends ($depends) lacks $pkg for $lib of $p"
     done
 done
-e2e_pass "the package holds $programs with the data and manual pages and depends on $depends"
+# The copyright file is in Debian's machine-readable format.
+head -n1 "$out/root/usr/share/doc/zak/copyright" | grep -qF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    e2e_fail "the copyright file is not machine-readable"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+zcat "$out/root/usr/share/doc/zak/changelog.gz" | grep -qF -- "-- $maintainer  " ||
+    e2e_fail "the changelog is not signed by the maintainer $maintainer"
+
+if ! command -v lintian >/dev/null; then
+    echo "SKIP: lintian is not installed (scripts/install-deps.sh test installs it)"
+    exit 77
+fi
+lintian --tag-display-limit 0 -I -E --pedantic --fail-on error,warning "$deb" >"$out/lintian" 2>&1
+lintian_rc=$?
+grep -v '^running with root privileges' "$out/lintian"
+[ $lintian_rc -eq 0 ] || e2e_fail "lintian reports errors or warnings (exit $lintian_rc)"
+! grep -q 'hardening-' "$out/lintian" || e2e_fail "a program lacks a hardening flag"
+e2e_pass "lintian finds nothing unexplained; the package holds $programs with the data and manual pages and depends on $depends"

@@ -12,7 +12,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; e2e_fail "cmake --install failed"; }
 rm -f "$prefix.log"
 
-for f in bin/zak share/zak/zak-7-0.hlp share/zak/buch.txt share/man/man1/zak.1; do
+for f in bin/zak share/zak/zak-7-0.hlp share/zak/buch.txt share/man/man1/zak.1.gz share/man/de/man1/zak.1.gz \
+    share/doc/zak/README.md share/doc/zak/copyright share/doc/zak/changelog.gz; do
     [ -s "$prefix/$f" ] || e2e_fail "not installed: $f"
 done
 [ -x "$prefix/bin/zak" ] || e2e_fail "bin/zak is not executable"
@@ -20,7 +21,7 @@ cmp -s "$build/zak-7-0.hlp" "$prefix/share/zak/zak-7-0.hlp" || e2e_fail "the ins
 cmp -s "$build/buch.txt" "$prefix/share/zak/buch.txt" || e2e_fail "the installed manual differs"
 [ -f "$prefix/share/zak/zak-7-0.hlp" ] && [ ! -e "$prefix/bin/zak-7-0.hlp" ] || e2e_fail "the help file lies beside the program"
 if [ -x "$build/mur" ]; then
-    [ -x "$prefix/bin/mur" ] && [ -s "$prefix/share/man/man1/mur.1" ] || e2e_fail "mur or its manual page is missing"
+    [ -x "$prefix/bin/mur" ] && [ -s "$prefix/share/man/man1/mur.1.gz" ] || e2e_fail "mur or its manual page is missing"
 fi
 
 man_shows() {
@@ -32,8 +33,9 @@ man_shows() {
     done
 }
 if command -v man >/dev/null; then
-    man_shows zak ÜBERSICHT TASTEN UMGEBUNG DATEIEN ZAK_PRINTER zak-7-0.hlp
-    [ -x "$build/mur" ] && man_shows mur ÜBERSICHT MENÜS TASTEN UMGEBUNG DATEIEN "Ctrl-K B"
+    man_shows zak ÜBERSICHT TASTEN UMGEBUNG DATEIEN RÜCKGABEWERT ZAK_PRINTER zak-7-0.hlp "DRUCKEN OHNE NADELDRUCKER"
+    [ -x "$build/mur" ] && man_shows mur ÜBERSICHT MENÜS TASTEN UMGEBUNG DATEIEN RÜCKGABEWERT "Ctrl-K B"
+    [ -x "$build/escp2pdf" ] && man_shows escp2pdf SYNOPSIS OPTIONS "EXIT STATUS" --version
 fi
 
 e2e_start "$prefix/bin/zak"

@@ -6,6 +6,7 @@
 
 #include "editor/editor_screen_fixture.h"
 #include "terminal/key_codes.h"
+#include "text/cp437.h"
 
 using namespace editor;
 using editortest::EditorScreen;
@@ -246,10 +247,10 @@ TEST_F(EditorScreen, WhileTheWindowIsDraggedTheIndicatorUsesTheSingleLine) {
     editor->load("abc");
     const ui::Point o = window->indicator->makeGlobal({0, 0});
     window->setState(ui::sfDragging, true);
-    EXPECT_EQ(app->screen().at(o.x, o.y).ch, 196);
+    EXPECT_EQ(app->screen().at(o.x, o.y).ch, cp437::toUnicode(196));
     EXPECT_EQ(app->screen().at(o.x, o.y).attr, window->mapColor(ui::wcFrameIcons));
     window->setState(ui::sfDragging, false);
-    EXPECT_EQ(app->screen().at(o.x, o.y).ch, 205);
+    EXPECT_EQ(app->screen().at(o.x, o.y).ch, cp437::toUnicode(205));
     EXPECT_EQ(app->screen().at(o.x, o.y).attr, window->mapColor(ui::wcFrameActive));
 }
 

@@ -174,7 +174,7 @@ TEST_F(MurMenus, TheEditorCommandsAreGreyedInTheMenusWithoutAWindow) {
     script()
         .key(term::kbAltB)
         .call([&] {
-            int x, y;
+            int x = 0, y = 0;
             ASSERT_TRUE(find("Wie Vorher", x, y));
             const uint8_t greyed = app->screen().at(x, y).attr;
             ASSERT_TRUE(find("Datum einf\x81gen", x, y));

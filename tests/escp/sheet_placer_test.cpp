@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "escp/console_fonts.h"
 #include "escp/interpreter.h"
+#include "escp/pdf_job.h"
 #include "print/labels/label_bytes.h"
 #include "print/labels/letter_label.h"
 #include "printer/print_job.h"
@@ -185,6 +191,36 @@ TEST_F(SheetPlacerTest, AJobFromElsewhereIsCutEveryPitchAndBlankStretchesTakeNoL
         EXPECT_NEAR(p.x, labelX(1 + i), 1e-6) << i;
         EXPECT_NEAR(p.y + p.scale * copyTop[i], labelY(1 + i), 1e-6) << i;
     }
+}
+
+// Ten full blocks at 10 characters an inch are an inch of ink on an A4 sheet as poppler
+// renders it at 72 dpi: the PDF's scale from printer units to points is exact (1/30 written
+// as 0.03 once made every sheet a tenth smaller).
+TEST(SheetTrueSize, AnInchOfPrintIsAnInchOnTheSheet) {
+    const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
+    if (!fonts) GTEST_SKIP() << "no console font (console-setup-linux)";
+    if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+    escp::StringSource job("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\r\n");
+    escp::StringSink pdf;
+    ASSERT_TRUE(escp::printJobAsPdf(job, pdf, *fonts, escp::PaperKind::a4).written);
+    char dir[] = "/tmp/true_size_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string base = std::string(dir) + "/a4";
+    std::ofstream(base + ".pdf", std::ios::binary) << pdf.text;
+    ASSERT_EQ(std::system(("pdftoppm -r 72 -gray -singlefile '" + base + ".pdf' '" + base + "'").c_str()), 0);
+    std::ifstream in(base + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();
+    const std::string grey{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(grey.size(), size_t(width) * height);
+    int left = width, right = -1;
+    for (int i = 0; i < width * height; ++i)
+        if (static_cast<unsigned char>(grey[i]) < 128)
+            left = std::min(left, i % width), right = std::max(right, i % width);
+    EXPECT_NEAR(right - left + 1, 72, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -261,6 +263,123 @@ TEST(CanvasText, UmlautsAndSharpSInAStrokedFontDrawMoreThanTheirPlainLetters) {
     EXPECT_GT(inkOf("\x9A"), inkOf("U"));
     EXPECT_GT(inkOf("\xE1"), 0);
     EXPECT_GT(inkOf("3\xAB\""), inkOf("3\""));
+}
+
+// Rows of ink of one colour in the columns left..right (inclusive), top to bottom.
+std::vector<int> inkRows(const Canvas& c, int left, int right) {
+    std::vector<int> rows;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = std::max(left, 0); x <= right && x < c.width(); ++x)
+            if (c.pixel(x, y) == white) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+struct StrokedSize {
+    TextFont font;
+    int size;
+};
+// Every stroked font and size the pictures use.
+constexpr StrokedSize pictureSizes[] = {{TextFont::triplex, 1}, {TextFont::triplex, 4}, {TextFont::small, 4}};
+
+Canvas written(const StrokedSize& s, std::string_view text, int x = 100, int y = 100) {
+    Canvas c(standardFonts());
+    c.setColor(white);
+    c.setTextStyle(s.font, s.size);
+    c.outTextXY(x, y, text);
+    return c;
+}
+
+// "Müller Groß Süd": the ü written over the plain u adds only dots above it, with a free
+// row between; the ß is a stroked letter as tall as the l and standing on the same baseline.
+TEST(CanvasText, GermanLettersAreStrokedWithTheirDotsClearOfTheLetter) {
+    ASSERT_TRUE(standardFonts().triplex && standardFonts().small);
+    const std::string umlauts = "M\x81"
+                                "ller Gro\xE1 S\x81"
+                                "d";
+    const std::string plain = "Muller Gro\xE1 Sud";
+    for (const StrokedSize& s : pictureSizes) {
+        const std::string what =
+            std::string(s.font == TextFont::triplex ? "triplex " : "small ") + std::to_string(s.size);
+        const Canvas withDots = written(s, umlauts), without = written(s, plain);
+        ASSERT_EQ(withDots.textWidth(umlauts), without.textWidth(plain)) << what;
+        for (std::size_t at : {std::size_t(1), umlauts.size() - 2}) {
+            // the u's columns: from the end of the text before it to the start of the text after it
+            const int left = 100 + withDots.textWidth(umlauts.substr(0, at));
+            const int right = 100 + withDots.textWidth(umlauts.substr(0, at + 1)) - 1;
+            int letterTop = 1 << 30, dotsBottom = -1, dots = 0;
+            for (int y = 0; y < withDots.height(); ++y)
+                for (int x = left; x <= right; ++x) {
+                    const bool a = withDots.pixel(x, y) == white, b = without.pixel(x, y) == white;
+                    EXPECT_FALSE(b && !a) << what << ": the u lost a pixel at " << x << "," << y;
+                    if (b) letterTop = std::min(letterTop, y);
+                    if (a && !b) dotsBottom = std::max(dotsBottom, y), ++dots;
+                }
+            EXPECT_GE(dots, 2) << what << ": no dots over the u at " << at;
+            EXPECT_LE(dotsBottom, letterTop - 2) << what << ": dots touch the u at " << at;
+            const std::vector<int> rows = inkRows(withDots, left, right);
+            EXPECT_TRUE(std::find(rows.begin(), rows.end(), letterTop - 1) == rows.end()) << what;
+        }
+        const std::size_t sharp = umlauts.find('\xE1');
+        const int sLeft = 100 + withDots.textWidth(umlauts.substr(0, sharp));
+        const int sRight = 100 + withDots.textWidth(umlauts.substr(0, sharp + 1)) - 1;
+        const Canvas l = written(s, "l");
+        const Box lBox = inkBox(l, white);
+        const std::vector<int> sRows = inkRows(withDots, sLeft, sRight);
+        ASSERT_FALSE(sRows.empty()) << what;
+        EXPECT_NEAR(sRows.front(), lBox.top, 1) << what << ": the sharp s is not as tall as the l";
+        EXPECT_NEAR(sRows.back(), lBox.bottom, 1) << what << ": the sharp s is not on the baseline";
+        // no gaps inside the letter, as an 8 x 8 stand-in of other proportions would leave
+        EXPECT_EQ(sRows.back() - sRows.front() + 1, int(sRows.size())) << what;
+    }
+}
+
+// Every accented letter of CP437 is its plain letter (an i without its dot) and an accent
+// drawn apart from it: above with a free row between, or a cedilla below the baseline.
+TEST(CanvasText, AccentedLettersAreThePlainLetterAndAStrokedAccentApartFromIt) {
+    struct Letter {
+        unsigned char code;
+        char base;
+        bool below;
+    } letters[] = {
+        {0x80, 'C', true},  {0x81, 'u', false}, {0x82, 'e', false}, {0x83, 'a', false}, {0x84, 'a', false},
+        {0x85, 'a', false}, {0x86, 'a', false}, {0x87, 'c', true},  {0x88, 'e', false}, {0x89, 'e', false},
+        {0x8A, 'e', false}, {0x8B, 'i', false}, {0x8C, 'i', false}, {0x8D, 'i', false}, {0x8E, 'A', false},
+        {0x8F, 'A', false}, {0x90, 'E', false}, {0x93, 'o', false}, {0x94, 'o', false}, {0x95, 'o', false},
+        {0x96, 'u', false}, {0x97, 'u', false}, {0x98, 'y', false}, {0x99, 'O', false}, {0x9A, 'U', false},
+        {0xA0, 'a', false}, {0xA1, 'i', false}, {0xA2, 'o', false}, {0xA3, 'u', false}, {0xA4, 'n', false},
+        {0xA5, 'N', false},
+    };
+    for (const StrokedSize& s : pictureSizes)
+        for (const Letter& k : letters) {
+            const std::string what = std::to_string(int(s.font)) + "/" + std::to_string(s.size) + " " + k.base;
+            const Canvas accented = written(s, std::string(1, char(k.code)));
+            const Canvas plain = written(s, std::string(1, k.base));
+            EXPECT_EQ(accented.textWidth(std::string(1, char(k.code))), plain.textWidth(std::string(1, k.base)));
+            // an i's body ends at the x-height, where a u's does
+            const Box base = k.base == 'i' ? inkBox(written(s, "u"), white) : inkBox(plain, white);
+            int extraTop = 1 << 30, extraBottom = -1, common = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const bool a = accented.pixel(x, y) == white, b = plain.pixel(x, y) == white;
+                    common += a && b;
+                    if (a && !b) extraTop = std::min(extraTop, y), extraBottom = std::max(extraBottom, y);
+                }
+            ASSERT_GE(extraBottom, 0) << what << ": no accent";
+            EXPECT_GT(common, 5) << what << ": the plain letter is not there";
+            if (k.below) {
+                EXPECT_GE(extraBottom, base.bottom + 2) << what << ": the cedilla does not hang below";
+            } else {
+                EXPECT_LE(extraBottom, base.top - 2) << what << ": the accent touches the letter";
+                const bool dots = std::string_view("\x81\x84\x89\x8B\x8E\x94\x98\x99\x9A").find(char(k.code)) !=
+                                  std::string_view::npos;
+                if (!dots) {
+                    EXPECT_LT(extraTop, base.top - 2) << what << ": the accent is flat";
+                }
+            }
+        }
 }
 
 TEST(CanvasText, AMissingStrokedFontFallsBackToTheBitmapFont) {

@@ -7,6 +7,7 @@
 #include "kit/screen_stack.h"
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ TEST_F(ErrorBox, TextWiderThanTheScreenIsClipped) {
     script({term::kbEsc});
     kit::showErrorBox(wide);
     const term::ScreenBuffer& box = boxShown();
-    EXPECT_EQ(cell(box, 1, 23).ch, 0xC4);
-    EXPECT_EQ(cell(box, 80, 23).ch, 0xC4);
+    EXPECT_EQ(cell(box, 1, 23).ch, cp437::toUnicode(0xC4));
+    EXPECT_EQ(cell(box, 80, 23).ch, cp437::toUnicode(0xC4));
     EXPECT_EQ(text(box, 34, 23, 12), ">> Fehler <<");
     EXPECT_EQ(cell(box, 1, 24).ch, 'S');
-    EXPECT_EQ(cell(box, 80, 25).ch, 0xC4);
+    EXPECT_EQ(cell(box, 80, 25).ch, cp437::toUnicode(0xC4));
 }
 
 }  // namespace

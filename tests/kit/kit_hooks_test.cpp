@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "host/clock.h"
@@ -33,6 +36,35 @@ TEST(KitHooks, HeapMeasureDefaultsToTheSystemsAvailableMemory) {
     kit::setHeapMeasure([] { return uint64_t{123}; });
     EXPECT_EQ(kit::largestFreeBlock(), 123u);
     kit::resetHooks();
+}
+
+// How many descriptors are open, and how many of them on this file.
+std::pair<int, int> openFiles(const std::string& path) {
+    std::pair<int, int> n;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++n.first;
+        std::error_code error;
+        n.second += std::filesystem::read_symlink(e.path(), error).string() == path;
+    }
+    return n;
+}
+
+// The system's figure, MemAvailable of /proc/meminfo, read each second by the free-memory
+// view: the file is opened once and read again, not reopened for every reading.
+TEST(KitHooks, TheSystemsFigureIsReadAgainWithoutReopeningTheFile) {
+    uint64_t kilobytes = 0;
+    {
+        std::ifstream in("/proc/meminfo");
+        std::string key;
+        while (in >> key && key != "MemAvailable:") in.ignore(1 << 10, '\n');
+        if (!(in >> kilobytes)) GTEST_SKIP() << "SKIP: no MemAvailable in /proc/meminfo";
+    }
+    const uint64_t first = kit::systemAvailableMemory();
+    EXPECT_NEAR(double(first), double(kilobytes) * 1024, double(kilobytes) * 1024 * 0.2);
+    const std::pair<int, int> files = openFiles("/proc/meminfo");
+    EXPECT_EQ(files.second, 1) << "the file is kept open between readings";
+    for (int i = 0; i < 50; ++i) EXPECT_GT(kit::systemAvailableMemory(), 0u);
+    EXPECT_EQ(openFiles("/proc/meminfo"), files);
 }
 
 }  // namespace

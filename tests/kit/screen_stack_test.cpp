@@ -12,7 +12,7 @@ namespace {
 class ScreenStack : public kit_test::KitFixture {
 protected:
     void paint(char ch, uint8_t attr, int x, int y) {
-        buffer.fill(term::Cell{static_cast<uint8_t>(ch), attr});
+        buffer.fill(term::cp437Cell(static_cast<uint8_t>(ch), attr));
         buffer.cursor.x = x;
         buffer.cursor.y = y;
     }

@@ -75,7 +75,7 @@ TEST(HeadlessTerminal, EmptyScriptThrowsWithScreenDump) {
     ScreenBuffer s(6, 2);
     s.at(0, 0).ch = 'O';
     s.at(1, 0).ch = 'K';
-    s.at(0, 1).ch = 0xC9;  // double-line corner
+    s.at(0, 1) = cp437Cell(0xC9, 0x07);  // double-line corner
     t.present(s);
     InputEvent e;
     try {
@@ -105,7 +105,7 @@ TEST(HeadlessTerminal, KeepsLastScreenAndFindsText) {
     HeadlessTerminal t;
     ScreenBuffer s;
     const std::string title = "Datei";
-    for (size_t i = 0; i < title.size(); ++i) s.at(2 + static_cast<int>(i), 3) = Cell{uint8_t(title[i]), 0x70};
+    for (size_t i = 0; i < title.size(); ++i) s.at(2 + static_cast<int>(i), 3) = cp437Cell(uint8_t(title[i]), 0x70);
     s.cursor = {7, 3, true, true};
     t.present(s);
     t.present(s);

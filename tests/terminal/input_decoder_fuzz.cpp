@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "terminal/input_decoder.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& item : out) {
         if (item.kind == term::DecodedInput::Kind::Key) {
             check(item.key.kind == term::InputKind::Key);
-            check(item.key.keyCode != 0);
+            // A key without a PC code is a character CP437 lacks, never a control.
+            check(item.key.keyCode != 0 || (item.key.unicode >= 0xA0 && cp437::fromUnicode(item.key.unicode) < 0));
         } else {
             check(item.mouse.x >= 0 && item.mouse.y >= 0);
         }

@@ -158,6 +158,44 @@ TEST(InputDecoder, TypedCharactersControlBytesAndAltPrefix) {
         TerminalFamily::Xterm);
 }
 
+TEST(InputDecoder, TypedCharactersCarryTheirUnicodeValueAndTheirCp437KeyWhereThereIsOne) {
+    struct Case {
+        const char* bytes;
+        uint16_t code;
+        char32_t unicode;
+    };
+    const Case cases[] = {
+        {"a", 0x1E61, U'a'},
+        {"\xc3\xa4", 0x2884, U'\u00E4'},               // ä: CP437 has it
+        {"\xe2\x95\x94", 0x00C9, U'\u2554'},           // a frame corner
+        {"\xe2\x82\xac", kbNoKey, U'\u20AC'},          // €: CP437 lacks it
+        {"\xe6\x97\xa5", kbNoKey, U'\u65E5'},          // a CJK ideograph
+        {"\xf0\x9f\x98\x80", kbNoKey, U'\U0001F600'},  // an emoji
+        {"\xcc\x88", kbNoKey, U'\u0308'},              // a combining diaeresis
+        {"\x1b[27;2;8364~", kbNoKey, U'\u20AC'},       // Shift with it, CSI 27 form
+        {"\x1bx", kbAltX, 0},                          // Alt keys type nothing
+        {"\x01", kbCtrlA, 0},
+        {"\x0d", kbEnter, 0},
+    };
+    for (const Case& c : cases) {
+        const auto keys = keysOf(c.bytes);
+        ASSERT_EQ(keys.size(), 1u) << ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(keys[0].keyCode, c.code) << ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(keys[0].unicode, c.unicode) << ::testing::PrintToString(std::string(c.bytes));
+    }
+    // Ctrl or Alt with a character CP437 lacks is no key at all.
+    EXPECT_TRUE(keysOf("\x1b[27;5;8364~").empty());
+    EXPECT_TRUE(keysOf("\x1b\xe2\x82\xac").empty());
+
+    // A paste keeps every character.
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[200~5 \xe2\x82\xac \xe4\xb8\xad\x1b[201~", 0, out);
+    const char32_t pasted[] = {U'5', U' ', U'\u20AC', U' ', U'\u4E2D'};
+    ASSERT_EQ(out.size(), std::size(pasted));
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].key.unicode, pasted[i]) << i;
+}
+
 TEST(InputDecoder, LoneEscapeWaitsThenCountsAsEsc) {
     InputDecoder d;
     std::vector<DecodedInput> out;
@@ -223,7 +261,7 @@ TEST(InputDecoder, MalformedAndUnknownInputIsDroppedWithoutLosingWhatFollows) {
         // clang-format off
         {"lead byte without continuation", "\xe2" "b"},
         // clang-format on
-        {"character without CP437 form", "\xe2\x82\xac"},
+        {"C1 control character", "\xc2\x9b"},
         {"endless parameters", "\x1b[" + std::string(200, '1')},
         {"SGR mouse short of numbers", "\x1b[<0;5M"},
         {"Linux console odd key", "\x1b[[Z"},

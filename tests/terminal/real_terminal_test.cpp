@@ -159,7 +159,7 @@ TEST(RealTerminal, RawModeKeysMouseResizeAndRestore) {
         EXPECT_FALSE(pty.cooked());
 
         ScreenBuffer s(2, 1);
-        s.at(0, 0) = Cell{0x84, 0x07};
+        s.at(0, 0) = cp437Cell(0x84, 0x07);
         t.present(s);
         EXPECT_EQ(pty.output(), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m\xc3\xa4 \x1b[?25l");
     }

@@ -12,7 +12,7 @@ std::string encode(ScreenEncoder& e, const ScreenBuffer& s) {
 }
 
 void put(ScreenBuffer& s, int x, int y, std::string_view text, uint8_t attr) {
-    for (char c : text) s.at(x++, y) = Cell{static_cast<uint8_t>(c), attr};
+    for (char c : text) s.at(x++, y) = cp437Cell(static_cast<uint8_t>(c), attr);
 }
 
 TEST(ScreenEncoder, FirstScreenThenOnlyChangesAndCursor) {
@@ -94,7 +94,7 @@ TEST(ScreenEncoder, ColourModesAndAttributeBitSeven) {
 TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     // Control codes must never reach the terminal as control bytes.
     ScreenBuffer s(256, 1);
-    for (int i = 0; i < 256; ++i) s.at(i, 0) = Cell{static_cast<uint8_t>(i), 0x07};
+    for (int i = 0; i < 256; ++i) s.at(i, 0) = cp437Cell(static_cast<uint8_t>(i), 0x07);
     ScreenEncoder e;
     std::string out = encode(e, s);
     const std::string head = "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m";
@@ -104,6 +104,43 @@ TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");       // blank, smileys
     EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);        // house after tilde
     EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
+}
+
+// Unicode cells: a wide character is sent once for its two cells, its marks right after it.
+// When either half changes the whole character goes, so its neighbour half is written again.
+TEST(ScreenEncoder, WideCharactersAndMarksAreSentWhole) {
+    ScreenBuffer s(6, 1);
+    s.at(0, 0) = Cell{U'日', 0x07, CellPart::WideLeft};
+    s.at(1, 0) = Cell{U'日', 0x07, CellPart::WideRight};
+    s.at(2, 0) = Cell{U'e', 0x07, CellPart::Whole, {U'\u0301', 0}};
+    s.at(3, 0) = Cell{U'€', 0x07};
+    ScreenEncoder e;
+    EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m日e\xcc\x81€  \x1b[?25l");
+
+    // The right half becomes an 'x': the left half is a blank now and goes too.
+    s.at(0, 0) = Cell{U' ', 0x07};
+    s.at(1, 0) = Cell{U'x', 0x07};
+    EXPECT_EQ(encode(e, s), "\r x");
+    // A wide character over two narrow ones: written once, the cursor two columns on.
+    s.at(2, 0) = Cell{U'中', 0x07, CellPart::WideLeft};
+    s.at(3, 0) = Cell{U'中', 0x07, CellPart::WideRight};
+    s.at(4, 0) = Cell{U'y', 0x07};
+    EXPECT_EQ(encode(e, s), "中y");
+    // Only the left half changes (another character of the same pair): both cells are sent.
+    s.at(2, 0).ch = U'文';
+    s.at(3, 0).ch = U'文';
+    EXPECT_EQ(encode(e, s), "\b\b\b文");
+}
+
+// Cells written directly may hold any value: control characters still never reach the
+// terminal as control bytes (C0 and DEL as their CP437 glyphs, C1 and non-characters as the
+// replacement glyph).
+TEST(ScreenEncoder, ControlValuesInCellsAreNeverSentAsControlBytes) {
+    const char32_t values[] = {U'\x01', U'\x1b', U'\x7f', U'\x85', U'\x9b', 0xD800, 0x110000};
+    ScreenBuffer s(7, 1);
+    for (int i = 0; i < 7; ++i) s.at(i, 0) = Cell{values[i], 0x07};
+    ScreenEncoder e;
+    EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m☺←⌂����\x1b[?25l");
 }
 
 TEST(ScreenEncoder, ALineWhoseCellsMovedOneColumnIsShiftedOnTheTerminal) {

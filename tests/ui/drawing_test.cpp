@@ -136,6 +136,86 @@ TEST_F(DrawFixture, RowsOfCellsAreClippedCoveredAndShadowedCellByCell) {
     }
 }
 
+// Unicode text in a row of cells: a wide character fills two, a combining mark joins the one
+// before, what a buffer's edge or another write cuts in half is a blank, a bad byte the
+// replacement glyph in its own colour.
+TEST(DrawBufferUnicode, WideCharactersMarksEdgesAndBadBytes) {
+    struct Case {
+        const char* name;
+        int width;
+        int indent;
+        const char* utf8;
+        const char* shown;  // the cells as UTF-8, a wide character once
+        int columns;        // what moveUtf8 reports
+    };
+    const Case cases[] = {
+        {"ASCII and umlauts", 8, 0, "Grüß", "Grüß    ", 4},
+        {"wide characters", 8, 1, "日本!", " 日本!  ", 5},
+        {"emoji", 4, 0, "😀x", "😀x ", 3},
+        {"combining mark joins the cell before", 4, 0, "éx", "éx  ", 2},
+        {"two marks on a wide character", 4, 0, "日̈́", "日̈́  ", 2},
+        {"wide character at the right edge", 4, 2, "a日", "  a ", 3},
+        {"wide character cut on the left", 4, -1, "日b", " b  ", 3},
+        {"bad bytes", 6, 0,
+         "a\xff\xe2\x82"
+         "z",
+         "a���z ", 5},
+        {"control bytes as CP437 glyphs", 3, 0, "\x01\x7f", "☺⌂ ", 2},
+    };
+    for (const Case& c : cases) {
+        DrawBuffer b(c.width);
+        b.moveChar(0, ' ', 0x07, c.width);
+        EXPECT_EQ(b.moveUtf8(c.indent, c.utf8, 0x1E, 0x4F), c.columns) << c.name;
+        EXPECT_EQ(b.textUtf8(0, c.width), c.shown) << c.name;
+    }
+    DrawBuffer b(6);
+    b.moveUtf8(0,
+               "a\xff"
+               "b",
+               0x1E, 0x4F);
+    EXPECT_EQ(b[0].attr, 0x1E);
+    EXPECT_EQ(b[1].attr, 0x4F) << "the replacement glyph has the caller's colour";
+    EXPECT_EQ(b[2].attr, 0x1E);
+
+    // A narrow character written over either half of a wide one leaves a blank in the other.
+    for (int half : {0, 1}) {
+        DrawBuffer w(4);
+        w.moveUtf8(0, "日本", 0x07);
+        w.putChar(half + 2, U'x', 0x07);
+        EXPECT_EQ(w.textUtf8(0, 4), half ? "日 x" : "日x ") << half;
+    }
+    // CP437 text reads back as CP437; what CP437 lacks as '?'.
+    DrawBuffer m(5);
+    m.moveStr(0, "\x81\xc9", 0x07);
+    m.putChar(2, U'\u20AC', 0x07);
+    m.putChar(3, U'\u4E2D', 0x07);
+    EXPECT_EQ(m.text(0, 5), "\x81\xc9"
+                            "???");
+}
+
+// A wide character whose other half lies under a view in front, or past its own view's right
+// edge, is drawn as a blank; the view in front keeps its cells.
+TEST_F(DrawFixture, AWideCharacterCutByAViewInFrontOrTheViewsEdgeIsABlank) {
+    struct Wide : View {
+        explicit Wide(const Rect& r) : View(r) {}
+        void draw() override {
+            DrawBuffer b(width() + 4);  // wider than the view: the view's edge must cut it
+            b.moveChar(0, '.', 0x07, b.size());
+            b.moveUtf8(0, "日本語文", 0x07);
+            writeLine(0, 0, width(), height(), b);
+        }
+    };
+    auto* wide = &root.insert(std::make_unique<Wide>(Rect(0, 0, 7, 2)));
+    root.insert(std::make_unique<Fill>(Rect(3, 1, 5, 2), 'f'));
+    wide->drawView();
+    const auto rowUtf8 = [&](int y) { return screen.rowUtf8(y); };
+    // Row 0: three whole characters, the fourth cut by the view's edge after column 6; row 1:
+    // the view in front covers columns 3-4, so the second and third characters lose a half each.
+    EXPECT_EQ(rowUtf8(0), "日本語 .....");
+    EXPECT_EQ(rowUtf8(1), "日 ff  .....");
+    EXPECT_EQ(screen.rowText(1), "?? ff  .....");
+}
+
 TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
     root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '-'));
     auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'o'));

@@ -255,6 +255,19 @@ TEST_F(InputLineView, TextIsKeptToTheLengthLimit) {
     EXPECT_EQ(line->text(), "hi");
 }
 
+TEST_F(InputLineView, ACharacterCp437LacksIsRefusedAndTheLineStaysAsItWas) {
+    // Typed or pasted, € and 中 have no CP437 form: nothing goes in, the cursor stays, and the
+    // characters typed around them (ü has a CP437 form) go in as before.
+    script().typeUtf8("Prü€").call([&] {
+        EXPECT_EQ(line->text(), "Pr\x81");
+        EXPECT_EQ(line->editState().cursor(), 3);
+        EXPECT_EQ(cells(), " Pr\x81      ");
+    });
+    script().typeUtf8("中x").call([&] { EXPECT_EQ(line->text(), "Pr\x81x"); });
+    script().key(term::kbAltX);
+    app->run();
+}
+
 // ---- history ----
 
 TEST(HistoryStoreTest, NewestFirstWithoutDuplicatesAndCapped) {

@@ -1,7 +1,7 @@
-// zak's letter labels through the printer port's sheet: form onto Zweckform 3475 sheets (3 x 8
-// labels of 198.570 x 102.121 pt, the first row 12.566 pt down): the PDFs as pdfinfo and the
-// rendered pages show them, and the next free label remembered between jobs.
-#include "escp/sheet_target.h"
+// zak's letter labels through the printer port's sheet: form and escp2pdf onto Zweckform 3475
+// sheets (3 x 8 labels of 198.570 x 102.121 pt, the first row 12.566 pt down): the PDFs as
+// pdfinfo and the rendered pages show them, and the next free label remembered between jobs.
+#include "printer/sheet_port.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,9 +12,6 @@
 #include <iterator>
 #include <set>
 
-#include "escp/console_fonts.h"
-#include "escp/output_file.h"
-#include "escp/pdf_job.h"
 #include "host/printer_port.h"
 #include "print/labels/label_bytes.h"
 #include "print/labels/letter_label.h"
@@ -24,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-escp::SheetSession* session = nullptr;
+printer::SheetSession* session = nullptr;
 
 // A page rendered by poppler at 72 dpi: one pixel a point.
 struct Picture {
@@ -87,7 +84,6 @@ protected:
     void SetUp() override {
         LabelTest::SetUp();
         if (sheets::installedTemplateFolder().empty()) GTEST_SKIP() << "glabels-data is not installed";
-        if (!escp::consolePrinterFonts()) GTEST_SKIP() << "no console font (console-setup-linux)";
         if (std::system("command -v pdftoppm >/dev/null && command -v pdfinfo >/dev/null") != 0)
             GTEST_SKIP() << "poppler-utils is not installed";
     }
@@ -96,9 +92,8 @@ protected:
         LabelTest::TearDown();
     }
     void startSession(const std::string& sheet, std::optional<std::string> start) {
-        owned = std::make_unique<escp::SheetSession>(
-            escp::SheetSettings{sheet, std::move(start), sheets::installedTemplateFolder()},
-            escp::consolePrinterFonts());
+        owned = std::make_unique<printer::SheetSession>(
+            printer::SheetSettings{sheet, std::move(start), sheets::installedTemplateFolder(), {ESCP2PDF}});
         session = owned.get();
     }
     // A letter-label job of copies through the sheet: port; the reason when it was not filed.
@@ -124,7 +119,7 @@ protected:
         return outcome;
     }
     std::string state() const {
-        std::ifstream in(dir + "/bogen/" + escp::sheetStateFile);
+        std::ifstream in(dir + "/bogen/" + printer::sheetStateFile);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void expectPage(int page, const std::set<int>& labels) {
@@ -136,7 +131,7 @@ protected:
         EXPECT_EQ(inkedLabels(*p), labels);
     }
 
-    std::unique_ptr<escp::SheetSession> owned;
+    std::unique_ptr<printer::SheetSession> owned;
     std::string filed, note;
 };
 
@@ -196,23 +191,6 @@ TEST_F(SheetTarget, AWrongSheetOrStartIsAPrinterThatIsNotReady) {
         EXPECT_EQ(filed, "");
         EXPECT_FALSE(fs::exists(dir + "/bogen/druck-0001.pdf"));
     }
-}
-
-// Ten full blocks at 10 characters an inch are an inch of ink on an A4 sheet: the PDF's
-// scale from printer units to points is exact.
-TEST_F(SheetTarget, TrueSizeOnASheetIsTrue) {
-    escp::StringSource job("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\r\n");
-    escp::StringSink pdf;
-    ASSERT_TRUE(escp::printJobAsPdf(job, pdf, *escp::consolePrinterFonts(), escp::PaperKind::a4).written);
-    filed = dir + "/a4.pdf";
-    std::ofstream(filed, std::ios::binary) << pdf.text;
-    std::optional<Picture> p = render(filed, 1, dir);
-    ASSERT_TRUE(p);
-    int left = p->width, right = -1;
-    for (int y = 0; y < p->height; ++y)
-        for (int x = 0; x < p->width; ++x)
-            if (p->ink(x, y)) left = std::min(left, x), right = std::max(right, x);
-    EXPECT_NEAR(right - left + 1, 72, 1);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# zak's start beside nano's in the same 80x25 tmux pane, ROUNDS rounds (default 9), the two
+# taking turns (who goes first alternates): the median time from start to the first screen
+# and the shared libraries loaded at start, with the ratios zak/nano of the medians.
+#   [ROUNDS=N] zak_nano_start_bench.sh ZAK [NANO]
+set -uo pipefail
+export LC_ALL=C.UTF-8
+zak=$(readlink -f -- "${1:?usage: $0 ZAK [NANO]}")
+nano=${2:-$(command -v nano || true)}
+rounds=${ROUNDS:-9}
+for tool in tmux "$nano"; do
+  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
+    echo "zak/nano start bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
+    exit 0
+  fi
+done
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/zak-start-bench.XXXXXX")
+sock=""
+runs=0
+stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
+trap 'stop; rm -rf "$dir"' EXIT
+now_ms() { date +%s%3N; }
+pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
+# The server is up, with an idle pane, before the program is put into it: the time taken
+# is the program's, not the server's.
+start() {
+  stop
+  runs=$((runs + 1))
+  sock="zak-start-bench-$$-$runs"
+  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  t_start=$(now_ms)
+  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
+    ZAK_PRINTER="$dir/printer.out" "$@"
+}
+wait_for() {
+  local i
+  for i in $(seq 5000); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
+  echo "bench: \"$1\" never appeared" >&2
+  return 1
+}
+args_zak() { echo "$zak"; }
+args_nano() { echo "$nano --ignorercfiles --nohelp"; }
+# the last thing each first screen draws: zak's start-up box, nano's title bar
+mark_zak="Copyright (C) 1993"
+mark_nano="GNU nano"
+
+first_screen() {
+  start $(args_$1)
+  local mark=mark_$1
+  wait_for "${!mark}" || return
+  echo $(($(now_ms) - t_start))
+}
+libraries() {
+  start $(args_$1)
+  local mark=mark_$1
+  wait_for "${!mark}" || return
+  local pid
+  pid=$(tmux -L "$sock" display-message -p '#{pane_pid}')
+  awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | grep -v '/ld-linux' | sort -u | grep -c .
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+figures=("start to first screen (ms)|first_screen" "shared libraries loaded at start|libraries")
+declare -A got
+for ((r = 1; r <= rounds; ++r)); do
+  order="zak nano"
+  ((r % 2 == 0)) && order="nano zak"
+  for i in "${!figures[@]}"; do
+    for name in $order; do got[$i,$name]+="$(${figures[$i]#*|} "$name") "; done
+  done
+done
+echo "zak beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, median of $rounds rounds:"
+printf '%-36s %8s %8s %9s   %s\n' "" zak nano zak/nano "rounds zak / nano"
+for i in "${!figures[@]}"; do
+  z=$(median ${got[$i,zak]})
+  n=$(median ${got[$i,nano]})
+  printf '%-36s %8s %8s %9s   %s/ %s\n' "${figures[$i]%%|*}" "$z" "$n" "$(ratio "$z" "$n")" "${got[$i,zak]}" "${got[$i,nano]}"
+done

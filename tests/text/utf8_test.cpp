@@ -1,0 +1,61 @@
+// UTF-8 stepping and character widths.
+#include "text/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include "text/char_width.h"
+
+namespace {
+
+TEST(Utf8, DecodesEachCharacterAndTakesABadByteAsOneCharacter) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        char32_t ch;
+        int length;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"ASCII", "a", U'a', 1, true},
+        {"two bytes", "ü", U'ü', 2, true},
+        {"three bytes", "€", U'€', 3, true},
+        {"four bytes", "😀", U'😀', 4, true},
+        {"stray continuation byte", "\x80", utf8::replacement, 1, false},
+        {"overlong slash", "\xc0\xaf", utf8::replacement, 1, false},
+        {"overlong three bytes", "\xe0\x80\xaf", utf8::replacement, 1, false},
+        {"surrogate", "\xed\xa0\x80", utf8::replacement, 1, false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", utf8::replacement, 1, false},
+        {"cut short", "\xe2\x82", utf8::replacement, 1, false},
+        {"Latin-1 byte", "\xfc", utf8::replacement, 1, false},
+    };
+    for (const Case& c : cases) {
+        const utf8::Decoded d = utf8::decode(c.bytes, 0);
+        EXPECT_EQ(d.ch, c.ch) << c.name;
+        EXPECT_EQ(d.length, c.length) << c.name;
+        EXPECT_EQ(d.valid, c.valid) << c.name;
+        EXPECT_EQ(utf8::isValid(c.bytes), c.valid) << c.name;
+        if (c.valid) {
+            EXPECT_EQ(utf8::encode(c.ch), c.bytes) << c.name;
+        }
+    }
+}
+
+TEST(CharWidth, WideCharactersTakeTwoColumnsAndMarksNone) {
+    struct Case {
+        char32_t ch;
+        int width;
+    };
+    const Case cases[] = {
+        {U'a', 1},  {U'ü', 1},  {U'€', 1}, {U'═', 1},  {U'\x01', 1},   {U'\x7f', 1},
+        {U'中', 2}, {U'日', 2}, {U'😀', 2}, {U'ア', 2}, {U'\u0301', 0}, {U'\u0308', 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(unicode::charWidth(c.ch), c.width) << std::hex << uint32_t(c.ch);
+    EXPECT_EQ(unicode::textWidth("Grüße 中文 😀"), 13);
+    EXPECT_EQ(unicode::textWidth("e\xcc\x81"), 1);
+    EXPECT_EQ(unicode::textWidth("a\xff"
+                                 "b"),
+              3)
+        << "a bad byte shows as one glyph";
+}
+
+}  // namespace
