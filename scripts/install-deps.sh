@@ -20,6 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   tmux faketime strace valgrind
   bc ncal zbar-tools acl attr imagemagick poppler-utils qpdf
+  cups printer-driver-cups-pdf
   dpkg-dev man-db lintian
 )
 bench_packages=(nano libbenchmark-dev)

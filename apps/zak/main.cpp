@@ -34,6 +34,7 @@ constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
                                  "  ZAK_SHEET_START      das Etikett, auf dem der erste Druck beginnt (sonst das\n"
                                  "                       nächste freie)\n"
                                  "  ZAK_PRINTER_TIMEOUT  Sekunden ohne angenommenes Byte bis zur Frage (30)\n"
+                                 "  ZAK_PAPER            Papier für pdf:ORDNER: continuous, a4, letter\n"
                                  "  ZAK_DEBUG_LOG        Datei, an die zak den Grund jedes Fehlers anhängt\n"
                                  "  ZAK_GRAPHICS         die Vorschau: sixel, kitty, blocks, halves, sextants\n"
                                  "  ZAK_DRIVE_A ... ZAK_DRIVE_Z  das Verzeichnis des Laufwerks A: ... Z:\n"
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
     host::ignoreWriteSignals();
     // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
     // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
-    host::setJobRenderer(host::programJobRenderer({host::programBeside("escp2pdf")}));
+    // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
+    host::setJobRenderer(
+        host::programJobRenderer({host::programBeside("escp2pdf"), "--paper", host::printerPaperFromEnvironment()}));
     // ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
     static printer::SheetSession sheets(printer::sheetSettingsFromEnvironment());
     host::addTargetKind(sheets.kind());

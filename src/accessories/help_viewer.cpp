@@ -17,7 +17,7 @@ HelpViewer::HelpViewer(const ui::Rect& bounds, ui::ScrollBar* vScrollBar, std::s
                        uint16_t context)
     : ui::View(bounds), vScrollBar_(vScrollBar), file_(std::move(file)) {
     setOptions(ui::ofSelectable, true);
-    eventMask |= ui::evBroadcast;
+    eventMask |= ui::evBroadcast | ui::evMouseWheel;
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
     switchToTopic(context);
 }
@@ -155,6 +155,10 @@ void HelpViewer::handleEvent(ui::Event& event) {
         case term::kbRight: scrollTo(delta_.x + 1, delta_.y); break;
         default: return;
         }
+        clearEvent(event);
+        break;
+    case ui::evMouseWheel:
+        scrollTo(delta_.x, delta_.y + event.mouse.wheel * ui::wheelLines);
         clearEvent(event);
         break;
     case ui::evMouseDown: {

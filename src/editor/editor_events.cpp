@@ -120,6 +120,12 @@ void EditorView::handleEvent(ui::Event& event) {
 
     switch (event.what) {
     case ui::evMouseDown: trackMouse(event, mode); break;
+    case ui::evMouseWheel:
+        // The view moves, the cursor stays where it is in the text.
+        lockUpdates();
+        scrollTo(scrollPos.x, scrollPos.y + event.mouse.wheel * ui::wheelLines);
+        unlockUpdates();
+        break;
     case ui::evKeyDown: {
         const uint8_t ch = event.keyDown.charCode;
         if (ch != '\t' && ch < 32) return;

@@ -18,7 +18,7 @@ EditorView::EditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBa
     : ui::View(bounds), horizontalBar(hBar), verticalBar(vBar), indicator(ind) {
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
     setOptions(ui::ofSelectable, true);
-    eventMask = ui::evMouseDown | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
+    eventMask = ui::evMouseDown | ui::evMouseWheel | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
     setInitialState(ui::sfCursorVis);
     capacity = initialCapacity;
     allocateBuffer();

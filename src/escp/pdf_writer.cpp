@@ -319,8 +319,12 @@ bool PdfWriter::sheet(const Sheet& sheet) {
     for (const Placement& p : sheet.placements)
         if (p.page) placeText(p, sheet.height, content);
     content += "ET\n";
-    // Printer units, the y axis downwards as on the paper.
-    putOp(content, {1 / unitsPerPoint, 0, 0, -1 / unitsPerPoint, 0, sheet.height / unitsPerPoint}, "cm", 6);
+    // Printer units, the y axis downwards as on the paper. The scale is written out in full:
+    // 1/30 rounded like a position (0.03) would draw everything a tenth too small.
+    char toUnits[96];
+    std::snprintf(toUnits, sizeof toUnits, "%.9g 0 0 %.9g 0 ", 1 / unitsPerPoint, -1 / unitsPerPoint);
+    content += toUnits;
+    putOp(content, {sheet.height / unitsPerPoint}, "cm");
     for (const Placement& p : sheet.placements)
         if (p.page) placePage(p, content);
     if (!sheet.outlines.empty()) {

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -76,6 +77,16 @@ int printerTimeoutSeconds() {
     const long seconds = std::strtol(value, &end, 10);
     if (*end != '\0' || seconds < 1 || seconds > 24 * 3600) return defaultTimeoutSeconds;
     return static_cast<int>(seconds);
+}
+
+std::string printerPaperFromEnvironment() {
+    static constexpr std::string_view papers[] = {"continuous", "a4", "letter"};
+    const char* value = std::getenv("ZAK_PAPER");
+    std::string named = value ? value : "";
+    for (char& c : named) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view paper : papers)
+        if (named == paper) return named;
+    return std::string(papers[0]);
 }
 
 void addTargetKind(TargetKind kind) { addedKinds().push_back(std::move(kind)); }

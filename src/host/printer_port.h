@@ -30,6 +30,10 @@ std::string printerTargetFromEnvironment();
 // at all before the job counts as stalled; 30 when unset or not such a number.
 int printerTimeoutSeconds();
 
+// ZAK_PAPER: the paper a "pdf:" job is printed on, "continuous" (the printer's 8-inch
+// continuous paper), "a4" or "letter" in any case; "continuous" when unset or another word.
+std::string printerPaperFromEnvironment();
+
 // A kind of target: whether it serves a ZAK_PRINTER value, and the target made for it.
 struct TargetKind {
     std::function<bool(const std::string& target)> serves;

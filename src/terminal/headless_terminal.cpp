@@ -87,6 +87,18 @@ Script& Script::mouseDrag(int fromX, int fromY, int toX, int toY, uint8_t button
     return mouseDown(fromX, fromY, buttons).mouseMove(toX, toY, buttons).mouseUp(toX, toY, buttons);
 }
 
+Script& Script::mouseWheel(int x, int y, int notches) {
+    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+        InputEvent e;
+        e.kind = InputKind::MouseWheel;
+        e.x = x;
+        e.y = y;
+        e.wheel = notches < 0 ? -1 : 1;
+        event(e);
+    }
+    return *this;
+}
+
 Script& Script::resize(int columns, int rows) {
     InputEvent e;
     e.kind = InputKind::Resize;

@@ -66,6 +66,8 @@ public:
     Script& mouseClick(int x, int y, uint8_t buttons = mbLeftButton);        // down, up
     Script& mouseDoubleClick(int x, int y, uint8_t buttons = mbLeftButton);  // click, double down, up
     Script& mouseDrag(int fromX, int fromY, int toX, int toY, uint8_t buttons = mbLeftButton);
+    // notches of the wheel over (x, y): negative up, positive down, one event each
+    Script& mouseWheel(int x, int y, int notches);
 
     Script& resize(int columns, int rows);
     Script& wait(int ms);

@@ -11,9 +11,10 @@ enum class InputKind : uint8_t {
     Key,        // keyCode, shiftState, unicode
     MouseDown,  // x, y, buttons, doubleClick
     MouseUp,
-    MouseMove,  // while a button is held
-    MouseAuto,  // a button held still: repeated at the auto-repeat rate
-    Resize,     // the terminal changed size; redraw everything
+    MouseMove,   // while a button is held
+    MouseAuto,   // a button held still: repeated at the auto-repeat rate
+    MouseWheel,  // x, y, wheel: one notch of the wheel
+    Resize,      // the terminal changed size; redraw everything
 };
 
 struct InputEvent {
@@ -25,6 +26,7 @@ struct InputEvent {
     int y = 0;               // mouse row, 0-based
     uint8_t buttons = 0;     // MouseButtons held (for MouseUp: the ones released)
     bool doubleClick = false;
+    int8_t wheel = 0;  // MouseWheel: -1 a notch up (away from the user), 1 down
 };
 
 }  // namespace term

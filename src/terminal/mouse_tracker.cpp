@@ -21,7 +21,20 @@ InputEvent MouseTracker::event(InputKind kind, uint8_t buttons) const {
 }
 
 void MouseTracker::report(const MouseReport& r, int64_t nowMs, std::vector<InputEvent>& out) {
-    if (r.button & 64) return;  // wheel: not a button the framework knows
+    if (r.button & 64) {
+        // Buttons 4 and 5 (reported as 64 and 65) are the wheel: a notch each press. The
+        // sideways wheel (66, 67) scrolls nothing here.
+        if (!r.press || r.motion || (r.button & 2)) return;
+        InputEvent e;
+        e.kind = InputKind::MouseWheel;
+        e.x = r.x;
+        e.y = r.y;
+        e.shiftState = r.shiftState;
+        e.buttons = held_;
+        e.wheel = (r.button & 1) ? 1 : -1;
+        out.push_back(e);
+        return;
+    }
     shiftState_ = r.shiftState;
     if (r.motion) {
         if (!held_ || (r.x == x_ && r.y == y_)) return;

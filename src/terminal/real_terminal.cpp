@@ -59,7 +59,7 @@ struct SignalState {
     volatile sig_atomic_t active = 0;  // our modes are on the terminal now
     void (*crashSave)() = nullptr;
     void (*crashReport)() = nullptr;
-    bool altPrefix = false;            // the Alt mode is asked for
+    bool altPrefix = false;  // the Alt mode is asked for
 };
 SignalState sig;
 

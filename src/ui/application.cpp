@@ -118,6 +118,10 @@ void Application::convert(const term::InputEvent& in, Event& out) {
     case term::InputKind::MouseAuto:
         out = Event::mouseEvent(evMouseAuto, {in.x, in.y}, in.buttons, false, in.shiftState);
         break;
+    case term::InputKind::MouseWheel:
+        out = Event::mouseEvent(evMouseWheel, {in.x, in.y}, in.buttons, false, in.shiftState);
+        out.mouse.wheel = in.wheel;
+        break;
     case term::InputKind::Resize: resizeScreen(terminal_.columns(), terminal_.rows()); break;
     case term::InputKind::None: break;
     }

@@ -22,6 +22,7 @@ enum EventKind : uint16_t {
     evMouseMove = 0x0004,
     evMouseAuto = 0x0008,
     evKeyDown = 0x0010,
+    evMouseWheel = 0x0020,  // where the mouse stands, like a click; not among evMouse
     evCommand = 0x0100,
     evBroadcast = 0x0200,
 
@@ -46,7 +47,11 @@ struct MouseEvent {
     uint8_t buttons = 0;  // term::MouseButtons
     bool doubleClick = false;
     uint8_t shiftState = 0;  // term::ShiftFlags held with the button (Shift-click)
+    int8_t wheel = 0;        // evMouseWheel: -1 a notch up, 1 down
 };
+
+// Lines a view scrolls for one notch of the wheel.
+inline constexpr int wheelLines = 3;
 
 // What a command or broadcast carries: nothing, a view, a text, a list of texts or a
 // number. Texts and lists are the sender's and must outlive the event's handling.

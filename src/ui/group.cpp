@@ -202,7 +202,7 @@ bool Group::valid(uint16_t command) {
 
 void Group::handleChild(View* p, Event& event) {
     if (!p || indexOf(p) < 0) return;
-    if ((p->state() & sfDisabled) && (event.what & (evMouse | evKeyboard))) return;
+    if ((p->state() & sfDisabled) && (event.what & (evMouse | evMouseWheel | evKeyboard))) return;
     if (!(event.what & p->eventMask)) return;
     p->handleEvent(event);
 }
@@ -241,7 +241,7 @@ void Group::handleEvent(Event& event) {
             if (v->options() & ofPostProcess) handleChild(v, event);
         }
         phase_ = phFocused;
-    } else if (event.what & evMouse) {
+    } else if (event.what & (evMouse | evMouseWheel)) {
         phase_ = phFocused;
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
             View* v = it->get();

@@ -71,7 +71,7 @@ ListViewer::ListViewer(const Rect& bounds, int numCols, ScrollBar* hScrollBar, S
     : View(bounds), focus_(bounds.height(), numCols), hScrollBar_(hScrollBar), vScrollBar_(vScrollBar) {
     setOptions(ofSelectable | ofFirstClick, true);
     setInitialState(sfCursorVis);
-    eventMask |= evBroadcast | evMouseMove | evMouseAuto;
+    eventMask |= evBroadcast | evMouseMove | evMouseAuto | evMouseWheel;
     if (hScrollBar_) hScrollBar_->setStep(std::max(1, columnWidth() - 1), 1);
     updateScrollBar();
 }
@@ -193,6 +193,11 @@ void ListViewer::handleEvent(Event& event) {
     switch (event.what) {
     case evMouseDown:
         trackMouse(event);
+        clearEvent(event);
+        break;
+    case evMouseWheel:
+        // The focus goes with the wheel, as with the arrow keys, so the list scrolls with it.
+        if (range() > 0) focusItem(std::clamp(focused() + event.mouse.wheel * wheelLines, 0, range() - 1));
         clearEvent(event);
         break;
     case evKeyDown:

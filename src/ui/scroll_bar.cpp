@@ -91,7 +91,7 @@ constexpr ScrollKey scrollKeys[] = {
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds), vertical_(bounds.width() == 1) {
     growMode = vertical_ ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
-    eventMask |= evMouseAuto | evMouseMove;
+    eventMask |= evMouseAuto | evMouseMove | evMouseWheel;
     setOptions(ofFirstClick, true);  // a selectable bar acts on the click that focuses it
 }
 
@@ -172,6 +172,12 @@ void ScrollBar::handleEvent(Event& event) {
         message(owner(), evBroadcast, cmScrollBarClicked, this);
         trackMouse(event);
         clearEvent(event);
+        break;
+    case evMouseWheel:
+        if (vertical_) {
+            setValue(value() + event.mouse.wheel * wheelLines * range_.arrowStep());
+            clearEvent(event);
+        }
         break;
     case evKeyDown:
         if ((state() & sfVisible) && (handlesKeyboard || (state() & sfSelected)) && handleKey(event.keyDown.keyCode))

@@ -164,6 +164,30 @@ TEST(HelpViewerMouse, AClickSelectsADoubleClickFollows) {
     EXPECT_EQ(v.context(), 2);
 }
 
+TEST(HelpViewerMouse, TheWheelScrollsThreeLinesANotchWithinTheTopic) {
+    // Twelve fixed lines in a view of four rows: at most eight lines down.
+    std::string source = ".topic 1\n";
+    for (int i = 1; i <= 12; ++i) source += " Zeile " + std::to_string(i) + "\n";
+    ui::Group owner(ui::Rect(0, 0, 20, 10));
+    HelpViewer& v =
+        owner.insert(std::make_unique<HelpViewer>(ui::Rect(0, 0, 20, 4), nullptr, compiled(source.c_str()), 1));
+    const auto turn = [&](int notch) {
+        ui::Event e = ui::Event::mouseEvent(ui::evMouseWheel, {3, 2});
+        e.mouse.wheel = static_cast<int8_t>(notch);
+        owner.handleEvent(e);
+        EXPECT_EQ(e.what, ui::evNothing) << "the viewer takes the wheel";
+    };
+    turn(1);
+    EXPECT_EQ(v.delta().y, 3);
+    turn(1);
+    turn(1);
+    EXPECT_EQ(v.delta().y, 8) << "the last line stays on the bottom row";
+    turn(-1);
+    EXPECT_EQ(v.delta().y, 5);
+    for (int i = 0; i < 4; ++i) turn(-1);
+    EXPECT_EQ(v.delta().y, 0);
+}
+
 TEST(HelpViewerKeys, SidewaysScrollingStopsAtColumn78) {
     // A fixed line of 100 columns: its last two columns are never shown.
     const std::string line(100, 'x');

@@ -62,5 +62,16 @@ lintian --tag-display-limit 0 -I -E --pedantic --fail-on error,warning "$deb" >"
 lintian_rc=$?
 grep -v '^running with root privileges' "$out/lintian"
 [ $lintian_rc -eq 0 ] || e2e_fail "lintian reports errors or warnings (exit $lintian_rc)"
-! grep -q 'hardening-' "$out/lintian" || e2e_fail "a program lacks a hardening flag"
+# A Debug build (the sanitizer pass) is not optimised, and the checked calls need the optimiser.
+hardening_tags='hardening-'
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "NOTE: a Debug build: fortified calls are not checked, the other hardening flags are"
+    hardening_tags='hardening-no-\(bindnow\|pie\|relro\|stackprotector\)'
+fi
+! grep -q "$hardening_tags" "$out/lintian" || e2e_fail "a program lacks a hardening flag"
+# Lintian has no word on the stack protector: a protected program calls __stack_chk_fail.
+for p in $programs escp2pdf; do
+    [ -x "$out/root/usr/bin/$p" ] || continue
+    objdump -T "$out/root/usr/bin/$p" | grep -qF __stack_chk_fail || e2e_fail "/usr/bin/$p has no stack protector"
+done
 e2e_pass "lintian finds nothing unexplained; the package holds $programs with the data and manual pages and depends on $depends"

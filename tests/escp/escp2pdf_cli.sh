@@ -47,6 +47,29 @@ pdfinfo "$dir/letter.pdf" | grep -q '^Pages: *2$' || fail "letter: the form feed
 expect 2 "$prog" --paper a5 "$dir/one.prn"
 stderr_has "continuous, a4, letter"
 
+# The PDF at true size, on continuous paper and on a sheet: 40 pica columns underlined are
+# 4 inches, the underline 30 lines further down ends 31 lines (5 1/6 inches) from the top.
+if command -v pdftoppm >/dev/null && command -v convert >/dev/null; then
+    { printf '\e-\x01%s\r\n' "$(printf 'H%.0s' {1..40})"; printf '\n%.0s' {1..29}; printf 'H\e-\x00\r\n'; } >"$dir/size.prn"
+    for paper in continuous a4 letter; do
+        expect 0 "$prog" --paper $paper -o "$dir/size.pdf" "$dir/size.prn"
+        pdftoppm -f 1 -l 1 -r 300 -gray "$dir/size.pdf" "$dir/size"
+        box=$(convert "$dir"/size*.pgm -threshold 60% -format '%@' info:)
+        rm -f "$dir"/size*.pgm
+        # 300 dots per inch: right edge 1200, bottom 1550, each within a dot or two
+        if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+            right=$((BASH_REMATCH[1] + BASH_REMATCH[3])) bottom=$((BASH_REMATCH[2] + BASH_REMATCH[4]))
+            [ $right -ge 1198 ] && [ $right -le 1202 ] && [ $bottom -ge 1548 ] && [ $bottom -le 1552 ] ||
+                fail "$paper: the ink ends at $right, $bottom (1/300 inch), not at 1200, 1550"
+            [ "${BASH_REMATCH[3]}" -le 1 ] || fail "$paper: the ink begins at x ${BASH_REMATCH[3]}, not at the left edge"
+        else
+            fail "$paper: no ink's bounding box ($box)"
+        fi
+    done
+else
+    echo "SKIP (part): pdftoppm or convert missing: the PDF's true size is not checked"
+fi
+
 # PNG pages at a chosen resolution: 8 inches at 100 dpi, one line of 1/6 inch.
 expect 0 "$prog" --png "$dir/pages" --dpi 100 "$dir/two.prn"
 [ "$(png_size "$dir/pages/page-001.png")" = "800 x 1200" ] || fail "page 1 is $(png_size "$dir/pages/page-001.png")"

@@ -371,6 +371,23 @@ private:
     int finishCalls_ = 0;
 };
 
+TEST(PrinterPaper, FromTheEnvironmentWithContinuousPaperAsDefault) {
+    struct Case {
+        std::optional<std::string> value;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {std::nullopt, "continuous"}, {"", "continuous"},           {"a4", "a4"},         {"A4", "a4"},
+        {"Letter", "letter"},         {"continuous", "continuous"}, {"a5", "continuous"}, {" a4", "continuous"},
+        {"legal", "continuous"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(unset)"));
+        ScopedVariable paper("ZAK_PAPER", c.value);
+        EXPECT_EQ(host::printerPaperFromEnvironment(), c.paper);
+    }
+}
+
 TEST(PrinterTargetKinds, AnAddedKindServesItsTargetsAndThePortNeverWaitsForIt) {
     static std::string received;
     host::addTargetKind({[](const std::string& t) { return t.rfind("trickle:", 0) == 0; },

@@ -105,5 +105,32 @@ TEST(MouseTracker, MovesOnlyWhileHeldAndAutoRepeatsWhileStill) {
     EXPECT_EQ(m.msUntilAuto(5000), -1);
 }
 
+// Buttons 4 and 5 as terminals report them (64 and 65): a notch up or down at the pointer,
+// held buttons untouched; their releases, the sideways wheel and moves bring nothing.
+TEST(MouseTracker, TheWheelIsANotchAtThePointer) {
+    MouseTracker m;
+    std::vector<InputEvent> out;
+    m.report(press(0), 0, out);  // left held while the wheel turns
+    out.clear();
+    m.report(press(65, 10, 4), 10, out);
+    m.report(release(65, 10, 4), 11, out);
+    m.report(press(64, 11, 4), 20, out);
+    m.report(press(66, 11, 4), 30, out);
+    m.report(press(67, 11, 4), 40, out);
+    m.report(drag(64, 12, 4), 50, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, InputKind::MouseWheel);
+    EXPECT_EQ(out[0].wheel, 1);
+    EXPECT_EQ(out[0].x, 10);
+    EXPECT_EQ(out[0].y, 4);
+    EXPECT_EQ(out[0].buttons, mbLeftButton);
+    EXPECT_EQ(out[1].kind, InputKind::MouseWheel);
+    EXPECT_EQ(out[1].wheel, -1);
+    EXPECT_EQ(out[1].x, 11);
+    EXPECT_EQ(m.buttons(), mbLeftButton) << "the wheel presses no button";
+    m.report(release(0), 60, out);
+    EXPECT_EQ(out.back().kind, InputKind::MouseUp);
+}
+
 }  // namespace
 }  // namespace term

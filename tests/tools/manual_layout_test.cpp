@@ -190,7 +190,7 @@ TEST(ManualLayout, HeadingsAndLeadInsMoveOnWithWhatTheyIntroduce) {
         EXPECT_EQ(pages[1][static_cast<size_t>(manual::bodyTop - 1)], c.movedLine) << c.what;
         const int last = bodyLineOf(pages[0], "     Zeile " + std::to_string(c.firstPageEnds));
         EXPECT_EQ(last, 2 + c.firstPageEnds - 1) << c.what;
-        for (size_t i = static_cast<size_t>(manual::bodyTop - 1 + last + 1); i < pages[0].size(); ++i)
+        for (size_t i = static_cast<size_t>(manual::bodyTop) + static_cast<size_t>(last); i < pages[0].size(); ++i)
             EXPECT_EQ(pages[0][i], "") << c.what << ": nothing after the last line, page line " << i + 1;
     }
 }
@@ -270,7 +270,7 @@ TEST(BuiltManual, PrintsCleanlyAndCoversEverySubject) {
     }
     for (const char* subject : {"zak", "mur DATEI", "F10", "Diskettenetikett 3\xAB", "Barcode", "Aktenordner",
                                 // clang-format off
-                                "Rechnungs Formular", "\x9A" "berweisung", "BEISPIEL.ZAK", "Vorschau", "LX_800.DT",
+                                "Rechnungs Formular", "\232berweisung", "BEISPIEL.ZAK", "Vorschau", "LX_800.DT",
                                 // clang-format on
                                 "Tiefstellung aus", "ZAK_PRINTER", "lp -d NAME -o raw", "Rechner", "Kalender",
                                 "Ctrl-Q A", "Ctrl-K B", ".BAK", "COMSPEC", "ZAK_DRIVE_A", "nicht betriebsbereit"})
@@ -408,7 +408,8 @@ TEST(ManualPageFilling, TheCheckFindsEachFault) {
     const auto page = [](std::vector<std::pair<int, std::string>> lines) {
         Page p(65);
         p[1] = "header";
-        for (const auto& [at, text] : lines) p[static_cast<size_t>(manual::bodyTop - 1 + at)] = text;
+        for (const auto& [at, text] : lines)
+            p[static_cast<size_t>(manual::bodyTop - 1) + static_cast<size_t>(at)] = text;
         return p;
     };
     const Page title = page({{0, "    Titel"}});

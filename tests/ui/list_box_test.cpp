@@ -191,6 +191,25 @@ TEST_F(ListBoxView, TheScrollBarMovesTheFocusAndFocusesTheList) {
     runScript();
 }
 
+// Three items a notch, for the list under the pointer (or its scroll bar), within the list.
+TEST_F(ListBoxView, TheWheelMovesTheListUnderThePointerThreeItemsANotch) {
+    script().mouseWheel(5, 4, 2).call([&] {
+        EXPECT_EQ(list->focused(), 6);
+        EXPECT_EQ(list->topItem(), 3);
+        EXPECT_EQ(cells(3), " item3            ");
+        EXPECT_EQ(bar->value(), 6);
+    });
+    script().mouseWheel(5, 4, -1).call([&] { EXPECT_EQ(list->focused(), 3); });
+    script().mouseWheel(20, 4, 1).call([&] { EXPECT_EQ(list->focused(), 6); });  // over its bar
+    script().mouseWheel(5, 4, 5).call([&] { EXPECT_EQ(list->focused(), 9); });
+    script().mouseWheel(5, 4, -9).call([&] { EXPECT_EQ(list->focused(), 0); });
+    script().mouseWheel(5, 10, 1).call([&] {  // the other list, not the focused one
+        EXPECT_EQ(wide->focused(), 3);
+        EXPECT_EQ(list->focused(), 0);
+    });
+    runScript();
+}
+
 TEST_F(ListBoxView, DoubleClickEnterAndSpaceChoose) {
     script().mouseClick(5, 5).call([&] {
         EXPECT_EQ(list->focused(), 2);
