@@ -40,6 +40,7 @@ bench:
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
+	@./$(BUILD)/tests/bench/sheet_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@tests/bench/zak_nano_start_bench.sh ./$(BUILD)/zak

@@ -1,7 +1,4 @@
 // escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -314,20 +311,17 @@ int listSheets(std::optional<sheets::LabelSize> size) {
 // The job as it comes from a file or a pipe.
 class DescriptorSource final : public escp::JobSource {
 public:
-    explicit DescriptorSource(int fd) : fd_(fd) {}
+    explicit DescriptorSource(host::ReadFile& file) : file_(file) {}
     size_t read(char* buffer, size_t size) override {
-        for (;;) {
-            ssize_t n = ::read(fd_, buffer, size);
-            if (n >= 0) return static_cast<size_t>(n);
-            if (errno == EINTR) continue;
-            error = errno;
-            return 0;
-        }
+        const long n = file_.read(buffer, size);
+        if (n >= 0) return static_cast<size_t>(n);
+        error = errno;
+        return 0;
     }
     int error = 0;
 
 private:
-    int fd_;
+    host::ReadFile& file_;
 };
 
 std::string pngName(size_t page) {
@@ -408,10 +402,11 @@ int main(int argc, char** argv) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
 
-    int input = host::standardInput;
-    if (options->input != "-") {
-        input = ::open(options->input.c_str(), O_RDONLY | O_CLOEXEC);
-        if (input < 0) return fail("cannot read '" + options->input + "': " + std::strerror(errno));
+    host::ReadFile input;
+    if (options->input == "-") {
+        input.useStandardInput();
+    } else if (const host::Result opened = input.openAnyKind(options->input); !opened) {
+        return fail("cannot read '" + options->input + "': " + std::strerror(opened.error()));
     }
     DescriptorSource source(input);
 
@@ -469,7 +464,7 @@ int main(int argc, char** argv) {
         bool ok = fed && !counts.stopped && writer.finish();
         ok = ok && (file ? file->commit(*options->pdf) : pipe->flush());
         if (!ok) {
-            const int why = file ? file->error() : errno;
+            const int why = file ? file->error() : pipe->error();
             return fail("cannot write '" + pdfName + "'" + (why ? std::string(": ") + std::strerror(why) : ""));
         }
     }

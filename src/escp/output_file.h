@@ -1,11 +1,11 @@
 #pragma once
-// Where rendered jobs are written, the one place that writes files: the bytes go into a new
-// file beside the target as they come, and only a complete file takes the target's name, so
-// a failure never leaves half a document (the new file is removed then).
+// Where rendered jobs are written: through the host's durable writer, piece by piece, so a
+// failure never leaves half a document.
 #include <string>
 #include <string_view>
 
 #include "escp/byte_sink.h"
+#include "host/durable_file.h"
 
 namespace escp {
 
@@ -18,42 +18,31 @@ public:
     DescriptorSink& operator=(const DescriptorSink&) = delete;
     bool write(std::string_view bytes) override;
     bool flush();
+    // errno of the first failure; 0 when none.
+    int error() const { return error_; }
 
 private:
     int fd_;
-    bool ok_ = true;
+    int error_ = 0;
     std::string buffer_;
 };
 
 class OutputFile final : public ByteSink {
 public:
     // The new file is made in directory at the first write.
-    explicit OutputFile(std::string directory);
-    ~OutputFile() override;  // removes a file not committed
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
+    explicit OutputFile(std::string directory) : file_(std::move(directory)) {}
 
-    bool write(std::string_view bytes) override;
+    bool write(std::string_view bytes) override { return file_.write(bytes); }
     // Written out and on disk, then named path, replacing a file of that name.
     bool commit(const std::string& path);
-    // The same, but only under a name nobody has taken yet; false with errno EEXIST when
-    // the name is taken (the file stays, for another name).
+    // The same, but only under a name nobody has taken yet; false with error() 0 when the
+    // name is taken (the file stays, for another name).
     bool commitNew(const std::string& path);
     // errno of the first failure; 0 when none.
-    int error() const { return error_; }
+    int error() const { return file_.failure().error; }
 
 private:
-    bool open();
-    bool flush();
-    bool finishWriting();
-    void fail(int error);
-
-    std::string directory_;
-    std::string temporary_;
-    int fd_ = -1;
-    int error_ = 0;
-    bool written_ = false;  // flushed, synced and closed
-    std::string buffer_;
+    host::FileBeingWritten file_;
 };
 
 }  // namespace escp

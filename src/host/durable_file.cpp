@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int maxLinkHops = 40;
 constexpr mode_t privateMode = 0600;
+constexpr size_t pieceSize = 256 * 1024;
 
 WriteObserver& observer() {
     static WriteObserver o;
@@ -135,16 +137,14 @@ struct Temporary {
     void keep() { path.clear(); }  // renamed into place
 };
 
-// Created exclusively, so no file is ever opened by mistake; errno when none can be.
-int createBeside(const std::string& target, mode_t mode, Temporary& temp) {
+// Created exclusively in dir, so no file is ever opened by mistake; errno when none can be.
+int createIn(const std::string& dir, std::string base, mode_t mode, Temporary& temp) {
     static unsigned counter = 0;
-    const std::string dir = directoryOf(target);
-    std::string base = baseNameOf(target);
     if (base.size() > 200) base.resize(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path =
             dir + "/." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             temp.path = std::move(path);
             temp.fd = fd;
@@ -153,6 +153,10 @@ int createBeside(const std::string& target, mode_t mode, Temporary& temp) {
         if (errno != EEXIST) return errno;
     }
     return EEXIST;
+}
+
+int createBeside(const std::string& target, mode_t mode, Temporary& temp) {
+    return createIn(directoryOf(target), baseNameOf(target), mode, temp);
 }
 
 // The previous version on its way to the backup name: a hard link under a passing name, so
@@ -191,26 +195,28 @@ int linkIntoPlace(const std::string& from, const std::string& to) {
     return 0;
 }
 
-WriteOutcome replaceByRename(const std::string& target, std::string_view bytes, const WriteOptions& options,
-                             const struct stat* previous, Temporary& temp, WriteOutcome& out) {
+// The new file, written whole, takes the target's attributes and name.
+WriteOutcome putInPlace(const std::string& target, const WriteOptions& options, const struct stat* previous,
+                        Temporary& temp, WriteOutcome& out) {
     const Failed failed{out};
-    if (int e = writeAllAt(temp.fd, bytes, -1)) return failed(WriteStep::writing, e, temp.path);
-    observe(WriteStep::writing, temp.path);
-    if (previous) {
-        const int from = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        int e = from < 0 ? errno : copyAttributes(from, temp.fd, *previous);
-        if (from >= 0) ::close(from);
-        // A file we may not read we may still replace; its attributes then stay unknown.
-        if (from < 0 && e == EACCES) e = ::fchmod(temp.fd, previous->st_mode & 07777) == 0 ? 0 : errno;
-        if (e) return failed(WriteStep::keepingAttributes, e, temp.path);
-    } else if (::fchmod(temp.fd, options.newFileMode & ~currentUmask() & 07777) != 0) {
-        return failed(WriteStep::keepingAttributes, errno, temp.path);
+    // Closed already when an earlier name was taken: only the name is still to be found.
+    if (temp.fd >= 0) {
+        if (previous) {
+            const int from = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            int e = from < 0 ? errno : copyAttributes(from, temp.fd, *previous);
+            if (from >= 0) ::close(from);
+            // A file we may not read we may still replace; its attributes then stay unknown.
+            if (from < 0 && e == EACCES) e = ::fchmod(temp.fd, previous->st_mode & 07777) == 0 ? 0 : errno;
+            if (e) return failed(WriteStep::keepingAttributes, e, temp.path);
+        } else if (::fchmod(temp.fd, options.newFileMode & ~currentUmask() & 07777) != 0) {
+            return failed(WriteStep::keepingAttributes, errno, temp.path);
+        }
+        observe(WriteStep::keepingAttributes, temp.path);
+        if (::fsync(temp.fd) != 0) return failed(WriteStep::flushing, errno, temp.path);
+        const int fd = std::exchange(temp.fd, -1);
+        if (int e = closeFd(fd)) return failed(WriteStep::flushing, e, temp.path);
+        observe(WriteStep::flushing, temp.path);
     }
-    observe(WriteStep::keepingAttributes, temp.path);
-    if (::fsync(temp.fd) != 0) return failed(WriteStep::flushing, errno, temp.path);
-    const int fd = std::exchange(temp.fd, -1);
-    if (int e = closeFd(fd)) return failed(WriteStep::flushing, e, temp.path);
-    observe(WriteStep::flushing, temp.path);
 
     if (options.neverReplace) {
         if (int e = linkIntoPlace(temp.path, target)) return failed(WriteStep::renaming, e, target);
@@ -230,6 +236,13 @@ WriteOutcome replaceByRename(const std::string& target, std::string_view bytes, 
     observe(WriteStep::renaming, target);
     syncDirectory(directoryOf(target));
     return out;
+}
+
+WriteOutcome replaceByRename(const std::string& target, std::string_view bytes, const WriteOptions& options,
+                             const struct stat* previous, Temporary& temp, WriteOutcome& out) {
+    if (int e = writeAllAt(temp.fd, bytes, -1)) return Failed{out}(WriteStep::writing, e, temp.path);
+    observe(WriteStep::writing, temp.path);
+    return putInPlace(target, options, previous, temp, out);
 }
 
 // ---- writing in place ----
@@ -333,6 +346,8 @@ Result WriteOutcome::result() const {
 
 void setWriteObserver(WriteObserver o) { observer() = std::move(o); }
 
+int writeAll(int fd, std::string_view bytes) { return writeAllAt(fd, bytes, -1); }
+
 std::string directoryOf(const std::string& hostPath) {
     const size_t slash = hostPath.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -396,6 +411,79 @@ WriteOutcome writeFileDurably(const std::string& hostPath, std::string_view byte
     observe(WriteStep::creating, temp.path);
     return replaceByRename(target, bytes, options, exists ? &st : nullptr, temp, out);
 }
+
+// ---- in pieces ----
+
+struct FileBeingWritten::Impl {
+    std::string directory;
+    Temporary temp;
+    std::string buffer;
+    WriteOutcome failure;
+    bool flushed = false;
+
+    bool fail(WriteStep step, int error, const std::string& path) {
+        if (failure.ok()) Failed{failure}(step, error, path);
+        return false;
+    }
+    bool open() {
+        if (temp.fd >= 0 || !failure.ok()) return failure.ok();
+        if (int e = createIn(directory, "output", privateMode, temp)) return fail(WriteStep::creating, e, directory);
+        observe(WriteStep::creating, temp.path);
+        return true;
+    }
+    bool drain() {
+        if (!open()) return false;
+        if (int e = writeAllAt(temp.fd, buffer, -1)) return fail(WriteStep::writing, e, temp.path);
+        buffer.clear();
+        return true;
+    }
+};
+
+FileBeingWritten::FileBeingWritten(std::string directory) : impl_(std::make_unique<Impl>()) {
+    impl_->directory = std::move(directory);
+}
+
+FileBeingWritten::~FileBeingWritten() = default;
+
+bool FileBeingWritten::write(std::string_view bytes) {
+    if (!impl_->failure.ok() || impl_->flushed) return false;
+    impl_->buffer.append(bytes);
+    return impl_->buffer.size() < pieceSize || impl_->drain();
+}
+
+WriteOutcome FileBeingWritten::commit(const std::string& hostPath, const WriteOptions& options) {
+    Impl& w = *impl_;
+    if (!w.flushed) {
+        if (!w.drain()) return w.failure;
+        w.flushed = true;
+    }
+    if (!w.failure.ok()) return w.failure;
+    WriteOutcome out;
+    const Failed failed{out};
+    const std::string target = followLinks(hostPath).value_or(hostPath);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && options.neverReplace) return failed(WriteStep::renaming, EEXIST, target);
+    if (exists && S_ISDIR(st.st_mode)) return failed(WriteStep::inspecting, EISDIR, target);
+    if (exists && (!S_ISREG(st.st_mode) || st.st_nlink > 1)) {
+        // A device, or links to keep together: written there as one piece.
+        const int fd = ::open(w.temp.path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::optional<std::string> bytes = fd >= 0 ? contentsOf(fd) : std::nullopt;
+        if (fd >= 0) ::close(fd);
+        if (!bytes) return failed(WriteStep::writing, errno, w.temp.path);
+        WriteOptions direct = options;
+        direct.intoSpecialFiles = true;
+        return writeFileDurably(target, *bytes, direct);
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return failed(WriteStep::inspecting, errno, target);
+    putInPlace(target, options, exists ? &st : nullptr, w.temp, out);
+    // A name taken meanwhile leaves the new file whole for another one.
+    if (!out.ok() && !(out.step == WriteStep::renaming && out.error == EEXIST)) w.failure = out;
+    return out;
+}
+
+const WriteOutcome& FileBeingWritten::failure() const { return impl_->failure; }
 
 // ---- without the heap ----
 

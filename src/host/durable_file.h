@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,31 @@ struct WriteOptions {
 };
 
 WriteOutcome writeFileDurably(const std::string& hostPath, std::string_view bytes, const WriteOptions& options = {});
+
+// A file written in pieces as they come (a PDF page by page): they go to a new file in the
+// target's directory, which takes the name only once it is whole, as writeFileDurably's.
+class FileBeingWritten {
+public:
+    explicit FileBeingWritten(std::string directory);
+    ~FileBeingWritten();  // a file never put in place is removed
+    FileBeingWritten(const FileBeingWritten&) = delete;
+    FileBeingWritten& operator=(const FileBeingWritten&) = delete;
+
+    // False from the first failure on.
+    bool write(std::string_view bytes);
+    // Written out, flushed and named hostPath. With options.neverReplace a taken name fails
+    // with EEXIST at the renaming step and the file stays whole for another name.
+    WriteOutcome commit(const std::string& hostPath, const WriteOptions& options = {});
+    // The first failure of writing; ok while there is none.
+    const WriteOutcome& failure() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// All bytes to fd (a pipe, standard output); 0 or the errno.
+int writeAll(int fd, std::string_view bytes);
 
 // The file's directory without its last '/': "." for a bare name, "/" for one in the root.
 std::string directoryOf(const std::string& hostPath);

@@ -1,6 +1,7 @@
 #include "host/host_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,70 @@ std::optional<std::string> readHostFile(const std::string& path, std::size_t atM
     ::close(fd);
     if (failed) return std::nullopt;
     return bytes;
+}
+
+Result ReadFile::open(const std::string& path) {
+    close();
+    const std::string doing = "opening " + path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Result::fromErrno(doing);
+    if (S_ISDIR(st.st_mode)) return Result::fromErrno(doing, EISDIR);
+    if (!S_ISREG(st.st_mode)) return Result::fromErrno(doing, EINVAL);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Result::fromErrno(doing);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return Result::fromErrno(doing, error);
+    }
+    // Back to blocking reads: non-blocking was only the guard against FIFOs.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
+    size_ = static_cast<unsigned long long>(st.st_size);
+    return {};
+}
+
+Result ReadFile::openAnyKind(const std::string& path) {
+    close();
+    const std::string doing = "opening " + path;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Result::fromErrno(doing);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Result::fromErrno(doing, EISDIR);
+    }
+    fd_ = fd;
+    size_ = S_ISREG(st.st_mode) ? static_cast<unsigned long long>(st.st_size) : 0;
+    return {};
+}
+
+void ReadFile::useStandardInput() {
+    close();
+    fd_ = standardInput;
+    owned_ = false;
+}
+
+long ReadFile::read(char* buffer, std::size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, n);
+        if (got < 0 && errno == EINTR) continue;
+        return static_cast<long>(got);
+    }
+}
+
+void ReadFile::close() {
+    if (fd_ >= 0 && owned_) ::close(fd_);
+    fd_ = -1;
+    owned_ = true;
+    size_ = 0;
+}
+
+bool canOpenHostFileReadWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 }  // namespace host

@@ -1,11 +1,10 @@
 #include "kit/kit_startup.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "host/host_file.h"
 #include "kit/box.h"
 #include "kit/kit_beep.h"
 #include "kit/kit_error.h"
@@ -17,7 +16,7 @@ namespace kit {
 namespace {
 
 // Held open while the kit runs, as the DOS kit held its handle.
-int helpFile = -1;
+host::ReadFile helpFile;
 std::string openedHelpPath;
 
 // DOS names match whatever their case; an exact match wins.
@@ -33,11 +32,10 @@ std::filesystem::path findInCurrentDirectory(const char* name) {
 }
 
 void openHelpFile() {
-    if (helpFile >= 0) return;  // the one opened first stays
+    if (helpFile.isOpen()) return;  // the one opened first stays
     std::filesystem::path path = findInCurrentDirectory(kHelpFileName);
     if (path.empty()) return;
-    helpFile = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (helpFile >= 0) openedHelpPath = path.string();
+    if (helpFile.open(path.string())) openedHelpPath = path.string();
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void startKit(term::ScreenBuffer& buffer) {
     showCursor();
 }
 
-bool helpFileOpen() { return helpFile >= 0; }
+bool helpFileOpen() { return helpFile.isOpen(); }
 std::string helpFilePath() { return openedHelpPath; }
 
 void resetKit() {
@@ -71,8 +69,7 @@ void resetKit() {
     resetScreenStack();
     resetKitBeep();
     resetBoxState();
-    if (helpFile >= 0) ::close(helpFile);
-    helpFile = -1;
+    helpFile.close();
     openedHelpPath.clear();
 }
 

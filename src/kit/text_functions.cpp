@@ -1,8 +1,5 @@
 #include "kit/text_functions.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 
@@ -15,10 +12,7 @@ std::string cutToLimit(std::string_view text) { return std::string(text.substr(0
 
 bool fileExists(std::string_view name) {
     if (name.empty()) return false;
-    int fd = ::open(std::string(name).c_str(), O_RDWR);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return host::canOpenHostFileReadWrite(std::string(name));
 }
 
 int countFileLines(std::string_view name) {

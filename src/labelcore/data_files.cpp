@@ -1,9 +1,5 @@
 #include "labelcore/data_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -97,28 +93,14 @@ LoadProblem DataFileReader::finish() {
     return LoadProblem::none;
 }
 
-host::Result DataFileInput::open(const std::string& hostPath) {
-    close();
-    int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return host::Result::fromErrno("opening " + hostPath);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const host::Result why = S_ISDIR(st.st_mode) ? host::Result::fromErrno("opening " + hostPath, EISDIR)
-                                                     : host::Result::failure(hostPath + " is no plain file");
-        ::close(fd);
-        return why;
-    }
-    fd_ = fd;
-    return {};
-}
+host::Result DataFileInput::open(const std::string& hostPath) { return file_.open(hostPath); }
 
 LoadProblem DataFileInput::readInto(std::vector<FieldRef> lines) {
-    if (fd_ < 0) return LoadProblem::readError;
+    if (!file_.isOpen()) return LoadProblem::readError;
     DataFileReader reader(std::move(lines));
     char buffer[4096];
     while (!reader.done()) {
-        ssize_t n = ::read(fd_, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        const long n = file_.read(buffer, sizeof buffer);
         if (n < 0) return LoadProblem::readError;
         if (n == 0) break;
         reader.feed(std::string_view(buffer, static_cast<size_t>(n)));
@@ -126,10 +108,7 @@ LoadProblem DataFileInput::readInto(std::vector<FieldRef> lines) {
     return reader.finish();
 }
 
-void DataFileInput::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
+void DataFileInput::close() { file_.close(); }
 
 // ---- writing ----
 

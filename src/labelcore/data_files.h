@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "host/host_file.h"
 #include "host/result.h"
 #include "records/record_fields.h"
 
@@ -105,7 +106,6 @@ public:
     DataFileInput() = default;
     DataFileInput(const DataFileInput&) = delete;
     DataFileInput& operator=(const DataFileInput&) = delete;
-    ~DataFileInput() { close(); }
 
     // A failure for a name that is not a regular file we may read (directories, devices and
     // pipes too: a pipe without a writer would hang the program).
@@ -115,7 +115,7 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    host::ReadFile file_;
 };
 
 // Replaces the file through the host's durable writer (host/durable_file.h): a full disk or a

@@ -22,7 +22,7 @@ trap 'e2e_cleanup; cups_stop' EXIT
 
 print_letter_label
 e2e_wait_for "Brief - Etikett"
-label=$(cups_wait_pdf 1) || e2e_fail "the letter label did not come out of the queue"
+label=$(cups_wait_pdf 1) || e2e_fail "the letter label did not come out of the queue; zak logged: $(cat "$E2E_DIR/zak.log" 2>/dev/null)"
 check_a4_page "$label" "letter label" $LETTER_LABEL_INK
 end_letter_label
 
@@ -41,14 +41,25 @@ e2e_keys Enter
 e2e_wait_for "Ist der Drucker bereit eine Rechnung zu drucken ?"
 e2e_type "j"
 e2e_wait_gone "Rechnungs - Formular"
-invoice=$(cups_wait_pdf 2) || e2e_fail "the invoice did not come out of the queue"
+invoice=$(cups_wait_pdf 2) || e2e_fail "the invoice did not come out of the queue; zak logged: $(cat "$E2E_DIR/zak.log" 2>/dev/null)"
 column=$PICA_COLUMN
 check_a4_page "$invoice" "invoice" \
     "$((4 * column + column / 4)):$((4 * column + 3 * column / 4))" "$((LINE / 4)):$((3 * LINE / 4))" \
     "$((78 * column + column / 4)):$((78 * column + 3 * column / 4))" "$((58 * LINE)):$((59 * LINE))"
 
 [ ! -s "$E2E_DIR/zak.log" ] || e2e_fail "printer failures were logged: $(cat "$E2E_DIR/zak.log")"
+
+# The queue taken away: lp's own reason goes with the printer failure into the debug log.
+lpadmin -x "$queue" || e2e_fail "the queue could not be removed"
+print_letter_label
+e2e_wait_for "Drucker ist nicht betriebsbereit!"
+e2e_type "j"
+e2e_wait_for "Brief - Etikett"
+end_letter_label
+grep -qF "print job failed: the command escp2pdf --paper a4 | lp -d $queue ended with status 1 (standard error: lp: " \
+    "$E2E_DIR/zak.log" || e2e_fail "the debug log lacks lp's reason: $(cat "$E2E_DIR/zak.log")"
+echo "ok: logged: $(cat "$E2E_DIR/zak.log")"
 e2e_keys M-x
 code=$(e2e_wait_exit) || exit 1
 [ "$code" = 0 ] || e2e_fail "exit code $code"
-e2e_pass "a letter label and an invoice through escp2pdf --paper a4 and a CUPS queue: A4 upright, at the top left at true size"
+e2e_pass "a letter label and an invoice through escp2pdf --paper a4 and a CUPS queue: A4 upright, at the top left at true size; a missing queue's reason in the debug log"

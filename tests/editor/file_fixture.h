@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/drive_fixture.h"
+#include "host/ordinary_user.h"
 
 namespace editortest {
 
@@ -33,21 +34,6 @@ protected:
     }
 };
 
-// Root may write anywhere; permission checks need an ordinary user for a while.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : switched_(::geteuid() == 0) {
-        if (switched_) switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (!switched_) return;
-        if (::seteuid(0) != 0 || ::setegid(0) != 0) std::abort();
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool switched_;
-};
+using hosttest::AsOrdinaryUser;
 
 }  // namespace editortest

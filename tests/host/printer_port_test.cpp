@@ -212,8 +212,8 @@ TEST_F(PrinterPortTest, CommandThatFailsGivesWhatItWroteOnItsStandardErrorAsReas
         std::string reason;
     };
     const Case cases[] = {
-        {"a refused queue", "|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
-         "ended with status 1 (standard error: lp: The printer or class does not exist.)"},
+        {"a refused queue", "|cat > /dev/null; echo 'lp: Error - The printer or class does not exist.' >&2; exit 1",
+         "ended with status 1 (standard error: lp: Error - The printer or class does not exist.)"},
         // (it may end before the job is written or after)
         {"a missing program", "|no_such_printer_program_here",
          "(standard error: sh: 1: no_such_printer_program_here: not found)"},

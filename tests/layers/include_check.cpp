@@ -64,10 +64,21 @@ std::vector<Violation> checkSource(std::string_view relativePath, std::string_vi
         return found;
     }
     static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex systemIncludeLine(R"(^\s*#\s*include\s*<([^>]+)>)");
+    const auto fileFolders = posixFileFolders();
+    const bool mayUseFiles = std::find(fileFolders.begin(), fileFolders.end(), folder) != fileFolders.end();
     std::istringstream lines{std::string(content)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::smatch match;
+        if (!mayUseFiles && std::regex_search(line, match, systemIncludeLine)) {
+            const std::string header = match[1];
+            const auto headers = posixFileHeaders();
+            if (std::find(headers.begin(), headers.end(), header) != headers.end())
+                found.push_back({std::string(relativePath), number, "<" + header + ">",
+                                 "\"" + folder + "\" may not use files directly, only host and terminal do"});
+            continue;
+        }
         if (!std::regex_search(line, match, includeLine)) continue;
         const std::string included = match[1];
         if (included.find('/') == std::string::npos) continue;  // beside the including file
@@ -112,7 +123,10 @@ std::vector<Violation> checkTree(const fs::path& root, std::span<const FolderUse
 std::string describe(const Violation& v) {
     std::string out = v.file;
     if (v.line > 0) out += ":" + std::to_string(v.line);
-    if (!v.include.empty()) out += ": #include \"" + v.include + "\"";
+    if (!v.include.empty() && v.include.front() == '<')
+        out += ": #include " + v.include;
+    else if (!v.include.empty())
+        out += ": #include \"" + v.include + "\"";
     return out + ": " + v.reason;
 }
 

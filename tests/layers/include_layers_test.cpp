@@ -94,6 +94,31 @@ TEST(IncludeLayers, GroundFloorsIncludeNothingAboveThem) {
     }
 }
 
+TEST(IncludeLayers, OnlyTheHostAndTheTerminalUseFileHeaders) {
+    struct Case {
+        const char* path;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"src/host/durable_file.cpp", "fcntl.h", true},          {"src/terminal/real_terminal.cpp", "unistd.h", true},
+        {"src/editor/file_saving.cpp", "fcntl.h", false},        {"src/labelcore/data_files.cpp", "sys/stat.h", false},
+        {"src/editorapp/recovery_files.cpp", "unistd.h", false}, {"src/kit/kit_startup.cpp", "dirent.h", false},
+        {"apps/escp2pdf/main.cpp", "unistd.h", false},           {"src/escp/job_files.cpp", "sys/xattr.h", false},
+        {"src/labelcore/data_files.cpp", "cerrno", true},        {"src/editor/file_saving.cpp", "strings.h", true},
+    };
+    for (const Case& c : cases) {
+        const std::string content = std::string("#include <") + c.header + ">\n";
+        const auto found = checkSource(c.path, content, layerTable());
+        EXPECT_EQ(found.empty(), c.allowed) << c.path << " -> " << c.header;
+        if (!found.empty()) {
+            EXPECT_EQ(describe(found[0]), std::string(c.path) + ":1: #include <" + c.header + ">: \"" +
+                                              sourceFolder(c.path, layerTable()) +
+                                              "\" may not use files directly, only host and terminal do");
+        }
+    }
+}
+
 TEST(IncludeLayers, AFolderMissingFromTheTableFailsEvenWithoutIncludes) {
     for (const char* path : {"src/newfolder/a.cpp", "src/print/stray.h", "apps/other/main.cpp"}) {
         const auto found = checkSource(path, "int x;\n", layerTable());

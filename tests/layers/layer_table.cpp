@@ -48,8 +48,15 @@ const std::vector<FolderUses> table{
     {"tools", {"accessories", "text", "host", "kit"}},
 };
 
+const std::string_view fileHeaders[] = {"fcntl.h",    "unistd.h",      "sys/stat.h",     "sys/types.h",
+                                        "dirent.h",   "sys/xattr.h",   "sys/acl.h",      "acl/libacl.h",
+                                        "sys/file.h", "sys/statvfs.h", "sys/sendfile.h", "sys/mman.h"};
+const std::string_view fileFolders[] = {"host", "terminal"};
+
 }  // namespace
 
 std::span<const FolderUses> layerTable() { return table; }
+std::span<const std::string_view> posixFileHeaders() { return fileHeaders; }
+std::span<const std::string_view> posixFileFolders() { return fileFolders; }
 
 }  // namespace layers

@@ -16,4 +16,9 @@ struct FolderUses {
 // The whole table; a folder that is not in it may include nothing and fails the check.
 std::span<const FolderUses> layerTable();
 
+// System headers for files, and the folders that alone may include them: every file goes
+// through the platform layer.
+std::span<const std::string_view> posixFileHeaders();
+std::span<const std::string_view> posixFileFolders();
+
 }  // namespace layers
