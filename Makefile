@@ -33,6 +33,7 @@ test:
 	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The benchmarks' peers (nano) come with `install-deps.sh bench`; the tests never need them.
+# BASELINE_ZAK and BASELINE_ESCP2PDF name older builds to compare with (see the scripts).
 bench:
 	@scripts/install-deps.sh bench
 	@$(MAKE) --no-print-directory build
@@ -40,6 +41,7 @@ bench:
 	@./$(BUILD)/tests/bench/zak_screen_bench
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
+	@tests/bench/escp2pdf_bench.sh ./$(BUILD)/escp2pdf ./$(BUILD)/tests/bench/escp_bench_jobs $(BASELINE_ESCP2PDF)
 	@./$(BUILD)/tests/bench/sheet_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)

@@ -2,7 +2,7 @@
 # Installs the Debian packages a step needs, only those that are missing.
 #   install-deps.sh          what the build and the programs need (make run)
 #   install-deps.sh test     that, and the tools the tests run (make test)
-#   install-deps.sh bench    that, and the peers the benchmarks compare against (make bench)
+#   install-deps.sh bench    that, the peers the benchmarks compare against and time (make bench)
 #   install-deps.sh deb      the build's, and what makes the Debian package (make deb)
 #   install-deps.sh --list [STEP]   prints the packages of STEP, one a line, and installs nothing
 # Another apt or dpkg at work holds the lock: this waits for it up to two minutes.
@@ -23,7 +23,7 @@ test_packages=(
   cups printer-driver-cups-pdf
   dpkg-dev man-db lintian
 )
-bench_packages=(nano libbenchmark-dev)
+bench_packages=(nano libbenchmark-dev time)
 
 list=false
 if [ "${1:-}" = --list ]; then

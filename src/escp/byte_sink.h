@@ -10,6 +10,8 @@ public:
     virtual ~ByteSink() = default;
     // false when the bytes could not be written; later writes are not tried then.
     virtual bool write(std::string_view bytes) = 0;
+    // What was written so far on its way: called at the end of each page.
+    virtual bool flush() { return true; }
 };
 
 class StringSink final : public ByteSink {

@@ -17,7 +17,7 @@ public:
     DescriptorSink(const DescriptorSink&) = delete;
     DescriptorSink& operator=(const DescriptorSink&) = delete;
     bool write(std::string_view bytes) override;
-    bool flush();
+    bool flush() override;
     // errno of the first failure; 0 when none.
     int error() const { return error_; }
 

@@ -352,6 +352,8 @@ bool PdfWriter::sheet(const Sheet& sheet) {
     dictionary += " >> /Contents " + std::to_string(contents) + " 0 R >>\nendobj\n";
     put(dictionary);
     kids_.push_back(page);
+    // The page is complete: out it goes, so that a reader downstream has it now.
+    if (ok_) ok_ = out_.flush();
     return ok_;
 }
 

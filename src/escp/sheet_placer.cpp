@@ -108,9 +108,10 @@ bool SheetPlacer::page(Page&& printed) {
                 beginCopy(index, at[marksSeen_].y, top);
         }
     } else if (source_.pitch > 0) {
-        for (double start = std::ceil(std::max(top, 1.0) / source_.pitch) * source_.pitch; start < pageTop_;
-             start += source_.pitch)
-            beginCopy(index, static_cast<Units>(std::lround(start - top)), top);
+        // The copies after the first that begin on this page, every pitch down the paper.
+        for (auto k = static_cast<long long>(std::ceil(std::max(top, 1.0) / source_.pitch));
+             double(k) * source_.pitch < pageTop_; ++k)
+            beginCopy(index, static_cast<Units>(std::lround(double(k) * source_.pitch - top)), top);
     }
     // Each copy takes the page from where it begins (the top, for one begun before) to where
     // the next begins; all but the last are complete then.

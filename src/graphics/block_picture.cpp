@@ -139,6 +139,57 @@ BlockPicture renderBlocks(const IndexedImage& image, int columns, int rows, Bloc
     return picture;
 }
 
+void overlayTexts(BlockPicture& picture, const std::vector<term::PictureText>& texts, int pictureWidth,
+                  int pictureHeight) {
+    if (picture.columns <= 0 || picture.rows <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return;
+    std::vector<bool> taken(picture.cells.size(), false);
+    for (const term::PictureText& t : texts) {
+        const int n = int(t.text.size());
+        if (n == 0) continue;
+        // One character a cell, side by side, centred on the box: spread out to the box's
+        // width the letters of a word would stand apart.
+        const int boxLeft = int(std::int64_t(t.left) * picture.columns / pictureWidth);
+        const int boxRight = int(std::int64_t(t.left + t.width) * picture.columns / pictureWidth);
+        const int start = std::max(0, (boxLeft + boxRight - n + 1) / 2);
+        std::vector<int> columns(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) columns[std::size_t(i)] = start + i;
+        const int middle = int(std::int64_t(t.top + t.height / 2) * picture.rows / pictureHeight);
+        const auto fits = [&](int row) {
+            if (row < 0 || row >= picture.rows) return false;
+            for (int i = 0; i < n; ++i) {
+                const int c = columns[std::size_t(i)];
+                if (c < picture.columns && t.text[std::size_t(i)] != U' ' &&
+                    taken[std::size_t(row) * picture.columns + c])
+                    return false;
+            }
+            return true;
+        };
+        // Blanks before and after the words leave the shapes under them alone.
+        const std::size_t lastLetter = t.text.find_last_not_of(U" ");
+        if (lastLetter == std::u32string::npos) continue;
+        const int first = int(t.text.find_first_not_of(U" ")), last = int(lastLetter);
+        int row = middle;
+        for (int step : {1, -1})
+            if (!fits(row) && fits(middle + step)) row = middle + step;
+        if (row < 0 || row >= picture.rows) continue;
+        for (int i = 0; i < n; ++i) {
+            const int c = columns[std::size_t(i)];
+            const char32_t ch = t.text[std::size_t(i)];
+            if (c >= picture.columns) continue;
+            const std::size_t at = std::size_t(row) * picture.columns + c;
+            // A blank between words is a blank, unless another text has the cell.
+            const bool blank = ch == U' ' || ch == 0;
+            if (blank && (taken[at] || i < first || i > last)) continue;
+            BlockCell& cell = picture.cells[at];
+            // Over the cell's main colour; over its other one where that would hide it.
+            std::uint8_t ground = cell.background != t.colour ? cell.background : cell.foreground;
+            if (ground == t.colour) ground = std::uint8_t(t.colour ^ 0x0F);
+            cell = blank ? BlockCell{U' ', ground, ground} : BlockCell{ch, t.colour, ground};
+            taken[at] = true;
+        }
+    }
+}
+
 std::string encodeBlocks(const BlockPicture& picture, int left, int top, BlockColours colours) {
     std::string out;
     int foreground = -1, background = -1;

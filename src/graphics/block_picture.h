@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/indexed_image.h"
+#include "terminal/picture.h"
 
 namespace graphics {
 
@@ -37,6 +38,12 @@ int blockRowsPerCell(BlockSet set);
 BlockPicture renderBlocks(const IndexedImage& image, int columns, int rows, BlockSet set);
 
 enum class BlockColours { ansi16, palette256, trueColour };
+
+// The picture's texts as characters in their colour over the cells, at the cells their
+// boxes fall on (pictureWidth x pictureHeight pixels over the picture's cells): a character
+// a cell, centred on the box; a text whose cells another took moves a row down or up.
+void overlayTexts(BlockPicture& picture, const std::vector<term::PictureText>& texts, int pictureWidth,
+                  int pictureHeight);
 
 // The bytes that draw the cells from column left, row top (0-based) on.
 std::string encodeBlocks(const BlockPicture& picture, int left, int top, BlockColours colours);

@@ -26,6 +26,11 @@ void Canvas::bar(int x1, int y1, int x2, int y2) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
+    // A text whose middle the bar covers is no longer to be seen.
+    std::erase_if(texts_, [&](const DrawnText& t) {
+        const int mx = t.left + t.width / 2, my = t.top + t.height / 2;
+        return mx >= x1 && mx <= x2 && my >= y1 && my <= y2;
+    });
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             // Close dots: one dot on every second pixel of every second row, black between.

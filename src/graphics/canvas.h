@@ -3,6 +3,7 @@
 // operations the preview uses. Every corner given is inclusive; nothing outside the
 // canvas is drawn, nothing inside is clipped.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,17 @@ enum class FillStyle { solid, closeDots };
 enum class TextFont { bitmap8x8, triplex, small };
 enum class HorizontalJustify { left, centre, right };
 enum class VerticalJustify { top, centre, bottom };
+
+// A text as it was drawn: its box in pixels, colour and CP437 characters.
+struct DrawnText {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::uint8_t colour = 0;
+    std::string text;
+    bool operator==(const DrawnText&) const = default;
+};
 
 class Canvas {
 public:
@@ -56,6 +68,9 @@ public:
     void outTextXY(int x, int y, std::string_view cp437);
     int textWidth(std::string_view cp437) const;
     int textHeight() const;
+    // The texts now to be seen, in drawing order: one drawn again at its place replaces
+    // itself, one a bar covers (its middle under the bar) is gone.
+    const std::vector<DrawnText>& texts() const { return texts_; }
 
     const FontSet& fonts() const { return fonts_; }
 
@@ -66,6 +81,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
+    std::vector<DrawnText> texts_;
     std::uint8_t colour_ = white;
     FillStyle fillStyle_ = FillStyle::solid;
     std::uint8_t fillColour_ = white;

@@ -221,6 +221,11 @@ void Canvas::outTextXY(int x, int y, std::string_view text) {
     const int top = vertical_ == VerticalJustify::top      ? y
                     : vertical_ == VerticalJustify::bottom ? y - height
                                                            : y - height / 2;
+    const DrawnText drawn{left, top, width, height, colour_, std::string(text)};
+    std::erase_if(texts_, [&](const DrawnText& t) {
+        return t.left == drawn.left && t.top == drawn.top && t.width == drawn.width && t.height == drawn.height;
+    });
+    if (!text.empty()) texts_.push_back(drawn);
     if (const StrokeFont* font = strokeFontOf(fonts_, font_)) {
         StrokeWriter writer(*this, *font, fonts_.bitmap ? &*fonts_.bitmap : nullptr, unitsToPixels(font_, textSize_),
                             font_ == TextFont::triplex ? 3 : 1);

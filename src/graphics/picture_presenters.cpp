@@ -47,7 +47,9 @@ class BlockPresenter : public term::PicturePresenter {
 public:
     BlockPresenter(BlockSet set, BlockColours colours) : set_(set), colours_(colours) {}
     std::string show(const term::Picture& picture, const term::CellArea& area, const term::CellPixels&) override {
-        const BlockPicture cells = renderBlocks(viewOf(picture), area.right - area.left, area.bottom - area.top, set_);
+        BlockPicture cells = renderBlocks(viewOf(picture), area.right - area.left, area.bottom - area.top, set_);
+        // Blocks are too coarse for letters: the texts go over them as characters.
+        overlayTexts(cells, picture.texts, picture.width, picture.height);
         return encodeBlocks(cells, area.left, area.top, colours_);
     }
     std::string remove(const term::CellArea&) override { return ""; }

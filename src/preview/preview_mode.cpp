@@ -13,6 +13,7 @@
 #include "preview/preview_pictures.h"
 #include "shell/message_boxes.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_glyphs.h"
 #include "text/cp437_literal.h"
 #include "ui/application.h"
 
@@ -62,6 +63,11 @@ private:
 term::Picture pictureOf(const graphics::Canvas& canvas) {
     term::Picture picture(canvas.width(), canvas.height());
     picture.pixels = canvas.pixels();
+    for (const graphics::DrawnText& t : canvas.texts()) {
+        term::PictureText text{t.left, t.top, t.width, t.height, t.colour, {}};
+        for (unsigned char c : t.text) text.text += cp437::glyphs[c];
+        picture.texts.push_back(std::move(text));
+    }
     return picture;
 }
 

@@ -7,11 +7,24 @@
 
 namespace term {
 
+// A text of the picture where it was drawn: its box in pixels, its colour and characters,
+// for presenters that show texts as characters rather than as pixels.
+struct PictureText {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    uint8_t colour = 0;
+    std::u32string text;
+    bool operator==(const PictureText&) const = default;
+};
+
 // Pixels row by row from the top left, each an index into the 16 standard colours.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;  // width * height entries
+    std::vector<uint8_t> pixels;     // width * height entries
+    std::vector<PictureText> texts;  // in drawing order
 
     Picture() = default;
     Picture(int w, int h, uint8_t colour = 0)

@@ -46,7 +46,7 @@ e2e_poll "the item's topic" help_heading_is 'Diskettenetikett 5¼"   (Shift-F2)'
 # Its references: Diskettenetikett 3½" (selected), Diskettenhülle, Eingabemasken.
 e2e_keys Tab Enter
 e2e_poll "the sleeve's topic" help_heading_is 'Diskettenhülle 5¼"   (Alt-F1)'
-e2e_keys S-Tab Enter
+e2e_keys BTab Enter
 e2e_poll "back over the last reference of the sleeve" help_heading_is 'Disketteninhalt   (Alt-F2)'
 
 e2e_keys Escape

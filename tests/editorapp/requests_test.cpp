@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,41 @@ const std::vector<BoxCase> boxCases{
     {reqSaveModified, "Information", "C:\\A.TXT wurde ver\x84ndert. Sichern?", {"Ja", "Nein", "Abbruch"}},
     {reqSaveUntitled, "Information", "Unbekannte Datei Sichern?", {"Ja", "Nein", "Abbruch"}},
     {reqSearchFailed, "Fehler", "Gesuchtes Wort nicht gefunden.", {"OK"}},
+    {reqChangedOnDisk, "Warnung", "C:\\A.TXT wurde seit dem Laden von", {"Ja", "Nein"}},
+    {reqNewerRecovery, "Information", "Es gibt eine neuere Sicherung", {"OK"}},
 };
+
+TEST_F(MurRequests, AFileErrorGivesItsReasonOnTheLineBelow) {
+    struct Case {
+        EditorRequest request;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {reqWriteError, ENOSPC, "Der Datentr\x84ger ist voll."},
+        {reqCreateError, EACCES, "Keine Schreibrechte."},
+        {reqReadError, EACCES, "Keine Leserechte."},
+        {reqCreateError, EROFS, "Nur-Lese-Dateisystem."},
+        {reqReadError, ENOENT, "Datei oder Verzeichnis nicht gefunden."},
+        {reqWriteError, EXDEV, "Invalid cross-device link."},  // the system's own text
+    };
+    for (const Case& c : cases) {
+        std::string name = "C:\\A.TXT";
+        script()
+            .call([&] {
+                // below the message, wrapped as the box wraps its text
+                std::string below;
+                for (int y = textRow + 1; y < buttonRow - 1; ++y) {
+                    std::string part = row(y).substr(textColumn, 35);
+                    part.erase(part.find_last_not_of(' ') + 1);
+                    if (!part.empty()) below += (below.empty() ? "" : " ") + part;
+                }
+                EXPECT_EQ(below, c.reason);
+            })
+            .key(kbEsc);
+        editorRequestHandler(c.request, FileProblem{&name, c.error});
+    }
+}
 
 TEST_F(MurRequests, EveryMessageRequestShowsItsTitleTextAndButtons) {
     for (const BoxCase& c : boxCases) {

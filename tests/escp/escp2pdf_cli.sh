@@ -44,6 +44,29 @@ expect 0 "$prog" --paper a4 -o "$dir/a4.pdf" "$dir/one.prn"
 expect 0 "$prog" --paper=Letter -o "$dir/letter.pdf" "$dir/two.prn"
 [ "$(page_size "$dir/letter.pdf" 1)" = "612 x 792" ] || fail "letter: $(pdfinfo "$dir/letter.pdf")"
 pdfinfo "$dir/letter.pdf" | grep -q '^Pages: *2$' || fail "letter: the form feed's second page is missing"
+# The print at the sheet's top left at its true size: "Hallo" is five characters of 1/10 inch
+# in the first line of 1/6 inch, also in the text layer.
+if command -v pdftotext >/dev/null; then
+    box=$(pdftotext -bbox "$dir/a4.pdf" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)" xMax="\([0-9.]*\)" yMax="\([0-9.]*\)">Hallo<.*/\1 \2 \3 \4/p')
+    echo "$box" | awk '{ exit !($1 == 0 && $3 == 36 && $2 >= 0 && $4 <= 12) }' || fail "a4: 'Hallo' is at $box, not in 0 0 36 12"
+fi
+if command -v qpdf >/dev/null; then
+    for f in one two a4 letter; do qpdf --check "$dir/$f.pdf" >/dev/null 2>&1 || fail "qpdf finds faults in $f.pdf"; done
+fi
+
+# Streamed: the first page is out before the job has ended.
+mkfifo "$dir/fifo"
+"$prog" <"$dir/fifo" >"$dir/streamed.pdf" 2>"$dir/err" &
+pid=$!
+exec 3>"$dir/fifo"
+printf 'Seite 1\f' >&3
+for _ in $(seq 50); do [ -s "$dir/streamed.pdf" ] && break; sleep 0.1; done
+[ -s "$dir/streamed.pdf" ] || fail "nothing written after the first page's form feed"
+printf 'Seite 2' >&3
+exec 3>&-
+wait "$pid" || fail "the streamed job failed: $(cat "$dir/err")"
+pdfinfo "$dir/streamed.pdf" | grep -q '^Pages: *2$' || fail "the streamed job is not two pages"
+
 expect 2 "$prog" --paper a5 "$dir/one.prn"
 stderr_has "continuous, a4, letter"
 
@@ -100,6 +123,38 @@ expect 2 "$prog" --png "$dir/p" --dpi abc "$dir/one.prn"
 expect 2 "$prog" -o
 stderr_has "needs a value"
 expect 2 "$prog" "$dir/one.prn" "$dir/two.prn"
+
+# A directory is no job: a message and status 1, no file made.
+mkdir -p "$dir/ordner"
+expect 1 "$prog" -o "$dir/ordner.pdf" "$dir/ordner"
+stderr_has "cannot read '$dir/ordner': Is a directory"
+[ -e "$dir/ordner.pdf" ] && fail "a directory as input left a PDF"
+
+# A full disk while writing with -o: the previous PDF stays whole and nothing else is left.
+mkdir -p "$dir/voll"
+{ for i in $(seq 1 40); do printf 'Seite %s mit etwas Text\r\n\f' "$i"; done; } >"$dir/lang.prn"
+if unshare -m --propagation private true 2>/dev/null; then
+    unshare -m --propagation private bash -c '
+        mount -t tmpfs -o size=8k tmpfs "$1" || exit 77
+        "$2" -o "$1/alt.pdf" "$3" || exit 3
+        cp "$1/alt.pdf" "$4/alt-vorher.pdf"
+        "$2" -o "$1/alt.pdf" "$5" 2>"$4/voll.err"
+        echo $? >"$4/voll.status"
+        cmp -s "$1/alt.pdf" "$4/alt-vorher.pdf" || exit 4
+        [ "$(ls -A "$1")" = alt.pdf ] || exit 5
+    ' _ "$dir/voll" "$prog" "$dir/one.prn" "$dir" "$dir/lang.prn"
+    case $? in
+        0) [ "$(cat "$dir/voll.status")" = 1 ] || fail "a full disk ended with $(cat "$dir/voll.status"), not 1"
+           grep -q "No space left on device" "$dir/voll.err" || fail "no reason for the full disk: $(cat "$dir/voll.err")" ;;
+        77) echo "SKIP: no tmpfs for the full-disk case" ;;
+        3) fail "the small PDF did not fit the 8k file system" ;;
+        4) fail "a full disk changed the previous PDF" ;;
+        5) fail "a full disk left files behind" ;;
+        *) fail "the full-disk case failed" ;;
+    esac
+else
+    echo "SKIP: no private mount namespace for the full-disk case"
+fi
 
 # On a terminal: no waiting for a job typed in, no PDF bytes onto the screen.
 if command -v script >/dev/null; then

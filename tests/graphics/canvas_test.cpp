@@ -382,6 +382,33 @@ TEST(CanvasText, AccentedLettersAreThePlainLetterAndAStrokedAccentApartFromIt) {
         }
 }
 
+// The canvas keeps the texts to be seen: where each was drawn (its box as aligned), in which
+// colour; drawn again at its place it is there once, under a bar drawn later it is gone.
+TEST(CanvasText, TheTextsToBeSeenAreKeptWithTheirBoxes) {
+    Canvas c(standardFonts());
+    c.setColor(black);
+    c.setTextJustify(HorizontalJustify::right, VerticalJustify::centre);
+    c.outTextXY(100, 50, "Name");  // 8 x 8: 32 wide, its right end at 100, centred on 50
+    c.setColor(lightCyan);
+    c.setTextJustify(HorizontalJustify::left, VerticalJustify::top);
+    c.outTextXY(200, 100, "Datum");
+    c.outTextXY(200, 100, "Datum");
+    c.outTextXY(300, 300, "");
+    ASSERT_EQ(c.texts().size(), 2u);
+    EXPECT_EQ(c.texts()[0], (DrawnText{68, 46, 32, 8, black, "Name"}));
+    EXPECT_EQ(c.texts()[1], (DrawnText{200, 100, 40, 8, lightCyan, "Datum"}));
+    c.setFillStyle(FillStyle::solid, white);
+    c.bar(0, 0, 50, 50);  // beside the middle of "Name" (84, 50)
+    EXPECT_EQ(c.texts().size(), 2u);
+    c.bar(80, 45, 90, 55);  // over it
+    ASSERT_EQ(c.texts().size(), 1u);
+    EXPECT_EQ(c.texts()[0].text, "Datum");
+    c.setColor(black);
+    c.outTextXY(200, 100, "Datum");  // the same box again, in another colour: drawn over
+    ASSERT_EQ(c.texts().size(), 1u);
+    EXPECT_EQ(c.texts()[0].colour, black);
+}
+
 TEST(CanvasText, AMissingStrokedFontFallsBackToTheBitmapFont) {
     FontSet bitmapOnly;
     bitmapOnly.bitmap = standardFonts().bitmap;

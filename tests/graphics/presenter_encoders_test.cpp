@@ -243,4 +243,54 @@ TEST(BlockPicture, CellsBecomeBytesWithColoursOnlyWhenTheyChange) {
               "\x1b[0m");
 }
 
+// Texts over the blocks of a 10 x 2 cell picture of 80 x 28 pixels (8 x 14 pixels a cell):
+// each at the cells its box falls on, its letters side by side centred on the box, in its
+// colour over the cell's main colour.
+TEST(BlockPicture, TextsGoOverTheBlocksAsCharacters) {
+    const auto rowText = [](const BlockPicture& p, int y) {
+        std::u32string s;
+        for (int x = 0; x < p.columns; ++x) s += p.at(x, y).glyph;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<term::PictureText> texts;
+        std::u32string row0, row1;
+    } cases[] = {
+        {"one a cell where the box is", {{8, 0, 24, 8, black, U"abc"}}, U" abc      ", U"          "},
+        {"a wide box: centred", {{0, 14, 80, 14, black, U"ab"}}, U"          ", U"    ab    "},
+        {"a narrow box: centred, wider", {{32, 0, 16, 8, black, U"abcd"}}, U"   abcd   ", U"          "},
+        {"a taken cell: a row down",
+         {{0, 0, 16, 8, black, U"ab"}, {8, 0, 16, 8, black, U"xy"}},
+         U"ab        ",
+         U" xy       "},
+        {"blanks between words, not around them",
+         {{0, 0, 24, 8, black, U"a b"}, {40, 0, 40, 8, black, U"  c  "}},
+         U"a\u2580b   \u2580c  ",
+         U"          "},
+        {"cut at the right edge", {{72, 0, 24, 8, black, U"xyz"}}, U"         x", U"          "},
+    };
+    for (const Case& c : cases) {
+        BlockPicture p = renderBlocks({80, 28, std::vector<std::uint8_t>(80 * 28, white)}, 10, 2, BlockSet::halves);
+        // shapes at cells 1 and 6: a blank between words covers one, blanks around them not
+        const bool shapes = std::string(c.what).starts_with("blanks");
+        if (shapes) p.cells[1] = p.cells[6] = {U'\u2580', red, white};
+        overlayTexts(p, c.texts, 80, 28);
+        std::u32string row0 = rowText(p, 0);
+        if (shapes) {
+            EXPECT_EQ(p.at(1, 0), (BlockCell{U' ', white, white})) << c.what;
+            EXPECT_EQ(p.at(6, 0), (BlockCell{U'\u2580', red, white})) << c.what;
+            row0[1] = U'\u2580';
+        }
+        EXPECT_TRUE(row0 == c.row0) << c.what;
+        EXPECT_TRUE(rowText(p, 1) == c.row1) << c.what;
+    }
+    // the colours: the text's over the cell's main one; never the same twice
+    BlockPicture p = renderBlocks({80, 28, std::vector<std::uint8_t>(80 * 28, white)}, 10, 2, BlockSet::halves);
+    overlayTexts(p, {{0, 0, 8, 8, black, U"A"}, {8, 0, 8, 8, white, U"B"}}, 80, 28);
+    EXPECT_EQ(p.at(0, 0), (BlockCell{U'A', black, white}));
+    EXPECT_EQ(p.at(1, 0).glyph, U'B');
+    EXPECT_NE(p.at(1, 0).foreground, p.at(1, 0).background);
+}
+
 }  // namespace

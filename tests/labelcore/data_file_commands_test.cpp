@@ -230,6 +230,25 @@ TEST_F(DataFileCommands, NamesTheLoadChooserCouldNotLoadAreRefusedAndNothingIsWr
     EXPECT_EQ(t.bellCount(), 2 * static_cast<int>(std::size(refused)));
 }
 
+TEST_F(DataFileCommands, AHostNameHoldingABackslashIsRefusedAsTheChooserCouldNotLoadIt) {
+    // In a host path a backslash is a letter of the name; the chooser reads it as a separator.
+    const std::string names[] = {dir.string() + "/back\\slash.ZAK", dir.string() + "/\\vorn.ZAK",
+                                 dir.string() + "/hinten.Z\\K"};
+    started();
+    for (const std::string& name : names) {
+        saveAs(term::kbF2, name)
+            .call([&] {
+                expectOnScreen("FEHLER");
+                ASSERT_FALSE(clock.waits.empty()) << name;
+                EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
+            })
+            .key(term::kbEnter);
+    }
+    t.script().call([&] { expectNoBox(); }).key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing written";
+}
+
 TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) {
     started().call([&] {
         record<FolderLabelData>.line1 = "Ordner";

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Every signal that would end mur, sent from outside while a text is changed (the crash
+# signals too): the text goes to text.txt.save, the file stays as it was, mur ends by that
+# signal with the terminal given back; opening the file again names the recovery file.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+for signal in INT QUIT USR1 ALRM ABRT SEGV; do
+    number=$(kill -l "$signal")
+    E2E_BEFORE_START="ulimit -c 0; printf 'original\n' >text.txt"
+    e2e_start "$prog" text.txt
+    e2e_wait_for "MUR Version 2.0"
+    e2e_keys Enter
+    e2e_wait_for "original"
+    e2e_type "neu "
+    e2e_poll "the typed text" e2e_screen_has "neu original"
+    pid=$(e2e_program_pid) || e2e_fail "mur's process not found"
+    kill -"$signal" "$pid"
+    code=$(e2e_wait_exit) || exit 1
+    [ "$code" = $((128 + number)) ] || e2e_fail "SIG$signal: exit code $code, expected $((128 + number))"
+    [ "$(cat "$E2E_DIR/text.txt")" = original ] || e2e_fail "SIG$signal: the original file was changed"
+    [ "$(cat "$E2E_DIR/text.txt.save" 2>/dev/null)" = "neu original" ] ||
+        e2e_fail "SIG$signal: text.txt.save holds: $(od -An -c "$E2E_DIR/text.txt.save" 2>&1)"
+    e2e_screen | tr -d '\n' | grep -qF "gesichert in $E2E_DIR/text.txt.save" ||
+        e2e_fail "SIG$signal: the recovery file should be named on standard error"
+    e2e_assert_terminal_restored
+
+    # Opened again, the file is older than its recovery file: a box says so first.
+    e2e_type "$(printf '%q' "$(readlink -f "$prog")") text.txt"
+    e2e_keys Enter
+    e2e_wait_for "MUR Version 2.0"
+    e2e_keys Enter
+    e2e_wait_for "Es gibt eine neuere Sicherung"
+    e2e_screen_has "text.txt.save" || e2e_fail "SIG$signal: the box should name text.txt.save"
+    e2e_keys Enter
+    e2e_wait_gone "Es gibt eine neuere Sicherung"
+    e2e_wait_for "original"
+    e2e_keys M-x
+    code=$(e2e_wait_exit) || exit 1
+    e2e_cleanup
+done
+e2e_pass "INT, QUIT, USR1, ALRM, ABRT and SEGV each keep the changed text in text.txt.save, end mur by that signal with the terminal restored, and the file opened again names its recovery file"
