@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editorapp/mur_program.h"
-#include "host/name_encoding.h"
 #include "host/program_path.h"
 #include "host/recovery_files.h"
 #include "host/write_signals.h"
@@ -42,9 +41,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mur: unbekannte Option %s (mur --help zeigt die Aufrufe)\n", arg);
             return 2;
         } else {
-            // The program's names are CP437; a name with letters CP437 lacks stays as the host spells it.
-            const std::string dos = host::dosNameOf(arg);
-            files.push_back(host::hostNameOf(dos) == arg ? dos : std::string(arg));
+            // mur's file names are the host's bytes, whatever they are.
+            files.emplace_back(arg);
         }
     }
     host::ignoreWriteSignals();

@@ -44,6 +44,8 @@ std::string EditorWindow::getTitle(int) const {
     return untitledTitle;
 }
 
+bool EditorWindow::titleIsUtf8() const { return editor && !editor->isClipboard() && !editor->fileName.empty(); }
+
 void EditorWindow::handleEvent(ui::Event& event) {
     ui::Window::handleEvent(event);
     if (event.what == ui::evBroadcast && event.message.command == cmTitleChanged) {

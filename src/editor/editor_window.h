@@ -19,6 +19,8 @@ public:
     void close() override;
     // The full path, whatever room the frame has.
     std::string getTitle(int maxSize) const override;
+    // A file's name is the host's, shown as its UTF-8 characters.
+    bool titleIsUtf8() const override;
     void handleEvent(ui::Event& event) override;
 
     FileEditorView* editor = nullptr;

@@ -19,7 +19,7 @@ constexpr uint32_t capacityStep = 0x1000;
 constexpr uint32_t lastStepped = 0xF000;
 
 // A name the host refuses stays as typed: reading it fails and the view is not used.
-std::string fullPathOf(const std::string& name) { return host::expandPath(name).value_or(name); }
+std::string fullPathOf(const std::string& name) { return host::expandPath(name, host::NameForm::host).value_or(name); }
 
 }  // namespace
 
@@ -41,7 +41,8 @@ FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::
 FileEditorView::~FileEditorView() { removeRecoverable(*this); }
 
 void FileEditorView::nameChanged() {
-    hostFileName_ = fileName.empty() ? std::string() : host::hostPath(fileName).value_or(std::string());
+    hostFileName_ =
+        fileName.empty() ? std::string() : host::hostPath(fileName, host::NameForm::host).value_or(std::string());
     diskIdentity_ = host::identityOf(hostFileName_);
 }
 
@@ -83,7 +84,7 @@ bool FileEditorView::loadFile() {
     diskIdentity_ = host::identityOf(hostFileName_);
     if (loaded && !hostFileName_.empty()) {
         if (std::optional<std::string> recovery = host::newerRecoveryFile(hostFileName_)) {
-            std::string shown = host::dosPath(*recovery);
+            std::string shown = host::dosPath(*recovery, host::NameForm::host);
             askEditorDialog(reqNewerRecovery, &shown);
         }
     }

@@ -30,7 +30,7 @@ LoadResult readOpened(host::ReadFile& file, std::size_t limit) {
 }  // namespace
 
 LoadResult readTextFile(const std::string& fileName, std::size_t maxBytes) {
-    auto path = host::hostPath(fileName);
+    auto path = host::hostPath(fileName, host::NameForm::host);
     if (!path) return outcome(LoadOutcome::unreadable);
     host::ReadFile file;
     if (const host::Result opened = file.open(*path); !opened)

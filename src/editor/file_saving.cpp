@@ -13,7 +13,7 @@ std::optional<std::string> backupNameOf(const std::string& path) {
 }
 
 SaveResult saveTextFile(const std::string& fileName, std::string_view bytes, bool keepBackup) {
-    auto named = host::hostPath(fileName);
+    auto named = host::hostPath(fileName, host::NameForm::host);
     if (!named) return {SaveOutcome::createError, ENOENT};
     // The backup sits beside the file the links lead to.
     const std::string target = host::followLinks(*named).value_or(*named);

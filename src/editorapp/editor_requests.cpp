@@ -10,6 +10,7 @@
 #include "editorapp/mur_message_box.h"
 #include "editorapp/search_dialogs.h"
 #include "shell/file_error_reason.h"
+#include "text/cp437.h"
 #include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -42,7 +43,9 @@ shell::FileAccess accessOf(EditorRequest request) {
 }
 
 std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
-    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument)) return {requestFileName(argument)};
+    // File names are the host's; the box shows CP437, so a letter it lacks shows as '?' there.
+    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument))
+        return {cp437::fromUtf8(requestFileName(argument))};
     return {};
 }
 

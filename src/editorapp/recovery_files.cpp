@@ -31,7 +31,7 @@ std::vector<ChangedText> changedTexts(ui::Desktop& desktop) {
         if (!window || !window->editor || window->editor->isClipboard() || !window->editor->modified) continue;
         const editor::FileEditorView& e = *window->editor;
         ChangedText t;
-        if (!e.fileName.empty()) t.hostPath = host::hostPath(e.fileName).value_or(e.fileName);
+        if (!e.fileName.empty()) t.hostPath = host::hostPath(e.fileName, host::NameForm::host).value_or(e.fileName);
         t.bytes = editor::encodeTextFile(e.text(), e.fileFormat);
         texts.push_back(std::move(t));
     }

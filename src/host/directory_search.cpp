@@ -21,10 +21,10 @@ LocalTime localTimeOf(std::time_t seconds) {
     return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0, tm.tm_wday};
 }
 
-// The entry under its CP437 name; hostName is how the host spells it.
-std::optional<DirEntry> describe(const std::string& dir, const std::string& hostName) {
+// The entry under its name in the caller's form; hostName is how the host spells it.
+std::optional<DirEntry> describe(const std::string& dir, const std::string& hostName, NameForm form) {
     std::string path = (dir == "/" ? "" : dir) + "/" + hostName;
-    std::string name = dosNameOf(hostName);
+    std::string name = nameInForm(hostName, form);
     struct stat st {};
     // A dangling link is still listed, as what the link itself is.
     if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) return std::nullopt;
@@ -58,10 +58,10 @@ void splitPattern(const std::string& pattern, std::string& directory, std::strin
 
 }  // namespace
 
-DirectorySearch::DirectorySearch(const std::string& pattern, uint8_t attributeMask) {
+DirectorySearch::DirectorySearch(const std::string& pattern, uint8_t attributeMask, NameForm form) {
     std::string directory, names;
     splitPattern(pattern, directory, names);
-    auto location = locate(directory);
+    auto location = locate(directory, form);
     std::optional<std::string> dir = location ? hostOf(*location) : std::nullopt;
     DIR* d = dir && !names.empty() ? ::opendir(dir->c_str()) : nullptr;
     if (!d) {
@@ -77,8 +77,8 @@ DirectorySearch::DirectorySearch(const std::string& pattern, uint8_t attributeMa
     }
     ::closedir(d);
     for (const std::string& name : found) {
-        if (!matchesPattern(dosNameOf(name), names)) continue;
-        auto entry = describe(*dir, name);
+        if (!matchesPattern(nameInForm(name, form), names)) continue;
+        auto entry = describe(*dir, name, form);
         if (entry && wanted(*entry, attributeMask)) entries_.push_back(*entry);
     }
 }
@@ -93,9 +93,9 @@ bool DirectorySearch::next(DirEntry& entry) {
     return true;
 }
 
-std::vector<DirEntry> findEntries(const std::string& pattern, uint8_t attributeMask) {
+std::vector<DirEntry> findEntries(const std::string& pattern, uint8_t attributeMask, NameForm form) {
     std::vector<DirEntry> all;
-    DirectorySearch search(pattern, attributeMask);
+    DirectorySearch search(pattern, attributeMask, form);
     DirEntry entry;
     while (search.next(entry)) all.push_back(entry);
     return all;

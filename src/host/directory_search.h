@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/clock.h"
+#include "host/name_encoding.h"
 
 namespace host {
 
@@ -24,7 +25,7 @@ enum FileAttribute : uint8_t {
 enum SearchError : int { searchOk = 0, searchPathNotFound = 3, searchNoMoreEntries = 18 };
 
 struct DirEntry {
-    std::string name;  // in CP437, like every name the program shows
+    std::string name;  // in the form the search was asked for (CP437 or the host's bytes)
     uint8_t attributes = 0;
     int64_t size = 0;  // 0 for directories
     LocalTime time;    // last modification, local time
@@ -35,7 +36,8 @@ public:
     // Entries are returned when their hidden, system and directory bits are all in the mask
     // (read-only files always), as on DOS: 55 gives everything. "." and ".." come first,
     // except in the root of a drive or of the host.
-    DirectorySearch(const std::string& pattern, uint8_t attributeMask);
+    // Pattern and names in the given form; the host form lists every name exactly.
+    DirectorySearch(const std::string& pattern, uint8_t attributeMask, NameForm form = NameForm::cp437);
 
     // Fills the next entry; false and error() = searchNoMoreEntries or searchPathNotFound at the end.
     bool next(DirEntry& entry);
@@ -48,6 +50,6 @@ private:
 };
 
 // All entries of a search at once.
-std::vector<DirEntry> findEntries(const std::string& pattern, uint8_t attributeMask);
+std::vector<DirEntry> findEntries(const std::string& pattern, uint8_t attributeMask, NameForm form = NameForm::cp437);
 
 }  // namespace host

@@ -98,8 +98,8 @@ bool driveExists(char letter) {
 namespace {
 
 // Where changeDirectory(name) would go, or nullopt when the name leads nowhere.
-std::optional<std::pair<Location, std::string>> directoryTarget(const std::string& name) {
-    auto target = locate(name);
+std::optional<std::pair<Location, std::string>> directoryTarget(const std::string& name, NameForm form) {
+    auto target = locate(name, form);
     if (!target) return std::nullopt;
     target->trailingSeparator = false;
     auto path = hostOf(*target);
@@ -125,8 +125,8 @@ Result isThere(const std::string& path) {
 
 }  // namespace
 
-Result canEnterDirectory(const std::string& name) {
-    auto found = directoryTarget(name);
+Result canEnterDirectory(const std::string& name, NameForm form) {
+    auto found = directoryTarget(name, form);
     if (!found) return noSuchDirectory(name);
     const std::string& path = found->second;
     if (Result there = isThere(path); !there) return there;
@@ -134,9 +134,9 @@ Result canEnterDirectory(const std::string& name) {
     return {};
 }
 
-Result changeDirectory(const std::string& name) {
+Result changeDirectory(const std::string& name, NameForm form) {
     DriveState& s = state();
-    auto found = directoryTarget(name);
+    auto found = directoryTarget(name, form);
     if (!found) return noSuchDirectory(name);
     const auto& [target, path] = *found;
     if (Result there = isThere(path); !there) return there;
@@ -160,6 +160,6 @@ Result setCurrentDrive(char letter) {
     return changeDirectory(spec);
 }
 
-std::string currentDirectory() { return textOf(currentLocation()); }
+std::string currentDirectory(NameForm form) { return textOf(currentLocation(), form); }
 
 }  // namespace host

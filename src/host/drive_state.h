@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/drive_map.h"
+#include "host/name_encoding.h"
 #include "host/result.h"
 
 namespace host {
@@ -23,11 +24,11 @@ bool driveExists(char letter);
 Result setCurrentDrive(char letter);
 
 // Full name of the current directory: "C:\TEXT" on a drive, a host path elsewhere.
-std::string currentDirectory();
+std::string currentDirectory(NameForm form = NameForm::cp437);
 // Accepts every form expandPath does; "A:" makes A: current. A failure, with its reason,
 // leaves everything as it was.
-Result changeDirectory(const std::string& name);
+Result changeDirectory(const std::string& name, NameForm form = NameForm::cp437);
 // Whether changeDirectory(name) would succeed, without changing anything.
-Result canEnterDirectory(const std::string& name);
+Result canEnterDirectory(const std::string& name, NameForm form = NameForm::cp437);
 
 }  // namespace host

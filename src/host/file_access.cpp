@@ -14,8 +14,8 @@
 namespace host {
 namespace {
 
-std::optional<struct stat> statOf(const std::string& name) {
-    auto path = hostPath(name);
+std::optional<struct stat> statOf(const std::string& name, NameForm form) {
+    auto path = hostPath(name, form);
     struct stat st {};
     if (!path || ::stat(path->c_str(), &st) != 0) return std::nullopt;
     return st;
@@ -26,13 +26,13 @@ Result noHostFile(const std::string& name) { return Result::failure("no host fil
 
 }  // namespace
 
-bool fileExists(const std::string& name) {
-    auto st = statOf(name);
+bool fileExists(const std::string& name, NameForm form) {
+    auto st = statOf(name, form);
     return st && !S_ISDIR(st->st_mode);
 }
 
-bool isDirectory(const std::string& name) {
-    auto st = statOf(name);
+bool isDirectory(const std::string& name, NameForm form) {
+    auto st = statOf(name, form);
     return st && S_ISDIR(st->st_mode);
 }
 

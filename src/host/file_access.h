@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "host/name_encoding.h"
 #include "host/result.h"
 
 namespace host {
 
 // A plain file (not a directory) of that name exists.
-bool fileExists(const std::string& name);
-bool isDirectory(const std::string& name);
+bool fileExists(const std::string& name, NameForm form = NameForm::cp437);
+bool isDirectory(const std::string& name, NameForm form = NameForm::cp437);
 // The file exists and we may both read and write it.
 bool canOpenReadWrite(const std::string& name);
 

@@ -1,31 +1,30 @@
 #include "host/job_program.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "host/child_process.h"
+#include "host/output_tail.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
-
-extern char** environ;
 
 namespace host {
 namespace {
 
 constexpr int highestNumber = 9999;
 
-}  // namespace
-
-// Taken exclusively: an existing file is kept, also one another program made in the meantime.
-int createNumberedPdf(const std::string& directory, std::string& path) {
+// The next free number, taken exclusively: an existing file is kept, also one another
+// program made in the meantime.
+int createNumbered(const std::string& directory, std::string& path) {
     for (int n = 1; n <= highestNumber; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "druck-%04d.pdf", n);
@@ -35,8 +34,6 @@ int createNumberedPdf(const std::string& directory, std::string& path) {
     }
     return -1;
 }
-
-namespace {
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -48,40 +45,56 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+// A file of no name for the program's standard error: unlike a pipe it never fills up while
+// the job is still being written.
+int anonymousFile() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string name = dir + "/zak-job-XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+    return fd;
+}
 
-bool runJobProgram(const std::vector<std::string>& command, std::string_view job, int out) {
+// The last lines the program wrote on its standard error.
+std::string lastWords(int fd) {
+    OutputTail tail;
+    char buf[4096];
+    ssize_t n;
+    off_t at = 0;
+    while ((n = ::pread(fd, buf, sizeof buf, at)) > 0) {
+        tail.add(std::string_view(buf, static_cast<size_t>(n)));
+        at += n;
+    }
+    return tail.text();
+}
+
+std::string statusText(int status) {
+    if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+    return "ended";
+}
+
+// Runs command with the job on its standard input and its standard output into out; empty
+// when it read the whole job and ended with status 0, else why not.
+std::string run(const std::vector<std::string>& command, std::string_view job, int out) {
     ignoreWriteSignals();  // a program that stops reading is a failure, not our end
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-    // Its remarks would land on the full-screen terminal.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // Ignored signals survive exec: the program gets the usual ones back.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    if (::pipe2(ends, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
+    // Its remarks would land on the full-screen terminal; they are kept for the reason.
+    const int errors = anonymousFile();
     pid_t child = -1;
-    const int failed = posix_spawnp(&child, argv[0], &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    const int failed = startChild(child, command.front(), command, {.input = ends[0], .output = out, .errors = errors},
+                                  {.searchPath = true});
     ::close(ends[0]);
     if (failed != 0) {
         ::close(ends[1]);
-        return false;
+        if (errors >= 0) ::close(errors);
+        return command.front() + " could not be started: " + std::strerror(failed);
     }
-    // The program reads the whole job before it writes: no wait on its output is needed.
+    // The program writes its output to the file as it reads: nothing waits on the other side.
     const bool sent = writeAll(ends[1], job);
     ::close(ends[1]);
     int status = 0;
@@ -89,25 +102,40 @@ bool runJobProgram(const std::vector<std::string>& command, std::string_view job
     do {
         got = ::waitpid(child, &status, 0);
     } while (got < 0 && errno == EINTR);
-    return sent && got == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::string why;
+    if (got != child)
+        why = command.front() + " was lost";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        why = command.front() + " " + statusText(status);
+    else if (!sent)
+        why = command.front() + " did not read the whole job";
+    if (!why.empty() && errors >= 0) {
+        const std::string said = lastWords(errors);
+        if (!said.empty()) why += " (standard error: " + said + ")";
+    }
+    if (errors >= 0) ::close(errors);
+    return why;
 }
+
+}  // namespace
 
 JobRenderer programJobRenderer(std::vector<std::string> command) {
     command.push_back("-");
-    return [command](const std::string& directory, std::string_view job) -> std::optional<std::string> {
+    return [command](const std::string& directory, std::string_view job) -> FiledJob {
         std::error_code error;
         std::filesystem::create_directories(directory, error);
-        if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
+        if (!std::filesystem::is_directory(directory, error)) return {.reason = "the folder cannot be made"};
         std::string path;
-        const int fd = createNumberedPdf(directory, path);
-        if (fd < 0) return std::nullopt;
-        bool ok = runJobProgram(command, job, fd);
+        const int fd = createNumbered(directory, path);
+        if (fd < 0) return {.reason = std::string("no new file: ") + std::strerror(errno)};
+        std::string why = run(command, job, fd);
         struct stat written {};
-        ok = ::fstat(fd, &written) == 0 && written.st_size > 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        if (ok) return path;
+        if (why.empty() && (::fstat(fd, &written) != 0 || written.st_size == 0))
+            why = command.front() + " wrote nothing";
+        if (::close(fd) != 0 && why.empty()) why = std::string("closing the file: ") + std::strerror(errno);
+        if (why.empty()) return {.file = path};
         ::unlink(path.c_str());
-        return std::nullopt;
+        return {.reason = why};
     };
 }
 

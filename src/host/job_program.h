@@ -3,7 +3,6 @@
 // does not load the renderer's libraries: the job goes to the program's standard input, and
 // what it writes to its standard output is filed as the next free druck-NNNN.pdf in the folder.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/printer_port.h"
@@ -16,12 +15,5 @@ JobRenderer programJobRenderer(std::vector<std::string> command);
 // The program of this name beside the running program when it is there, else the bare name
 // (looked up on PATH when started).
 std::string programBeside(const std::string& name);
-
-// Runs command with the job on its standard input and its standard output into out (its
-// standard error goes nowhere); true when it read the whole job and ended with status 0.
-bool runJobProgram(const std::vector<std::string>& command, std::string_view job, int out);
-// The next free druck-NNNN.pdf of directory, made exclusively: its descriptor and path; -1
-// when there is none.
-int createNumberedPdf(const std::string& directory, std::string& path);
 
 }  // namespace host

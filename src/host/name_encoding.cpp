@@ -35,4 +35,12 @@ std::string dosNameOf(std::string_view hostName) {
     return out;
 }
 
+std::string hostNameIn(std::string_view name, NameForm form) {
+    return form == NameForm::host ? std::string(name) : hostNameOf(name);
+}
+
+std::string nameInForm(std::string_view hostName, NameForm form) {
+    return form == NameForm::host ? std::string(hostName) : dosNameOf(hostName);
+}
+
 }  // namespace host

@@ -26,15 +26,15 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The CP437 spelling of the entry of dir that matches name whatever its case.
+// The host's spelling of the entry of dir that matches name (a host name) whatever the case
+// of its ASCII letters.
 std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return std::nullopt;
     std::optional<std::string> found;
     while (dirent* e = ::readdir(d)) {
-        std::string spelled = dosNameOf(e->d_name);
-        if (equalsIgnoreCase(spelled, name)) {
-            found = spelled;
+        if (equalsIgnoreCase(e->d_name, name)) {
+            found = e->d_name;
             break;
         }
     }
@@ -49,26 +49,25 @@ void matchExistingCase(Location& location) {
     if (!base) return;
     std::string dir = *base;
     for (std::string& part : location.parts) {
-        std::string candidate = joined(dir, {hostNameOf(part)}, '/');
+        std::string candidate = joined(dir, {part}, '/');
         if (!exists(candidate)) {
             auto spelled = entryIgnoringCase(dir, part);
             if (!spelled) return;
             part = *spelled;
-            candidate = joined(dir, {hostNameOf(part)}, '/');
+            candidate = joined(dir, {part}, '/');
         }
         dir = candidate;
     }
 }
 
-// Applies one name, hostLength bytes long as the host spells it; false when the host could
-// not take it.
-bool step(std::vector<std::string>& parts, const std::string& name, std::size_t hostLength) {
+// Applies one name as the host spells it; false when the host could not take it.
+bool step(std::vector<std::string>& parts, const std::string& name) {
     if (name == ".") return true;
     if (name == "..") {
         if (!parts.empty()) parts.pop_back();  // a root has no parent: ".." stays there
         return true;
     }
-    if (hostLength > maxNameLength) return false;
+    if (name.size() > maxNameLength) return false;
     parts.push_back(name);
     return true;
 }
@@ -77,18 +76,17 @@ bool step(std::vector<std::string>& parts, const std::string& name, std::size_t 
 
 Location locationOfHost(const std::string& absoluteHostPath) {
     Location location;
-    for (const std::string& name : splitComponents(absoluteHostPath, '/')) step(location.parts, name, name.size());
+    for (const std::string& name : splitComponents(absoluteHostPath, '/')) step(location.parts, name);
     std::string normal = joined("", location.parts, '/');
     if (auto drive = driveMap().driveOf(normal)) {
         std::size_t rootDepth = splitComponents(*driveMap().root(*drive), '/').size();
         location.drive = *drive;
         location.parts.erase(location.parts.begin(), location.parts.begin() + rootDepth);
     }
-    for (std::string& part : location.parts) part = dosNameOf(part);
     return location;
 }
 
-std::optional<Location> locate(const std::string& name) {
+std::optional<Location> locate(const std::string& name, NameForm form) {
     if (name.find('\0') != std::string::npos) return std::nullopt;
     char drive = drivePrefix(name);
     if (drive == '?') return std::nullopt;
@@ -116,7 +114,7 @@ std::optional<Location> locate(const std::string& name) {
         }
     }
     for (const std::string& part : splitComponents(rest, sep))
-        if (!step(location.parts, part, hostNameOf(part).size())) return std::nullopt;
+        if (!step(location.parts, hostNameIn(part, form))) return std::nullopt;
     location.trailingSeparator = !rest.empty() && rest.back() == sep && !location.parts.empty();
 
     if (location.drive == 0) {
@@ -127,48 +125,50 @@ std::optional<Location> locate(const std::string& name) {
     if (typedByUser) matchExistingCase(location);
 
     auto host = hostOf(location);
-    if ((host && host->size() > maxHostPathLength) || textOf(location).size() > maxHostPathLength) return std::nullopt;
+    if ((host && host->size() > maxHostPathLength) || textOf(location, NameForm::host).size() > maxHostPathLength)
+        return std::nullopt;
     return location;
 }
 
 std::optional<std::string> hostOf(const Location& location) {
-    std::vector<std::string> names;
-    for (const std::string& part : location.parts) names.push_back(hostNameOf(part));
-    if (location.drive == 0) return joined("", names, '/');
+    if (location.drive == 0) return joined("", location.parts, '/');
     auto root = driveMap().root(location.drive);
     if (!root) return std::nullopt;
-    return joined(*root, names, '/');
+    return joined(*root, location.parts, '/');
 }
 
-std::string textOf(const Location& location) {
+std::string textOf(const Location& location, NameForm form) {
+    std::vector<std::string> names;
+    for (const std::string& part : location.parts) names.push_back(nameInForm(part, form));
     if (location.drive == 0) {
-        std::string text = joined("", location.parts, '/');
-        if (location.trailingSeparator && !location.parts.empty()) text += '/';
+        std::string text = joined("", names, '/');
+        if (location.trailingSeparator && !names.empty()) text += '/';
         return text;
     }
-    std::string text = joined(std::string{location.drive, ':', '\\'}, location.parts, '\\');
+    std::string text = joined(std::string{location.drive, ':', '\\'}, names, '\\');
     if (location.trailingSeparator && !location.parts.empty()) text += '\\';
     return text;
 }
 
-std::optional<std::string> expandPath(const std::string& name) {
-    auto location = locate(name);
+std::optional<std::string> expandPath(const std::string& name, NameForm form) {
+    auto location = locate(name, form);
     if (!location) return std::nullopt;
-    return textOf(*location);
+    return textOf(*location, form);
 }
 
-std::optional<std::string> hostPath(const std::string& name) {
-    auto location = locate(name);
+std::optional<std::string> hostPath(const std::string& name, NameForm form) {
+    auto location = locate(name, form);
     if (!location) return std::nullopt;
     return hostOf(*location);
 }
 
-std::string dosPath(const std::string& absoluteHostPath) {
-    if (!isHostAbsolute(absoluteHostPath)) return expandPath(absoluteHostPath).value_or(absoluteHostPath);
+std::string dosPath(const std::string& absoluteHostPath, NameForm form) {
+    if (!isHostAbsolute(absoluteHostPath))
+        return expandPath(nameInForm(absoluteHostPath, form), form).value_or(absoluteHostPath);
     Location location = locationOfHost(absoluteHostPath);
     location.trailingSeparator =
         absoluteHostPath.size() > 1 && absoluteHostPath.back() == '/' && !location.parts.empty();
-    return textOf(location);
+    return textOf(location, form);
 }
 
 }  // namespace host

@@ -1,15 +1,10 @@
 #include "printer/sheet_port.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "host/durable_file.h"
 #include "host/job_program.h"
@@ -114,25 +109,13 @@ private:
         host::Result why;
         const std::optional<int> first = firstLabel(stateFile, why);
         if (!first) return why;
-        std::error_code error;
-        std::filesystem::create_directories(directory_, error);
-        const host::Result notFiled = host::Result::failure("the job could not be filed in " + directory_);
-        std::string path;
-        const int fd = host::createNumberedPdf(directory_, path);
-        if (fd < 0) return notFiled;
         std::vector<std::string> command = session_.settings_.renderer;
         command.insert(command.end(), {"--sheet", sheet_->name(), "--start", std::to_string(*first)});
         if (!marks_.empty()) command.insert(command.end(), {"--copies", copyList(marks_)});
-        command.push_back("-");
-        bool ok = host::runJobProgram(command, job_, fd);
-        struct stat written {};
-        ok = ::fstat(fd, &written) == 0 && written.st_size > 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        if (!ok) {
-            ::unlink(path.c_str());
-            return notFiled;
-        }
-        filed_ = path;
+        // escp2pdf reads the job from its standard input into the next druck-NNNN.pdf.
+        const std::optional<std::string> path = host::programJobRenderer(command)(directory_, job_);
+        if (!path) return host::Result::failure("the job could not be filed in " + directory_);
+        filed_ = *path;
         session_.startUsed_ = true;
         const SheetUse use = sheetUse(*sheet_, *first, marks_);
         note_ = labelsUsedNote(use, sheet_->labelCount());

@@ -206,7 +206,8 @@ termios makeRaw(termios t) {
 
 }  // namespace
 
-RealTerminal::RealTerminal() : caps_(detectCaps()), decoder_(caps_.family), encoder_(caps_.colourMode) {
+RealTerminal::RealTerminal()
+    : caps_(detectCaps()), decoder_(caps_.family), encoder_(caps_.colourMode, caps_.sequences) {
     const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         inFd_ = outFd_ = fd;
@@ -219,7 +220,7 @@ RealTerminal::RealTerminal() : caps_(detectCaps()), decoder_(caps_.family), enco
 }
 
 RealTerminal::RealTerminal(int inFd, int outFd, const TerminalCaps& caps)
-    : inFd_(inFd), outFd_(outFd), caps_(caps), decoder_(caps.family), encoder_(caps.colourMode) {
+    : inFd_(inFd), outFd_(outFd), caps_(caps), decoder_(caps.family), encoder_(caps.colourMode, caps.sequences) {
     start();
 }
 

@@ -282,6 +282,16 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         // The right half goes with the left; a half without the other (beside a reserved
         // area) is written as a blank.
         const bool pair = c.part == CellPart::WideLeft && x + 1 < w && !isReserved(x + 1, y);
+        if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase)) {
+            // The cells alike from here: one character and a repeat, or an erase.
+            int n = 1;
+            while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
+            if (n > 1) {
+                writeRun(x, y, n, screen, out);
+                x += n - 1;
+                continue;
+            }
+        }
         moveTo(x, y, screen, out);
         setAttr(c.attr, out);
         if (c.part == CellPart::Whole || pair)
@@ -298,44 +308,74 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
     }
 }
 
+void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width();
+    const Cell& c = screen.at(x, y);
+    moveTo(x, y, screen, out);
+    setAttr(c.attr, out);
+    std::string one;  // a few bytes: held in the string itself
+    appendCellUtf8(c, one);
+    const size_t oneSize = one.size();
+    const size_t plain = oneSize * static_cast<size_t>(n);
+    // Counted, not built: a row's work allocates nothing.
+    const auto digits = [](int v) { return v >= 100 ? 3u : v >= 10 ? 2u : 1u; };
+    const bool repeatable = sequences_.repeat && (sequences_.repeatAny || c.ch < 0x80);
+    const size_t repeat = repeatable ? oneSize + 3 + (n - 1 > 1 ? digits(n - 1) : 0) : plain + 1;
+    // Blanks to the row's end, or in the middle with the way past them still to come.
+    const bool blanks = sequences_.erase && c.ch == U' ';
+    const size_t erase = !blanks ? plain + 1 : x + n == w ? 3 : 3 + (n > 1 ? digits(n) : 0) + 4;
+    bool moved = true;  // the cursor went past the run
+    if (erase < plain && erase <= repeat) {
+        out += x + n == w ? "\x1b[K" : csi(n, 'X');
+        moved = false;
+    } else if (repeat < plain) {
+        out += one;
+        out += csi(n - 1, 'b');
+    } else {
+        for (int i = 0; i < n; ++i) out += one;
+    }
+    for (int i = 0; i < n; ++i) shown_.at(x + i, y) = screen.at(x + i, y);
+    // At the last column the terminal's idea of the cursor varies: assume nothing.
+    curX_ = !moved ? x : x + n < w ? x + n : -1;
+}
+
 // A row that may have moved is written both ways; the shorter is sent. Colours count too:
 // a shift that pushes a cell of another colour off the row must write it again.
 // A row that may have moved is written each way (as it is, shifted to the end of the row,
 // shifted up to its last change only); the shortest is sent. Colours count too: a shift that
 // pushes a cell of another colour off the row must write it again.
 void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out) {
-    struct State {
+    // The row's cells and the encoder's place are kept in buffers of the encoder's own,
+    // reused from row to row, so that trying each way allocates nothing.
+    const int w = screen.width();
+    Cell* row = &shown_.at(0, y);
+    struct Place {
         int x, y, attr;
-        std::vector<Cell> row;
-        std::string bytes;
     };
-    const auto save = [&](std::string bytes) {
-        State st{curX_, curY_, attr_, {}, std::move(bytes)};
-        for (int x = 0; x < screen.width(); ++x) st.row.push_back(shown_.at(x, y));
-        return st;
-    };
-    const auto restore = [&](const State& st) {
-        curX_ = st.x;
-        curY_ = st.y;
-        attr_ = st.attr;
-        for (int x = 0; x < screen.width(); ++x) shown_.at(x, y) = st.row[static_cast<size_t>(x)];
-    };
-    const State before = save({});
-    std::optional<State> best;
+    const Place before{curX_, curY_, attr_};
+    savedRow_.assign(row, row + w);
+    bool haveBest = false;
+    Place bestPlace{};
     for (bool bounded : {false, true}) {
-        std::string shifted;
-        if (!shiftRow(y, screen, bounded, shifted)) continue;
-        encodeRow(y, screen, false, shifted);
-        if (!best || shifted.size() < best->bytes.size()) best = save(std::move(shifted));
-        restore(before);
+        trial_.clear();
+        if (!shiftRow(y, screen, bounded, trial_)) continue;
+        encodeRow(y, screen, false, trial_);
+        if (!haveBest || trial_.size() < bestBytes_.size()) {
+            haveBest = true;
+            bestBytes_.swap(trial_);
+            bestPlace = {curX_, curY_, attr_};
+            bestRow_.assign(row, row + w);
+        }
+        curX_ = before.x, curY_ = before.y, attr_ = before.attr;
+        std::copy(savedRow_.begin(), savedRow_.end(), row);
     }
-    std::string plain;
-    encodeRow(y, screen, false, plain);
-    if (best && best->bytes.size() < plain.size()) {
-        restore(*best);
-        out += best->bytes;
-    } else {
-        out += plain;
+    const size_t start = out.size();
+    encodeRow(y, screen, false, out);
+    if (haveBest && bestBytes_.size() < out.size() - start) {
+        out.resize(start);
+        out += bestBytes_;
+        curX_ = bestPlace.x, curY_ = bestPlace.y, attr_ = bestPlace.attr;
+        std::copy(bestRow_.begin(), bestRow_.end(), row);
     }
 }
 

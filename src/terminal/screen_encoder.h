@@ -3,6 +3,7 @@
 // the last screen it wrote, with short cursor moves and colour changes.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "terminal/picture.h"
 #include "terminal/screen_buffer.h"
@@ -15,9 +16,17 @@ enum class ColourMode : uint8_t {
     TrueColour,  // the exact VGA colours as 24-bit values
 };
 
+// Sequences a terminal may lack, each used only where it is known to be there.
+struct ScreenSequences {
+    bool repeat = false;     // REP (CSI n b): the character before, n times more ...
+    bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone)
+    bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
+};
+
 class ScreenEncoder {
 public:
-    explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
+    explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16, ScreenSequences sequences = {})
+        : mode_(mode), sequences_(sequences) {}
 
     void setColourMode(ColourMode mode) {
         mode_ = mode;
@@ -76,7 +85,11 @@ private:
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
+    // Writes the cells x .. x + n - 1 of row y, all alike and whole, the shortest way.
+    void writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
+
     ColourMode mode_;
+    ScreenSequences sequences_;
     bool blink_ = false;
     bool valid_ = false;
     ScreenBuffer shown_{1, 1};
@@ -89,6 +102,9 @@ private:
     CursorState cursor_;
     CellArea reserved_;
     CellArea repaint_;  // released cells still to be sent
+    // Kept from row to row: a row's trials reuse them.
+    std::vector<Cell> savedRow_, bestRow_;
+    std::string trial_, bestBytes_;
 };
 
 }  // namespace term

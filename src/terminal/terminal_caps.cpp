@@ -26,6 +26,12 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
         caps.family = TerminalFamily::Linux;
     caps.multiplexer =
         !get("TMUX").empty() || !get("STY").empty() || termName.starts_with("screen") || termName.starts_with("tmux");
+    // REP as xterm's terminfo entries name it (rep), and tmux's own; erasing characters and
+    // line ends in the current colours wherever the type is known, the Linux console too.
+    caps.sequences.repeat = termName.starts_with("xterm") || termName.starts_with("tmux");
+    caps.sequences.erase = caps.sequences.repeat || termName.starts_with("screen") || termName.starts_with("rxvt") ||
+                           termName.starts_with("linux") || termName.starts_with("vt220");
+    caps.sequences.repeatAny = caps.sequences.repeat && !caps.multiplexer;
     return caps;
 }
 

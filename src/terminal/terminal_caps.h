@@ -13,6 +13,8 @@ struct TerminalCaps {
     TerminalFamily family = TerminalFamily::Xterm;
     // Inside tmux or GNU screen, which may take an unknown query for something else.
     bool multiplexer = false;
+    // What the screen encoder may send beyond plain cursor moves and characters.
+    ScreenSequences sequences;
 };
 
 // Reads TERM, COLORTERM, NO_COLOR, TMUX and STY through the lookup (nullptr = not set).

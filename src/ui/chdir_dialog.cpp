@@ -45,8 +45,8 @@ std::optional<std::string> existingDirectory(const std::string& typed) {
     const size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos) return std::nullopt;
     const std::string text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-    auto full = host::expandPath(text);
-    if (!full || !host::isDirectory(*full)) return std::nullopt;
+    auto full = host::expandPath(text, host::NameForm::host);
+    if (!full || !host::isDirectory(*full, host::NameForm::host)) return std::nullopt;
     return withoutTrailingSeparator(*full);
 }
 
@@ -57,7 +57,8 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
     setOptions(ofCentered, true);
     eventMask |= evBroadcast;
 
-    auto line = std::make_unique<InputLine>(Rect(3, 3, 42, 4), static_cast<int>(host::maxHostPathLength));
+    auto line =
+        std::make_unique<InputLine>(Rect(3, 3, 42, 4), static_cast<int>(host::maxHostPathLength), LineText::utf8);
     insert(std::make_unique<Label>(Rect(2, 2, 19, 3), "~V~erzeichnisname", line.get()));
     nameLine_ = &insert(std::move(line));
     insert(std::make_unique<History>(Rect(42, 3, 45, 4), nameLine_, historyId));
@@ -74,7 +75,7 @@ ChDirDialog::ChDirDialog(uint16_t options, uint8_t historyId)
                                         def.command, def.flags));
     }
 
-    start_ = host::currentDirectory();
+    start_ = host::currentDirectory(host::NameForm::host);
     showDirectory(start_);
     nameLine_->select();
 }
@@ -112,7 +113,7 @@ void ChDirDialog::handleEvent(Event& event) {
         } else if (event.message.command == cmListItemSelected) {
             const DirNode* node = tree_->focusedNode();
             if (node && !node->path.empty()) {
-                if (host::isDirectory(node->path))
+                if (host::isDirectory(node->path, host::NameForm::host))
                     showDirectory(node->path);
                 else
                     standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
@@ -127,7 +128,7 @@ void ChDirDialog::handleEvent(Event& event) {
 bool ChDirDialog::valid(uint16_t command) {
     if (command != cmOK) return Dialog::valid(command);
     const auto dir = existingDirectory(nameLine_->text());
-    if (!dir || !host::changeDirectory(*dir)) {
+    if (!dir || !host::changeDirectory(*dir, host::NameForm::host)) {
         standardMessageBox(invalidDirectoryText, mfError | mfOKButton);
         return false;
     }

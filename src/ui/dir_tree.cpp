@@ -3,6 +3,7 @@
 #include "host/directory_search.h"
 #include "host/dos_path.h"
 #include "host/drive_state.h"
+#include "text/cp437.h"
 #include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/file_list.h"
@@ -27,7 +28,7 @@ bool hasLaterSibling(const std::vector<DirNode>& nodes, size_t i) {
 
 std::vector<std::string> subdirectoryNames(const std::string& dir) {
     std::vector<FileEntry> found;
-    for (const host::DirEntry& e : host::findEntries(joinName(dir, "*.*"), host::faDirectory))
+    for (const host::DirEntry& e : host::findEntries(joinName(dir, "*.*"), host::faDirectory, host::NameForm::host))
         if ((e.attributes & host::faDirectory) && e.name != "." && e.name != "..")
             found.push_back(FileEntry{e.name, FileEntry::Kind::directory, 0, e.time});
     sortEntriesByName(found);
@@ -95,7 +96,9 @@ std::vector<std::string> treeLines(const std::vector<DirNode>& nodes) {
     return lines;
 }
 
-DirTreeList::DirTreeList(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, 1, nullptr, vScrollBar) {}
+DirTreeList::DirTreeList(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, 1, nullptr, vScrollBar) {
+    setUtf8Text(true);
+}
 
 void DirTreeList::showTree(const std::string& dir) {
     int current = 0;
@@ -112,7 +115,10 @@ const DirNode* DirTreeList::focusedNode() const {
 
 std::string DirTreeList::getText(int item) const {
     if (item < 0 || item >= static_cast<int>(lines_.size())) return {};
-    return lines_[static_cast<size_t>(item)];
+    // The tree's lines are CP437, the names after them the host's.
+    const std::string& line = lines_[static_cast<size_t>(item)];
+    const size_t lines = line.size() - nodes_[static_cast<size_t>(item)].text.size();
+    return cp437::toUtf8(std::string_view(line).substr(0, lines)) + line.substr(lines);
 }
 
 void DirTreeList::focusItem(int item) {

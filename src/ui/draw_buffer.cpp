@@ -83,6 +83,33 @@ int DrawBuffer::moveUtf8(int indent, std::string_view utf8, uint8_t attr, uint8_
     return column - indent;
 }
 
+int DrawBuffer::moveUtf8Window(int indent, int columns, std::string_view utf8, int skip, uint8_t attr,
+                               uint8_t badAttr) {
+    const int limit = std::min(indent + columns, size());
+    int column = indent - skip;
+    bool shown = false;  // whether the last character went in whole, for its marks
+    for (size_t i = 0; i < utf8.size() && column < limit;) {
+        const utf8::Decoded d = utf8::decode(utf8, i);
+        i += static_cast<size_t>(d.length);
+        const char32_t ch = d.valid ? d.ch : utf8::replacement;
+        const uint8_t a = d.valid ? attr : badAttr;
+        const int w = unicode::charWidth(unicode::displayable(ch));
+        if (w == 0) {
+            if (shown) putChar(column, ch, a);
+            continue;
+        }
+        shown = column >= indent && column + w <= limit;
+        if (shown) {
+            putChar(column, ch, a);
+        } else {
+            for (int c = std::max(column, indent); c < std::min(column + w, limit); ++c) put(c, term::Cell{U' ', a});
+        }
+        column += w;
+    }
+    settle(indent, limit);
+    return std::max(0, std::min(column, limit) - indent);
+}
+
 std::string DrawBuffer::text(int from, int count) const {
     std::string s;
     for (int i = from; i < from + count && i < size(); ++i) s.push_back(term::cp437Of(cells_[static_cast<size_t>(i)]));

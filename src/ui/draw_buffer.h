@@ -40,6 +40,10 @@ public:
     // taken, as far as the buffer reaches.
     int moveUtf8(int indent, std::string_view utf8, uint8_t attr, uint8_t badAttr);
     int moveUtf8(int indent, std::string_view utf8, uint8_t attr) { return moveUtf8(indent, utf8, attr, attr); }
+    // The part of UTF-8 text that falls into `columns` cells from column indent, the text's
+    // first `skip` columns scrolled off to the left; a wide character cut at either end is a
+    // blank. Returns the columns written.
+    int moveUtf8Window(int indent, int columns, std::string_view utf8, int skip, uint8_t attr, uint8_t badAttr);
 
     // The text shown in the buffer, for tests: CP437 ('?' for what it lacks), or UTF-8.
     std::string text(int from, int count) const;

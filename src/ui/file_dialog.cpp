@@ -70,12 +70,14 @@ std::string trimmed(const std::string& text) {
 std::string typedIn(const std::string& dir, const std::string& text) {
     const bool hostStyle = text.find('/') != std::string::npos && text.find('\\') == std::string::npos;
     if (hostStyle && host::drivePrefix(text) == 0 && !host::isHostAbsolute(text) && separatorOf(dir) == '\\') {
-        if (auto hostDir = host::hostPath(dir)) return joinName(*hostDir, text);
+        if (auto hostDir = host::hostPath(dir, host::NameForm::host)) return joinName(*hostDir, text);
     }
     return joinName(dir, text);
 }
 
 void report(const char* text, uint16_t kind) { standardMessageBox(text, kind | mfOKButton); }
+
+bool isDirectory(const std::string& name) { return host::isDirectory(name, host::NameForm::host); }
 
 }  // namespace
 
@@ -85,17 +87,18 @@ FileDialog::FileDialog(const std::string& wildcard, const std::string& dialogTit
     setOptions(ofCentered, true);
     eventMask |= evBroadcast;
 
-    std::string start = host::currentDirectory();
+    std::string start = host::currentDirectory(host::NameForm::host);
     wildcard_ = wildcard;
-    if (auto full = host::expandPath(wildcard.empty() ? std::string("*.*") : wildcard)) {
+    if (auto full = host::expandPath(wildcard.empty() ? std::string("*.*") : wildcard, host::NameForm::host)) {
         const host::PathSplit split = host::splitPath(*full);
         wildcard_ = split.name + split.extension;
         const std::string dir = withoutTrailingSeparator(split.directory);
-        if (!dir.empty() && host::isDirectory(dir)) start = dir;
+        if (!dir.empty() && isDirectory(dir)) start = dir;
     }
     if (wildcard_.empty()) wildcard_ = "*.*";
 
-    auto line = std::make_unique<InputLine>(nameLineRect, static_cast<int>(host::maxHostPathLength));
+    // Names are the host's: typed, listed and given back as its bytes.
+    auto line = std::make_unique<InputLine>(nameLineRect, static_cast<int>(host::maxHostPathLength), LineText::utf8);
     insert(std::make_unique<Label>(Rect(2, 2, 3 + cstrLength(inputLabel), 3), inputLabel, line.get()));
     nameLine_ = &insert(std::move(line));
     insert(std::make_unique<History>(historyRect, nameLine_, historyId));
@@ -126,6 +129,7 @@ void FileDialog::setFileName(const std::string& name) { nameLine_->setText(name)
 
 void FileDialog::listDirectory(const std::string& dir, bool warn) {
     directory_ = dir;
+    listedName_.clear();
     FileListing listing = readFileListing(directory_, wildcard_);
     const bool tooMany = listing.tooMany;
     fileList_->newList(std::move(listing), separatorOf(directory_));
@@ -149,9 +153,10 @@ uint16_t FileDialog::execute() {
 void FileDialog::showFocusedInNameLine() {
     const FileEntry* entry = fileList_->focusedEntry();
     if (!entry || !(fileList_->state() & sfFocused)) return;
-    if (entry->kind == FileEntry::Kind::file)
+    if (entry->kind == FileEntry::Kind::file) {
         nameLine_->setText(entry->name);
-    else
+        listedName_ = entry->name;
+    } else
         nameLine_->setText(fileEntryText(*entry, separatorOf(directory_)) + wildcard_);
 }
 
@@ -161,11 +166,13 @@ void FileDialog::entrySelected() {
     if (entry->kind == FileEntry::Kind::file) {
         // As the default button would: the name line holds the file's name.
         nameLine_->setText(entry->name);
+        listedName_ = entry->name;
         message(this, evBroadcast, cmDefault);
         return;
     }
-    const auto full = host::expandPath(joinName(directory_, fileEntryText(*entry, separatorOf(directory_))));
-    if (!full || !host::isDirectory(*full)) {
+    const auto full =
+        host::expandPath(joinName(directory_, fileEntryText(*entry, separatorOf(directory_))), host::NameForm::host);
+    if (!full || !isDirectory(*full)) {
         report(invalidDriveText, mfError);
         return;
     }
@@ -206,15 +213,17 @@ bool FileDialog::acceptName() {
         report(invalidFileNameText, mfError);
         return false;
     }
-    const auto full = host::expandPath(typedIn(directory_, text));
+    const auto full = host::expandPath(typedIn(directory_, text), host::NameForm::host);
     if (!full) {
         report(host::drivePrefix(text) == '?' ? invalidDriveText : invalidFileNameText, mfError);
         return false;
     }
     const host::PathSplit split = host::splitPath(*full);
     const std::string name = split.name + split.extension;
-    if (!host::holdsWildcards(name) && (name.empty() || host::isDirectory(*full))) {
-        if (!host::isDirectory(*full)) {
+    // A name taken from the list is that file, even with '?' or '*' in it.
+    const bool pattern = host::holdsWildcards(name) && text != listedName_;
+    if (!pattern && (name.empty() || isDirectory(*full))) {
+        if (!isDirectory(*full)) {
             report(invalidDriveText, mfError);
             return false;
         }
@@ -222,11 +231,11 @@ bool FileDialog::acceptName() {
         return false;
     }
     const std::string dir = withoutTrailingSeparator(split.directory);
-    if (!host::isDirectory(dir)) {
+    if (!isDirectory(dir)) {
         report(invalidDriveText, mfError);
         return false;
     }
-    if (host::holdsWildcards(name)) {
+    if (pattern) {
         wildcard_ = name;
         listDirectory(dir, true);
         return false;

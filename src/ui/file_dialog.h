@@ -9,7 +9,8 @@
 //   });
 //
 // The dialog never changes the program's current directory; the result is a full name,
-// in drive form ("C:\TEXT\BRIEF.TXT") where a mapped drive holds it, else a host path.
+// in drive form ("C:\TEXT\BRIEF.TXT") where a mapped drive holds it, else a host path. Names
+// are the host's bytes throughout (host::NameForm::host), shown as their UTF-8 characters.
 #include <cstdint>
 #include <string>
 
@@ -84,6 +85,7 @@ private:
     std::string fileName_;
     uint8_t historyId_;
     bool warningDue_ = false;
+    std::string listedName_;  // the file name the list last put into the name line
 };
 
 }  // namespace ui

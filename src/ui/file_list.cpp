@@ -6,9 +6,11 @@
 
 #include "host/directory_search.h"
 #include "host/dos_path.h"
-#include "host/dos_short_name.h"
 #include "host/drive_state.h"
 #include "host/wildcard_pattern.h"
+#include "text/case_fold.h"
+#include "text/char_width.h"
+#include "text/cp437.h"
 #include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/draw_buffer.h"
@@ -21,7 +23,7 @@ using namespace cp437::literals;
 namespace {
 
 bool byName(const FileEntry& a, const FileEntry& b) {
-    const std::string ua = host::upperCp437(a.name), ub = host::upperCp437(b.name);
+    const std::string ua = unicode::foldCase(a.name), ub = unicode::foldCase(b.name);
     if (ua != ub)
         return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
@@ -63,7 +65,8 @@ std::string withoutTrailingSeparator(std::string directory) {
 
 FileListing readFileListing(const std::string& directory, const std::string& wildcard) {
     std::vector<FileEntry> files, directories;
-    for (const host::DirEntry& e : host::findEntries(joinName(directory, "*.*"), host::faDirectory)) {
+    for (const host::DirEntry& e :
+         host::findEntries(joinName(directory, "*.*"), host::faDirectory, host::NameForm::host)) {
         FileEntry entry{e.name, FileEntry::Kind::file, e.size, e.time};
         if (e.attributes & host::faDirectory) {
             if (e.name == ".") continue;
@@ -105,29 +108,31 @@ const std::string& monthAbbreviation(int month) {
 }
 
 std::string fileInfoLine(const FileEntry& entry) {
-    std::array<char, 512> buf{};
+    std::array<char, 128> buf{};
     const host::LocalTime& t = entry.time;
-    const char* name = entry.name.c_str();
-    const char* month = monthAbbreviation(t.month).c_str();
+    const std::string month = cp437::toUtf8(monthAbbreviation(t.month));
+    // The name takes at least twelve columns, whatever its characters' widths.
+    std::string name = entry.kind == FileEntry::Kind::drive ? entry.name + "\\" : entry.name;
+    name.append(static_cast<size_t>(std::max(0, 12 - unicode::textWidth(name))), ' ');
     switch (entry.kind) {
     case FileEntry::Kind::directory:
-        std::snprintf(buf.data(), buf.size(), " %-12s %-11s %2d. %3s %4d  %2d:%02d", name, "Verzeichnis", t.day, month,
+        std::snprintf(buf.data(), buf.size(), " %-11s %2d. %3s %4d  %2d:%02d", "Verzeichnis", t.day, month.c_str(),
                       t.year, t.hour, t.minute);
         break;
     case FileEntry::Kind::file:
-        std::snprintf(buf.data(), buf.size(), " %-12s %-10lld %2d. %3s %4d  %2d:%02d", name,
-                      static_cast<long long>(entry.size), t.day, month, t.year, t.hour, t.minute);
+        std::snprintf(buf.data(), buf.size(), " %-10lld %2d. %3s %4d  %2d:%02d", static_cast<long long>(entry.size),
+                      t.day, month.c_str(), t.year, t.hour, t.minute);
         break;
-    case FileEntry::Kind::drive:
-        std::snprintf(buf.data(), buf.size(), " %-12s %s", (entry.name + "\\").c_str(), "Verzeichnis");
-        break;
+    case FileEntry::Kind::drive: std::snprintf(buf.data(), buf.size(), " %s", "Verzeichnis"); break;
     }
-    return buf.data();
+    return " " + name + buf.data();
 }
 
 // ---- the list ----
 
-FileList::FileList(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, 1, nullptr, vScrollBar) {}
+FileList::FileList(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, 1, nullptr, vScrollBar) {
+    setUtf8Text(true);
+}
 
 void FileList::newList(FileListing listing, char separator) {
     entries_ = std::move(listing.entries);
@@ -166,15 +171,14 @@ void FileInfoPane::draw() {
     const uint8_t color = mapColor(dcInfoPane);
     DrawBuffer b(width());
     // A long heading keeps its end: the name being listed is what matters.
-    std::string top = heading_;
-    const size_t room = width() > 1 ? static_cast<size_t>(width() - 1) : 0;
-    if (top.size() > room) top = top.substr(top.size() - room);
+    const int room = std::max(0, width() - 1);
+    const int skip = std::max(0, unicode::textWidth(heading_) - room);
     b.moveChar(0, ' ', color, width());
-    b.moveStr(1, top, color);
+    b.moveUtf8Window(1, room, heading_, skip, color, color);
     writeLine(0, 0, width(), 1, b);
     const FileEntry* entry = list_ ? list_->focusedEntry() : nullptr;
     b.moveChar(0, ' ', color, width());
-    if (entry) b.moveStr(0, fileInfoLine(*entry), color);
+    if (entry) b.moveUtf8(0, fileInfoLine(*entry), color);
     writeLine(0, 1, width(), 1, b);
     b.moveChar(0, ' ', color, width());
     for (int y = 2; y < height(); ++y) writeLine(0, y, width(), 1, b);

@@ -13,7 +13,7 @@ namespace ui {
 
 struct FileEntry {
     enum class Kind : uint8_t { file, directory, drive };
-    std::string name;  // CP437, as listed; a drive as "C:"
+    std::string name;  // as the host spells it (any bytes); a drive as "C:"
     Kind kind = Kind::file;
     int64_t size = 0;
     host::LocalTime time;
@@ -38,7 +38,7 @@ bool isRootDirectory(const std::string& directory);
 // "C:\TEXT\" -> "C:\TEXT"; a root keeps its separator.
 std::string withoutTrailingSeparator(std::string directory);
 
-// By name without regard to case, then by byte; ".." before everything.
+// By name without regard to case (Unicode case folding), then by byte; ".." before everything.
 void sortEntriesByName(std::vector<FileEntry>& entries);
 
 // The entries of directory (a full name, as host::expandPath gives it): files matching
@@ -50,10 +50,10 @@ FileListing readFileListing(const std::string& directory, const std::string& wil
 // after it ("TEXT\", "..\", "C:\").
 std::string fileEntryText(const FileEntry& entry, char separator);
 
-// "Jan" ... "Dez" for months 1 ... 12.
+// "Jan" ... "Dez" for months 1 ... 12, in CP437.
 const std::string& monthAbbreviation(int month);
 
-// The information line: name, "Verzeichnis" or the size, day, month, year, hour, minute.
+// The information line, in UTF-8: name, "Verzeichnis" or the size, day, month, year, hour, minute.
 // A drive shows name and "Verzeichnis" only: a drive's root reports no date here.
 std::string fileInfoLine(const FileEntry& entry);
 

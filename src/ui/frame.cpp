@@ -1,5 +1,6 @@
 #include "ui/frame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/commands.h"
@@ -48,7 +49,13 @@ void Frame::draw() {
     b.setChar(0, l.topLeft);
     b.setChar(w - 1, l.topRight);
     const std::string title = win && w > 10 ? win->getTitle(w - 12) : std::string();
-    if (!title.empty()) {
+    if (!title.empty() && win->titleIsUtf8()) {
+        // Cut to its room as CP437 titles are: a wide character cut in half is a blank.
+        DrawBuffer t(w - 10);
+        const int columns = std::min(t.moveUtf8(0, " " + title + " ", attr, attr), t.size());
+        const int left = (w - columns) / 2;
+        for (int i = 0; i < columns; ++i) b[left + i] = t[i];
+    } else if (!title.empty()) {
         std::string t = " " + title + " ";
         if (static_cast<int>(t.size()) > w - 10) t = t.substr(0, static_cast<size_t>(w - 10));
         b.moveStr((w - static_cast<int>(t.size())) / 2, t, attr);

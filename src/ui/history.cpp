@@ -103,7 +103,9 @@ bool History::openList() {
     if (r.empty()) return false;
 
     std::string text;
-    owner()->execAndDestroy(std::make_unique<HistoryWindow>(r, historyId_), [&](HistoryWindow& w, uint16_t command) {
+    auto window = std::make_unique<HistoryWindow>(r, historyId_);
+    window->list()->setUtf8Text(link_->kind() == LineText::utf8);
+    owner()->execAndDestroy(std::move(window), [&](HistoryWindow& w, uint16_t command) {
         if (command == cmOK) text = w.selection();
     });
     if (text.empty()) return false;

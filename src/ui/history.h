@@ -51,6 +51,7 @@ public:
     HistoryWindow(const Rect& bounds, uint8_t historyId);
 
     std::string selection() const;
+    ListBox* list() const { return list_; }
     void handleEvent(Event& event) override;
     Palette getPalette() const override;
 

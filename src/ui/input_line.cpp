@@ -4,17 +4,71 @@
 #include <array>
 
 #include "terminal/key_codes.h"
+#include "text/char_width.h"
+#include "text/utf8.h"
 #include "ui/draw_buffer.h"
 
 namespace ui {
 
-InputText::InputText(int maxLen) : maxLen_(std::max(0, maxLen)) {}
+InputText::InputText(int maxLen, LineText kind) : kind_(kind), maxLen_(std::max(0, maxLen)) {}
 
-int InputText::clamp(int pos) const { return std::clamp(pos, 0, static_cast<int>(text_.size())); }
+void InputText::split() {
+    starts_.clear();
+    for (size_t i = 0; i < text_.size();) {
+        starts_.push_back(i);
+        if (kind_ == LineText::cp437) {
+            ++i;
+            continue;
+        }
+        // A character with the marks that follow it: the cursor never stands between them.
+        utf8::Decoded d = utf8::decode(text_, i);
+        i += static_cast<size_t>(d.length);
+        while (d.valid && i < text_.size()) {
+            const utf8::Decoded next = utf8::decode(text_, i);
+            if (!next.valid || unicode::charWidth(next.ch) != 0) break;
+            i += static_cast<size_t>(next.length);
+        }
+    }
+}
+
+size_t InputText::offset(int pos) const {
+    return pos >= length() ? text_.size() : starts_[static_cast<size_t>(std::max(pos, 0))];
+}
+
+int InputText::columnsBetween(int from, int to) const {
+    if (kind_ == LineText::cp437) return to - from;
+    from = clamp(from);
+    to = clamp(to);
+    return from >= to ? 0 : unicode::textWidth(std::string_view(text_).substr(offset(from), offset(to) - offset(from)));
+}
+
+int InputText::positionAfterColumns(int from, int columns) const {
+    if (kind_ == LineText::cp437) return clamp(from + columns);
+    int pos = clamp(from);
+    while (pos < length()) {
+        const int w = columnsBetween(pos, pos + 1);
+        if (w > columns) break;
+        columns -= w;
+        ++pos;
+    }
+    return pos;
+}
+
+int InputText::clamp(int pos) const { return std::clamp(pos, 0, length()); }
+
+void InputText::erase(int from, int to) {
+    text_.erase(offset(from), offset(to) - offset(from));
+    split();
+}
 
 void InputText::setText(const std::string& s) {
-    text_ = s.substr(0, static_cast<size_t>(maxLen_));
-    cursor_ = static_cast<int>(text_.size());
+    text_ = s;
+    split();
+    if (length() > maxLen_) {
+        text_.resize(offset(maxLen_));
+        split();
+    }
+    cursor_ = length();
     anchor_ = cursor_;
     firstPos_ = 0;
     clearSelection();
@@ -22,7 +76,7 @@ void InputText::setText(const std::string& s) {
 
 void InputText::selectAll() {
     selStart_ = 0;
-    selEnd_ = static_cast<int>(text_.size());
+    selEnd_ = length();
     anchor_ = 0;
     cursor_ = selEnd_;
 }
@@ -47,20 +101,22 @@ void InputText::moveTo(int pos, bool extend) {
 
 void InputText::deleteSelection() {
     if (!hasSelection()) return;
-    text_.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selEnd_ - selStart_));
+    erase(selStart_, selEnd_);
     cursor_ = selStart_;
     clearSelection();
 }
 
-bool InputText::typeChar(char c) {
+bool InputText::typeChar(char c) { return typeCharacter(std::string_view(&c, 1)); }
+
+bool InputText::typeCharacter(std::string_view bytes) {
     deleteSelection();
-    const int len = static_cast<int>(text_.size());
-    if (overwrite_ && cursor_ < len) {
-        text_[static_cast<size_t>(cursor_)] = c;
+    if (overwrite_ && cursor_ < length()) {
+        text_.replace(offset(cursor_), offset(cursor_ + 1) - offset(cursor_), bytes);
     } else {
-        if (len >= maxLen_) return false;
-        text_.insert(text_.begin() + cursor_, c);
+        if (length() >= maxLen_) return false;
+        text_.insert(offset(cursor_), bytes);
     }
+    split();
     ++cursor_;
     clearSelection();
     return true;
@@ -71,7 +127,7 @@ void InputText::backspace() {
         deleteSelection();
     } else if (cursor_ > 0) {
         --cursor_;
-        text_.erase(static_cast<size_t>(cursor_), 1);
+        erase(cursor_, cursor_ + 1);
         clearSelection();
     }
 }
@@ -79,8 +135,8 @@ void InputText::backspace() {
 void InputText::deleteChar() {
     if (hasSelection()) {
         deleteSelection();
-    } else if (cursor_ < static_cast<int>(text_.size())) {
-        text_.erase(static_cast<size_t>(cursor_), 1);
+    } else if (cursor_ < length()) {
+        erase(cursor_, cursor_ + 1);
     }
 }
 
@@ -89,14 +145,14 @@ void InputText::scrollToCursor(int columns) {
     // The cursor may sit one past the last visible character, so `columns` characters plus the
     // cursor fit without scrolling.
     if (cursor_ < firstPos_) firstPos_ = cursor_;
-    if (cursor_ - firstPos_ > columns) firstPos_ = cursor_ - columns;
-    const int len = static_cast<int>(text_.size());
-    if (firstPos_ > 0 && len - firstPos_ < columns) firstPos_ = std::max(0, len - columns);
+    while (columnsBetween(firstPos_, cursor_) > columns) ++firstPos_;
+    while (firstPos_ > 0 && columnsBetween(firstPos_ - 1, length()) <= columns) --firstPos_;
 }
 
 void InputText::scrollTo(int pos, int columns) {
-    const int len = static_cast<int>(text_.size());
-    firstPos_ = std::clamp(pos, 0, std::max(0, len - std::max(1, columns)));
+    int last = length();
+    while (last > 0 && columnsBetween(last - 1, length()) <= std::max(1, columns)) --last;
+    firstPos_ = std::clamp(pos, 0, last);
 }
 
 // ---- word steps ----
@@ -107,18 +163,20 @@ bool isWordChar(char c) { return c != ' '; }
 
 }  // namespace
 
+bool InputText::isWordAt(int pos) const { return isWordChar(text_[offset(pos)]); }
+
 int InputText::prevWord() const {
     int p = cursor_;
-    while (p > 0 && !isWordChar(text_[static_cast<size_t>(p - 1)])) --p;
-    while (p > 0 && isWordChar(text_[static_cast<size_t>(p - 1)])) --p;
+    while (p > 0 && !isWordAt(p - 1)) --p;
+    while (p > 0 && isWordAt(p - 1)) --p;
     return p;
 }
 
 int InputText::nextWord() const {
-    const int len = static_cast<int>(text_.size());
+    const int len = length();
     int p = cursor_;
-    while (p < len && isWordChar(text_[static_cast<size_t>(p)])) ++p;
-    while (p < len && !isWordChar(text_[static_cast<size_t>(p)])) ++p;
+    while (p < len && isWordAt(p)) ++p;
+    while (p < len && !isWordAt(p)) ++p;
     return p;
 }
 
@@ -149,7 +207,7 @@ bool shifted(uint8_t shiftState) { return shiftState & (term::kbLeftShift | term
 
 }  // namespace
 
-InputLine::InputLine(const Rect& bounds, int maxLen) : View(bounds), edit_(maxLen) {
+InputLine::InputLine(const Rect& bounds, int maxLen, LineText kind) : View(bounds), edit_(maxLen, kind) {
     setInitialState(sfCursorVis);
     setOptions(ofSelectable | ofFirstClick, true);
     eventMask |= evMouseMove | evMouseAuto;
@@ -159,7 +217,7 @@ Palette InputLine::getPalette() const { return inputLinePalette; }
 
 void InputLine::update() {
     edit_.scrollToCursor(columns());
-    setCursor(1 + edit_.cursor() - edit_.firstPos(), 0);
+    setCursor(1 + edit_.columnsBetween(edit_.firstPos(), edit_.cursor()), 0);
     drawView();
 }
 
@@ -182,15 +240,18 @@ void InputLine::draw() {
     b.moveChar(0, ' ', normal, w);
     const int first = edit_.firstPos();
     const std::string& t = edit_.text();
-    const int len = static_cast<int>(t.size());
-    if (first < len) b.moveStr(1, t.substr(static_cast<size_t>(first), static_cast<size_t>(cols)), normal);
+    const int len = edit_.length();
+    if (edit_.kind() == LineText::utf8)
+        b.moveUtf8Window(1, cols, t, edit_.columnsBetween(0, first), normal, normal);
+    else if (first < len)
+        b.moveStr(1, t.substr(static_cast<size_t>(first), static_cast<size_t>(cols)), normal);
     if ((state() & sfFocused) && edit_.hasSelection()) {
-        const int from = std::max(edit_.selStart(), first);
-        const int to = std::min(edit_.selEnd(), first + cols);
-        if (from < to) b.putAttribute(1 + from - first, mapColor(2), to - from);
+        const int from = std::min(edit_.columnsBetween(first, edit_.selStart()), cols);
+        const int to = std::min(edit_.columnsBetween(first, edit_.selEnd()), cols);
+        if (from < to) b.putAttribute(1 + from, mapColor(2), to - from);
     }
     if (first > 0) b.moveChar(0, leftArrow, mapColor(3), 1);
-    if (len - first > cols && w > 1) b.moveChar(w - 1, rightArrow, mapColor(3), 1);
+    if (edit_.columnsBetween(first, len) > cols && w > 1) b.moveChar(w - 1, rightArrow, mapColor(3), 1);
     writeLine(0, 0, w, height(), b);
 }
 
@@ -223,6 +284,12 @@ bool InputLine::handleKey(const KeyDownEvent& key) {
         }
         return true;
     }
+    // A UTF-8 line takes every typed character as its UTF-8 bytes.
+    if (edit_.kind() == LineText::utf8 && key.unicode >= 0x20 && key.unicode != 0x7F &&
+        key.scanCode != term::scanCode(term::kbBack)) {
+        edit_.typeCharacter(utf8::encode(key.unicode));
+        return true;
+    }
     // A character CP437 lacks cannot go into this CP437 text: refused, the line unchanged.
     if (key.unicode && key.keyCode == term::kbNoKey) return true;
     // Typed CP437 characters; Ctrl-Backspace (0x7F with the Backspace scan code) is not one.
@@ -233,7 +300,11 @@ bool InputLine::handleKey(const KeyDownEvent& key) {
     return false;
 }
 
-int InputLine::positionAt(Point global) const { return edit_.firstPos() + makeLocal(global).x - 1; }
+int InputLine::positionAt(Point global) const {
+    const int x = makeLocal(global).x - 1;
+    if (x < 0) return edit_.firstPos() + x;
+    return edit_.positionAfterColumns(edit_.firstPos(), x);
+}
 
 void InputLine::trackMouse(Event& event) {
     if (event.mouse.doubleClick) {
@@ -251,7 +322,7 @@ void InputLine::trackMouse(Event& event) {
             if (x < 1 && event.what == evMouseAuto) edit_.scrollTo(edit_.firstPos() - 1, cols);
             if (x > cols && event.what == evMouseAuto) edit_.scrollTo(edit_.firstPos() + 1, cols);
             edit_.moveTo(positionAt(event.mouse.where), true);
-            setCursor(1 + edit_.cursor() - edit_.firstPos(), 0);
+            setCursor(1 + edit_.columnsBetween(edit_.firstPos(), edit_.cursor()), 0);
             drawView();
         }
     } while (mouseEvent(event, evMouseMove | evMouseAuto));

@@ -2,19 +2,32 @@
 // A one-line text entry: length limit, horizontal scrolling, selection, insert/overwrite.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/view.h"
 
 namespace ui {
 
+// What the text of an input line is: CP437 bytes (one character each), or UTF-8 (a host file
+// name: characters of any width, a combining mark with the character before it, a byte that
+// is no UTF-8 one character of its own, kept as it is).
+enum class LineText : uint8_t { cp437, utf8 };
+
 // The editing state of an input line, apart from any drawing: the text, the cursor, the first
 // character shown and the selection. Positions count characters from 0; the cursor may stand
-// after the last character.
+// after the last character. maxLen counts characters too.
 class InputText {
 public:
-    explicit InputText(int maxLen);
+    explicit InputText(int maxLen, LineText kind = LineText::cp437);
 
     const std::string& text() const { return text_; }
+    LineText kind() const { return kind_; }
+    // Characters in the text; the screen columns from character `from` to character `to`.
+    int length() const { return static_cast<int>(starts_.size()); }
+    int columnsBetween(int from, int to) const;
+    // The character that covers `columns` columns after character `from`.
+    int positionAfterColumns(int from, int columns) const;
     int maxLen() const { return maxLen_; }
     int cursor() const { return cursor_; }
     int firstPos() const { return firstPos_; }
@@ -41,6 +54,8 @@ public:
 
     // Typing replaces the selection; at the limit nothing is inserted. False when refused.
     bool typeChar(char c);
+    // One character as its bytes (UTF-8 in a UTF-8 line).
+    bool typeCharacter(std::string_view bytes);
     void backspace();
     void deleteChar();
     void deleteSelection();
@@ -53,8 +68,16 @@ public:
 
 private:
     int clamp(int pos) const;
+    bool isWordAt(int pos) const;
+    // Byte offset of character pos (the text's size at its end).
+    size_t offset(int pos) const;
+    void erase(int from, int to);
+    // Where each character starts, after every change of the text.
+    void split();
 
     std::string text_;
+    std::vector<size_t> starts_;
+    LineText kind_;
     int maxLen_;
     int cursor_ = 0;
     int firstPos_ = 0;
@@ -70,10 +93,11 @@ private:
 // Dialog data: maxLen + 1 bytes, the text followed by zero bytes.
 class InputLine : public View {
 public:
-    InputLine(const Rect& bounds, int maxLen);
+    InputLine(const Rect& bounds, int maxLen, LineText kind = LineText::cp437);
 
     const std::string& text() const { return edit_.text(); }
     int maxLen() const { return edit_.maxLen(); }
+    LineText kind() const { return edit_.kind(); }
     const InputText& editState() const { return edit_; }
     // New text, all of it selected while the line has the focus (typing then replaces it).
     void setText(const std::string& s);

@@ -140,10 +140,14 @@ void ListViewer::draw() {
                     color = selectedColor;
                 }
                 const std::string text = getText(item);
-                const std::string shown =
-                    static_cast<int>(text.size()) > indent ? text.substr(static_cast<size_t>(indent)) : "";
                 b.moveChar(x, ' ', color, cellWidth);
-                b.moveStr(x + 1, shown.substr(0, static_cast<size_t>(std::max(0, cellWidth - 1))), color);
+                if (utf8Text_) {
+                    b.moveUtf8Window(x + 1, std::max(0, cellWidth - 1), text, indent, color, color);
+                } else {
+                    const std::string shown =
+                        static_cast<int>(text.size()) > indent ? text.substr(static_cast<size_t>(indent)) : "";
+                    b.moveStr(x + 1, shown.substr(0, static_cast<size_t>(std::max(0, cellWidth - 1))), color);
+                }
             }
             if (!last) b.moveChar(x + colWidth - 1, dividerChar, divider, 1);
         }

@@ -68,6 +68,9 @@ public:
     virtual void focusItem(int item);
     void setTopItem(int item);
     virtual std::string getText(int item) const = 0;
+    // Whether getText gives UTF-8 (host file names) rather than CP437.
+    void setUtf8Text(bool on) { utf8Text_ = on; }
+    bool utf8Text() const { return utf8Text_; }
     // The focused item shows as selected while the list has no focus.
     virtual bool isSelected(int item) const { return item == focused(); }
     virtual void selectItem(int item);
@@ -84,6 +87,7 @@ public:
     static constexpr uint8_t dividerChar = 0xB3;
 
 private:
+    bool utf8Text_ = false;
     int columnWidth() const;
     bool handleKey(uint16_t keyCode);
     void trackMouse(Event& event);

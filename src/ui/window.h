@@ -35,6 +35,8 @@ public:
     Frame* frame() const { return frame_; }
     // The text the frame shows; maxSize is the room it has (a window may return more).
     virtual std::string getTitle(int maxSize) const;
+    // Whether getTitle gives UTF-8 (a host file name) rather than CP437.
+    virtual bool titleIsUtf8() const { return false; }
     // Closes the window when valid(cmClose) allows it; a modal window ends with cmCancel.
     virtual void close();
     // Between the owner's whole extent and the bounds the window had before.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The three programs' command lines as a table: arguments, what comes on standard output
 # or standard error, and the exit status; started without a terminal, zak and mur say so
-# in German. Every --help fits 80 columns, and zak's names each variable the README lists
-# for zak.
+# in German. Every --help fits 80 columns and its options are in the manual page, and zak's
+# help and manual page name each variable the README lists for zak.
 # usage: command_lines.sh BUILD_DIR README
 export LC_ALL=C.UTF-8
 build=$(readlink -f -- "${1:?usage: $0 BUILD_DIR README}")
@@ -76,6 +76,16 @@ for prog in zak mur escp2pdf; do
     [ "$widest" -le 80 ] || fail "$prog --help has a line of $widest columns"
 done
 
+# Each option a --help names, its manual page names too (roff writes "--" as "\-\-").
+src=$(dirname "$(readlink -f -- "$readme")")
+for prog in zak mur escp2pdf; do
+    for option in $("$build/$prog" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        roff=$(sed 's/-/\\-/g' <<<"$option")
+        grep -qF -e "$roff" -e "$option" "$src/data/man/$prog.1" ||
+            fail "$prog --help names $option, data/man/$prog.1 does not"
+    done
+done
+
 # The variables of the README's environment table that zak reads.
 help=$("$build/zak" --help)
 variables=$(awk '/^## Environment/ {on = 1; next} /^## / {on = 0} on && /^\| `/' "$readme" |
@@ -84,7 +94,9 @@ variables=$(awk '/^## Environment/ {on = 1; next} /^## / {on = 0} on && /^\| `/'
 for v in $variables; do
     grep -qE "(^|[^A-Z0-9_])$v([^A-Z0-9_]|\$)" <<<"$help" ||
         fail "README.md lists $v for zak, zak --help (apps/zak/main.cpp) does not name it"
+    grep -qE "(^|[^A-Z0-9_])$v([^A-Z0-9_]|\$)" "$src/data/man/zak.1" ||
+        fail "README.md lists $v for zak, data/man/zak.1 does not name it"
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: $(grep -c . <<<"$table") command lines of zak, mur and escp2pdf; every --help within 80 columns; zak --help names $(wc -w <<<"$variables") variables"
+echo "PASS: $(grep -c . <<<"$table") command lines of zak, mur and escp2pdf; every --help within 80 columns and in its manual page; zak --help and man zak name $(wc -w <<<"$variables") variables"

@@ -12,6 +12,15 @@ pid=$(e2e_program_pid) || e2e_fail "no program process found"
 needs() { ldd "$1" | awk '$3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' | xargs -r readlink -f | grep -v '/ld-linux'; }
 libs=$(needs "$(readlink -f "$prog")" | sort -u)
 preload=$( (e2e_faketime_lib; needs "$(e2e_faketime_lib)") | xargs -r readlink -f | sort -u)
+# A sanitizer build links the sanitizers' runtimes, and they bring the C++ runtime and libm:
+# those belong to the build, not to zak, and are counted apart (libc stays zak's own).
+sanitizers=$(printf '%s\n' "$libs" | grep -E '/lib(a|ub|t|l)san\.so' || true)
+if [ -n "$sanitizers" ]; then
+    runtime=$( (echo "$sanitizers"; for s in $sanitizers; do needs "$s"; done) | grep -v '/libc\.so' | sort -u)
+    echo "sanitizer build: not counted: $(echo $runtime)"
+    libs=$(comm -23 <(echo "$libs") <(echo "$runtime"))
+    preload=$( (echo "$preload"; echo "$runtime") | sort -u)
+fi
 count=$(printf '%s\n' "$libs" | grep -c .)
 [ "$count" -le 3 ] || e2e_fail "$count shared libraries needed at start: $(echo $libs)"
 loaded=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | xargs -r readlink -f | grep -v '/ld-linux' | sort -u)

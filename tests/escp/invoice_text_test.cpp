@@ -25,15 +25,7 @@ class InvoiceText : public FormPrint {
 protected:
     void SetUp() override {
         FormPrint::SetUp();
-        fillHead(invoice);
-        invoice.article1 = "Schreibtisch";
-        invoice.amount1 = "100";
-        invoice.article2 = "Lampe";
-        invoice.amount2 = "19.99";
-        invoice.vatPercent = "15";
-        bank.bankName = "Stadtsparkasse München"_cp;
-        bank.recipientAccount = "1234567";
-        bank.bankCode = "701 500 00";
+        fillInvoice(invoice, bank);
     }
     records::InvoiceData invoice;
     records::TransferData bank;
@@ -76,10 +68,12 @@ TEST_F(InvoiceText, ThePdfReadsAsTheFormsLines) {
         "      ├─────┼────────────────────────────────────────────────┼────────────────┤",
         "      │  1  │                                  Schreibtisch  │      100.00 DM │",
         "      │  2  │                                         Lampe  │       19.99 DM │",
+        "      │  3  │                                     Bleistift  │        0.50 DM │",
+        "      │  4  │                                      Computer  │     1000.00 DM │",
         "      ├─────┴────────────────────────────────────────────────┼────────────────┤",
-        "      │                                             Netto    │      104.34 DM │",
-        "      │                                        15 % MwSt.    │       15.65 DM │",
-        "      │     zu zahlender Endbetrag in DM incl. 15 % MwSt.    │      119.99 DM │",
+        "      │                                             Netto    │      974.34 DM │",
+        "      │                                        15 % MwSt.    │      146.15 DM │",
+        "      │     zu zahlender Endbetrag in DM incl. 15 % MwSt.    │     1120.49 DM │",
         "      └──────────────────────────────────────────────────────┴────────────────┘",
         "      │ Die Ware bleibt bis zur vollständigen Bezahlung unser Eigentum .      │",
         "      │                                                           München     │",

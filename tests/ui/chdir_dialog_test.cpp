@@ -8,6 +8,7 @@
 
 #include "dir_tree_fixture.h"
 #include "host/drive_state.h"
+#include "text/cp437.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/dir_tree.h"
@@ -29,7 +30,8 @@ protected:
     }
     std::vector<std::string> treeTexts() {
         std::vector<std::string> texts;
-        for (int i = 0; i < dialog->tree()->range(); ++i) texts.push_back(dialog->tree()->getText(i));
+        // The tree's texts are UTF-8 (names are the host's); compared here as CP437.
+        for (int i = 0; i < dialog->tree()->range(); ++i) texts.push_back(cp437::fromUtf8(dialog->tree()->getText(i)));
         return texts;
     }
     // The stock error box (40 x 9, centred on the desktop): title row 8, text from (23, 10).

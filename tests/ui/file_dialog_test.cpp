@@ -101,7 +101,7 @@ TEST_F(FileDialogTest, InformationLinesForAFileADirectoryAndADrive) {
         return FileEntry{};
     };
     //                   name 12       size 10         day  month year    time
-    EXPECT_EQ(fileInfoLine(find("BRIEF.TXT")), " BRIEF.TXT    1234        5. M\x84r 1993  14:07");
+    EXPECT_EQ(fileInfoLine(find("BRIEF.TXT")), " BRIEF.TXT    1234        5. Mär 1993  14:07");  // UTF-8
     EXPECT_EQ(fileInfoLine(find("ALT")), " ALT          Verzeichnis  1. Dez 2026   9:05");
     EXPECT_EQ(fileInfoLine(FileEntry{"D:", FileEntry::Kind::drive, 0, {}}), " D:\\          Verzeichnis");
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form_bytes.h"
+#include "records/records.h"
 
 namespace formtest {
 
@@ -15,6 +16,23 @@ void fillHead(Form& form) {
     form.buyerStreet = "Lindenweg 12";
     form.buyerCity = "12345 Musterstadt";
     form.date = "12.01.1993";
+}
+
+// The invoice of the form tests: four articles at 15 %, to be paid to a bank in München.
+inline void fillInvoice(records::InvoiceData& invoice, records::TransferData& bank) {
+    fillHead(invoice);
+    invoice.article1 = "Schreibtisch";
+    invoice.amount1 = "100";
+    invoice.article2 = "Lampe";
+    invoice.amount2 = "19.99";
+    invoice.article3 = "Bleistift";
+    invoice.amount3 = "0.5";
+    invoice.article4 = "Computer";
+    invoice.amount4 = "1000";
+    invoice.vatPercent = "15";
+    bank.bankName = "Stadtsparkasse München"_cp;
+    bank.recipientAccount = "1234567";
+    bank.bankCode = "701 500 00";
 }
 
 inline std::string blanks(int n) { return std::string(n, ' '); }

@@ -48,19 +48,7 @@ class Invoice : public FormPrint {
 protected:
     void SetUp() override {
         FormPrint::SetUp();
-        fillHead(invoice);
-        invoice.article1 = "Schreibtisch";
-        invoice.amount1 = "100";
-        invoice.article2 = "Lampe";
-        invoice.amount2 = "19.99";
-        invoice.article3 = "Bleistift";
-        invoice.amount3 = "0.5";
-        invoice.article4 = "Computer";
-        invoice.amount4 = "1000";
-        invoice.vatPercent = "15";
-        bank.bankName = "Stadtsparkasse München"_cp;
-        bank.recipientAccount = "1234567";
-        bank.bankCode = "701 500 00";
+        fillInvoice(invoice, bank);
     }
 
     bool print(double rate) { return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate)); }

@@ -1,0 +1,279 @@
+// The encoder's output read back by a small terminal model: with the sequences a terminal
+// type allows (REP, ECH, EL), a first screen, a menu opened and closed and a page down come
+// out as the same screen as written without them, in fewer bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/screen_encoder.h"
+#include "terminal/terminal_caps.h"
+
+namespace term {
+namespace {
+
+// What a terminal shows: characters and the colour codes last set (as the SGR parameters
+// left them), cursor, autowrap off as the program sets it.
+class TerminalModel {
+public:
+    // asciiRepeat: REP repeats an ASCII character only, as tmux does.
+    TerminalModel(int w, int h, bool asciiRepeat) : w_(w), h_(h), asciiRepeat_(asciiRepeat), cells_(size_t(w * h)) {}
+
+    void feed(const std::string& bytes) {
+        for (size_t i = 0; i < bytes.size();) {
+            const unsigned char b = static_cast<unsigned char>(bytes[i]);
+            if (b == 0x1b) {
+                i = escape(bytes, i + 1);
+            } else if (b == '\r') {
+                x_ = 0, ++i;
+            } else if (b == '\n') {
+                y_ = std::min(y_ + 1, h_ - 1), ++i;
+            } else if (b == '\b') {
+                x_ = std::max(x_ - 1, 0), ++i;
+            } else {
+                size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                put(bytes.substr(i, n));
+                i += n;
+            }
+        }
+    }
+    // Row y as "character/colours" cells, for comparing two models.
+    std::string row(int y) const {
+        std::string s;
+        for (int x = 0; x < w_; ++x) s += cells_[size_t(y * w_ + x)].ch + "/" + cells_[size_t(y * w_ + x)].sgr + " ";
+        return s;
+    }
+
+private:
+    struct Shown {
+        std::string ch = " ";
+        std::string sgr;
+    };
+    void put(const std::string& ch) {
+        // A blank shows its background only.
+        cells_[size_t(y_ * w_ + x_)] = {ch, ch == " " ? ";" + bg_ : sgr()};
+        last_ = ch;
+        if (x_ < w_ - 1) ++x_;  // no autowrap: the last column is written over
+    }
+    std::string sgr() const { return fg_ + ";" + bg_ + (blink_ ? ";5" : ""); }
+    void blank(int from, int to) {
+        for (int x = from; x < to && x < w_; ++x) cells_[size_t(y_ * w_ + x)] = {" ", ";" + bg_};
+    }
+    size_t escape(const std::string& s, size_t i) {
+        if (s[i] == '7') {
+            saved_ = {x_, y_, fg_, bg_, blink_};
+            return i + 1;
+        }
+        if (s[i] == '8') {
+            x_ = saved_.x, y_ = saved_.y, fg_ = saved_.fg, bg_ = saved_.bg, blink_ = saved_.blink;
+            return i + 1;
+        }
+        EXPECT_EQ(s[i], '[') << "only CSI sequences expected";
+        ++i;
+        const bool priv = s[i] == '?';
+        if (priv) ++i;
+        std::vector<std::string> params(1);
+        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == ';' || s[i] == ' ')) {
+            if (s[i] == ';')
+                params.emplace_back();
+            else if (s[i] != ' ')
+                params.back() += s[i];
+            ++i;
+        }
+        const char final = s[i];
+        const auto p = [&](size_t k, int otherwise) {
+            return k < params.size() && !params[k].empty() ? std::stoi(params[k]) : otherwise;
+        };
+        if (priv) return i + 1;
+        switch (final) {
+        case 'H': y_ = p(0, 1) - 1, x_ = p(1, 1) - 1; break;
+        case 'A': y_ = std::max(0, y_ - p(0, 1)); break;
+        case 'B': y_ = std::min(h_ - 1, y_ + p(0, 1)); break;
+        case 'C': x_ = std::min(w_ - 1, x_ + p(0, 1)); break;
+        case 'D': x_ = std::max(0, x_ - p(0, 1)); break;
+        case 'd': y_ = p(0, 1) - 1; break;
+        case 'G': x_ = p(0, 1) - 1; break;
+        case 'J':
+            for (auto& c : cells_) c = {" ", ";"};
+            break;
+        case 'K': blank(x_, w_); break;
+        case 'X': blank(x_, x_ + p(0, 1)); break;
+        case 'b':
+            if (asciiRepeat_ && last_.size() > 1) break;
+            for (int k = 0; k < p(0, 1); ++k) put(last_);
+            break;
+        case '@': {
+            for (int x = w_ - 1; x >= x_ + p(0, 1); --x)
+                cells_[size_t(y_ * w_ + x)] = cells_[size_t(y_ * w_ + x - p(0, 1))];
+            blank(x_, x_ + p(0, 1));
+            break;
+        }
+        case 'P': {
+            for (int x = x_; x < w_ - p(0, 1); ++x) cells_[size_t(y_ * w_ + x)] = cells_[size_t(y_ * w_ + x + p(0, 1))];
+            const int keep = x_;
+            x_ = w_ - p(0, 1);
+            blank(x_, w_);
+            x_ = keep;
+            break;
+        }
+        case 'm': colours(params); break;
+        case 'q': break;  // cursor shape
+        default: ADD_FAILURE() << "unexpected sequence ending in " << final;
+        }
+        return i + 1;
+    }
+    void colours(const std::vector<std::string>& params) {
+        for (size_t k = 0; k < params.size(); ++k) {
+            const int v = params[k].empty() ? 0 : std::stoi(params[k]);
+            if (v == 0) {
+                fg_.clear(), bg_.clear(), blink_ = false;
+            } else if (v == 38 || v == 48) {
+                std::string& to = v == 38 ? fg_ : bg_;
+                const size_t n = params[k + 1] == "5" ? 2 : 4;
+                to.clear();
+                for (size_t j = k + 1; j <= k + n; ++j) to += params[j] + ",";
+                k += n;
+            } else if (v == 5 || v == 25) {
+                blink_ = v == 5;
+            } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) {
+                fg_ = params[k];
+            } else {
+                bg_ = params[k];
+            }
+        }
+    }
+
+    int w_, h_;
+    bool asciiRepeat_;
+    int x_ = 0, y_ = 0;
+    std::string fg_, bg_, last_ = " ";
+    bool blink_ = false;
+    struct {
+        int x = 0, y = 0;
+        std::string fg, bg;
+        bool blink = false;
+    } saved_;
+    std::vector<Shown> cells_;
+};
+
+void text(ScreenBuffer& s, int x, int y, const std::u32string& t, uint8_t attr) {
+    for (size_t i = 0; i < t.size() && x + int(i) < s.width(); ++i) s.at(x + int(i), y) = Cell{t[i], attr};
+}
+void fill(ScreenBuffer& s, int x0, int y0, int x1, int y1, char32_t ch, uint8_t attr) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) s.at(x, y) = Cell{ch, attr};
+}
+
+// zak's first screen in outline: the menu bar, the desktop's pattern, a box, the status line.
+ScreenBuffer desktop(int w, int h) {
+    ScreenBuffer s(w, h);
+    fill(s, 0, 0, w, 1, U' ', 0x70);
+    text(s, 2, 0, U"\u2261  Option  Datei  Etikett-A  Etikett-B  Formular  Zubeh\u00f6r", 0x70);
+    text(s, w - 18, 0, U"10:00:00  ZAK V7.0", 0x70);
+    fill(s, 0, 1, w, h - 1, U'\u2591', 0x17);
+    fill(s, 0, h - 1, w, h, U' ', 0x70);
+    text(s, 1, h - 1, U"Alt-X Beenden  F1 Hilfe  F10 Menue", 0x70);
+    const int bx = w / 2 - 20, by = h / 2 - 5;
+    fill(s, bx, by, bx + 40, by + 10, U' ', 0x3F);
+    fill(s, bx + 1, by, bx + 39, by + 1, U'\u2550', 0x3F);
+    text(s, bx + 14, by + 3, U"Copyright (C) 1993", 0x30);
+    fill(s, bx + 16, by + 7, bx + 24, by + 8, U' ', 0x2F);
+    text(s, bx + 18, by + 7, U"OK", 0x2F);
+    fill(s, bx + 2, by + 10, bx + 41, by + 11, U'\u2591', 0x08);  // the shadow
+    return s;
+}
+
+ScreenBuffer withMenu(const ScreenBuffer& under) {
+    ScreenBuffer s = under;
+    fill(s, 7, 1, 30, 9, U' ', 0x70);
+    const char32_t* items[] = {U"Dos Shell", U"Handbuch", U"Farben", U"Maus", U"Info"};
+    for (int i = 0; i < 5; ++i) text(s, 9, 2 + i, items[i], i == 0 ? 0x20 : 0x70);
+    return s;
+}
+
+// An editor window of numbered lines from line `first` on.
+ScreenBuffer page(int w, int h, int first) {
+    ScreenBuffer s = desktop(w, h);
+    fill(s, 0, 1, w, h - 1, U' ', 0x1E);
+    for (int y = 2; y < h - 2; ++y) {
+        std::u32string line = U"Zeile " + std::u32string(1, U'0' + char32_t((first + y) % 10)) + U" mit etwas Text";
+        if ((first + y) % 4 == 0) line += U"      und mehr am Ende";
+        text(s, 1, y, line, 0x1E);
+    }
+    s.cursor = {5, 4, true, false};
+    return s;
+}
+
+struct Sent {
+    std::vector<std::string> rows;
+    size_t bytes = 0;
+    bool repeated = false;
+};
+
+Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequences sequences, bool asciiRepeat) {
+    const int w = frames[0].width(), h = frames[0].height();
+    ScreenEncoder encoder(mode, sequences);
+    TerminalModel model(w, h, asciiRepeat);
+    Sent out;
+    for (const ScreenBuffer& f : frames) {
+        std::string bytes;
+        encoder.encode(f, bytes);
+        out.bytes += bytes.size();
+        out.repeated |= bytes.find("b") != std::string::npos && bytes.find("\x1b[") != std::string::npos && [&] {
+            for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
+                size_t j = i + 2;
+                while (j < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[j]))) ++j;
+                if (j < bytes.size() && bytes[j] == 'b') return true;
+            }
+            return false;
+        }();
+        model.feed(bytes);
+        for (int y = 0; y < h; ++y) out.rows.push_back(model.row(y));
+    }
+    return out;
+}
+
+TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAllows) {
+    struct Case {
+        const char* term;
+        const char* tmux;  // TMUX
+        bool repeat;
+        bool erase;
+    } cases[] = {
+        {"xterm-256color", nullptr, true, true},
+        {"xterm", nullptr, true, true},
+        {"linux", nullptr, false, true},
+        {"frobnitz-9000", nullptr, false, false},
+        // inside tmux, which repeats ASCII characters only
+        {"xterm-256color", "/tmp/tmux-0/default,1,0", true, true},
+        {"tmux-256color", nullptr, true, true},
+    };
+    for (auto [w, h] : {std::pair{80, 25}, {200, 60}}) {
+        const ScreenBuffer first = desktop(w, h);
+        const std::vector<ScreenBuffer> frames = {first, withMenu(first), first, page(w, h, 0), page(w, h, 17)};
+        for (const Case& c : cases) {
+            const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
+                const std::string n = name;
+                return n == "TERM" ? c.term : n == "TMUX" ? c.tmux : nullptr;
+            });
+            EXPECT_EQ(caps.sequences.repeat, c.repeat) << c.term;
+            EXPECT_EQ(caps.sequences.erase, c.erase) << c.term;
+            const bool inTmux = c.tmux || std::string(c.term).starts_with("tmux");
+            EXPECT_EQ(caps.sequences.repeatAny, c.repeat && !inTmux) << c.term;
+            const Sent lean = sent(frames, caps.colourMode, caps.sequences, inTmux);
+            const Sent plain = sent(frames, caps.colourMode, {}, inTmux);
+            ASSERT_EQ(lean.rows.size(), plain.rows.size());
+            for (size_t i = 0; i < lean.rows.size(); ++i)
+                ASSERT_EQ(lean.rows[i], plain.rows[i])
+                    << c.term << " " << w << "x" << h << ": frame " << i / size_t(h) << " row " << i % size_t(h);
+            EXPECT_EQ(lean.repeated, c.repeat) << c.term;
+            if (c.repeat || c.erase)
+                EXPECT_LT(lean.bytes, plain.bytes) << c.term;
+            else
+                EXPECT_EQ(lean.bytes, plain.bytes) << c.term;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace term
