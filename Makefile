@@ -46,9 +46,11 @@ bench:
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@tests/bench/zak_nano_start_bench.sh ./$(BUILD)/zak
+	@tests/bench/screen_bytes_bench.sh ./$(BUILD)/zak
 	@./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur
+	@tests/bench/key_cpu_bench.sh ./$(BUILD)/mur
 
 # A Debian package of both programs in $(BUILD), installable with apt.
 deb:

@@ -23,7 +23,7 @@ test_packages=(
   cups printer-driver-cups-pdf
   dpkg-dev man-db lintian
 )
-bench_packages=(nano libbenchmark-dev time)
+bench_packages=(nano mc libbenchmark-dev time)
 
 list=false
 if [ "${1:-}" = --list ]; then

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
+
+#include "kit/kit_hooks.h"
 
 namespace editor {
 
@@ -39,7 +43,9 @@ bool BufferArea::reserve(size_t total) {
     if (total > budget_) return false;
     if (total <= storageSize_) return true;
     size_t grown = std::min(budget_, std::max(total, storageSize_ + std::max(storageStep, storageSize_ / 2)));
-    auto fresh = std::make_unique<uint8_t[]>(grown);
+    // Not cleared: pages not yet written stay out of the program's resident memory.
+    std::unique_ptr<uint8_t[]> fresh(new (std::nothrow) uint8_t[grown]);
+    if (!fresh) return false;
     std::memcpy(fresh.get(), storage_.get(), used());
     storage_ = std::move(fresh);
     storageSize_ = grown;
@@ -82,6 +88,12 @@ void BufferArea::release(uint8_t** holder) {
         blocks_.erase(blocks_.begin() + i);
     }
     *holder = nullptr;
+}
+
+size_t editorProgramBufferBudget() {
+    const uint64_t available = kit::systemAvailableMemory();
+    return available > std::numeric_limits<size_t>::max() ? std::numeric_limits<size_t>::max()
+                                                          : static_cast<size_t>(available);
 }
 
 BufferArea& editorBufferArea() {

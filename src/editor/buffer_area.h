@@ -51,8 +51,9 @@ private:
 // The program's buffer area. zak sets its budget to 256 KB at start-up.
 BufferArea& editorBufferArea();
 
-// The budgets the two programs set aside.
+// The budgets the two programs set aside: zak 256 KB, mur the memory the system has
+// available when it starts.
 inline constexpr size_t notePadBufferBudget = 256 * 1024;
-inline constexpr size_t editorProgramBufferBudget = size_t{64} * 1024 * 1024;
+size_t editorProgramBufferBudget();
 
 }  // namespace editor

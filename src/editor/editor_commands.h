@@ -61,6 +61,10 @@ enum EditorRequest : uint16_t {
     // it), and a recovery file newer than the file that is being opened
     reqChangedOnDisk = 11,
     reqNewerRecovery = 12,
+    // and: a file larger than memory allows (argument: its name and size), and a paste into
+    // DOS text holding a character CP437 lacks (nothing was inserted)
+    reqFileTooLarge = 13,
+    reqCharacterMissing = 14,
 };
 
 enum EditorOption : uint16_t {
@@ -72,7 +76,7 @@ enum EditorOption : uint16_t {
     optBackupFiles = 0x0100,
 };
 
-// The largest text an editor holds.
+// The largest DOS text an editor holds.
 inline constexpr uint32_t maxTextLength = 0xFFF0;
 // Columns an editor can show and scroll to.
 inline constexpr int maxLineWidth = 256;

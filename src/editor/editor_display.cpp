@@ -1,10 +1,13 @@
 // Scrolling, batched screen updates, drawing and command states of the editor view.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
 #include "editor/position_indicator.h"
+#include "text/char_width.h"
+#include "text/utf8.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/scroll_bar.h"
@@ -13,7 +16,6 @@ namespace editor {
 
 namespace {
 
-constexpr uint8_t CR = 13;
 // Owner entries 6 (normal text) and 7 (selected text).
 constexpr std::array<uint8_t, 2> editorPalette{6, 7};
 
@@ -39,59 +41,59 @@ ui::Palette EditorView::getPalette() const { return editorPalette; }
 // ---- scrolling ----
 
 void EditorView::scrollTo(int x, int y) {
-    x = std::max(0, std::min(x, maxLineWidth - width()));
-    y = std::max(0, std::min(y, extent.y - height()));
-    if (x != scrollPos.x || y != scrollPos.y) {
-        scrollPos = {x, y};
+    x = std::max(0, std::min(x, lineWidthLimit() - width()));
+    y = std::max(0, std::min(y, extent_.y - height()));
+    if (x != scrollPos_.x || y != scrollPos_.y) {
+        scrollPos_ = {x, y};
         requestUpdate(ufView);
     }
 }
 
 void EditorView::keepCursorVisible(bool centre) {
     if (centre) {
-        scrollTo(cursorPos.x - width() + 1, cursorPos.y - height() / 2);
+        scrollTo(cursorPos_.x - width() + 1, cursorPos_.y - height() / 2);
         return;
     }
-    scrollTo(std::max(cursorPos.x - width() + 1, std::min(scrollPos.x, cursorPos.x)),
-             std::max(cursorPos.y - height() + 1, std::min(scrollPos.y, cursorPos.y)));
+    scrollTo(std::max(cursorPos_.x - width() + 1, std::min(scrollPos_.x, cursorPos_.x)),
+             std::max(cursorPos_.y - height() + 1, std::min(scrollPos_.y, cursorPos_.y)));
 }
 
 void EditorView::changeBounds(const ui::Rect& bounds) {
     setBounds(bounds);
-    scrollPos.x = std::max(0, std::min(scrollPos.x, maxLineWidth - width()));
-    scrollPos.y = std::max(0, std::min(scrollPos.y, extent.y - height()));
+    scrollPos_.x = std::max(0, std::min(scrollPos_.x, lineWidthLimit() - width()));
+    scrollPos_.y = std::max(0, std::min(scrollPos_.y, extent_.y - height()));
     requestUpdate(ufView);
 }
 
 // ---- batched updates ----
 
-void EditorView::lockUpdates() { ++lockDepth; }
+void EditorView::lockUpdates() { ++lockDepth_; }
 
 void EditorView::unlockUpdates() {
-    if (lockDepth == 0) return;
-    if (--lockDepth == 0) flushUpdates();
+    if (lockDepth_ == 0) return;
+    if (--lockDepth_ == 0) flushUpdates();
 }
 
 void EditorView::requestUpdate(uint8_t bits) {
-    pendingUpdates |= bits;
-    if (lockDepth == 0) flushUpdates();
+    pendingUpdates_ |= bits;
+    if (lockDepth_ == 0) flushUpdates();
 }
 
 void EditorView::updateBars() {
-    if (horizontalBar) horizontalBar->setParams(scrollPos.x, 0, maxLineWidth - width(), width() / 2, 1);
-    if (verticalBar) verticalBar->setParams(scrollPos.y, 0, extent.y - height(), height() - 1, 1);
-    if (indicator) indicator->setValue(cursorPos, modified);
+    if (horizontalBar_) horizontalBar_->setParams(scrollPos_.x, 0, lineWidthLimit() - width(), width() / 2, 1);
+    if (verticalBar_) verticalBar_->setParams(scrollPos_.y, 0, extent_.y - height(), height() - 1, 1);
+    if (indicator_) indicator_->setValue(cursorPos_, modified_);
 }
 
 void EditorView::flushUpdates() {
-    if (pendingUpdates == 0) return;
-    const uint8_t bits = pendingUpdates;
-    pendingUpdates = 0;
-    setCursor(cursorPos.x - scrollPos.x, cursorPos.y - scrollPos.y);
+    if (pendingUpdates_ == 0) return;
+    const uint8_t bits = pendingUpdates_;
+    pendingUpdates_ = 0;
+    setCursor(cursorPos_.x - scrollPos_.x, cursorPos_.y - scrollPos_.y);
     if (bits & ufView)
         drawView();
     else if (bits & ufLine)
-        drawLines(cursorPos.y - scrollPos.y, 1, lineStart(cursorOffset));
+        drawLines(cursorPos_.y - scrollPos_.y, 1, lineStart(cursorOffset()));
     updateBars();
     if (state() & ui::sfActive) updateCommandStates();
 }
@@ -99,43 +101,90 @@ void EditorView::flushUpdates() {
 // ---- drawing ----
 
 void EditorView::draw() {
-    if (topLine != scrollPos.y) {
-        topLineOffset = moveByLines(topLineOffset, scrollPos.y - topLine);
-        topLine = scrollPos.y;
+    if (topLine_ != scrollPos_.y) {
+        topLineOffset_ = moveByLines(topLineOffset_, scrollPos_.y - topLine_);
+        topLine_ = scrollPos_.y;
     }
-    drawLines(0, height(), topLineOffset);
+    drawLines(0, height(), topLineOffset_);
 }
 
-void EditorView::drawLines(int row, int count, uint32_t offset) {
-    if (!buffer || width() <= 0) return;
+void EditorView::drawLines(int row, int count, size_t offset) {
+    if (!buffer() || width() <= 0) return;
     const uint16_t colors = getColor(0x0201);
-    std::array<term::Cell, maxLineWidth> cells;
-    const int lineWidth = std::min(maxLineWidth, scrollPos.x + width());
+    std::vector<term::Cell> cells(static_cast<size_t>(width()));
+    // a DOS text shows no column from 256 on
+    const int shown = std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x));
     for (int r = row; r < row + count; ++r) {
-        renderLine(cells.data(), offset, lineWidth, colors);
-        writeBuf(0, r, std::min(width(), lineWidth - scrollPos.x), 1, cells.data() + scrollPos.x);
+        renderLine(cells.data(), offset, scrollPos_.x, shown, colors);
+        writeBuf(0, r, shown, 1, cells.data());
         // not past the last row: finding the next line walks the whole of a long line
         if (r + 1 < row + count) offset = nextLine(offset);
     }
 }
 
-void EditorView::renderLine(term::Cell* cells, uint32_t offset, int lineWidth, uint16_t colors) const {
+namespace {
+
+// A bad byte of UTF-8 text: the text's colours with a light red letter (yellow on red).
+uint8_t badByteColor(uint8_t color) {
+    const uint8_t background = color & 0xF0;
+    return static_cast<uint8_t>(background | ((background & 0x70) == 0x40 ? 0x0E : 0x0C));
+}
+
+// The cell of a character, or of one half of a wide one. A DOS byte and ASCII show as their
+// CP437 glyphs, control characters included.
+term::Cell cellFor(char32_t ch, bool dosByte, uint8_t color, term::CellPart part) {
+    if (dosByte || ch < 0x80) return term::cp437Cell(static_cast<uint8_t>(ch), color);
+    return term::Cell{unicode::displayable(ch), color, part};
+}
+
+// A combining mark rides on the cell before it; on a wide character, on its left half.
+void addMark(term::Cell* cells, long at, char32_t mark) {
+    if (at > 0 && cells[at].part == term::CellPart::WideRight) --at;
+    for (char32_t& m : cells[at].marks)
+        if (!m) {
+            m = mark;
+            return;
+        }
+}
+
+}  // namespace
+
+void EditorView::renderLine(term::Cell* cells, size_t offset, int firstColumn, int count, uint16_t colors) const {
     const auto normal = static_cast<uint8_t>(colors & 0xFF);
     const auto selected = static_cast<uint8_t>(colors >> 8);
+    const bool dos = convention() == TextConvention::dos;
+    const long last = long{firstColumn} + count;  // first column not shown
     uint8_t color = normal;
-    int column = 0;
-    for (uint32_t p = offset; p < textLength && column < lineWidth; ++p) {
-        color = (p >= selectionStart && p < selectionEnd) ? selected : normal;
-        const uint8_t ch = bufferChar(p);
-        if (ch == CR) break;
-        if (ch == '\t') {
-            do cells[column++] = term::Cell{' ', color};
-            while (column % 8 != 0 && column < maxLineWidth);
+    long column = 0;
+    // the cell of a column, or none when it is not shown
+    auto cellAt = [&](long c) -> term::Cell* {
+        return c >= firstColumn && c < last ? cells + (c - firstColumn) : nullptr;
+    };
+    for (size_t p = offset; p < textLength() && column < last;) {
+        color = (p >= selectionStart() && p < selectionEnd()) ? selected : normal;
+        const EditorText::Glyph g = text_.glyphAt(p, column);
+        if (g.lineEnd) break;
+        if (g.tab) {
+            for (int k = 0; k < g.columns; ++k)
+                if (term::Cell* c = cellAt(column + k)) *c = term::Cell{' ', color};
+        } else if (g.bad) {
+            if (term::Cell* c = cellAt(column)) *c = term::Cell{utf8::replacement, badByteColor(color)};
+        } else if (g.columns == 0) {
+            if (column > firstColumn && column <= last) addMark(cells, column - 1 - firstColumn, g.ch);
+        } else if (g.columns == 1) {
+            if (term::Cell* c = cellAt(column)) *c = cellFor(g.ch, dos, color, term::CellPart::Whole);
         } else {
-            cells[column++] = term::cp437Cell(ch, color);
+            // a wide character is shown whole or, cut by an edge, as blanks
+            const bool whole = column >= firstColumn && column + 2 <= last;
+            if (term::Cell* c = cellAt(column))
+                *c = whole ? cellFor(g.ch, dos, color, term::CellPart::WideLeft) : term::Cell{' ', color};
+            if (term::Cell* c = cellAt(column + 1))
+                *c = whole ? cellFor(g.ch, dos, color, term::CellPart::WideRight) : term::Cell{' ', color};
         }
+        column += g.columns;
+        p += g.length;
     }
-    for (; column < lineWidth; ++column) cells[column] = term::Cell{' ', color};
+    for (long c = std::max(column, long{firstColumn}); c < last; ++c) *cellAt(c) = term::Cell{' ', color};
 }
 
 // ---- command states ----
@@ -145,7 +194,7 @@ void EditorView::setCommandState(uint16_t command, bool enable) {
 }
 
 void EditorView::updateCommandStates() {
-    setCommandState(cmUndoEdit, undoDeleted != 0 || undoInserted != 0);
+    setCommandState(cmUndoEdit, undoDeleted() != 0 || undoInserted() != 0);
     if (!isClipboard()) {
         setCommandState(cmClipCut, hasSelection());
         setCommandState(cmClipCopy, hasSelection());
@@ -158,8 +207,8 @@ void EditorView::updateCommandStates() {
 }
 
 void EditorView::showHelpers(bool visible) {
-    for (ui::View* v : {static_cast<ui::View*>(horizontalBar), static_cast<ui::View*>(verticalBar),
-                        static_cast<ui::View*>(indicator)}) {
+    for (ui::View* v : {static_cast<ui::View*>(horizontalBar_), static_cast<ui::View*>(verticalBar_),
+                        static_cast<ui::View*>(indicator_)}) {
         if (!v) continue;
         if (visible)
             v->show();

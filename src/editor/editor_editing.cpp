@@ -5,13 +5,14 @@
 #include "editor/editor_date.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
+#include "text/cp437.h"
 
 namespace editor {
 
 bool EditorView::copyToClipboard() {
     if (!clipboardEditor || clipboardEditor == this) return false;
     const bool ok = clipboardEditor->insertFromEditor(*this);
-    blockSelecting = false;
+    blockSelecting_ = false;
     requestUpdate(ufState);
     return ok;
 }
@@ -25,58 +26,69 @@ void EditorView::pasteFromClipboard() {
 }
 
 void EditorView::undoLastEdit() {
-    if (undoDeleted == 0 && undoInserted == 0) return;
-    selectionStart = cursorOffset - undoInserted;
-    selectionEnd = cursorOffset;
-    const uint32_t n = undoDeleted;
-    undoDeleted = undoInserted = 0;
-    insertBlock(&buffer, cursorOffset + gapLength - n, n, false, true);
+    if (undoDeleted() == 0 && undoInserted() == 0) return;
+    blockSelecting_ = false;
+    // the undo copies the text's own bytes back: no growth, so it cannot fail
+    followChange(text_.undo());
 }
 
 void EditorView::breakLine() {
-    const uint32_t p = lineStart(cursorOffset);
-    uint32_t i = p;
-    while (i < cursorOffset && (bufferChar(i) == ' ' || bufferChar(i) == '\t')) ++i;
+    const size_t p = lineStart(cursorOffset());
+    size_t i = p;
+    while (i < cursorOffset() && (bufferChar(i) == ' ' || bufferChar(i) == '\t')) ++i;
     // Taken before the break: a selection replaced by it may have held these very bytes.
-    const std::string indentation(reinterpret_cast<const char*>(buffer) + p, i - p);
-    insertText("\r\n", false);
-    if (autoIndent) insertText(indentation, false);
+    const std::string indentation = text_.bytes(p, i);
+    insertText(text_.lineBreakBytes(), false);
+    if (autoIndent_) insertText(indentation, false);
 }
 
 void EditorView::toggleOverwrite() {
-    overwriteMode = !overwriteMode;
-    setState(ui::sfCursorIns, overwriteMode);
+    overwriteMode_ = !overwriteMode_;
+    setState(ui::sfCursorIns, overwriteMode_);
 }
 
 void EditorView::hideSelection() {
-    blockSelecting = false;
-    setSelection(cursorOffset, cursorOffset, false);
+    blockSelecting_ = false;
+    setSelection(cursorOffset(), cursorOffset(), false);
 }
 
 void EditorView::beginBlockSelection() {
     hideSelection();
-    blockSelecting = true;
+    blockSelecting_ = true;
 }
 
 void EditorView::insertDate() {
-    dateText = formatEditorDate(host::clock().now());
-    insertText(dateText, false);
+    dateText_ = formatEditorDate(host::clock().now());
+    insertText(dateText_, false);
 }
 
 void EditorView::insertWeekday() {
-    weekdayText = weekdayName(host::clock().now().weekday);
-    insertText(weekdayText, false);
+    weekdayText_ = weekdayName(host::clock().now().weekday);
+    insertText(weekdayText_, false);
+}
+
+bool EditorView::insertTyped(std::string_view bytes) {
+    const bool centre = !cursorOnScreen();
+    lockUpdates();
+    if (overwriteMode_ && !hasSelection() && cursorOffset() != lineEnd(cursorOffset()))
+        text_.extendSelectionTo(nextChar(cursorOffset()));
+    const bool ok = insertText(bytes, false);
+    keepCursorVisible(centre);
+    unlockUpdates();
+    return ok;
 }
 
 void EditorView::typeCharacter(uint8_t ch) {
-    const bool centre = !cursorOnScreen();
-    lockUpdates();
-    if (overwriteMode && !hasSelection() && cursorOffset != lineEnd(cursorOffset))
-        selectionEnd = nextChar(cursorOffset);
-    const char c = static_cast<char>(ch);
-    insertText(std::string_view(&c, 1), false);
-    keepCursorVisible(centre);
-    unlockUpdates();
+    if (convention() == TextConvention::dos || ch < 0x80) {
+        const char c = static_cast<char>(ch);
+        insertTyped(std::string_view(&c, 1));
+        return;
+    }
+    typeUnicode(cp437::toUnicode(ch));
+}
+
+void EditorView::typeUnicode(char32_t ch) {
+    if (auto bytes = text_.charBytes(ch)) insertTyped(*bytes);
 }
 
 }  // namespace editor

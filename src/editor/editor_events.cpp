@@ -1,4 +1,6 @@
 // Keys, mouse, commands and scroll-bar news reaching the editor view.
+#include <algorithm>
+
 #include "editor/editor_host.h"
 #include "editor/editor_key_maps.h"
 #include "editor/editor_view.h"
@@ -28,18 +30,18 @@ void EditorView::translateKey(ui::Event& event) {
         key.keyCode = static_cast<uint16_t>(key.scanCode << 8);
     }
     uint8_t ch = key.charCode;
-    if (keyPrefix != 0) {
+    if (keyPrefix_ != 0) {
         if (ch >= 1 && ch <= 26)
             ch = static_cast<uint8_t>(ch + 0x40);
         else if (ch >= 'a' && ch <= 'z')
             ch = static_cast<uint8_t>(ch - 0x20);
     }
     const uint16_t code = static_cast<uint16_t>((key.scanCode << 8) | ch);
-    const auto result = lookUpKey(keyMapFor(keyPrefix), code);
-    keyPrefix = 0;
+    const auto result = lookUpKey(keyMapFor(keyPrefix_), code);
+    keyPrefix_ = 0;
     if (!result) return;
     if (*result == switchToQuickKeys || *result == switchToBlockKeys) {
-        keyPrefix = *result == switchToQuickKeys ? 1 : 2;
+        keyPrefix_ = *result == switchToQuickKeys ? 1 : 2;
         clearEvent(event);
         return;
     }
@@ -50,7 +52,7 @@ void EditorView::translateKey(ui::Event& event) {
 }
 
 bool EditorView::performCommand(uint16_t command, uint8_t mode) {
-    const uint32_t cur = cursorOffset;
+    const size_t cur = cursorOffset();
     switch (command) {
     case cmClipCut: cutToClipboard(); break;
     case cmClipCopy: copyToClipboard(); break;
@@ -68,7 +70,7 @@ bool EditorView::performCommand(uint16_t command, uint8_t mode) {
     case cmMovePageUp: placeCursor(moveByLines(cur, -(height() - 1)), mode); break;
     case cmMovePageDown: placeCursor(moveByLines(cur, height() - 1), mode); break;
     case cmMoveTextStart: placeCursor(0, mode); break;
-    case cmMoveTextEnd: placeCursor(textLength, mode); break;
+    case cmMoveTextEnd: placeCursor(textLength(), mode); break;
     case cmBreakLine: breakLine(); break;
     case cmDeleteBack: deleteRange(prevChar(cur), cur, true); break;
     case cmDeleteForward: deleteRange(cur, nextChar(cur), true); break;
@@ -79,7 +81,7 @@ bool EditorView::performCommand(uint16_t command, uint8_t mode) {
     case cmToggleInsert: toggleOverwrite(); break;
     case cmBeginSelection: beginBlockSelection(); break;
     case cmHideSelection: hideSelection(); break;
-    case cmToggleAutoIndent: autoIndent = !autoIndent; break;
+    case cmToggleAutoIndent: autoIndent_ = !autoIndent_; break;
     case cmInsertDate: insertDate(); break;
     case cmInsertWeekday: insertWeekday(); break;
     default: return false;
@@ -102,7 +104,7 @@ void EditorView::trackMouse(ui::Event& event, uint8_t mode) {
                 dy = -1;
             else if (local.y >= height())
                 dy = 1;
-            if (dx != 0 || dy != 0) scrollTo(scrollPos.x + dx, scrollPos.y + dy);
+            if (dx != 0 || dy != 0) scrollTo(scrollPos_.x + dx, scrollPos_.y + dy);
         }
         placeCursor(offsetAtPoint(event.mouse.where), mode);
         mode |= pmExtend;
@@ -110,12 +112,20 @@ void EditorView::trackMouse(ui::Event& event, uint8_t mode) {
     } while (mouseEvent(event, ui::evMouseMove | ui::evMouseAuto));
 }
 
+size_t EditorView::offsetAtPoint(ui::Point mouse) const {
+    ui::Point local = makeLocal(mouse);
+    local.x = std::clamp(local.x, 0, std::max(0, width() - 1));
+    local.y = std::clamp(local.y, 0, std::max(0, height() - 1));
+    const size_t start = moveByLines(topLineOffset_, local.y + scrollPos_.y - topLine_);
+    return offsetAtColumn(start, local.x + scrollPos_.x);
+}
+
 void EditorView::handleEvent(ui::Event& event) {
     ui::View::handleEvent(event);
     translateKey(event);
     const bool centre = !cursorOnScreen();
     const bool extend =
-        blockSelecting || ((event.what & (ui::evKeyDown | ui::evCommand | ui::evMouseDown)) && shiftHeld(event));
+        blockSelecting_ || ((event.what & (ui::evKeyDown | ui::evCommand | ui::evMouseDown)) && shiftHeld(event));
     uint8_t mode = extend ? pmExtend : 0;
 
     switch (event.what) {
@@ -123,13 +133,20 @@ void EditorView::handleEvent(ui::Event& event) {
     case ui::evMouseWheel:
         // The view moves, the cursor stays where it is in the text.
         lockUpdates();
-        scrollTo(scrollPos.x, scrollPos.y + event.mouse.wheel * ui::wheelLines);
+        scrollTo(scrollPos_.x, scrollPos_.y + event.mouse.wheel * ui::wheelLines);
         unlockUpdates();
         break;
     case ui::evKeyDown: {
-        const uint8_t ch = event.keyDown.charCode;
-        if (ch != '\t' && ch < 32) return;
-        typeCharacter(ch);
+        const ui::KeyDownEvent& key = event.keyDown;
+        const uint8_t ch = key.charCode;
+        // a character CP437 lacks comes without a character code: a UTF-8 text takes it, a
+        // DOS text none
+        const bool beyondCp437 = ch == 0 && key.unicode >= 0x20;
+        if (ch != '\t' && ch < 32 && !beyondCp437) return;
+        if (convention() == TextConvention::utf8 && key.unicode >= 0x20 && key.unicode != 0x7F)
+            typeUnicode(key.unicode);
+        else if (!beyondCp437)
+            typeCharacter(ch);
         break;
     }
     case ui::evCommand: {
@@ -152,8 +169,8 @@ void EditorView::handleEvent(ui::Event& event) {
     case ui::evBroadcast: {
         if (event.message.command != ui::cmScrollBarChanged) return;
         auto* bar = static_cast<ui::ScrollBar*>(event.message.info.view());
-        if (!bar || (bar != horizontalBar && bar != verticalBar)) return;
-        int& position = bar == horizontalBar ? scrollPos.x : scrollPos.y;
+        if (!bar || (bar != horizontalBar_ && bar != verticalBar_)) return;
+        int& position = bar == horizontalBar_ ? scrollPos_.x : scrollPos_.y;
         if (bar->value() != position) {
             position = bar->value();
             requestUpdate(ufView);

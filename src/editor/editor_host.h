@@ -27,6 +27,12 @@ struct ReplaceRequestData {
     uint16_t options = 0;
 };
 
+// The name and size of a file too large to be edited.
+struct FileTooLarge {
+    std::string fileName;
+    unsigned long long size = 0;
+};
+
 // A file that could not be read, written or made, and why.
 struct FileProblem {
     std::string* fileName = nullptr;
@@ -34,10 +40,11 @@ struct FileProblem {
 };
 
 // What goes with a request: nothing, a file name (read and written by reqSaveAs), a file
-// problem (the read, write and create errors), one of the two search records, or the
-// cursor's place on the screen (reqReplacePrompt).
-using EditorRequestArgument =
-    std::variant<std::monostate, std::string*, FileProblem, FindRequestData*, ReplaceRequestData*, ui::Point>;
+// problem (the read, write and create errors), one of the two search records, the
+// cursor's place on the screen (reqReplacePrompt), or the name and size of a file too large
+// (reqFileTooLarge).
+using EditorRequestArgument = std::variant<std::monostate, std::string*, FileProblem, FindRequestData*,
+                                           ReplaceRequestData*, ui::Point, FileTooLarge*>;
 
 // The file name of a request that carries one, directly or in a file problem; empty else.
 std::string requestFileName(const EditorRequestArgument& argument);

@@ -1,33 +1,28 @@
-// The text model: the gap buffer, the selection and the one primitive that changes text.
+// The view's side of the text model: the block it asks for, the selection and cursor it
+// follows, and every text change told to the screen.
 #include "editor/editor_view.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
 
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 
 namespace editor {
 
-namespace {
-constexpr uint8_t CR = 13;
-}  // namespace
-
 EditorView::EditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar, PositionIndicator* ind,
-                       uint32_t initialCapacity)
-    : ui::View(bounds), horizontalBar(hBar), verticalBar(vBar), indicator(ind) {
+                       size_t initialCapacity)
+    : ui::View(bounds), horizontalBar_(hBar), verticalBar_(vBar), indicator_(ind), text_(*this, TextConvention::dos) {
     growMode = ui::gfGrowHiX | ui::gfGrowHiY;
     setOptions(ui::ofSelectable, true);
     eventMask = ui::evMouseDown | ui::evMouseWheel | ui::evKeyDown | ui::evCommand | ui::evBroadcast;
     setInitialState(ui::sfCursorVis);
-    capacity = initialCapacity;
+    initialCapacity_ = initialCapacity;
     allocateBuffer();
-    if (buffer) {
-        isValid = true;
-    } else {
+    if (text_.hasBuffer())
+        isValid_ = true;
+    else
         askEditorDialog(reqOutOfMemory);
-        capacity = 0;
-    }
     resetText(0);
 }
 
@@ -35,99 +30,67 @@ EditorView::~EditorView() { releaseBuffer(); }
 
 // ---- buffer ----
 
-void EditorView::allocateBuffer() {
-    BufferArea& area = editorBufferArea();
-    if (!area.allocate(&buffer)) return;
-    if (!area.resize(&buffer, capacity)) area.release(&buffer);
-}
+void EditorView::allocateBuffer() { text_.allocate(initialCapacity_); }
 
-void EditorView::releaseBuffer() {
-    if (buffer) editorBufferArea().release(&buffer);
-}
+void EditorView::releaseBuffer() { text_.release(); }
 
-bool EditorView::resizeBuffer(uint32_t newCapacity) { return newCapacity <= capacity; }
+bool EditorView::resizeBuffer(size_t newCapacity) { return newCapacity <= text_.capacity(); }
 
-bool EditorView::changeCapacity(uint32_t n) {
-    if (n == capacity) return true;
-    if (!buffer) return false;
-    BufferArea& area = editorBufferArea();
-    if (n > capacity && !area.resize(&buffer, n)) return false;
-    const uint32_t tail = textLength - cursorOffset + undoDeleted;
-    std::memmove(buffer + n - tail, buffer + capacity - tail, tail);
-    if (n < capacity) area.resize(&buffer, n);
-    capacity = n;
-    gapLength = n - textLength;
-    return true;
+void EditorView::setLimits(TextLimits limits) {
+    limits_ = limits;
+    extent_.x = maxLineWidth;
 }
 
 // ---- text model ----
 
-std::string EditorView::text() const {
-    std::string s;
-    s.reserve(textLength);
-    if (!buffer) return s;
-    s.append(reinterpret_cast<const char*>(buffer), cursorOffset);
-    s.append(reinterpret_cast<const char*>(buffer + cursorOffset + gapLength), textLength - cursorOffset);
-    return s;
-}
-
-uint32_t EditorView::countLineBreaks(uint32_t physicalStart, uint32_t length) const {
-    if (length == 0) return 0;
-    return static_cast<uint32_t>(std::count(buffer + physicalStart, buffer + physicalStart + length, CR));
-}
-
 bool EditorView::isClipboard() const { return clipboardEditor == this; }
 
-bool EditorView::cursorOnScreen() const { return cursorPos.y >= scrollPos.y && cursorPos.y < scrollPos.y + height(); }
+bool EditorView::cursorOnScreen() const {
+    return cursorPos_.y >= scrollPos_.y && cursorPos_.y < scrollPos_.y + height();
+}
 
-void EditorView::resetText(uint32_t length) {
-    textLength = length;
-    gapLength = capacity - length;
-    selectionStart = selectionEnd = cursorOffset = 0;
-    cursorPos = scrollPos = {0, 0};
-    topLine = 0;
-    topLineOffset = 0;
-    undoDeleted = undoInserted = 0;
-    extent = {maxLineWidth, static_cast<int>(countLineBreaks(gapLength, length)) + 1};
-    modified = false;
+int EditorView::columnOf(size_t s, size_t p) const {
+    const long column = text_.columnOf(s, p);
+    return static_cast<int>(std::min<long>(column, std::numeric_limits<int>::max()));
+}
+
+int EditorView::lineWidthLimit() const { return extent_.x; }
+
+void EditorView::followCursor() {
+    const size_t at = text_.cursor();
+    cursorPos_.y = static_cast<int>(text_.cursorLine());
+    topLine_ = cursorPos_.y;
+    topLineOffset_ = lineStart(at);
+    cursorPos_.x = columnOf(topLineOffset_, at);
+    // a line of any length can be scrolled to as far as the cursor has been
+    if (limits_ == TextLimits::memory && cursorPos_.x + 1 > extent_.x) extent_.x = cursorPos_.x + 1;
+}
+
+void EditorView::resetText(size_t length) {
+    text_.reset(length);
+    cursorPos_ = scrollPos_ = {0, 0};
+    topLine_ = 0;
+    topLineOffset_ = 0;
+    extent_ = {maxLineWidth, static_cast<int>(text_.lineBreaks()) + 1};
+    modified_ = false;
     requestUpdate(ufView);
 }
 
-void EditorView::moveGapTo(uint32_t p) {
-    if (p > cursorOffset) {
-        const uint32_t n = p - cursorOffset;
-        cursorPos.y += static_cast<int>(countLineBreaks(cursorOffset + gapLength, n));
-        std::memmove(buffer + cursorOffset, buffer + cursorOffset + gapLength, n);
-    } else {
-        const uint32_t n = cursorOffset - p;
-        cursorPos.y -= static_cast<int>(countLineBreaks(p, n));
-        std::memmove(buffer + p + gapLength, buffer + p, n);
-    }
-    cursorOffset = p;
-    topLine = cursorPos.y;
-    topLineOffset = lineStart(p);
-    cursorPos.x = columnOf(topLineOffset, p);
-    // the text deleted at the old place no longer belongs to any edit
-    undoDeleted = undoInserted = 0;
-    resizeBuffer(textLength);
-}
-
-void EditorView::setSelection(uint32_t start, uint32_t end, bool cursorAtStart) {
-    end = std::min(end, textLength);
+void EditorView::setSelection(size_t start, size_t end, bool cursorAtStart) {
+    end = std::min(end, textLength());
     start = std::min(start, end);
-    const uint32_t p = cursorAtStart ? start : end;
     uint8_t bits = ufState;
-    const bool bothEmpty = selectionStart == selectionEnd && start == end;
-    if ((start != selectionStart || end != selectionEnd) && !bothEmpty) bits = ufView;
-    if (p != cursorOffset) moveGapTo(p);
-    selectionStart = start;
-    selectionEnd = end;
+    const bool bothEmpty = !hasSelection() && start == end;
+    if ((start != selectionStart() || end != selectionEnd()) && !bothEmpty) bits = ufView;
+    const size_t before = text_.cursor();
+    text_.setSelection(start, end, cursorAtStart);
+    if (text_.cursor() != before) followCursor();
     requestUpdate(bits);
 }
 
-void EditorView::placeCursor(uint32_t p, uint8_t mode) {
-    uint32_t anchor = p;
-    if (mode & pmExtend) anchor = cursorOffset == selectionStart ? selectionEnd : selectionStart;
+void EditorView::placeCursor(size_t p, uint8_t mode) {
+    size_t anchor = p;
+    if (mode & pmExtend) anchor = cursorOffset() == selectionStart() ? selectionEnd() : selectionStart();
     if (p < anchor) {
         if (mode & pmWholeLines) {
             p = prevLine(nextLine(p));
@@ -143,96 +106,66 @@ void EditorView::placeCursor(uint32_t p, uint8_t mode) {
     }
 }
 
-bool EditorView::insertBlock(uint8_t* const* holder, uint32_t sourceOffset, uint32_t length, bool allowUndo,
+bool EditorView::insertBlock(const uint8_t* const* holder, size_t sourceOffset, size_t length, bool allowUndo,
                              bool selectInserted) {
-    blockSelecting = false;
-    const uint32_t selLen = selectionEnd - selectionStart;
-    if (selLen == 0 && length == 0) return true;
-    const bool cursorAtEnd = cursorOffset == selectionEnd && selLen > 0;
-
-    uint32_t keep = 0;
-    if (allowUndo) {
-        if (!cursorAtEnd)
-            keep = selLen;
-        else
-            keep = selLen > undoInserted ? selLen - undoInserted : 0;
+    blockSelecting_ = false;
+    if (!hasSelection() && length == 0) return true;
+    const TextChange change = text_.replaceSelection(holder, sourceOffset, length, allowUndo, selectInserted);
+    if (!change.done) {
+        askEditorDialog(reqOutOfMemory);
+        return false;
     }
-
-    const uint64_t newSize = uint64_t{textLength} + undoDeleted - selLen + keep + length;
-    // Only real growth resizes here: a shrink at this point would move the tail away from
-    // the undo bytes an undo is about to copy back.
-    if (newSize > capacity) {
-        if (newSize > maxTextLength || !resizeBuffer(static_cast<uint32_t>(newSize))) {
-            askEditorDialog(reqOutOfMemory);
-            return false;
-        }
-    }
-
-    const uint32_t selLines =
-        cursorAtEnd ? countLineBreaks(selectionStart, selLen) : countLineBreaks(cursorOffset + gapLength, selLen);
-    if (cursorAtEnd) {
-        if (allowUndo) {
-            std::memmove(buffer + cursorOffset + gapLength - undoDeleted - keep, buffer + selectionStart, keep);
-            undoInserted -= selLen - keep;
-        }
-        cursorOffset = selectionStart;
-        cursorPos.y -= static_cast<int>(selLines);
-    }
-    if (scrollPos.y > cursorPos.y) scrollPos.y = std::max(cursorPos.y, scrollPos.y - static_cast<int>(selLines));
-
-    uint32_t lines = 0;
-    if (length > 0) {
-        std::memmove(buffer + cursorOffset, *holder + sourceOffset, length);
-        lines = countLineBreaks(cursorOffset, length);
-    }
-    cursorOffset += length;
-    // the length first: finding the line start reads the bytes behind the gap
-    textLength = textLength + length - selLen;
-    gapLength = capacity - textLength;
-    cursorPos.y += static_cast<int>(lines);
-    topLine = cursorPos.y;
-    topLineOffset = lineStart(cursorOffset);
-    cursorPos.x = columnOf(topLineOffset, cursorOffset);
-    if (!selectInserted)
-        selectionStart = cursorOffset;
-    else
-        selectionStart = cursorOffset - length;
-    selectionEnd = cursorOffset;
-
-    if (allowUndo) {
-        undoDeleted += keep;
-        undoInserted += length;
-    }
-    extent.y += static_cast<int>(lines) - static_cast<int>(selLines);
-    scrollPos.y = std::max(0, std::min(scrollPos.y, extent.y - height()));
-    if (!isClipboard()) modified = true;
-    resizeBuffer(textLength + undoDeleted);
-    requestUpdate(selLines == 0 && lines == 0 ? ufLine : ufView);
+    followChange(change);
     return true;
 }
 
+void EditorView::followChange(const TextChange& change) {
+    const auto removed = static_cast<int>(change.removedLines);
+    const auto inserted = static_cast<int>(change.insertedLines);
+    // the line the replaced selection began on
+    const int startLine = static_cast<int>(text_.cursorLine()) - inserted;
+    if (scrollPos_.y > startLine) scrollPos_.y = std::max(startLine, scrollPos_.y - removed);
+    followCursor();
+    extent_.y = static_cast<int>(text_.lineBreaks()) + 1;
+    scrollPos_.y = std::max(0, std::min(scrollPos_.y, extent_.y - height()));
+    if (!isClipboard()) modified_ = true;
+    requestUpdate(removed == 0 && inserted == 0 ? ufLine : ufView);
+}
+
 bool EditorView::insertText(std::string_view bytes, bool selectInserted) {
-    uint8_t* source = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data()));
-    return insertBlock(&source, 0, static_cast<uint32_t>(bytes.size()), undoEnabled, selectInserted);
+    const auto* source = reinterpret_cast<const uint8_t*>(bytes.data());
+    return insertBlock(&source, 0, bytes.size(), undoEnabled_, selectInserted);
 }
 
 bool EditorView::insertFromEditor(EditorView& source) {
-    return insertBlock(&source.buffer, source.physicalOffset(source.selectionStart),
-                       source.selectionEnd - source.selectionStart, undoEnabled, isClipboard());
+    const EditorText& from = source.text_;
+    if (from.convention() == text_.convention())
+        return insertBlock(from.holder(), from.physicalOffset(from.selectionStart()),
+                           from.selectionEnd() - from.selectionStart(), undoEnabled_, isClipboard());
+    // Characters cross between the conventions; a DOS text takes none that CP437 lacks.
+    const auto converted =
+        convertText(from.bytes(from.selectionStart(), from.selectionEnd()), from.convention(), text_);
+    if (!converted) {
+        blockSelecting_ = false;
+        askEditorDialog(reqCharacterMissing);
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(converted->data());
+    return insertBlock(&bytes, 0, converted->size(), undoEnabled_, isClipboard());
 }
 
 void EditorView::deleteSelection() { insertText({}, false); }
 
-void EditorView::deleteRange(uint32_t start, uint32_t end, bool selectionFirst) {
+void EditorView::deleteRange(size_t start, size_t end, bool selectionFirst) {
     if (selectionFirst && hasSelection()) {
         deleteSelection();
         return;
     }
     // An edit can join a CR and an LF around the cursor; the line start then lies after
     // the cursor, and only what lies on each side of it is deleted.
-    setSelection(cursorOffset, std::max(end, cursorOffset), true);
+    setSelection(cursorOffset(), std::max(end, cursorOffset()), true);
     deleteSelection();
-    setSelection(std::min(start, cursorOffset), cursorOffset, false);
+    setSelection(std::min(start, cursorOffset()), cursorOffset(), false);
     deleteSelection();
 }
 

@@ -27,7 +27,8 @@ EditorWindow::EditorWindow(const ui::Rect& bounds, const std::string& fileName, 
     auto& hBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(18, h - 1, w - 2, h))));
     auto& vBar = insert(hiddenPart(std::make_unique<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h - 1))));
     auto& ind = insert(hiddenPart(std::make_unique<PositionIndicator>(ui::Rect(2, h - 1, 16, h))));
-    editor = &insert(std::make_unique<FileEditorView>(getExtent().grow(-1, -1), &hBar, &vBar, &ind, fileName));
+    editor = &insert(
+        std::make_unique<FileEditorView>(getExtent().grow(-1, -1), &hBar, &vBar, &ind, fileName, TextLimits::memory));
 }
 
 void EditorWindow::close() {

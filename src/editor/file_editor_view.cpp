@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
 #include "editor/recoverable_text.h"
@@ -29,13 +30,16 @@ uint32_t fileEditorCapacity(uint32_t bytes) {
 }
 
 FileEditorView::FileEditorView(const ui::Rect& bounds, ui::ScrollBar* hBar, ui::ScrollBar* vBar, PositionIndicator* ind,
-                               const std::string& name)
+                               const std::string& name, TextLimits textLimits)
     : EditorView(bounds, hBar, vBar, ind, 0) {
+    setLimits(textLimits);
+    // a new text of a window is UTF-8 text
+    if (textLimits == TextLimits::memory) setConvention(TextConvention::utf8);
     addRecoverable(*this);
     if (name.empty()) return;
     fileName = fullPathOf(name);
     nameChanged();
-    if (isValid) isValid = loadFile();
+    if (isValid()) setValid(loadFile());
 }
 
 FileEditorView::~FileEditorView() { removeRecoverable(*this); }
@@ -53,33 +57,61 @@ bool FileEditorView::mayWriteOver() {
     return askEditorDialog(reqChangedOnDisk, &fileName) == ui::cmYes;
 }
 
-bool FileEditorView::resizeBuffer(uint32_t n) {
-    if (n > maxTextLength) return false;
-    return changeCapacity(fileEditorCapacity(n));
+bool FileEditorView::resizeBuffer(size_t n) {
+    if (limits() == TextLimits::dos) {
+        if (n > maxTextLength) return false;
+        return changeCapacity(fileEditorCapacity(static_cast<uint32_t>(n)));
+    }
+    return changeCapacity((n + capacityStep - 1) / capacityStep * capacityStep);
+}
+
+namespace {
+
+// What the buffer area still has room for.
+size_t roomInBufferArea() {
+    const BufferArea& area = editorBufferArea();
+    return area.budget() > area.used() ? area.budget() - area.used() : 0;
+}
+
+}  // namespace
+
+LoadedText FileEditorView::readFile() const {
+    if (limits() == TextLimits::dos) return loadText(fileName, maxTextLength);
+    return loadLinuxText(fileName, roomInBufferArea());
+}
+
+void FileEditorView::refuseTooLarge(unsigned long long size) {
+    if (limits() == TextLimits::dos) {
+        askEditorDialog(reqOutOfMemory);
+        return;
+    }
+    FileTooLarge refused{fileName, size};
+    askEditorDialog(reqFileTooLarge, &refused);
 }
 
 bool FileEditorView::loadFile() {
     resetText(0);
-    LoadedText file = loadText(fileName, maxTextLength);
-    const auto length = static_cast<uint32_t>(file.text.size());
+    LoadedText file = readFile();
+    const size_t length = file.text.size();
     bool loaded = false;
     switch (file.outcome) {
     case TextLoad::newFile: loaded = true; break;
     case TextLoad::readError:
         askEditorDialog(reqReadError, FileProblem{&fileName, host::whyUnreadable(hostFileName_)});
         break;
-    case TextLoad::tooLarge: askEditorDialog(reqOutOfMemory); break;
+    case TextLoad::tooLarge: refuseTooLarge(file.fileSize); break;
     case TextLoad::loaded:
         if (!resizeBuffer(length)) {
-            askEditorDialog(reqOutOfMemory);
+            refuseTooLarge(file.fileSize);
             break;
         }
         // The text lies at the end of the block: the cursor at 0 with the gap in front.
-        std::memcpy(buffer + capacity - length, file.text.data(), length);
+        std::memcpy(loadArea(length), file.text.data(), length);
         fileFormat = file.format;
         loaded = true;
         break;
     }
+    if (limits() == TextLimits::memory) setConvention(file.convention);
     resetText(loaded ? length : 0);
     diskIdentity_ = host::identityOf(hostFileName_);
     if (loaded && !hostFileName_.empty()) {
@@ -101,7 +133,7 @@ bool FileEditorView::writeFile() {
     case SaveOutcome::saved: break;
     }
     diskIdentity_ = host::identityOf(hostFileName_);
-    modified = false;
+    setModified(false);
     requestUpdate(ufState);
     return true;
 }
@@ -125,12 +157,12 @@ bool FileEditorView::saveAs() {
 }
 
 bool FileEditorView::canClose(uint16_t command) {
-    if (command == ui::cmValid) return isValid;
-    if (!modified) return true;
+    if (command == ui::cmValid) return isValid();
+    if (!modified()) return true;
     const EditorRequest question = fileName.empty() ? reqSaveUntitled : reqSaveModified;
     switch (askEditorDialog(question, &fileName)) {
     case ui::cmYes: return save();
-    case ui::cmNo: modified = false; return true;
+    case ui::cmNo: setModified(false); return true;
     case ui::cmCancel: return false;
     default: return true;
     }

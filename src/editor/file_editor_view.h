@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_view.h"
+#include "editor/text_file.h"
 #include "editor/text_file_format.h"
 #include "host/durable_file.h"
 
@@ -18,8 +19,10 @@ uint32_t fileEditorCapacity(uint32_t bytes);
 class FileEditorView : public EditorView {
 public:
     // An empty name gives an untitled text; any other is expanded to a full path and read.
+    // With the DOS limits the text is DOS text (the note pads); limited by memory it is UTF-8
+    // text or DOS text by what the file holds (mur's windows).
     FileEditorView(const ui::Rect& bounds, ui::ScrollBar* horizontalBar, ui::ScrollBar* verticalBar,
-                   PositionIndicator* indicator, const std::string& name);
+                   PositionIndicator* indicator, const std::string& name, TextLimits limits = TextLimits::dos);
     ~FileEditorView() override;
 
     bool loadFile();
@@ -32,17 +35,19 @@ public:
 
     bool valid(uint16_t command) override { return canClose(command); }
     void handleEvent(ui::Event& event) override;
-    bool resizeBuffer(uint32_t newCapacity) override;
+    bool resizeBuffer(size_t newCapacity) override;
     void updateCommandStates() override;
 
     // The host path of fileName, kept for the recovery files written at a signal.
     const std::string& hostFileName() const { return hostFileName_; }
 
     std::string fileName;  // full path; empty for an untitled text
-    // Line ends and letters of the file on disk, kept for writing it back.
+    // Line ends and letters of the file on disk, kept for writing a DOS text back.
     TextFileFormat fileFormat;
 
 private:
+    LoadedText readFile() const;
+    void refuseTooLarge(unsigned long long size);
     void nameChanged();
     // Whether the file on disk is still what was loaded or last saved, or the user says to
     // save over it anyway.

@@ -17,6 +17,7 @@ enum class LoadOutcome {
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::missing;
     std::string bytes;
+    unsigned long long size = 0;  // the file's size, also when it was too large
 };
 
 // fileName in any form the host accepts (drive form or host path).

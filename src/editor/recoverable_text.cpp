@@ -11,7 +11,7 @@ const FileEditorView& viewOf(const void* text) { return *static_cast<const FileE
 
 bool changed(const void* text) {
     const FileEditorView& v = viewOf(text);
-    return v.modified && !v.isClipboard();
+    return v.modified() && !v.isClipboard();
 }
 
 const char* hostPathOf(const void* text) { return viewOf(text).hostFileName().c_str(); }
@@ -36,8 +36,9 @@ void writeBytes(const void* text, host::RawFileSink& sink) {
             sink.put(&byte, 1);
         }
     };
-    for (uint32_t i = 0; i < v.cursorOffset; ++i) take(v.buffer[i]);
-    for (uint32_t i = v.cursorOffset + v.gapLength; i < v.textLength + v.gapLength; ++i) take(v.buffer[i]);
+    const TextSpans spans = v.editorText().spans();
+    for (size_t i = 0; i < spans.beforeLength; ++i) take(spans.before[i]);
+    for (size_t i = 0; i < spans.afterLength; ++i) take(spans.after[i]);
     if (pendingCr) sink.put("\r", 1);
 }
 

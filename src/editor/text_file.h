@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_text.h"
 #include "editor/file_saving.h"
 #include "editor/text_file_format.h"
 
@@ -21,10 +22,16 @@ struct LoadedText {
     TextLoad outcome = TextLoad::newFile;
     std::string text;
     TextFileFormat format;
+    TextConvention convention = TextConvention::dos;
+    unsigned long long fileSize = 0;  // also of a file too large
 };
 
 // maxTextLength counts the editor's bytes, after line ends and letters were converted.
 LoadedText loadText(const std::string& fileName, std::size_t maxTextLength);
+
+// A Linux file for one of mur's windows: valid UTF-8 (pure ASCII included) is UTF-8 text of
+// the file's bytes unchanged; anything else DOS text as above; a new file UTF-8 text.
+LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes);
 
 SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
 

@@ -55,7 +55,7 @@ EditorApplication::EditorApplication(term::TerminalDevice& terminal)
     : ui::Application(terminal),
       screenMode_(shell::modeColour80),
       previousBufferBudget_(editor::editorBufferArea().budget()) {
-    editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget);
+    editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget());
 }
 
 EditorApplication::~EditorApplication() {
@@ -76,7 +76,7 @@ void EditorApplication::build() {
     clipboardWindow_ = openEditor("", false);
     if (clipboardWindow_) {
         clipboardEditor = clipboardWindow_->editor;
-        clipboardEditor->undoEnabled = false;
+        clipboardEditor->setUndoEnabled(false);
     }
     const ui::Rect r = getExtent();
     constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;

@@ -24,7 +24,7 @@ using namespace cp437::literals;
 
 using namespace editor;
 
-constexpr std::array<RequestBox, 10> requestBoxes{{
+constexpr std::array<RequestBox, 12> requestBoxes{{
     {reqOutOfMemory, "Nicht genug Speicher zum Arbeiten.", mfErrorOK},
     {reqReadError, "Fehler beim Lesen von %s.", mfErrorOK},
     {reqWriteError, "Fehler beim Schreiben von %s.", mfErrorOK},
@@ -36,16 +36,30 @@ constexpr std::array<RequestBox, 10> requestBoxes{{
     {reqChangedOnDisk, "%s wurde seit dem Laden von einem anderen Programm verändert. Trotzdem sichern?"_cp,
      mfWarning | mfYesButton | mfNoButton},
     {reqNewerRecovery, "Es gibt eine neuere Sicherung dieses Textes:\r%s"_cp, mfInformation | mfOKButton},
+    {reqFileTooLarge, "Die Datei %s ist mit %s Bytes zu groß für den freien Speicher."_cp, mfErrorOK},
+    {reqCharacterMissing, "Der Text enthält Zeichen, die es in einem DOS-Text nicht gibt. Nichts wurde eingefügt."_cp,
+     mfErrorOK},
 }};
 
 shell::FileAccess accessOf(EditorRequest request) {
     return request == reqReadError ? shell::FileAccess::reading : shell::FileAccess::writing;
 }
 
+// 70000 as "70.000".
+std::string groupedDigits(unsigned long long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
 std::vector<std::string> parametersOf(const EditorRequestArgument& argument) {
-    // File names are the host's; the box shows CP437, so a letter it lacks shows as '?' there.
-    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument))
-        return {cp437::fromUtf8(requestFileName(argument))};
+    if (std::get_if<std::string*>(&argument) || std::get_if<FileProblem>(&argument)) return {requestFileName(argument)};
+    if (auto* file = std::get_if<FileTooLarge*>(&argument); file && *file)
+        return {cp437::fromUtf8((*file)->fileName), groupedDigits((*file)->size)};
     return {};
 }
 
@@ -100,8 +114,13 @@ uint16_t editorRequestHandler(EditorRequest request, EditorRequestArgument argum
     }
     default: break;
     }
-    if (const RequestBox* box = requestBoxOf(request))
-        return messageBox(requestText(*box, request, argument), parametersOf(argument), box->options);
+    if (const RequestBox* box = requestBoxOf(request)) {
+        // A file's name is the host's: the box's CP437 text goes to UTF-8 to take it as it is.
+        const std::vector<std::string> parameters = parametersOf(argument);
+        if (parameters.empty()) return messageBox(requestText(*box, request, argument), {}, box->options);
+        return messageBox(cp437::toUtf8Text(requestText(*box, request, argument)), parameters,
+                          box->options | ui::mfUtf8Text);
+    }
     return ui::cmCancel;
 }
 

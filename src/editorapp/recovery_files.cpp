@@ -28,7 +28,7 @@ std::vector<ChangedText> changedTexts(ui::Desktop& desktop) {
     std::vector<ChangedText> texts;
     for (ui::View* v : desktop.children()) {
         auto* window = dynamic_cast<editor::EditorWindow*>(v);
-        if (!window || !window->editor || window->editor->isClipboard() || !window->editor->modified) continue;
+        if (!window || !window->editor || window->editor->isClipboard() || !window->editor->modified()) continue;
         const editor::FileEditorView& e = *window->editor;
         ChangedText t;
         if (!e.fileName.empty()) t.hostPath = host::hostPath(e.fileName, host::NameForm::host).value_or(e.fileName);

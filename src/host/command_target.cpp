@@ -1,16 +1,14 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "host/child_process.h"
 #include "host/output_tail.h"
 #include "host/port_targets.h"
 #include "host/write_signals.h"
-
-extern char** environ;
 
 namespace host {
 namespace {
@@ -40,35 +38,17 @@ public:
             return why;
         }
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-        // The command's chatter ("request id is ...") would land on the full-screen terminal.
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-        // Ignored signals survive exec: the command gets the usual ones back.
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        sigaddset(&defaults, SIGXFSZ);
-        posix_spawnattr_setsigdefault(&attr, &defaults);
-        // A group of its own, so that giving up ends the whole pipeline ("|escp2pdf | lp"),
-        // not only the shell that started it.
-        posix_spawnattr_setpgroup(&attr, 0);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), command_.data(), nullptr};
-        const int failed = posix_spawn(&child_, "/bin/sh", &actions, &attr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
+        // The command's chatter ("request id is ...") would land on the full-screen terminal:
+        // its standard output goes nowhere. A group of its own, so that giving up ends the
+        // whole pipeline ("|escp2pdf | lp"), not only the shell that started it.
+        const int failed =
+            startChild(child_, "/bin/sh", {"sh", "-c", command_},
+                       {.input = ends[0], .output = ChildStreams::nowhere, .errors = errors[1]}, {.ownGroup = true});
         ::close(ends[0]);
         ::close(errors[1]);
         if (failed != 0) {
             ::close(ends[1]);
             ::close(errors[0]);
-            child_ = -1;
             return Result::fromErrno("starting /bin/sh for " + command_, failed);
         }
         fd_ = ends[1];

@@ -77,7 +77,7 @@ DirectorySearch::DirectorySearch(const std::string& pattern, uint8_t attributeMa
     }
     ::closedir(d);
     for (const std::string& name : found) {
-        if (!matchesPattern(nameInForm(name, form), names)) continue;
+        if (!matchesPattern(nameInForm(name, form), names, form == NameForm::host)) continue;
         auto entry = describe(*dir, name, form);
         if (entry && wanted(*entry, attributeMask)) entries_.push_back(*entry);
     }

@@ -451,6 +451,11 @@ bool FileBeingWritten::write(std::string_view bytes) {
     return impl_->buffer.size() < pieceSize || impl_->drain();
 }
 
+int FileBeingWritten::descriptor() {
+    if (impl_->flushed || !impl_->drain()) return -1;
+    return impl_->temp.fd;
+}
+
 WriteOutcome FileBeingWritten::commit(const std::string& hostPath, const WriteOptions& options) {
     Impl& w = *impl_;
     if (!w.flushed) {
@@ -488,19 +493,9 @@ const WriteOutcome& FileBeingWritten::failure() const { return impl_->failure; }
 // ---- without the heap ----
 
 bool RawFileSink::drain() {
-    const char* at = buffer_;
-    while (used_ > 0) {
-        const ssize_t n = ::write(fd_, at, used_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error_ = n < 0 ? errno : ENOSPC;
-            used_ = 0;
-            return false;
-        }
-        at += n;
-        used_ -= static_cast<size_t>(n);
-    }
-    return true;
+    if (used_ > 0) error_ = writeAllAt(fd_, std::string_view(buffer_, used_), -1);
+    used_ = 0;
+    return error_ == 0;
 }
 
 void RawFileSink::put(const char* bytes, std::size_t n) {

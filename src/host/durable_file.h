@@ -71,6 +71,9 @@ public:
 
     // False from the first failure on.
     bool write(std::string_view bytes);
+    // The new file's descriptor, for a child program to write into; -1 when it cannot be
+    // made (see failure()). It stays this writer's own.
+    int descriptor();
     // Written out, flushed and named hostPath. With options.neverReplace a taken name fails
     // with EEXIST at the renaming step and the file stays whole for another name.
     WriteOutcome commit(const std::string& hostPath, const WriteOptions& options = {});

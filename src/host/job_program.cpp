@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "host/child_process.h"
+#include "host/durable_file.h"
 #include "host/output_tail.h"
 #include "host/program_path.h"
 #include "host/write_signals.h"
@@ -21,29 +22,6 @@ namespace host {
 namespace {
 
 constexpr int highestNumber = 9999;
-
-// The next free number, taken exclusively: an existing file is kept, also one another
-// program made in the meantime.
-int createNumbered(const std::string& directory, std::string& path) {
-    for (int n = 1; n <= highestNumber; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "druck-%04d.pdf", n);
-        path = directory + "/" + name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
 
 // A file of no name for the program's standard error: unlike a pipe it never fills up while
 // the job is still being written.
@@ -95,7 +73,7 @@ std::string run(const std::vector<std::string>& command, std::string_view job, i
         return command.front() + " could not be started: " + std::strerror(failed);
     }
     // The program writes its output to the file as it reads: nothing waits on the other side.
-    const bool sent = writeAll(ends[1], job);
+    const bool sent = writeAll(ends[1], job) == 0;
     ::close(ends[1]);
     int status = 0;
     pid_t got;
@@ -125,17 +103,27 @@ JobRenderer programJobRenderer(std::vector<std::string> command) {
         std::error_code error;
         std::filesystem::create_directories(directory, error);
         if (!std::filesystem::is_directory(directory, error)) return {.reason = "the folder cannot be made"};
-        std::string path;
-        const int fd = createNumbered(directory, path);
-        if (fd < 0) return {.reason = std::string("no new file: ") + std::strerror(errno)};
+        // The program writes into a new file that takes the next free number only when whole:
+        // an existing file is kept, also one another program made in the meantime.
+        FileBeingWritten file(directory);
+        const int fd = file.descriptor();
+        if (fd < 0) return {.reason = file.failure().describe()};
         std::string why = run(command, job, fd);
         struct stat written {};
         if (why.empty() && (::fstat(fd, &written) != 0 || written.st_size == 0))
             why = command.front() + " wrote nothing";
-        if (::close(fd) != 0 && why.empty()) why = std::string("closing the file: ") + std::strerror(errno);
-        if (why.empty()) return {.file = path};
-        ::unlink(path.c_str());
-        return {.reason = why};
+        if (!why.empty()) return {.reason = why};
+        WriteOptions options;
+        options.neverReplace = true;
+        for (int n = 1; n <= highestNumber; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "druck-%04d.pdf", n);
+            const std::string path = directory + "/" + name;
+            const WriteOutcome put = file.commit(path, options);
+            if (put) return {.file = path};
+            if (put.error != EEXIST) return {.reason = put.describe()};
+        }
+        return {.reason = "no free number left"};
     };
 }
 

@@ -4,19 +4,8 @@
 
 namespace host {
 
-std::string hostNameOf(std::string_view dosName) {
-    std::string out;
-    out.reserve(dosName.size());
-    for (char c : dosName) {
-        auto byte = static_cast<unsigned char>(c);
-        // Control bytes and 0x7F stay bytes: their screen glyphs are no part of a name.
-        if (byte < 0x80)
-            out.push_back(c);
-        else
-            out += cp437::glyphUtf8(byte);
-    }
-    return out;
-}
+// Control bytes and 0x7F stay bytes: their screen glyphs are no part of a name.
+std::string hostNameOf(std::string_view dosName) { return cp437::toUtf8Text(dosName); }
 
 std::string dosNameOf(std::string_view hostName) {
     std::string out;

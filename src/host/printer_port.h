@@ -18,9 +18,14 @@
 
 namespace host {
 
-// Files one whole job of a "pdf:DIR" target in DIR; the name of the file made, or nullopt
-// when there is none.
-using JobRenderer = std::function<std::optional<std::string>(const std::string& directory, std::string_view job)>;
+// What became of a job handed to the renderer: the file made, or why there is none.
+struct FiledJob {
+    std::string file = {};    // empty: nothing was filed
+    std::string reason = {};  // why not, where known
+    explicit operator bool() const { return !file.empty(); }
+};
+// Files one whole job of a "pdf:DIR" target in DIR.
+using JobRenderer = std::function<FiledJob(const std::string& directory, std::string_view job)>;
 // Without a renderer a "pdf:" target is never ready.
 void setJobRenderer(JobRenderer renderer);
 

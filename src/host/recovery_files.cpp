@@ -153,14 +153,8 @@ void reportRecoveryFiles(const char* program, int fd) {
         const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (!lineEnd) break;
         for (std::string_view part : {std::string_view(program), std::string_view(": "),
-                                      std::string_view(at, static_cast<std::size_t>(lineEnd - at + 1))}) {
-            while (!part.empty()) {
-                const ssize_t n = ::write(fd, part.data(), part.size());
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) return;
-                part.remove_prefix(static_cast<std::size_t>(n));
-            }
-        }
+                                      std::string_view(at, static_cast<std::size_t>(lineEnd - at + 1))})
+            if (writeAll(fd, part) != 0) return;
         at = lineEnd + 1;
     }
     reportUsed = 0;

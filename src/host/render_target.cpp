@@ -25,11 +25,13 @@ public:
     }
     Result finish(bool& finished) override {
         finished = true;
-        std::optional<std::string> file = renderer()(directory_, job_);
+        const FiledJob filed = renderer()(directory_, job_);
         job_.clear();
         job_.shrink_to_fit();
-        if (!file) return Result::failure("the job could not be filed in " + directory_);
-        filed_ = *file;
+        if (!filed)
+            return Result::failure("the job could not be filed in " + directory_ +
+                                   (filed.reason.empty() ? std::string() : ": " + filed.reason));
+        filed_ = filed.file;
         return {};
     }
     void abandon() override { job_.clear(); }

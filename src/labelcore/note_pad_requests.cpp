@@ -5,6 +5,7 @@
 #include "labelcore/file_error_box.h"
 #include "shell/file_error_reason.h"
 #include "shell/message_boxes.h"
+#include "text/cp437.h"
 #include "text/cp437_literal.h"
 #include "ui/commands.h"
 
@@ -41,7 +42,9 @@ std::string notePadErrorText(editor::EditorRequest request, const std::string& f
 }
 
 uint16_t notePadRequests(editor::EditorRequest request, editor::EditorRequestArgument argument) {
-    const std::string fileName = editor::requestFileName(argument);
+    // The editor names files as the host does; zak's boxes are CP437 (a letter CP437 lacks
+    // shows as '?' there, and only there).
+    const std::string fileName = cp437::fromUtf8(editor::requestFileName(argument));
     switch (request) {
     // The note pad's file is zak's alone: saved as always.
     case editor::reqChangedOnDisk: return ui::cmYes;

@@ -113,9 +113,11 @@ private:
         command.insert(command.end(), {"--sheet", sheet_->name(), "--start", std::to_string(*first)});
         if (!marks_.empty()) command.insert(command.end(), {"--copies", copyList(marks_)});
         // escp2pdf reads the job from its standard input into the next druck-NNNN.pdf.
-        const std::optional<std::string> path = host::programJobRenderer(command)(directory_, job_);
-        if (!path) return host::Result::failure("the job could not be filed in " + directory_);
-        filed_ = *path;
+        const host::FiledJob filed = host::programJobRenderer(command)(directory_, job_);
+        if (!filed)
+            return host::Result::failure("the job could not be filed in " + directory_ +
+                                         (filed.reason.empty() ? "" : ": " + filed.reason));
+        filed_ = filed.file;
         session_.startUsed_ = true;
         const SheetUse use = sheetUse(*sheet_, *first, marks_);
         note_ = labelsUsedNote(use, sheet_->labelCount());

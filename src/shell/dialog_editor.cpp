@@ -24,6 +24,6 @@ void DialogEditor::handleEvent(ui::Event& event) {
     editor::FileEditorView::handleEvent(event);
 }
 
-bool DialogEditor::valid(uint16_t command) { return command == ui::cmValid ? isValid : true; }
+bool DialogEditor::valid(uint16_t command) { return command == ui::cmValid ? isValid() : true; }
 
 }  // namespace shell

@@ -49,7 +49,7 @@ void editNotePad(const std::string& fileName, const std::string& title) {
     DialogEditor* pad = nullptr;
     auto built = makeNotePad(fileName, title, &pad);
     // Editing an unread file empty would overwrite it on the next save.
-    if (!pad->isValid) return;
+    if (!pad->isValid()) return;
     ui::Desktop& desktop = *app->desktop();
     ui::Dialog& dialog = desktop.insert(std::move(built));
     for (;;) {

@@ -42,8 +42,9 @@ void startPlatform(term::TerminalDevice& device, bool colour) {
     kit::startKit(screen);
     kit::setColourDisplay(colour);
     kit::setKeySource([&device] { return nextKeyOf(device); });
+    // The cleared start screen is not sent on its own: the terminal would get a whole frame
+    // of blanks just before the first real screen.
     kit::setRefresh([&device, &screen] { device.present(screen); });
-    kit::refreshScreen();
     host::setBellHook([&device](int, int) { device.bell(); });
     host::setChildProcessHooks({
         [&device] { device.suspend(); },

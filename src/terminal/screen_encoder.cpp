@@ -206,8 +206,6 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
 bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out) {
     const int w = screen.width();
     if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return false;
-    // Terminals split wide characters and marks differently when a row moves: written as it is.
-    if (hasCompound(y, screen) || hasCompound(y, shown_)) return false;
     if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return false;
     int first = 0;
     while (first < w && screen.at(first, y) == shown_.at(first, y)) ++first;
@@ -216,6 +214,8 @@ bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, st
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return false;
     if (bounded && last >= w - 1) return false;
+    // Terminals split wide characters and marks differently when a row moves: written as it is.
+    if (hasCompound(y, screen) || hasCompound(y, shown_)) return false;
 
     const auto matches = [&](int offset) {
         int n = 0;
@@ -349,6 +349,9 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     // reused from row to row, so that trying each way allocates nothing.
     const int w = screen.width();
     Cell* row = &shown_.at(0, y);
+    // Most rows of a keystroke's screen are as they were: nothing to try for them.
+    const bool repainted = repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom;
+    if (!repainted && std::equal(row, row + w, &screen.at(0, y))) return;
     struct Place {
         int x, y, attr;
     };

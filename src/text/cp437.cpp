@@ -77,6 +77,18 @@ std::string toUtf8(std::string_view text) {
     return out;
 }
 
+std::string toUtf8Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            out.push_back(c);
+        else
+            out += glyphUtf8(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
 std::string fromUtf8(std::string_view utf8) {
     std::string out;
     size_t i = 0;

@@ -17,6 +17,9 @@ int fromUnicode(char32_t cp);
 
 // Whole strings; characters without a CP437 form become '?' on the way in.
 std::string toUtf8(std::string_view text);
+// Like toUtf8, but control bytes and 0x7F stay the bytes they are (line breaks, marks and
+// names keep their meaning rather than turning into glyphs).
+std::string toUtf8Text(std::string_view text);
 std::string fromUtf8(std::string_view utf8);
 // Like fromUtf8, but false when a character has no CP437 form or the bytes are no UTF-8;
 // control characters count as having none (they would come back as glyphs).

@@ -72,7 +72,7 @@ FileListing readFileListing(const std::string& directory, const std::string& wil
             if (e.name == ".") continue;
             entry.kind = FileEntry::Kind::directory;
             directories.push_back(entry);
-        } else if (host::matchesPattern(e.name, wildcard)) {
+        } else if (host::matchesPattern(e.name, wildcard, true)) {
             files.push_back(entry);
         }
     }

@@ -34,7 +34,8 @@ std::unique_ptr<Dialog> makeMessageBox(const Rect& r, const std::string& text, u
                                        const MessageBoxTexts& texts) {
     auto box = std::make_unique<Dialog>(r, texts.titles[options & 0x03]);
     const int w = r.width(), h = r.height();
-    box->insert(std::make_unique<StaticText>(Rect(3, 2, w - 2, h - 3), text));
+    auto& shown = box->insert(std::make_unique<StaticText>(Rect(3, 2, w - 2, h - 3), text));
+    shown.utf8 = (options & mfUtf8Text) != 0;
 
     int count = 0;
     for (const ButtonKind& kind : buttonKinds)

@@ -20,6 +20,7 @@ enum MessageBoxFlag : uint16_t {
     mfNoButton = 0x0200,      // answers cmNo
     mfOKButton = 0x0400,      // answers cmOK
     mfCancelButton = 0x0800,  // answers cmCancel
+    mfUtf8Text = 0x1000,      // the text is UTF-8 (it names host files), not CP437
     mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton,
     mfOKCancel = mfOKButton | mfCancelButton,
 };

@@ -15,8 +15,8 @@ struct TextLine {
     int x = 0;  // column where the line starts
 };
 
-// The lines of text laid out in width columns.
-std::vector<TextLine> layoutStaticText(const std::string& text, int width);
+// The lines of text laid out in width columns; UTF-8 text by its characters' widths.
+std::vector<TextLine> layoutStaticText(const std::string& text, int width, bool utf8 = false);
 
 class StaticText : public View {
 public:
@@ -27,6 +27,7 @@ public:
 
     std::string text;
     uint8_t color = dcStaticText;
+    bool utf8 = false;  // text in UTF-8 rather than CP437
 };
 
 }  // namespace ui

@@ -15,7 +15,9 @@ class CountingTerminal : public term::HeadlessTerminal {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit CountingTerminal(term::ColourMode mode) : encoder_(mode) {}
+    // sequences: what the terminal type allows beyond moves and characters (REP, ECH, EL)
+    explicit CountingTerminal(term::ColourMode mode, term::ScreenSequences sequences = {})
+        : encoder_(mode, sequences) {}
 
     void present(const term::ScreenBuffer& screen) override {
         HeadlessTerminal::present(screen);

@@ -73,7 +73,7 @@ double typingSeconds(size_t textSize, int count) {
     const auto start = Clock::now();
     typeAtTextStart(desk, count);
     const double seconds = secondsSince(start);
-    if (desk.view->textLength != textSize + static_cast<size_t>(count)) std::printf("typing went wrong\n");
+    if (desk.view->textLength() != textSize + static_cast<size_t>(count)) std::printf("typing went wrong\n");
     return seconds;
 }
 
@@ -108,7 +108,7 @@ double replaceAllSeconds(size_t size, int hits) {
         const auto start = Clock::now();
         replaceAllOnce(desk);
         best = std::min(best, secondsSince(start));
-        if (desk.view->textLength != size - static_cast<size_t>(hits)) std::printf("replace-all went wrong\n");
+        if (desk.view->textLength() != size - static_cast<size_t>(hits)) std::printf("replace-all went wrong\n");
     }
     return best;
 }
@@ -157,14 +157,14 @@ int main(int argc, char** argv) {
         EditorDesk desk(textWithHits(size, hits));
         setUpReplaceAll();
         replaceAllOnce(desk);
-        return desk.view->textLength == size - static_cast<size_t>(hits) ? 0 : 1;
+        return desk.view->textLength() == size - static_cast<size_t>(hits) ? 0 : 1;
     }
     // --typing SIZE: only the typing into a text of SIZE bytes, for the instruction count
     if (argc == 3 && std::string(argv[1]) == "--typing") {
         const size_t size = std::string(argv[2]) == "long" ? longTextSize : std::strtoul(argv[2], nullptr, 10);
         EditorDesk desk(sampleText(size));
         typeAtTextStart(desk, 1000);
-        return desk.view->textLength == size + 1000 ? 0 : 1;
+        return desk.view->textLength() == size + 1000 ? 0 : 1;
     }
     // the two alternate, so that warming up favours neither; the best round of each counts
     double longText = 1e9, shortText = 1e9;

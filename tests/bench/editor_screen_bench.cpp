@@ -57,7 +57,7 @@ Figures measure(term::ColourMode mode) {
         .typeText("z")
         .call([&] {
             f.overwritten = device.takeBytes();
-            window->editor->modified = false;  // no question on the way out
+            window->editor->setModified(false);  // no question on the way out
         })
         .key(term::kbAltX);
     app.run();

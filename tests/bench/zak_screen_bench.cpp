@@ -14,7 +14,8 @@ using bench::CountingTerminal;
 using Clock = std::chrono::steady_clock;
 
 void run(term::ColourMode mode, const char* name) {
-    CountingTerminal device(mode);
+    // as an xterm takes them: REP and the erase sequences
+    CountingTerminal device(mode, {true, true, true});
     size_t firstScreen = 0, boxClosed = 0, keystroke = 0, boxOpened = 0, boxGone = 0;
     const auto started = Clock::now();
     device.script()

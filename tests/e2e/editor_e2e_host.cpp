@@ -33,7 +33,7 @@ public:
         const ui::Rect area = desktop()->getExtent();
         auto& clip = desktop()->insert(std::make_unique<editor::EditorWindow>(area, "", 0));
         clip.hide();
-        clip.editor->undoEnabled = false;
+        clip.editor->setUndoEnabled(false);
         editor::clipboardEditor = clip.editor;
         auto window = std::make_unique<editor::EditorWindow>(area, fileName, 1);
         if (!window->valid(ui::cmValid)) return false;

@@ -2,7 +2,8 @@
 # File names CP437 cannot spell, on the real terminal: `mur 日本.txt` opens that very file
 # (its text shown, its name in the title, F2 writing it and no other); the file dialog lists
 # Preis€.txt as itself and opens it; a name with a byte that is no UTF-8 shows the
-# replacement glyph and still opens; a name typed with € in the dialog opens that file.
+# replacement glyph and still opens; a name typed with € in the dialog opens that file; the
+# question about a changed text names the file with its €.
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
@@ -35,6 +36,8 @@ e2e_poll "Preis€.txt in the name line and the information pane" e2e_screen_has
 e2e_keys Enter
 e2e_wait_for "Preis 5 Euro"
 e2e_screen_has " C:\\Preis€.txt " || e2e_fail "the window should be titled with the listed name"
+e2e_type "!"
+e2e_poll "the typed mark" e2e_screen_has "!Preis 5 Euro"
 
 # The name with a bad byte opens too.
 e2e_keys F3
@@ -50,8 +53,10 @@ e2e_type "€uro.txt"
 e2e_keys Enter
 e2e_wait_for "getippt"
 
-# Nothing is left unsaved: Alt-X ends at once.
+# The question about the changed text names the file as it is.
 e2e_keys M-x
+e2e_wait_for "Preis€.txt wurde"
+e2e_keys Tab Enter
 code=$(e2e_wait_exit) || exit 1
 [ "$code" = 0 ] || e2e_fail "exit code $code"
 e2e_pass "file names of any bytes: command line, listing, opening, typing, titles"

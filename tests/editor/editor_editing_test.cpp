@@ -45,11 +45,11 @@ TEST_F(Editing, AnEmptyTextStaysAtOffsetZeroWhateverMoves) {
                          cmMoveLineEnd, cmMoveLineUp, cmMoveLineDown, cmMovePageUp, cmMovePageDown, cmMoveTextStart,
                          cmMoveTextEnd, cmDeleteBack, cmDeleteForward}) {
         command(e, cmd);
-        EXPECT_EQ(e.cursorOffset, 0u) << cmd;
-        EXPECT_EQ(e.textLength, 0u) << cmd;
-        EXPECT_EQ(e.extent.y, 1) << cmd;
+        EXPECT_EQ(e.cursorOffset(), 0u) << cmd;
+        EXPECT_EQ(e.textLength(), 0u) << cmd;
+        EXPECT_EQ(e.extent().y, 1) << cmd;
     }
-    EXPECT_FALSE(e.modified);
+    EXPECT_FALSE(e.modified());
 }
 
 struct MoveCase {
@@ -93,7 +93,7 @@ TEST_F(Editing, MovementCommandsLandWhereTheTextSays) {
     for (const MoveCase& c : cases) {
         loadAt(c.text, c.from);
         command(e, c.command);
-        EXPECT_EQ(e.cursorOffset, c.to) << c.name;
+        EXPECT_EQ(e.cursorOffset(), c.to) << c.name;
         EXPECT_FALSE(e.hasSelection()) << c.name;
         editortest::expectInvariants(e, c.name);
     }
@@ -139,7 +139,7 @@ TEST_F(Editing, DeleteCommandsRemoveWhatTheirNamesSay) {
         loadAt(c.text, c.cursor);
         command(e, c.command);
         EXPECT_EQ(e.text(), c.after) << c.name;
-        EXPECT_EQ(e.cursorOffset, c.cursorAfter) << c.name;
+        EXPECT_EQ(e.cursorOffset(), c.cursorAfter) << c.name;
         editortest::expectInvariants(e, c.name);
     }
 }
@@ -155,7 +155,7 @@ TEST_F(Editing, ACursorLeftBetweenAJoinedCrAndLfStillDeletesSafely) {
     for (const auto& [cmd, after] : cases) {
         loadAt("a\rx\nb", 3);
         command(e, cmDeleteBack);
-        ASSERT_EQ(e.cursorOffset, 2u);
+        ASSERT_EQ(e.cursorOffset(), 2u);
         command(e, cmd);
         EXPECT_EQ(e.text(), after) << cmd;
         editortest::expectInvariants(e, std::to_string(cmd));
@@ -197,11 +197,11 @@ TEST_F(Editing, TypingInsertsOrOverwritesOrReplacesTheSelection) {
     };
     for (const TypingCase& c : cases) {
         e.load(c.text);
-        if (e.overwriteMode != c.overwrite) command(e, cmToggleInsert);
+        if (e.overwriteMode() != c.overwrite) command(e, cmToggleInsert);
         e.setSelection(c.selStart, c.selEnd, false);
         key(e, 'X');
         EXPECT_EQ(e.text(), c.after) << c.name;
-        EXPECT_TRUE(e.modified) << c.name;
+        EXPECT_TRUE(e.modified()) << c.name;
         editortest::expectInvariants(e, c.name);
     }
 }
@@ -216,15 +216,15 @@ TEST_F(Editing, ControlKeysWithoutAnEntryAreNotTypedButTabIs) {
     EXPECT_EQ(ctrlP.what, ui::evKeyDown);
     key(e, term::kbTab);
     EXPECT_EQ(e.text(), "\t");
-    EXPECT_EQ(e.cursorPos.x, 8);
+    EXPECT_EQ(e.cursorPos().x, 8);
 }
 
 TEST_F(Editing, OverwriteModeShowsABlockCursor) {
     command(e, cmToggleInsert);
-    EXPECT_TRUE(e.overwriteMode);
+    EXPECT_TRUE(e.overwriteMode());
     EXPECT_TRUE(e.getState(ui::sfCursorIns));
     key(e, term::kbIns);
-    EXPECT_FALSE(e.overwriteMode);
+    EXPECT_FALSE(e.overwriteMode());
     EXPECT_FALSE(e.getState(ui::sfCursorIns));
 }
 
@@ -247,10 +247,10 @@ TEST_F(Editing, ALineBreakCopiesOnlyTheBlanksAndTabsBeforeTheCursor) {
     };
     for (const IndentCase& c : cases) {
         loadAt(c.text, c.cursor);
-        if (e.autoIndent != c.autoIndent) key(e, term::kbCtrlO);
+        if (e.autoIndent() != c.autoIndent) key(e, term::kbCtrlO);
         key(e, term::kbEnter);
         EXPECT_EQ(e.text(), c.after) << c.name;
-        EXPECT_EQ(e.cursorPos.x, e.columnOf(e.lineStart(e.cursorOffset), e.cursorOffset)) << c.name;
+        EXPECT_EQ(e.cursorPos().x, e.columnOf(e.lineStart(e.cursorOffset()), e.cursorOffset())) << c.name;
         editortest::expectInvariants(e, c.name);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Editing, UndoOfTypedThenDeletedLettersRemovesThemAll) {
     EXPECT_EQ(e.text(), "xay");
     command(e, cmUndoEdit);
     EXPECT_EQ(e.text(), "xy");
-    EXPECT_EQ(e.cursorOffset, 1u);
+    EXPECT_EQ(e.cursorOffset(), 1u);
     EXPECT_FALSE(e.hasSelection());
     command(e, cmUndoEdit);
     EXPECT_EQ(e.text(), "xy") << "one level only";
@@ -286,9 +286,9 @@ TEST_F(Editing, UndoBringsDeletedTextBackSelected) {
     EXPECT_EQ(e.text(), "aZef");
     command(e, cmUndoEdit);
     EXPECT_EQ(e.text(), "abcdef");
-    EXPECT_EQ(e.selectionStart, 1u);
-    EXPECT_EQ(e.selectionEnd, 4u);
-    EXPECT_EQ(e.cursorOffset, 4u);
+    EXPECT_EQ(e.selectionStart(), 1u);
+    EXPECT_EQ(e.selectionEnd(), 4u);
+    EXPECT_EQ(e.cursorOffset(), 4u);
     editortest::expectInvariants(e);
     command(e, cmUndoEdit);
     EXPECT_EQ(e.text(), "abcdef") << "the restoration itself records nothing";
@@ -302,8 +302,8 @@ TEST_F(Editing, UndoRestoresBackspacedTextInTextOrder) {
     EXPECT_EQ(e.text(), "aef");
     command(e, cmUndoEdit);
     EXPECT_EQ(e.text(), "abcdef");
-    EXPECT_EQ(e.selectionStart, 1u);
-    EXPECT_EQ(e.selectionEnd, 4u);
+    EXPECT_EQ(e.selectionStart(), 1u);
+    EXPECT_EQ(e.selectionEnd(), 4u);
 }
 
 TEST_F(Editing, ACursorMoveDiscardsTheUndoAndDisablesItsCommand) {
@@ -339,19 +339,19 @@ TEST_F(Editing, AtTheLengthLimitOneMoreCharacterIsRefusedAndNothingChanges) {
     e.setSelection(100, 100, false);
     key(e, 'x');
     EXPECT_EQ(dialog.count(reqOutOfMemory), 1u);
-    EXPECT_EQ(e.textLength, maxTextLength);
+    EXPECT_EQ(e.textLength(), maxTextLength);
     EXPECT_EQ(e.text(), full);
-    EXPECT_EQ(e.cursorOffset, 100u);
-    EXPECT_FALSE(e.modified);
+    EXPECT_EQ(e.cursorOffset(), 100u);
+    EXPECT_FALSE(e.modified());
     // still usable: deleted text kept for undo counts until the cursor moves
     key(e, term::kbBack);
-    EXPECT_EQ(e.textLength, maxTextLength - 1);
+    EXPECT_EQ(e.textLength(), maxTextLength - 1);
     key(e, 'x');
     EXPECT_EQ(dialog.count(reqOutOfMemory), 2u);
     key(e, term::kbLeft);
     key(e, term::kbRight);
     key(e, 'x');
-    EXPECT_EQ(e.textLength, maxTextLength);
+    EXPECT_EQ(e.textLength(), maxTextLength);
     EXPECT_EQ(e.text()[99], 'x');
     EXPECT_EQ(dialog.count(reqOutOfMemory), 2u);
 }
@@ -359,8 +359,8 @@ TEST_F(Editing, AtTheLengthLimitOneMoreCharacterIsRefusedAndNothingChanges) {
 TEST_F(Editing, AViewWithAFixedBlockRefusesTextBeyondIt) {
     editortest::RecordedDialog dialog;
     EditorView fixed(ui::Rect(0, 0, 20, 5), nullptr, nullptr, nullptr, 4);
-    ASSERT_TRUE(fixed.isValid);
-    EXPECT_EQ(fixed.capacity, 4u);
+    ASSERT_TRUE(fixed.isValid());
+    EXPECT_EQ(fixed.capacity(), 4u);
     EXPECT_TRUE(fixed.insertText("abcd", false));
     EXPECT_FALSE(fixed.insertText("e", false));
     EXPECT_EQ(fixed.text(), "abcd");
@@ -390,11 +390,11 @@ TEST_F(Editing, DateAndWeekdayAreInsertedAsTheirGermanTexts) {
         e.setSelection(1, 1, false);
         command(e, cmInsertDate);
         EXPECT_EQ(e.text(), "a" + c.date + "b");
-        EXPECT_EQ(e.dateText.size(), 11u);
+        EXPECT_EQ(e.dateText().size(), 11u);
         command(e, cmInsertWeekday);
         EXPECT_EQ(e.text(), "a" + c.date + c.weekday + "b");
-        EXPECT_EQ(e.weekdayText, c.weekday);
-        EXPECT_TRUE(e.modified);
+        EXPECT_EQ(e.weekdayText(), c.weekday);
+        EXPECT_TRUE(e.modified());
     }
     host::setClock(nullptr);
     const std::vector<std::string> names = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",

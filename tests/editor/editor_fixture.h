@@ -21,13 +21,13 @@ public:
                            ui::ScrollBar* v = nullptr, editor::PositionIndicator* ind = nullptr)
         : EditorView(bounds, h, v, ind, 0) {}
 
-    bool resizeBuffer(uint32_t n) override { return n <= editor::maxTextLength && changeCapacity(n); }
+    bool resizeBuffer(size_t n) override { return n <= editor::maxTextLength && changeCapacity(n); }
 
     // The text at the end of the block, as a file is loaded.
     void load(const std::string& text) {
         resetText(0);
         ASSERT_TRUE(changeCapacity(static_cast<uint32_t>(text.size())));
-        std::memcpy(buffer + capacity - text.size(), text.data(), text.size());
+        std::memcpy(loadArea(text.size()), text.data(), text.size());
         resetText(static_cast<uint32_t>(text.size()));
     }
 };
@@ -75,15 +75,15 @@ private:
 // The invariants every editor keeps after every operation.
 inline void expectInvariants(const editor::EditorView& e, const std::string& context = {}) {
     SCOPED_TRACE(context);
-    EXPECT_LE(e.selectionStart, e.selectionEnd);
-    EXPECT_LE(e.selectionEnd, e.textLength);
-    EXPECT_TRUE(e.cursorOffset == e.selectionStart || e.cursorOffset == e.selectionEnd);
-    EXPECT_EQ(e.gapLength, e.capacity - e.textLength);
-    EXPECT_LE(e.undoDeleted, e.gapLength);
+    EXPECT_LE(e.selectionStart(), e.selectionEnd());
+    EXPECT_LE(e.selectionEnd(), e.textLength());
+    EXPECT_TRUE(e.cursorOffset() == e.selectionStart() || e.cursorOffset() == e.selectionEnd());
+    EXPECT_EQ(e.gapLength(), e.capacity() - e.textLength());
+    EXPECT_LE(e.undoDeleted(), e.gapLength());
     const std::string t = e.text();
-    EXPECT_EQ(e.cursorPos.y, std::count(t.begin(), t.begin() + e.cursorOffset, '\r'));
-    EXPECT_EQ(e.extent.y - 1, std::count(t.begin(), t.end(), '\r'));
-    EXPECT_EQ(e.cursorPos.x, e.columnOf(e.lineStart(e.cursorOffset), e.cursorOffset));
+    EXPECT_EQ(e.cursorPos().y, std::count(t.begin(), t.begin() + e.cursorOffset(), '\r'));
+    EXPECT_EQ(e.extent().y - 1, std::count(t.begin(), t.end(), '\r'));
+    EXPECT_EQ(e.cursorPos().x, e.columnOf(e.lineStart(e.cursorOffset()), e.cursorOffset()));
 }
 
 }  // namespace editortest

@@ -172,7 +172,7 @@ template <typename Editor>
 class ModelRun {
 public:
     explicit ModelRun(unsigned seed) : rng_(seed) {
-        clip_.undoEnabled = false;
+        clip_.setUndoEnabled(false);
         clipboardEditor = &clip_;
         fill(clip_, "clip\r\nboard");
         clip_.setSelection(0, 4, false);
@@ -331,18 +331,19 @@ private:
     void compare(const std::string& what) {
         SCOPED_TRACE(what);
         ASSERT_EQ(e_.text(), m_.text);
-        ASSERT_EQ(e_.selectionStart, m_.selStart);
-        ASSERT_EQ(e_.selectionEnd, m_.selEnd);
-        ASSERT_EQ(e_.cursorOffset, m_.cursor);
-        ASSERT_EQ(e_.undoDeleted, m_.undoDeleted.size());
-        ASSERT_EQ(e_.undoInserted, m_.undoInserted);
+        ASSERT_EQ(e_.selectionStart(), m_.selStart);
+        ASSERT_EQ(e_.selectionEnd(), m_.selEnd);
+        ASSERT_EQ(e_.cursorOffset(), m_.cursor);
+        ASSERT_EQ(e_.undoDeleted(), m_.undoDeleted.size());
+        ASSERT_EQ(e_.undoInserted(), m_.undoInserted);
         // the undo bytes lie at the top of the gap, in text order
         const std::string undoBytes(
-            reinterpret_cast<const char*>(e_.buffer) + e_.cursorOffset + e_.gapLength - e_.undoDeleted, e_.undoDeleted);
+            reinterpret_cast<const char*>(e_.buffer()) + e_.cursorOffset() + e_.gapLength() - e_.undoDeleted(),
+            e_.undoDeleted());
         ASSERT_EQ(undoBytes, m_.undoDeleted);
         ASSERT_EQ(clip_.text(), clipModel_.text);
         editortest::expectInvariants(e_, what);
-        ASSERT_GE(e_.capacity, e_.textLength + e_.undoDeleted);
+        ASSERT_GE(e_.capacity(), e_.textLength() + e_.undoDeleted());
     }
 
     std::mt19937 rng_;

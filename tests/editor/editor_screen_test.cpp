@@ -48,11 +48,11 @@ TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
     const int w = editor->width();
     editor->setSelection(100, 100, false);
     editor->keepCursorVisible(false);
-    EXPECT_EQ(editor->scrollPos.x, 100 - w + 1);
+    EXPECT_EQ(editor->scrollPos().x, 100 - w + 1);
     EXPECT_EQ(textRow(0), line.substr(static_cast<size_t>(100 - w + 1), static_cast<size_t>(w)));
     key(term::kbEnd);
-    EXPECT_EQ(editor->cursorPos.x, 300);
-    EXPECT_EQ(editor->scrollPos.x, 256 - w) << "the horizontal scroll stops at 256 - width";
+    EXPECT_EQ(editor->cursorPos().x, 300);
+    EXPECT_EQ(editor->scrollPos().x, 256 - w) << "the horizontal scroll stops at 256 - width";
     EXPECT_EQ(textRow(0), line.substr(static_cast<size_t>(256 - w), static_cast<size_t>(w)));
     EXPECT_EQ(window->horizontal->value(), 256 - w);
     EXPECT_EQ(window->horizontal->range().maxValue(), 256 - w);
@@ -80,21 +80,21 @@ TEST_F(EditorScreen, TheCursorFollowsTheTextAndScrollsIntoView) {
     editor->load(text);
     const int h = editor->height();
     for (int i = 0; i < h; ++i) key(term::kbDown);
-    EXPECT_EQ(editor->cursorPos.y, h);
-    EXPECT_EQ(editor->scrollPos.y, 1) << "the smallest scroll that shows the cursor";
+    EXPECT_EQ(editor->cursorPos().y, h);
+    EXPECT_EQ(editor->scrollPos().y, 1) << "the smallest scroll that shows the cursor";
     EXPECT_EQ(textRow(h - 1, 0, 7), "line 11");
     EXPECT_EQ(editor->cursor, (ui::Point{0, h - 1}));
     key(term::kbPgDn);
-    EXPECT_EQ(editor->cursorPos.y, 2 * h - 1);
-    EXPECT_EQ(window->vertical->value(), editor->scrollPos.y);
-    EXPECT_EQ(window->vertical->range().maxValue(), editor->extent.y - h);
+    EXPECT_EQ(editor->cursorPos().y, 2 * h - 1);
+    EXPECT_EQ(window->vertical->value(), editor->scrollPos().y);
+    EXPECT_EQ(window->vertical->range().maxValue(), editor->extent().y - h);
     EXPECT_EQ(window->vertical->range().pageStep(), h - 1);
     // a key pressed while the cursor is off the visible lines centres it
     editor->scrollTo(0, 0);
     key(term::kbDown);
-    EXPECT_EQ(editor->scrollPos.y, editor->cursorPos.y - h / 2);
+    EXPECT_EQ(editor->scrollPos().y, editor->cursorPos().y - h / 2);
     key(term::kbCtrlPgDn);
-    EXPECT_EQ(editor->scrollPos.y, editor->extent.y - h);
+    EXPECT_EQ(editor->scrollPos().y, editor->extent().y - h);
 }
 
 TEST_F(EditorScreen, TheVerticalBarScrollsTheText) {
@@ -102,9 +102,9 @@ TEST_F(EditorScreen, TheVerticalBarScrollsTheText) {
     for (int i = 1; i <= 40; ++i) text += "row " + std::to_string(i) + "\r\n";
     editor->load(text);
     window->vertical->setValue(5);
-    EXPECT_EQ(editor->scrollPos.y, 5);
+    EXPECT_EQ(editor->scrollPos().y, 5);
     EXPECT_EQ(textRow(0, 0, 5), "row 6");
-    EXPECT_EQ(editor->cursorPos.y, 0) << "the cursor stays in the text";
+    EXPECT_EQ(editor->cursorPos().y, 0) << "the cursor stays in the text";
 }
 
 TEST_F(EditorScreen, TheIndicatorShowsLineAndColumnWithTheColonInCellSeven) {
@@ -142,17 +142,17 @@ TEST_F(EditorScreen, ClickPlacesTheCursorAndDragSelects) {
     const int x = originX(), y = originY();
     terminal.script().mouseClick(x + 3, y + 1);
     deliverNext();
-    EXPECT_EQ(editor->cursorOffset, 12u + 3u);
+    EXPECT_EQ(editor->cursorOffset(), 12u + 3u);
     EXPECT_FALSE(editor->hasSelection());
     terminal.script().mouseDrag(x + 2, y, x + 4, y + 2);
     deliverNext();
-    EXPECT_EQ(editor->selectionStart, 2u);
-    EXPECT_EQ(editor->selectionEnd, 25u + 4u);
-    EXPECT_EQ(editor->cursorOffset, 29u);
+    EXPECT_EQ(editor->selectionStart(), 2u);
+    EXPECT_EQ(editor->selectionEnd(), 25u + 4u);
+    EXPECT_EQ(editor->cursorOffset(), 29u);
     // a click beyond a line's end lands at its end
     terminal.script().mouseClick(x + 30, y);
     deliverNext();
-    EXPECT_EQ(editor->cursorOffset, 10u);
+    EXPECT_EQ(editor->cursorOffset(), 10u);
 }
 
 TEST_F(EditorScreen, AShiftClickExtendsTheSelectionFromItsFarEnd) {
@@ -172,14 +172,14 @@ TEST_F(EditorScreen, AShiftClickExtendsTheSelectionFromItsFarEnd) {
         .event(shifted(term::InputKind::MouseDown, x + 2, y + 2))
         .event(shifted(term::InputKind::MouseUp, x + 2, y + 2));
     deliverNext();
-    EXPECT_EQ(editor->selectionStart, 4u);
-    EXPECT_EQ(editor->selectionEnd, 25u + 2u);
-    EXPECT_EQ(editor->cursorOffset, 27u);
+    EXPECT_EQ(editor->selectionStart(), 4u);
+    EXPECT_EQ(editor->selectionEnd(), 25u + 2u);
+    EXPECT_EQ(editor->cursorOffset(), 27u);
     // without Shift a click starts afresh
     terminal.script().mouseClick(x + 1, y);
     deliverNext();
     EXPECT_FALSE(editor->hasSelection());
-    EXPECT_EQ(editor->cursorOffset, 1u);
+    EXPECT_EQ(editor->cursorOffset(), 1u);
 }
 
 TEST_F(EditorScreen, ADoubleClickSelectsWholeLinesAndDraggingExtendsByLines) {
@@ -187,8 +187,8 @@ TEST_F(EditorScreen, ADoubleClickSelectsWholeLinesAndDraggingExtendsByLines) {
     const int x = originX(), y = originY();
     terminal.script().mouseDown(x + 1, y + 1, term::mbLeftButton, true).mouseMove(x, y + 2).mouseUp(x, y + 2);
     deliverNext();
-    EXPECT_EQ(editor->selectionStart, 4u);
-    EXPECT_EQ(editor->selectionEnd, 12u);
+    EXPECT_EQ(editor->selectionStart(), 4u);
+    EXPECT_EQ(editor->selectionEnd(), 12u);
 }
 
 TEST_F(EditorScreen, HoldingTheButtonBelowTheViewScrollsTowardsTheMouse) {
@@ -203,9 +203,9 @@ TEST_F(EditorScreen, HoldingTheButtonBelowTheViewScrollsTowardsTheMouse) {
         .mouseAuto(x, y + h + 2)
         .mouseUp(x, y + h + 2);
     deliverNext();
-    EXPECT_EQ(editor->scrollPos.y, 3);
-    EXPECT_EQ(editor->selectionStart, 0u);
-    EXPECT_EQ(editor->cursorPos.y, 3 + h - 1) << "the selection reaches the last visible row";
+    EXPECT_EQ(editor->scrollPos().y, 3);
+    EXPECT_EQ(editor->selectionStart(), 0u);
+    EXPECT_EQ(editor->cursorPos().y, 3 + h - 1) << "the selection reaches the last visible row";
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ TEST_F(EditorScreen, TheReplaceQuestionSeesItsHitDrawnSelected) {
     editor->runSearchReplace();
     EXPECT_TRUE(checked);
     EXPECT_NE(editor->text().find("done here"), std::string::npos);
-    EXPECT_EQ(textRow(editor->cursorPos.y - editor->scrollPos.y, 0, 9), "done here");
+    EXPECT_EQ(textRow(editor->cursorPos().y - editor->scrollPos().y, 0, 9), "done here");
 }
 
 }  // namespace
@@ -259,11 +259,11 @@ TEST_F(EditorScreen, AResizedViewKeepsItsScrollInRange) {
     for (int i = 1; i <= 30; ++i) text += "z" + std::to_string(i) + "\r\n";
     editor->load(text);
     editor->scrollTo(200, 100);
-    EXPECT_EQ(editor->scrollPos, (ui::Point{256 - editor->width(), editor->extent.y - editor->height()}));
+    EXPECT_EQ(editor->scrollPos(), (ui::Point{256 - editor->width(), editor->extent().y - editor->height()}));
     window->locate(ui::Rect(0, 0, 70, 20));
     EXPECT_EQ(editor->height(), 18);
-    EXPECT_EQ(editor->scrollPos, (ui::Point{256 - editor->width(), editor->extent.y - editor->height()}));
-    editor->scrollTo(0, editor->scrollPos.y);
+    EXPECT_EQ(editor->scrollPos(), (ui::Point{256 - editor->width(), editor->extent().y - editor->height()}));
+    editor->scrollTo(0, editor->scrollPos().y);
     EXPECT_EQ(textRow(editor->height() - 2, 0, 3), "z30");
     EXPECT_EQ(textRow(editor->height() - 1, 0, 3), "   ") << "the empty line after the last line break";
 }

@@ -102,13 +102,13 @@ protected:
 TEST_F(Searching, FindSelectsTheHitWithTheCursorAtItsEnd) {
     e.load("one two one two");
     find("two", 0);
-    EXPECT_EQ(e.selectionStart, 4u);
-    EXPECT_EQ(e.selectionEnd, 7u);
-    EXPECT_EQ(e.cursorOffset, 7u);
+    EXPECT_EQ(e.selectionStart(), 4u);
+    EXPECT_EQ(e.selectionEnd(), 7u);
+    EXPECT_EQ(e.cursorOffset(), 7u);
     repeat();
-    EXPECT_EQ(e.selectionStart, 12u);
+    EXPECT_EQ(e.selectionStart(), 12u);
     repeat();
-    EXPECT_EQ(e.selectionStart, 12u) << "never wraps around";
+    EXPECT_EQ(e.selectionStart(), 12u) << "never wraps around";
     EXPECT_EQ(dialog.count(reqSearchFailed), 1u);
 }
 
@@ -117,14 +117,14 @@ TEST_F(Searching, AHitBeforeTheCursorIsNotFound) {
     e.setSelection(5, 5, false);
     find("abc", 0);
     EXPECT_EQ(dialog.count(reqSearchFailed), 1u);
-    EXPECT_EQ(e.cursorOffset, 5u);
+    EXPECT_EQ(e.cursorOffset(), 5u);
     EXPECT_FALSE(e.hasSelection());
 }
 
 TEST_F(Searching, OverlappingOccurrencesAreFoundOnce) {
     e.load("aaa");
     find("aa", optCaseSensitive);
-    EXPECT_EQ(e.selectionStart, 0u);
+    EXPECT_EQ(e.selectionStart(), 0u);
     repeat();
     EXPECT_EQ(dialog.count(reqSearchFailed), 1u);
 }
@@ -139,7 +139,7 @@ TEST_F(Searching, TheSearchRunsAcrossTheGapFromTheCursor) {
     e.load("find me here, find me");
     e.setSelection(3, 3, false);  // the gap now splits the text
     find("find", optCaseSensitive);
-    EXPECT_EQ(e.selectionStart, 14u);
+    EXPECT_EQ(e.selectionStart(), 14u);
 }
 
 struct WordCase {
@@ -166,7 +166,7 @@ TEST_F(Searching, WholeWordsRejectWordCharactersAroundTheHitOnly) {
         EXPECT_EQ(dialog.count(reqSearchFailed) == 0, c.found) << c.name;
         if (c.found) {
             const std::string t = e.text();
-            EXPECT_EQ(t.substr(e.selectionStart, 4), "wort") << c.name;
+            EXPECT_EQ(t.substr(e.selectionStart(), 4), "wort") << c.name;
         }
     }
 }
@@ -201,7 +201,7 @@ TEST_F(Searching, ASingleReplaceHandlesOneHit) {
     e.load("a-a-a");
     replace("a", "bb", 0);
     EXPECT_EQ(e.text(), "bb-a-a");
-    EXPECT_EQ(e.cursorOffset, 2u);
+    EXPECT_EQ(e.cursorOffset(), 2u);
     EXPECT_EQ(editorOptions & optDoReplace, optDoReplace);
     repeat();
     EXPECT_EQ(e.text(), "bb-bb-a") << "search again repeats the replace";
@@ -234,7 +234,7 @@ TEST_F(Searching, PromptAnswersReplaceSkipOrStop) {
     replace("x", "Y", optReplaceAll | optPromptReplace, {ui::cmYes, ui::cmNo, ui::cmYes, ui::cmCancel});
     EXPECT_EQ(e.text(), "Y x Y x");
     EXPECT_EQ(dialog.count(reqReplacePrompt), 4u);
-    EXPECT_EQ(e.cursorOffset, 7u) << "the cursor stays after the last hit handled";
+    EXPECT_EQ(e.cursorOffset(), 7u) << "the cursor stays after the last hit handled";
     EXPECT_EQ(dialog.count(reqSearchFailed), 0u);
 }
 
@@ -274,7 +274,7 @@ TEST_F(Searching, AReplacementBeyondTheLimitLeavesTheHitSelectedAndGoesOn) {
     e.load(text);
     replace("x", "LONGER", optReplaceAll);
     EXPECT_GE(dialog.count(reqOutOfMemory), 1u);
-    EXPECT_EQ(e.textLength, maxTextLength - 4) << "no replacement fit";
+    EXPECT_EQ(e.textLength(), maxTextLength - 4) << "no replacement fit";
     EXPECT_EQ(e.text(), text);
 }
 

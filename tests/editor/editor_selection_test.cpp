@@ -29,14 +29,14 @@ TEST_F(Selecting, ShiftWithCursorKeysExtendsTheSelectionFromItsFarEnd) {
     e.setSelection(1, 1, false);
     key(e, term::kbRight, term::kbLeftShift);
     key(e, term::kbRight, term::kbRightShift);
-    EXPECT_EQ(e.selectionStart, 1u);
-    EXPECT_EQ(e.selectionEnd, 3u);
+    EXPECT_EQ(e.selectionStart(), 1u);
+    EXPECT_EQ(e.selectionEnd(), 3u);
     key(e, term::kbLeft, term::kbLeftShift);
     key(e, term::kbLeft, term::kbLeftShift);
     key(e, term::kbLeft, term::kbLeftShift);
-    EXPECT_EQ(e.selectionStart, 0u);
-    EXPECT_EQ(e.selectionEnd, 1u);
-    EXPECT_EQ(e.cursorOffset, 0u);
+    EXPECT_EQ(e.selectionStart(), 0u);
+    EXPECT_EQ(e.selectionEnd(), 1u);
+    EXPECT_EQ(e.cursorOffset(), 0u);
     key(e, term::kbRight);
     EXPECT_FALSE(e.hasSelection());
 }
@@ -47,8 +47,8 @@ TEST_F(Selecting, ShiftMakesKeypadDigitsCursorKeys) {
     key(e, 0x4D36, term::kbLeftShift);
     key(e, 0x4D36, term::kbLeftShift);
     EXPECT_EQ(e.text(), "abcdef");
-    EXPECT_EQ(e.selectionEnd, 2u);
-    EXPECT_EQ(e.selectionStart, 0u);
+    EXPECT_EQ(e.selectionEnd(), 2u);
+    EXPECT_EQ(e.selectionStart(), 0u);
     key(e, 0x4D36);
     EXPECT_EQ(e.text(), "6cdef") << "without Shift it stays a digit, typed over the selection";
 }
@@ -56,27 +56,27 @@ TEST_F(Selecting, ShiftMakesKeypadDigitsCursorKeys) {
 TEST_F(Selecting, WholeLineModeSelectsWholeLinesBothWays) {
     e.load("aa\r\nbb\r\ncc\r\ndd");  // lines at 0, 4, 8, 12
     e.placeCursor(5, pmWholeLines);
-    EXPECT_EQ(e.selectionStart, 4u);
-    EXPECT_EQ(e.selectionEnd, 8u);
+    EXPECT_EQ(e.selectionStart(), 4u);
+    EXPECT_EQ(e.selectionEnd(), 8u);
     e.placeCursor(9, pmWholeLines | pmExtend);
-    EXPECT_EQ(e.selectionStart, 4u);
-    EXPECT_EQ(e.selectionEnd, 12u);
+    EXPECT_EQ(e.selectionStart(), 4u);
+    EXPECT_EQ(e.selectionEnd(), 12u);
     e.placeCursor(1, pmWholeLines | pmExtend);
-    EXPECT_EQ(e.selectionStart, 0u);
-    EXPECT_EQ(e.cursorOffset, 0u);
-    EXPECT_EQ(e.selectionEnd, 4u) << "from the line of the cursor up to the anchor";
+    EXPECT_EQ(e.selectionStart(), 0u);
+    EXPECT_EQ(e.cursorOffset(), 0u);
+    EXPECT_EQ(e.selectionEnd(), 4u) << "from the line of the cursor up to the anchor";
 }
 
 TEST_F(Selecting, BlockSelectionExtendsUntilTheNextChange) {
     e.load("abcdef");
     key(e, term::kbCtrlK);
     key(e, 'b');
-    EXPECT_TRUE(e.blockSelecting);
+    EXPECT_TRUE(e.blockSelecting());
     key(e, term::kbRight);
     key(e, term::kbRight);
-    EXPECT_EQ(e.selectionEnd, 2u);
+    EXPECT_EQ(e.selectionEnd(), 2u);
     key(e, 'X');
-    EXPECT_FALSE(e.blockSelecting);
+    EXPECT_FALSE(e.blockSelecting());
     EXPECT_EQ(e.text(), "Xcdef");
     key(e, term::kbRight);
     EXPECT_FALSE(e.hasSelection());
@@ -86,7 +86,7 @@ TEST_F(Selecting, BlockSelectionExtendsUntilTheNextChange) {
     key(e, term::kbCtrlK);
     key(e, 'H');
     EXPECT_FALSE(e.hasSelection());
-    EXPECT_FALSE(e.blockSelecting);
+    EXPECT_FALSE(e.blockSelecting());
 }
 
 struct PrefixCase {
@@ -116,7 +116,7 @@ TEST_F(Selecting, PrefixKeysPickTheSecondTableForOneKey) {
         if (std::string(c.name).find("without an entry") != std::string::npos) e.setSelection(10, 10, false);
         for (uint16_t k : c.keys) key(e, k);
         EXPECT_EQ(e.text(), c.after) << c.name;
-        EXPECT_EQ(e.keyPrefix, 0) << c.name;
+        EXPECT_EQ(e.keyPrefix(), 0) << c.name;
     }
 }
 
@@ -164,7 +164,7 @@ protected:
     GrowingEditor e;
     GrowingEditor clip;
     void SetUp() override {
-        clip.undoEnabled = false;
+        clip.setUndoEnabled(false);
         clipboardEditor = &clip;
     }
 };
@@ -176,9 +176,9 @@ TEST_F(Clipboard, CopyReplacesTheClipboardSelectionAndSelectsItThere) {
     e.setSelection(6, 11, false);
     key(e, term::kbCtrlIns);
     EXPECT_EQ(clip.text(), "world text");
-    EXPECT_EQ(clip.selectionStart, 0u);
-    EXPECT_EQ(clip.selectionEnd, 5u);
-    EXPECT_FALSE(clip.modified) << "the clipboard is never modified";
+    EXPECT_EQ(clip.selectionStart(), 0u);
+    EXPECT_EQ(clip.selectionEnd(), 5u);
+    EXPECT_FALSE(clip.modified()) << "the clipboard is never modified";
     EXPECT_EQ(e.text(), "hello world");
 }
 
@@ -209,7 +209,7 @@ TEST_F(Clipboard, PasteInsertsTheClipboardSelectionUnselected) {
     key(e, term::kbShiftIns);
     EXPECT_EQ(e.text(), "aYZb");
     EXPECT_FALSE(e.hasSelection());
-    EXPECT_EQ(e.cursorOffset, 3u);
+    EXPECT_EQ(e.cursorOffset(), 3u);
 }
 
 TEST_F(Clipboard, CutMovesTheSelection) {
@@ -231,7 +231,7 @@ TEST_F(Clipboard, ACutWhoseCopyFailsDeletesNothing) {
     key(e, term::kbShiftDel);
     EXPECT_EQ(dialog.count(reqOutOfMemory), 1u);
     EXPECT_EQ(e.text(), "abc");
-    EXPECT_EQ(clip.textLength, maxTextLength);
+    EXPECT_EQ(clip.textLength(), maxTextLength);
 }
 
 TEST_F(Clipboard, TheClipboardItselfAndAMissingClipboardDoNothing) {
@@ -256,12 +256,12 @@ TEST_F(Clipboard, ThePastedTextIsReadAfterTheGrowthMovedTheClipboardBlock) {
     e.load(big);
     clip.load("PASTE ME");
     clip.setSelection(0, 8, false);
-    uint8_t* before = clip.buffer;
+    const uint8_t* before = clip.buffer();
     for (int i = 0; i < 600; ++i) {
-        e.setSelection(e.textLength, e.textLength, false);
+        e.setSelection(e.textLength(), e.textLength(), false);
         key(e, term::kbShiftIns);
     }
-    EXPECT_NE(clip.buffer, before);
+    EXPECT_NE(clip.buffer(), before);
     const std::string t = e.text();
     ASSERT_EQ(t.size(), big.size() + 600 * 8);
     for (int i = 0; i < 600; ++i) EXPECT_EQ(t.substr(big.size() + static_cast<size_t>(i) * 8, 8), "PASTE ME") << i;

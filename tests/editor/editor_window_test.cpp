@@ -112,21 +112,22 @@ TEST_F(EditorWindowScreen, SelectedTextAndASelectedLineBreakShowInTheSelectedCol
     for (int x = 0; x < 6; ++x) EXPECT_EQ(attr(textLeft + x, textTop + 1), normalText) << x;
 }
 
-TEST_F(EditorWindowScreen, ALongLineScrollsSidewaysButNeverPastColumn255) {
+TEST_F(EditorWindowScreen, ALongLineScrollsSidewaysToItsEnd) {
     EditorWindow* w = open("");
     std::string line;
     for (int i = 0; i < 30; ++i) line += std::string(9, static_cast<char>('a' + i % 26)) + "|";  // 300 columns
     put(*w->editor, line + "\r\nzwei");
     command(*w->editor, cmMoveLineEnd);
-    // The scroll stops at 256 - 58 = 198: columns 198-255 show, 256 on are never shown.
-    EXPECT_EQ(w->editor->scrollPos.x, 198);
-    EXPECT_EQ(cells(textLeft, textTop, textWidth), line.substr(198, 58));
+    // A window's text has no column limit: the cursor at column 300 is the last of the 58
+    // shown, columns 243-299 before it.
+    EXPECT_EQ(w->editor->scrollPos().x, 243);
+    EXPECT_EQ(cells(textLeft, textTop, textWidth), line.substr(243) + " ");
     EXPECT_EQ(cells(textLeft, textTop + 1, 3), "   ");
     // The horizontal bar's thumb stands at its far end.
     EXPECT_EQ(static_cast<uint8_t>(row(bottom)[56]), 0xFE);
 
     command(*w->editor, cmMoveLineStart);
-    EXPECT_EQ(w->editor->scrollPos.x, 0);
+    EXPECT_EQ(w->editor->scrollPos().x, 0);
     EXPECT_EQ(cells(textLeft, textTop, 10), "aaaaaaaaa|");
     EXPECT_EQ(static_cast<uint8_t>(row(bottom)[19]), 0xFE);
 }

@@ -58,10 +58,10 @@ TEST_F(FileEditor, LoadingSizesTheBlockToTheText) {
         makeFile("c/text.txt", std::string(c.size, 'x'));
         auto view = open("TEXT.TXT");
         EXPECT_TRUE(view->valid(ui::cmValid)) << c.what;
-        EXPECT_EQ(view->capacity, c.capacity) << c.what;
-        EXPECT_EQ(view->textLength, c.size) << c.what;
-        EXPECT_EQ(view->cursorOffset, 0u) << c.what;
-        EXPECT_FALSE(view->modified) << c.what;
+        EXPECT_EQ(view->capacity(), c.capacity) << c.what;
+        EXPECT_EQ(view->textLength(), c.size) << c.what;
+        EXPECT_EQ(view->cursorOffset(), 0u) << c.what;
+        EXPECT_FALSE(view->modified()) << c.what;
         editortest::expectInvariants(*view, c.what);
     }
     EXPECT_TRUE(dialog.requests.empty());
@@ -97,7 +97,7 @@ TEST_F(FileEditor, FailedLoadsMakeTheViewUnusable) {
         };
         auto view = open(c.name);
         EXPECT_EQ(view->valid(ui::cmValid), c.usable) << c.name;
-        EXPECT_EQ(view->textLength, 0u) << c.name;
+        EXPECT_EQ(view->textLength(), 0u) << c.name;
         EXPECT_EQ(dialog.requests, c.requests) << c.name;
         if (c.requests == std::vector<EditorRequest>{reqReadError}) {
             EXPECT_EQ(askedFor, "C:\\ordner");
@@ -115,7 +115,7 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
     area.setBudget(area.used());
     auto refused = open("TEXT.TXT");
     EXPECT_FALSE(refused->valid(ui::cmValid));
-    EXPECT_EQ(refused->capacity, 0u);
+    EXPECT_EQ(refused->capacity(), 0u);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
     refused.reset();
 
@@ -127,10 +127,10 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
     type(*view, "a");
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
     EXPECT_EQ(view->text(), std::string(4096, 'x'));
-    EXPECT_EQ(view->capacity, 4096u);
-    EXPECT_FALSE(view->modified);
+    EXPECT_EQ(view->capacity(), 4096u);
+    EXPECT_FALSE(view->modified());
     command(*view, cmDeleteForward);  // shrinking always works
-    EXPECT_EQ(view->textLength, 4095u);
+    EXPECT_EQ(view->textLength(), 4095u);
     editortest::expectInvariants(*view);
     view.reset();
     area.setBudget(budget);
@@ -139,14 +139,14 @@ TEST_F(FileEditor, AFullBufferAreaRefusesTheEditorOrItsGrowthButLosesNothing) {
 TEST_F(FileEditor, TheBlockGrowsAndShrinksInStepsWhileEditing) {
     makeFile("c/text.txt", std::string(4096, 'x'));
     auto view = open("TEXT.TXT");
-    ASSERT_EQ(view->capacity, 4096u);
+    ASSERT_EQ(view->capacity(), 4096u);
     type(*view, "a");
-    EXPECT_EQ(view->capacity, 8192u);
+    EXPECT_EQ(view->capacity(), 8192u);
     command(*view, cmMoveCharRight);  // the undo area is given up, the text needs 4097 bytes
     command(*view, cmDeleteBack);
     command(*view, cmMoveTextStart);
-    EXPECT_EQ(view->textLength, 4096u);
-    EXPECT_EQ(view->capacity, 4096u);
+    EXPECT_EQ(view->textLength(), 4096u);
+    EXPECT_EQ(view->capacity(), 4096u);
     editortest::expectInvariants(*view);
 }
 
@@ -180,9 +180,9 @@ TEST_F(FileEditor, AnEditedUnixFileIsWrittenWithItsOwnLineEndsAndLetters) {
 TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {
     auto view = open("NEU.TXT");
     type(*view, "Hallo");
-    ASSERT_TRUE(view->modified);
+    ASSERT_TRUE(view->modified());
     EXPECT_TRUE(command(*view, cmSaveFile));
-    EXPECT_FALSE(view->modified);
+    EXPECT_FALSE(view->modified());
     EXPECT_EQ(contentsOf("c/NEU.TXT"), "Hallo");
     EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"NEU.TXT"}));  // nothing to keep for a new file
 }
@@ -215,7 +215,7 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     EXPECT_FALSE(written);
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqWriteError});
     EXPECT_EQ(why, EFBIG);
-    EXPECT_TRUE(view->modified);
+    EXPECT_TRUE(view->modified());
     EXPECT_EQ(contentsOf("c/texte/brief.txt"), "alt\r\n");
 
     // The file replaced by a directory: that is a change on disk; saved over anyway, it fails.
@@ -226,7 +226,7 @@ TEST_F(FileEditor, FailedWritesRaiseTheirRequestAndLeaveTheFileAndTheMark) {
     EXPECT_FALSE(view->save());
     EXPECT_EQ(dialog.requests, (std::vector<EditorRequest>{reqChangedOnDisk, reqCreateError}));
     EXPECT_EQ(why, EISDIR);
-    EXPECT_TRUE(view->modified);
+    EXPECT_TRUE(view->modified());
     EXPECT_TRUE(fs::is_directory(hostFile("c/texte/brief.txt")));
 }
 
@@ -254,7 +254,7 @@ TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
     EXPECT_EQ(owner.titleChanges, 1);
     EXPECT_EQ(contentsOf("c/brief.txt"), "Text");
     EXPECT_EQ(dialog.requests, (std::vector<EditorRequest>{reqSaveAs, reqSaveAs}));
-    EXPECT_FALSE(view->modified);
+    EXPECT_FALSE(view->modified());
 }
 
 TEST_F(FileEditor, TheClipboardStaysUntitledAfterSaveAs) {
@@ -300,7 +300,7 @@ TEST_F(FileEditor, ClosingAChangedTextAsksFirst) {
         EXPECT_EQ(view->valid(ui::cmClose), c.mayClose) << c.what;
         EXPECT_EQ(dialog.requests, c.requests) << c.what;
         EXPECT_EQ(contentsOf("c/text.txt"), c.savedToDisk ? "neu alt" : "alt") << c.what;
-        EXPECT_EQ(view->modified, c.stillModified) << c.what;
+        EXPECT_EQ(view->modified(), c.stillModified) << c.what;
     }
 }
 

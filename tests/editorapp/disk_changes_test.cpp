@@ -63,8 +63,8 @@ TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst) {
             for (uint16_t key : answer.keys) script().key(key);
             script().call([&] {
                 EXPECT_FALSE(onScreen(question));
-                EXPECT_EQ(window->editor->modified, !answer.saved);
-                window->editor->modified = false;
+                EXPECT_EQ(window->editor->modified(), !answer.saved);
+                window->editor->setModified(false);
                 window->close();
             });
             run();
@@ -80,7 +80,7 @@ TEST_F(DiskChanges, AFileDeletedMeanwhileIsSavedWithoutAQuestion) {
     window->select();
     script().typeText("neu ").call([&] { fs::remove(hostFile("c/brief.txt")); }).key(kbF2).call([&] {
         EXPECT_FALSE(onScreen(question));
-        EXPECT_FALSE(window->editor->modified);
+        EXPECT_FALSE(window->editor->modified());
     });
     run();
     EXPECT_EQ(contentsOf("c/brief.txt"), "neu alt\r\n");
@@ -92,7 +92,7 @@ TEST_F(DiskChanges, WhatMurSavedItselfIsNoChange) {
     window->select();
     script().typeText("a").key(kbF2).typeText("b").key(kbF2).call([&] {
         EXPECT_FALSE(onScreen(question));
-        EXPECT_FALSE(window->editor->modified);
+        EXPECT_FALSE(window->editor->modified());
     });
     run();
     EXPECT_EQ(contentsOf("c/brief.txt"), "abalt\r\n");

@@ -33,7 +33,7 @@ TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
     window->select();
     script().typeText("neu ").call([&] {
         editorapp::saveChangedTexts(*app->desktop());
-        window->editor->modified = false;
+        window->editor->setModified(false);
     });
     run();
     EXPECT_EQ(contentsOf("c/brief.txt"), "alt\r\n");
@@ -53,7 +53,7 @@ TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
         // clang-format off
         EXPECT_EQ(texts[0].bytes, "xgr\xC3\xBC\xC3\x9F" "e\n");
         // clang-format on
-        window->editor->modified = false;
+        window->editor->setModified(false);
     });
     run();
 }

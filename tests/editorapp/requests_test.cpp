@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editorapp/dialog_running.h"
 #include "editorapp/editor_requests.h"
@@ -235,13 +236,23 @@ TEST_F(MurRequests, SaveAsRunsTheFileDialogStartingWithTheCurrentName) {
     EXPECT_EQ(kept, "C:\\ALT.TXT");
 }
 
-TEST_F(MurRequests, AFileTooLargeForTheEditorIsReportedAndOpensNoWindow) {
+TEST_F(MurRequests, AFileTooLargeForMemoryIsReportedWithNameAndSizeAndOpensNoWindow) {
     makeFile("c/gross.txt", std::string(70000, 'x'));
+    makeFile("c/klein.txt", std::string(65000, 'x'));
+    editor::BufferArea& area = editor::editorBufferArea();
+    const size_t budget = area.budget();
+    area.setBudget(area.used() + 66000);  // as if no more memory were left
     script()
-        .call([&] { EXPECT_EQ(row(textRow).substr(textColumn, 34), "Nicht genug Speicher zum Arbeiten."); })
+        .call([&] {
+            EXPECT_EQ(row(textRow).substr(textColumn, 30), "Die Datei C:\\gross.txt ist mit");
+            EXPECT_EQ(row(textRow + 1).substr(textColumn, 20), "70.000 Bytes zu gro\xE1");
+        })
         .key(kbEnter);
     EXPECT_EQ(app->openEditor("gross.txt", true), nullptr);
     EXPECT_TRUE(editorWindows().empty());
+    // what fits opens, past the DOS limit of 65520 bytes too
+    EXPECT_NE(app->openEditor("klein.txt", true), nullptr);
+    area.setBudget(budget);
 }
 
 }  // namespace

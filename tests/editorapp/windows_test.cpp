@@ -36,7 +36,7 @@ TEST_F(MurWindows, AtTheStartTheClipboardIsHiddenAndTheTenEditorCommandsAreGreye
     ASSERT_NE(app->clipboardWindow(), nullptr);
     EXPECT_FALSE(app->clipboardWindow()->state() & ui::sfVisible);
     EXPECT_EQ(editor::clipboardEditor, app->clipboardWindow()->editor);
-    EXPECT_FALSE(editor::clipboardEditor->undoEnabled);
+    EXPECT_FALSE(editor::clipboardEditor->undoEnabled());
     EXPECT_TRUE(editorWindows().empty());
     for (uint16_t c : {20, 21, 22, 23, 24, 80, 81, 82, 83, 84}) EXPECT_FALSE(ui::View::commandEnabled(c)) << c;
     command(editorapp::cmNewFile);
@@ -143,7 +143,7 @@ TEST_F(MurWindows, ClosingAChangedWindowAsksAndFollowsTheAnswer) {
             [&] { EXPECT_EQ(editorWindows().size(), c.closed ? 0u : 1u) << c.name << " " << c.answer.size(); });
         // Left open: unchanged now, so that quitting does not ask.
         script().call([&] {
-            for (auto* w : editorWindows()) w->editor->modified = false;
+            for (auto* w : editorWindows()) w->editor->setModified(false);
         });
         run();
         if (c.fileAfter) {
@@ -216,7 +216,7 @@ TEST_F(MurWindows, TheClipboardWindowShowsTheCopiedTextAndClosingOnlyHidesIt) {
         EXPECT_EQ(row(2).substr(1, 6), "Hallo ");
     });
     script().call([&] {
-        for (auto* w : editorWindows()) w->editor->modified = false;
+        for (auto* w : editorWindows()) w->editor->setModified(false);
     });
     run();
 }
@@ -225,9 +225,11 @@ TEST_F(MurWindows, CtrlF7AndCtrlF8InsertTheDateAndTheWeekday) {
     app->openEditor("", true)->select();
     script().key(kbCtrlF7).key(kbEnter).key(kbCtrlF8).call([&] {
         const std::string text = front()->editor->text();
-        EXPECT_NE(text.find("\r\n"), std::string::npos);
+        // a new window's text is UTF-8 text with LF line ends
+        EXPECT_NE(text.find('\n'), std::string::npos);
+        EXPECT_EQ(text.find('\r'), std::string::npos);
         EXPECT_GT(text.size(), 10u);
-        front()->editor->modified = false;
+        front()->editor->setModified(false);
     });
     run();
 }

@@ -62,6 +62,21 @@ TEST_F(ZakPdfs, EveryKindAndStyleIsAValidPdfOnEveryPaper) {
     }
 }
 
+TEST_F(ZakPdfs, BarCodesFromThePdfScanAsTheirText) {
+    if (!pdftest::installed("zbarimg") || !pdftest::installed("pdftoppm"))
+        GTEST_SKIP() << "zbarimg (zbar-tools) or pdftoppm (poppler-utils) is missing";
+    for (const std::string text : {"ZAK-70", "4006381333931"}) {
+        for (records::Choice size = 0; size < 6; ++size) {
+            SCOPED_TRACE(text + " at size " + std::to_string(size));
+            const std::string pdf = pdfFile(barcode(text, size), escp::PaperKind::a4);
+            const pdftest::Run render =
+                run("pdftoppm -r 300 -png -singlefile -x 0 -y 0 -W 2400 -H 900 " + pdf + " " + folder + "/code");
+            ASSERT_EQ(render.status, 0) << render.output;
+            EXPECT_EQ(pdftest::scanCode39(folder + "/code.png").value_or("(nothing)"), text);
+        }
+    }
+}
+
 TEST_F(ZakPdfs, TheDiskLabelsTextLayerIsItsLines) {
     if (!pdftest::installed("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     host::LocalTime lateEvening = clock.now();

@@ -1,12 +1,13 @@
 #pragma once
-// The real PDF tools (qpdf, poppler's pdftotext and pdftoppm) run on documents the renderer
-// made, and what they say.
+// The real tools (qpdf, poppler's pdftotext and pdftoppm, zbar's zbarimg) run on what the
+// renderer made, and what they say.
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,12 +16,12 @@ namespace pdftest {
 
 struct Run {
     int status = -1;
-    std::string output;  // standard output and error
+    std::string output;  // standard output, and standard error unless it was left out
 };
 
-inline Run run(const std::string& command) {
+inline Run run(const std::string& command, bool withErrors = true) {
     Run r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    FILE* p = popen((command + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return r;
     char buffer[4096];
     size_t n;
@@ -31,6 +32,14 @@ inline Run run(const std::string& command) {
 }
 
 inline bool installed(const std::string& tool) { return run("command -v " + tool).status == 0; }
+
+// zbarimg's reading of a Code 39 bar code in a picture; nullopt when it found none.
+inline std::optional<std::string> scanCode39(const std::string& picture) {
+    Run r = run("zbarimg --quiet --raw -Sdisable -Scode39.enable '" + picture + "'", false);
+    if (r.status != 0) return std::nullopt;
+    while (!r.output.empty() && (r.output.back() == '\n' || r.output.back() == '\r')) r.output.pop_back();
+    return r.output;
+}
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -17,6 +17,7 @@
 #include "escp/interpreter.h"
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
+#include "escp/pdf_tools.h"
 
 namespace {
 
@@ -254,20 +255,6 @@ TEST_F(PrintedZakJobs, SleeveAndInvoiceFrameLinesAreUnbroken) {
     }
 }
 
-// zbarimg's reading of a PNG file; nullopt when it found no code.
-std::optional<std::string> scan(const std::string& png) {
-    const std::string command = "zbarimg --quiet --raw -Sdisable -Scode39.enable '" + png + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 TEST_F(PrintedZakJobs, BarCodesOfEverySizeScanAsTheirText) {
     if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg (zbar-tools) is missing";
     const std::string texts[] = {"1234", "ZAK-70", "abc 9", "4006381333931", "$/+%."};
@@ -280,7 +267,7 @@ TEST_F(PrintedZakJobs, BarCodesOfEverySizeScanAsTheirText) {
             ASSERT_TRUE(page) << what;
             const std::string file = path("code.png");
             std::ofstream(file, std::ios::binary) << page->png().value_or("");
-            EXPECT_EQ(scan(file).value_or("(nothing)"), expected) << what;
+            EXPECT_EQ(pdftest::scanCode39(file).value_or("(nothing)"), expected) << what;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -82,6 +83,44 @@ TEST_F(NamesOnDisk, HostPathsOutsideTheDrivesAreConvertedToo) {
     EXPECT_EQ(host::readFile(base + "/\x8E" "rger/a.txt"), "y");
     EXPECT_EQ(host::expandPath(base + "/\x8E" "rger/a.txt"), base + "/\x8E" "rger/a.txt");
     // clang-format on
+}
+
+// In host form a name is the host's bytes whatever they are: listed, expanded, entered and
+// opened without a conversion, so names CP437 cannot spell (and bytes that are no UTF-8) lead
+// back to their file, and a '?' never stands in for a letter.
+TEST_F(NamesOnDisk, NamesInHostFormAreTheHostsBytesThroughout) {
+    const host::NameForm H = host::NameForm::host;
+    const std::string names[] = {"Preis€.txt", "日本.txt", "bad\xff.txt", "Bücher.txt"};
+    makeDir("c/Verzeichnis €");
+    for (const std::string& name : names) makeFile("c/Verzeichnis €/" + name, "von " + name);
+
+    ASSERT_TRUE(host::changeDirectory("C:\\Verzeichnis €", H));
+    EXPECT_EQ(host::currentDirectory(H), "C:\\Verzeichnis €");
+    EXPECT_EQ(host::currentDirectory(), "C:\\Verzeichnis ?") << "CP437 callers see it as before";
+
+    std::vector<std::string> listed;
+    for (const host::DirEntry& e : host::findEntries("*.TXT", host::faAnyFile, H)) listed.push_back(e.name);
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> expected(std::begin(names), std::end(names));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    // A question mark typed in a pattern stands for one character, however many bytes it has.
+    const auto one = host::findEntries("Preis?.txt", host::faAnyFile, H);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].name, "Preis€.txt");
+    EXPECT_EQ(host::findEntries("??.txt", host::faAnyFile, H).size(), 1u) << "日本.txt";
+
+    for (const std::string& name : names) {
+        EXPECT_EQ(host::expandPath(name, H), "C:\\Verzeichnis €\\" + name) << name;
+        EXPECT_EQ(host::hostPath(name, H), hostFile("c/Verzeichnis €/" + name)) << name;
+        EXPECT_TRUE(host::fileExists(name, H)) << name;
+        std::ifstream in(*host::hostPath(name, H), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "von " + name) << name;
+        EXPECT_EQ(host::dosPath(hostFile("c/Verzeichnis €/" + name), H), "C:\\Verzeichnis €\\" + name) << name;
+    }
+    // The case of ASCII letters still follows the host's spelling.
+    EXPECT_EQ(host::expandPath("PREIS€.TXT", H), "C:\\Verzeichnis €\\Preis€.txt");
+    EXPECT_TRUE(host::isDirectory(base + "/c/Verzeichnis €", H));
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ protected:
     void installRenderer(bool succeeds) {
         host::setJobRenderer([this, succeeds](const std::string& directory, std::string_view job) {
             jobs.push_back({directory, std::string(job)});
-            return succeeds ? std::optional<std::string>(directory + "/druck-0001.pdf") : std::nullopt;
+            return succeeds ? host::FiledJob{.file = directory + "/druck-0001.pdf"} : host::FiledJob{};
         });
     }
     std::vector<std::pair<std::string, std::string>> jobs;

@@ -181,6 +181,27 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
     EXPECT_EQ(t.bellCount(), 2);
 }
 
+// The editor keeps the note pad's name as the host spells it; zak's box shows it in CP437,
+// so a directory called Übung reads as such there, not as its UTF-8 bytes.
+TEST_F(ZakNotePad, TheNameInAFileErrorIsShownInCP437) {
+    const fs::path umlaut = dir / "\xC3\x9C"
+                                  "bung";
+    fs::create_directories(umlaut / "NOTIZ.TXT");
+    fs::current_path(umlaut);
+    started().key(term::kbF4).call([&] {
+        std::string joined;
+        for (const std::string& line : errorBoxLines()) joined += line;
+        EXPECT_NE(joined.find("\x9A"
+                              "bung"),
+                  std::string::npos)
+            << t.dump();
+        EXPECT_EQ(joined.find("\xC3"), std::string::npos) << t.dump();
+    });
+    t.script().key(term::kbEnter).key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+    fs::current_path(dir);
+}
+
 TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
     put(dir / "NOTIZ.TXT", std::string(65520, 'x'));
     started().key(term::kbF4).call([&] { EXPECT_TRUE(notePadShown()) << t.dump(); }).typeText("y").call([&] {

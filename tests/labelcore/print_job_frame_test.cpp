@@ -564,7 +564,7 @@ protected:
     void fileJobs(bool succeed, const fs::path& folder = "Ablage") {
         host::setJobRenderer([this, succeed](const std::string& in, std::string_view job) {
             jobs.emplace_back(job);
-            return succeed ? std::optional<std::string>(in + "/druck-0007.pdf") : std::nullopt;
+            return succeed ? host::FiledJob{.file = in + "/druck-0007.pdf"} : host::FiledJob{};
         });
         usePort("pdf:" + (dir / folder).string());
     }

@@ -85,11 +85,11 @@ TEST(NotePadLayout, DialogBarEditorAndButtons) {
     EXPECT_EQ(d->title, "Notizblatt");
     EXPECT_EQ(d->options() & ui::ofCentered, ui::ofCentered);
     EXPECT_EQ(editor->getBounds(), ui::Rect(2, 2, 75, 15));
-    ASSERT_TRUE(editor->verticalBar);
-    EXPECT_EQ(editor->verticalBar->getBounds(), ui::Rect(75, 2, 76, 15));
-    EXPECT_EQ(editor->verticalBar->owner(), d.get());
-    EXPECT_EQ(editor->horizontalBar, nullptr);
-    EXPECT_EQ(editor->indicator, nullptr);
+    ASSERT_TRUE(editor->verticalBar());
+    EXPECT_EQ(editor->verticalBar()->getBounds(), ui::Rect(75, 2, 76, 15));
+    EXPECT_EQ(editor->verticalBar()->owner(), d.get());
+    EXPECT_EQ(editor->horizontalBar(), nullptr);
+    EXPECT_EQ(editor->indicator(), nullptr);
     EXPECT_EQ(editor->options() & (ui::ofFramed | ui::ofFirstClick), ui::ofFramed | ui::ofFirstClick);
     EXPECT_EQ(d->current(), editor) << "the editor has the focus";
 
@@ -137,19 +137,19 @@ TEST(DialogEditorKeys, TabMovesTheFocusAndShiftTabGoesToTheEditor) {
     EXPECT_EQ(tab.what, ui::evNothing) << "consumed";
     EXPECT_EQ(d.current(), &button);
     EXPECT_TRUE(editor.keys.empty());
-    EXPECT_EQ(editor.textLength, 0u);
+    EXPECT_EQ(editor.textLength(), 0u);
 
     editor.select();
     ui::Event ctrlI = ui::Event::key(0x1709);  // Ctrl-I: the same character 9
     editor.handleEvent(ctrlI);
     EXPECT_EQ(d.current(), &button);
-    EXPECT_EQ(editor.textLength, 0u);
+    EXPECT_EQ(editor.textLength(), 0u);
 
     editor.select();
     ui::Event shiftTab = ui::Event::key(term::kbShiftTab, term::kbLeftShift);
     editor.handleEvent(shiftTab);
     EXPECT_EQ(editor.keys, std::vector<uint16_t>{term::kbShiftTab});
-    EXPECT_EQ(editor.textLength, 0u);
+    EXPECT_EQ(editor.textLength(), 0u);
 
     ui::Event letter = ui::Event::key('x');
     editor.handleEvent(letter);
@@ -161,12 +161,12 @@ TEST(DialogEditorClosing, AgreesToCloseAChangedTextWithoutAsking) {
     editortest::RecordedDialog requests;
     DialogEditor editor(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
     editor.insertText("ge\x84ndert", false);
-    ASSERT_TRUE(editor.modified);
+    ASSERT_TRUE(editor.modified());
     EXPECT_TRUE(editor.valid(ui::cmClose));
     EXPECT_TRUE(editor.valid(ui::cmCancel));
     EXPECT_TRUE(editor.valid(ui::cmQuit));
     EXPECT_TRUE(requests.requests.empty()) << "no save question of its own";
-    EXPECT_TRUE(editor.modified);
+    EXPECT_TRUE(editor.modified());
 }
 
 TEST_F(NotePad, StandsCentredWithTheTextInsideAndTheButtonsBelow) {
@@ -216,7 +216,7 @@ TEST_F(NotePad, ShiftTabInsertsNothing) {
     script().key(term::kbShiftTab, term::kbLeftShift).call([&] {
         ASSERT_TRUE(shownEditor());
         EXPECT_EQ(shownEditor()->text(), "alt");
-        EXPECT_FALSE(shownEditor()->modified);
+        EXPECT_FALSE(shownEditor()->modified());
     });
     script().key(term::kbAltS);
     edit();
@@ -290,7 +290,7 @@ TEST_F(NotePad, AMissingFileShowsAnEmptyTextAndSichernCreatesIt) {
     editortest::RecordedDialog requests;
     script().call([&] {
         ASSERT_TRUE(shownEditor()) << t.dump();
-        EXPECT_EQ(shownEditor()->textLength, 0u);
+        EXPECT_EQ(shownEditor()->textLength(), 0u);
         EXPECT_EQ(row(padY + 2).substr(padX + 2, 73), std::string(73, ' ')) << t.dump();
     });
     script().typeText("Einkaufen\r").key(term::kbAltS);
@@ -342,7 +342,7 @@ TEST_F(NotePad, AFailedSaveRunsTheNotePadAgainWithTheText) {
         EXPECT_EQ(requests.requests, std::vector<editor::EditorRequest>{editor::reqCreateError});
         ASSERT_TRUE(shownEditor()) << "still open" << t.dump();
         EXPECT_EQ(shownEditor()->text(), "neu alt\r\n");
-        EXPECT_TRUE(shownEditor()->modified);
+        EXPECT_TRUE(shownEditor()->modified());
         EXPECT_EQ(row(padY + 2).substr(padX + 2, 7), "neu alt") << t.dump();
     });
     // the same after the question

@@ -64,10 +64,12 @@ protected:
     fs::path dir;
 };
 
-TEST_F(Platform, KitStartsOnAShownScreenAndTakesTonesAndKeysFromTheTerminal) {
+TEST_F(Platform, KitStartsOnAClearedScreenAndTakesTonesAndKeysFromTheTerminal) {
     const int presents = t.presentCount();
     startPlatform(t, false);
-    EXPECT_GT(t.presentCount(), presents) << "the cleared start screen is shown";
+    EXPECT_EQ(t.presentCount(), presents) << "the cleared start screen waits for the first real one";
+    kit::refreshScreen();
+    EXPECT_EQ(t.presentCount(), presents + 1) << "and is shown when the kit asks";
     EXPECT_EQ(kit::screenDepth(), 1);
     EXPECT_FALSE(kit::isColourDisplay());
 

@@ -283,6 +283,55 @@ TEST_F(FileDialogTest, AStartingDirectoryOutsideEveryDriveListsWithHostSeparator
     EXPECT_EQ(run(base + "/other/*.*"), cmCancel);
 }
 
+// Names CP437 cannot spell are listed, shown and given back as the host's bytes: in the list
+// as their characters (a wide one in two cells, a bad byte as the replacement glyph), sorted
+// by Unicode case, and the one chosen is that very file, '?' in its name or not.
+TEST_F(FileDialogTest, NamesOfAnyBytesAreListedShownAndChosenAsThemselves) {
+    for (const char* name : {"Preis€.txt", "日本.txt", "bad\xff.txt", "Übung.txt", "wer?.txt"})
+        makeFile(std::string("c/TEXT/") + name, "x");
+    const FileListing all = readFileListing("C:\\TEXT", "*.txt");
+    std::vector<std::string> texts;
+    for (const FileEntry& e : all.entries) texts.push_back(fileEntryText(e, '\\'));
+    EXPECT_EQ(texts, (std::vector<std::string>{"bad\xff.txt", "BRIEF.TXT", "notiz.txt", "Preis€.txt", "wer?.txt",
+                                               "Übung.txt", "日本.txt", "..\\", "ALT\\", "neu\\"}));
+    EXPECT_EQ(fileInfoLine(all.entries[6]).substr(0, 17), " 日本.txt     1") << "twelve columns for the name";
+
+    struct Pick {
+        int downs;
+        const char* shown;  // the list row as UTF-8
+        const char* name;
+    };
+    const Pick picks[] = {
+        {0, " bad\xef\xbf\xbd.txt", "bad\xff.txt"},
+        {3, " Preis€.txt", "Preis€.txt"},
+        {4, " wer?.txt", "wer?.txt"},
+        {6, " 日本.txt", "日本.txt"},
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.name);
+        // Into the list, then down to the entry (one further and back: each step shows the
+        // focused name in the name line).
+        script().key(term::kbTab);
+        for (int i = 0; i <= p.downs; ++i) script().key(term::kbDown);
+        script().key(term::kbUp);
+        script().call([&] {
+            const Point g = dialog->fileList()->makeGlobal({0, p.downs});
+            EXPECT_NE(terminal.rowUtf8(g.y).find(p.shown), std::string::npos) << terminal.rowUtf8(g.y);
+            EXPECT_EQ(dialog->nameLine()->text(), p.name);
+        });
+        script().key(term::kbEnter);
+        EXPECT_EQ(run("*.txt"), cmFileOpen);
+        EXPECT_EQ(result, std::string("C:\\TEXT\\") + p.name);
+    }
+}
+
+// The name line takes what a CP437 line refuses: € and 中 go in as UTF-8.
+TEST_F(FileDialogTest, ANameTypedWithCharactersCP437LacksGivesThatName) {
+    script().key(term::kbCtrlY).typeUtf8("Preis€ 中.txt").key(term::kbEnter);
+    EXPECT_EQ(run(), cmFileOpen);
+    EXPECT_EQ(result, "C:\\TEXT\\Preis€ 中.txt");
+}
+
 TEST_F(FileDialogTest, HistoryIsSharedByNumber) {
     script().typeText("neu.txt\r");
     EXPECT_EQ(run("*.*", fdOKButton, 101), cmOK);

@@ -144,6 +144,43 @@ TEST(InputTextTest, DeletingWhileScrolledPullsTextBackIntoView) {
     EXPECT_EQ(t.firstPos(), 3);
 }
 
+// A UTF-8 line: a character is its whole sequence (a base with its combining marks, or one
+// bad byte), wide ones take two columns, and nothing is ever cut inside a sequence.
+TEST(InputTextTest, Utf8LinesStepDeleteAndScrollByWholeCharacters) {
+    InputText t(20, ui::LineText::utf8);
+    t.setText("a日e\xcc\x81\xff€");  // a, 日, e + combining acute, a bad byte, €
+    EXPECT_EQ(t.length(), 5);
+    EXPECT_EQ(t.columnsBetween(0, 5), 6);
+    EXPECT_EQ(t.positionAfterColumns(0, 2), 1) << "the right half of 日 is 日";
+    EXPECT_EQ(t.positionAfterColumns(0, 3), 2);
+    t.moveTo(3, false);
+    t.backspace();  // e with its mark
+    EXPECT_EQ(t.text(), "a日\xff€");
+    t.deleteChar();  // the bad byte
+    EXPECT_EQ(t.text(), "a日€");
+    t.left(true);
+    t.typeCharacter("中");  // replaces the selected 日
+    EXPECT_EQ(t.text(), "a中€");
+    EXPECT_EQ(t.cursor(), 1 + 1);
+    t.toggleOverwrite();
+    t.typeCharacter("x");  // overwrites € whole
+    EXPECT_EQ(t.text(), "a中x");
+
+    // Scrolling counts columns: with three columns, "中中中" shows one and a half at a time.
+    InputText w(20, ui::LineText::utf8);
+    w.setText("中中中");
+    w.scrollToCursor(3);
+    EXPECT_EQ(w.firstPos(), 2);
+    w.home(false);
+    w.scrollToCursor(3);
+    EXPECT_EQ(w.firstPos(), 0);
+    // The limit counts characters, not bytes.
+    InputText l(2, ui::LineText::utf8);
+    l.setText("€€€");
+    EXPECT_EQ(l.text(), "€€");
+    EXPECT_FALSE(l.typeCharacter("a"));
+}
+
 // ---- the view ----
 
 uint8_t dialogAttr(uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; }

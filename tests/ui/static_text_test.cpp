@@ -32,3 +32,31 @@ TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
         EXPECT_EQ(lines, c.lines) << c.what;
     }
 }
+
+// UTF-8 text (a message naming a host file) is laid out by its characters' widths and never
+// cut inside a character.
+TEST(StaticTextLayout, Utf8TextWrapsAndCentresByColumns) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+        std::vector<std::pair<int, std::string>> lines;
+    } cases[] = {
+        {"umlauts take one column each", "Größe über", 10, {{0, "Größe über"}}},
+        {"wide characters take two", "日本語 ab", 7, {{0, "日本語"}, {0, "ab"}}},
+        {"centred by columns", "\x03日本", 8, {{2, "日本"}}},
+        {"a long name is cut between characters", "Preis€€€€.txt", 6, {{0, "Preis€"}, {0, "€€€.tx"}, {0, "t"}}},
+        {"a wide character is not split", "a日本", 2, {{0, "a"}, {0, "日"}, {0, "本"}}},
+        {"a bad byte is one column",
+         "ab\xff"
+         "cd",
+         3,
+         {{0, "ab\xff"}, {0, "cd"}}},
+    };
+    for (const auto& c : cases) {
+        auto got = layoutStaticText(c.text, c.width, true);
+        std::vector<std::pair<int, std::string>> lines;
+        for (const auto& l : got) lines.emplace_back(l.x, l.text);
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}

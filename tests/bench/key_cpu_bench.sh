@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# CPU per typed key, mur beside nano: each runs under callgrind in an 80x25 tmux pane with a
+# 60 KB file, once typing KEYS characters (default 200) in the middle of a line and once
+# none; the difference of the two instruction counts over KEYS is one key's work (start-up
+# and the end cancel out). Instruction counts do not move with the machine's load.
+#   [KEYS=N] key_cpu_bench.sh MUR [NANO]
+set -uo pipefail
+export LC_ALL=C.UTF-8
+mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
+nano=${2:-$(command -v nano || true)}
+keys=${KEYS:-200}
+for tool in tmux valgrind "$nano"; do
+  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
+    echo "mur/nano key CPU bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
+    exit 0
+  fi
+done
+dir=$(mktemp -d "${TMPDIR:-/tmp}/key-cpu-bench.XXXXXX")
+sock=""
+runs=0
+stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
+trap 'stop; rm -rf "$dir"' EXIT
+awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
+  head -c 61440 >"$dir/base.txt"
+pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
+wait_for() {
+  local i
+  for i in $(seq 6000); do pane | grep -qF -- "$1" && return 0; sleep 0.01; done
+  echo "bench: \"$1\" never appeared" >&2
+  return 1
+}
+open_mur() { wait_for "MUR Version 2.0" && tmux -L "$sock" send-keys Enter && wait_for "00000 zeile"; }
+open_nano() { wait_for "00000 zeile"; }
+# mur asks about the changed text: "Nein"; nano likewise: N
+quit_mur() { tmux -L "$sock" send-keys M-x; sleep 1; tmux -L "$sock" send-keys Tab Enter; }
+quit_nano() { tmux -L "$sock" send-keys C-x; sleep 1; tmux -L "$sock" send-keys n; }
+args_mur() { echo "$mur t.txt"; }
+args_nano() { echo "$nano --ignorercfiles --nohelp t.txt"; }
+
+# instructions NAME N: the whole run's instructions with N keys typed
+instructions() {
+  stop
+  runs=$((runs + 1))
+  sock="key-cpu-bench-$$-$runs"
+  cp "$dir/base.txt" "$dir/t.txt"
+  rm -f "$dir/cg.out"
+  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
+    valgrind --tool=callgrind --callgrind-out-file="$dir/cg.out" $(args_$1)
+  open_$1 || return
+  tmux -L "$sock" send-keys Down Down Down Right Right Right
+  sleep 0.5
+  local i
+  for ((i = 0; i < $2; ++i)); do
+    tmux -L "$sock" send-keys -l x
+    ((i % 20 == 19)) && sleep 0.2
+  done
+  sleep 1
+  quit_$1
+  for i in $(seq 600); do [ -s "$dir/cg.out" ] && break; sleep 0.05; done
+  sleep 0.3
+  sed -n 's/^summary: *\([0-9]*\).*/\1/p;s/^totals: *\([0-9]*\).*/\1/p' "$dir/cg.out" | head -1
+}
+per_key() {
+  local with without
+  with=$(instructions "$1" "$keys")
+  without=$(instructions "$1" 0)
+  echo $(((with - without) / keys))
+}
+m=$(per_key mur)
+n=$(per_key nano)
+echo "instructions per typed key ($keys keys, callgrind), 80x25 tmux pane, 60 KB file:"
+printf '%-20s %10s %10s %9s\n' "" mur nano mur/nano
+printf '%-20s %10s %10s %9s\n' "one typed key" "$m" "$n" "$(awk -v a="$m" -v b="$n" 'BEGIN { printf "%.2f", a / b }')"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A 2 MB file in mur on the real terminal: it opens (the DOS limit of 65520 bytes is no
+# longer mur's), Ctrl-PgDn goes to its end, the typed text shows there, and F2 writes the
+# file back with nothing but that text added.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+E2E_BEFORE_START="awk 'BEGIN { for (i = 0; i < 50000; ++i) printf \"Zeile %06d mit einem Text f\\303\\274r die Probe\\n\", i }' >gross.txt; cp gross.txt original.txt"
+e2e_start "$prog" gross.txt
+e2e_wait_for "MUR Version 2.0"
+e2e_keys Enter
+e2e_wait_for "Zeile 000000 mit einem Text für die Probe"
+size=$(stat -c %s "$E2E_DIR/original.txt")
+[ "$size" -gt 2000000 ] || e2e_fail "the sample is only $size bytes"
+
+e2e_keys C-NPage
+e2e_poll "the last line above the end" e2e_screen_has "Zeile 049999 mit einem Text für die Probe"
+e2e_type "Ende."
+e2e_poll "the typed text at the end" e2e_screen_has "Ende."
+e2e_keys F2
+for _ in $(seq 200); do
+    [ "$(stat -c %s "$E2E_DIR/gross.txt")" -eq $((size + 5)) ] && break
+    sleep 0.05
+done
+{ cat "$E2E_DIR/original.txt"; printf 'Ende.'; } | cmp -s - "$E2E_DIR/gross.txt" ||
+    e2e_fail "the saved file should be the original with \"Ende.\" at its end"
+
+e2e_keys M-x
+code=$(e2e_wait_exit) || exit 1
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_pass "a 2 MB file opened, edited at its end and saved"

@@ -1,0 +1,164 @@
+// Files of every kind opened in one of mur's windows: the convention each gets, saved without
+// an edit byte for byte as they were, and with "ü€" typed in the middle exactly those letters
+// added there, as the file's own encoding has them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "editor/buffer_area.h"
+#include "editor/editor_fixture.h"
+#include "editor/file_editor_view.h"
+#include "editor/file_fixture.h"
+
+using namespace editor;
+
+namespace {
+
+std::string repeated(const std::string& line, size_t bytes) {
+    std::string out;
+    while (out.size() < bytes) out += line;
+    return out;
+}
+
+struct FileCase {
+    const char* what;
+    std::string file;
+    TextConvention convention;
+    size_t at;             // where "ü€" is typed, a byte offset of the file
+    std::string inserted;  // what that adds to the file
+};
+
+// ü is C3 BC in UTF-8 and 81 in CP437, € E2 82 AC in UTF-8 and absent from CP437.
+const std::string utf8Typed = "\xC3\xBC\xE2\x82\xAC";
+const std::string dosTyped = "\x81";
+
+// clang-format off
+const FileCase fileCases[] = {
+    {"ASCII", "plain text\nsecond line\n", TextConvention::utf8, 6, utf8Typed},
+    {"UTF-8 with LF", "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\x84rger \xE2\x82\xAC\n", TextConvention::utf8, 3, utf8Typed},
+    {"UTF-8 with CR LF", "Gr\xC3\xBC\xC3\x9F" "e\r\nzwei\r\n", TextConvention::utf8, 7, utf8Typed},
+    {"mixed line ends", "a\r\nb\nc\rd\n", TextConvention::utf8, 1, utf8Typed},
+    {"no final line end", "eins\nzwei", TextConvention::utf8, 7, utf8Typed},
+    {"a BOM", "\xEF\xBB\xBFmit BOM\n", TextConvention::utf8, 3, utf8Typed},
+    {"NUL bytes", std::string("a\0b\0c\n", 6), TextConvention::utf8, 2, utf8Typed},
+    {"CJK and an emoji", "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\n", TextConvention::utf8, 6, utf8Typed},
+    {"invalid bytes", "ok \xFF\xFE kaputt\r\n", TextConvention::dos, 3, dosTyped},
+    {"Latin-1 with LF", "Gr\xFC\xDF" "e\nzwei\n", TextConvention::dos, 2, dosTyped},
+    {"a DOS CP437 file", "Gr\x81\xE1" "e\r\nzwei\r\n", TextConvention::dos, 4, dosTyped},
+    {"100 KB", repeated("eine Zeile mit Text\n", 100 * 1024), TextConvention::utf8, 50000, utf8Typed},
+    {"5 MB", repeated("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\n", 5 << 20), TextConvention::utf8, 18 * 150000, utf8Typed},
+};
+// clang-format on
+
+class FileConventions : public editortest::FileFixture {
+protected:
+    void SetUp() override {
+        FileFixture::SetUp();
+        budget_ = editorBufferArea().budget();
+        editorBufferArea().setBudget(size_t{64} << 20);
+    }
+    void TearDown() override {
+        editorBufferArea().setBudget(budget_);
+        FileFixture::TearDown();
+    }
+    static std::unique_ptr<FileEditorView> open(const std::string& name) {
+        return std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, name,
+                                                TextLimits::memory);
+    }
+    static void type(EditorView& e, char32_t ch, uint8_t cp437Code) {
+        ui::Event ev = ui::Event::key(cp437Code, 0, ch);
+        e.handleEvent(ev);
+    }
+
+    editortest::EditorStateGuard guard;
+    editortest::RecordedDialog dialog;
+    size_t budget_ = 0;
+};
+
+TEST_F(FileConventions, OpenedAndSavedUneditedEveryFileStaysByteIdentical) {
+    for (const FileCase& c : fileCases) {
+        makeFile("c/datei.txt", c.file);
+        auto view = open("C:\\DATEI.TXT");
+        ASSERT_TRUE(view->valid(ui::cmValid)) << c.what;
+        EXPECT_EQ(view->convention(), c.convention) << c.what;
+        ASSERT_TRUE(view->save()) << c.what;
+        EXPECT_TRUE(contentsOf("c/datei.txt") == c.file) << c.what;
+    }
+    EXPECT_TRUE(dialog.requests.empty());
+}
+
+TEST_F(FileConventions, TypedLettersGoInAsTheFilesOwnBytesAndNothingElseChanges) {
+    for (const FileCase& c : fileCases) {
+        makeFile("c/datei.txt", c.file);
+        auto view = open("C:\\DATEI.TXT");
+        ASSERT_TRUE(view->valid(ui::cmValid)) << c.what;
+        view->setSelection(c.at, c.at, false);
+        type(*view, U'ü', 0x81);
+        type(*view, U'€', 0);  // CP437 has none: a DOS text takes nothing
+        ASSERT_TRUE(view->save()) << c.what;
+        std::string expected = c.file;
+        expected.insert(c.at, c.inserted);
+        EXPECT_TRUE(contentsOf("c/datei.txt") == expected) << c.what;
+    }
+}
+
+TEST_F(FileConventions, ANewWindowIsUtf8TextWithLfAndANotePadStaysDosText) {
+    auto window = open("C:\\NEU.TXT");
+    EXPECT_EQ(window->convention(), TextConvention::utf8);
+    type(*window, U'ü', 0x81);
+    ui::Event enter = ui::Event::command(cmBreakLine);
+    window->handleEvent(enter);
+    ASSERT_TRUE(window->save());
+    EXPECT_EQ(contentsOf("c/NEU.TXT"), "\xC3\xBC\n");
+
+    makeFile("c/notiz.txt", "plain\n");
+    auto pad = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "C:\\NOTIZ.TXT");
+    EXPECT_EQ(pad->convention(), TextConvention::dos);
+    EXPECT_EQ(pad->limits(), TextLimits::dos);
+}
+
+TEST_F(FileConventions, TheClipboardCarriesCharactersBetweenTheConventions) {
+    auto clip = open("");  // a window's text: UTF-8
+    clipboardEditor = clip.get();
+    auto dos = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
+    auto utf8 = open("");
+    struct Paste {
+        const char* what;
+        std::string clipText;
+        std::string intoDos;  // empty: refused
+        std::string intoUtf8;
+    };
+    // clang-format off
+    const Paste pastes[] = {
+        {"letters CP437 has, a line end", "Gr\xC3\xBC\xC3\x9F" "e\nzwei", "Gr\x81\xE1" "e\r\nzwei", "Gr\xC3\xBC\xC3\x9F" "e\nzwei"},
+        {"a euro sign among them", "5 \xE2\x82\xAC f\xC3\xBCr", "", "5 \xE2\x82\xAC f\xC3\xBCr"},
+        {"an emoji", "\xF0\x9F\x98\x80", "", "\xF0\x9F\x98\x80"},
+    };
+    // clang-format on
+    for (const Paste& p : pastes) {
+        clip->setSelection(0, clip->textLength(), false);
+        clip->insertText(p.clipText, true);
+        for (EditorView* target : {static_cast<EditorView*>(dos.get()), static_cast<EditorView*>(utf8.get())}) {
+            target->setSelection(0, target->textLength(), false);
+            target->insertText("alt", false);
+            dialog.requests.clear();
+            ui::Event paste = ui::Event::command(cmClipPaste);
+            target->handleEvent(paste);
+            const std::string& expected = target == dos.get() ? p.intoDos : p.intoUtf8;
+            EXPECT_EQ(target->text(), expected.empty() ? "alt" : "alt" + expected) << p.what;
+            const bool refused = expected.empty();
+            EXPECT_EQ(dialog.requests,
+                      refused ? std::vector<EditorRequest>{reqCharacterMissing} : std::vector<EditorRequest>{})
+                << p.what;
+        }
+    }
+    // and back: DOS letters and line ends become the clipboard's UTF-8
+    dos->setSelection(0, dos->textLength(), false);
+    dos->insertText("\x84\r\n\xE1", true);
+    ui::Event copy = ui::Event::command(cmClipCopy);
+    dos->handleEvent(copy);
+    EXPECT_EQ(clip->text(), "\xC3\xA4\n\xC3\x9F");
+}
+
+}  // namespace
