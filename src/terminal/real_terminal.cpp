@@ -176,6 +176,8 @@ void installHandlers() {
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = onFatal;
     for (int s : fatalSignals) ::sigaction(s, &sa, &previous[s]);
+    // The real-time signals end a program too.
+    for (int s = SIGRTMIN; s <= SIGRTMAX && s < NSIG; ++s) ::sigaction(s, &sa, &previous[s]);
     sa.sa_handler = onStop;
     ::sigaction(SIGTSTP, &sa, &previous[SIGTSTP]);
     sa.sa_handler = onContinue;
@@ -187,6 +189,7 @@ void installHandlers() {
 
 void removeHandlers() {
     for (int s : fatalSignals) ::sigaction(s, &previous[s], nullptr);
+    for (int s = SIGRTMIN; s <= SIGRTMAX && s < NSIG; ++s) ::sigaction(s, &previous[s], nullptr);
     for (int s : otherSignals) ::sigaction(s, &previous[s], nullptr);
 }
 

@@ -26,8 +26,11 @@ void appendCellUtf8(const Cell& cell, std::string& out) {
     // Never a control byte: a cell written directly may hold anything.
     if (cell.ch >= 0x20 && cell.ch < 0x7F)
         out.push_back(static_cast<char>(cell.ch));
+    else if (cell.ch >= 0xA0 && cell.ch < 0xD800)
+        utf8::append(out, cell.ch);
     else
         utf8::append(out, unicode::displayable(cell.ch));
+    if (!cell.marks[0]) return;
     for (char32_t m : cell.marks)
         if (m && unicode::displayable(m) == m) utf8::append(out, m);
 }

@@ -46,21 +46,29 @@ bool isValid(std::string_view text) {
 
 void append(std::string& out, char32_t ch) {
     if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = replacement;
+    // Built apart and appended at once: the screen encoder calls this for every cell.
+    char bytes[4];
+    size_t n;
     if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
+        bytes[0] = static_cast<char>(ch);
+        n = 1;
     } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        bytes[0] = static_cast<char>(0xC0 | (ch >> 6));
+        bytes[1] = static_cast<char>(0x80 | (ch & 0x3F));
+        n = 2;
     } else if (ch < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        bytes[0] = static_cast<char>(0xE0 | (ch >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (ch & 0x3F));
+        n = 3;
     } else {
-        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        bytes[0] = static_cast<char>(0xF0 | (ch >> 18));
+        bytes[1] = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        bytes[3] = static_cast<char>(0x80 | (ch & 0x3F));
+        n = 4;
     }
+    out.append(bytes, n);
 }
 
 std::string encode(char32_t ch) {

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-for signal in INT QUIT USR1 ALRM ABRT SEGV; do
+for signal in INT QUIT USR1 ALRM ABRT SEGV RTMIN; do
     number=$(kill -l "$signal")
     E2E_BEFORE_START="ulimit -c 0; printf 'original\n' >text.txt"
     e2e_start "$prog" text.txt
@@ -36,7 +36,7 @@ for signal in INT QUIT USR1 ALRM ABRT SEGV; do
     e2e_wait_gone "Es gibt eine neuere Sicherung"
     e2e_wait_for "original"
     e2e_keys M-x
-    code=$(e2e_wait_exit) || exit 1
+    e2e_poll "the program opened again to end" e2e_prompt_is_last
     e2e_cleanup
 done
-e2e_pass "INT, QUIT, USR1, ALRM, ABRT and SEGV each keep the changed text in text.txt.save, end mur by that signal with the terminal restored, and the file opened again names its recovery file"
+e2e_pass "INT, QUIT, USR1, ALRM, ABRT, SEGV and a real-time signal each keep the changed text in text.txt.save, end mur by that signal with the terminal restored, and the file opened again names its recovery file"

@@ -37,6 +37,7 @@ for signal in INT QUIT USR1 ALRM ABRT SEGV; do
     e2e_type "n"
     e2e_wait_gone " Notizblatt "
     e2e_keys M-x
+    e2e_poll "the program opened again to end" e2e_prompt_is_last
     e2e_cleanup
 done
 e2e_pass "INT, QUIT, USR1, ALRM, ABRT and SEGV each keep the open note in NOTIZ.TXT.save, end zak by that signal with the terminal restored, and the note pad opened again names its recovery file"
