@@ -50,6 +50,7 @@ bench:
 	@./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/editor_typing_bench.sh ./$(BUILD)/tests/bench/editor_bench
 	@tests/bench/mur_nano_bench.sh ./$(BUILD)/mur
+	@tests/bench/mur_large_file_bench.sh ./$(BUILD)/mur
 	@tests/bench/key_cpu_bench.sh ./$(BUILD)/mur
 
 # A Debian package of both programs in $(BUILD), installable with apt.

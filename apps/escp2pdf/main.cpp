@@ -422,7 +422,8 @@ int main(int argc, char** argv) {
     std::optional<escp::DescriptorSink> pipe;
     escp::ByteSink* out = nullptr;
     if (options->pdf) {
-        out = &file.emplace(host::directoryOf(*options->pdf));
+        // Beside the file a link names, so that the rename stays on its file system.
+        out = &file.emplace(host::directoryOf(host::followLinks(*options->pdf).value_or(*options->pdf)));
     } else {
         out = &pipe.emplace(host::standardOutput);
     }

@@ -75,9 +75,13 @@ size_t roomInBufferArea() {
 
 }  // namespace
 
-LoadedText FileEditorView::readFile() const {
+LoadedText FileEditorView::readFile() {
     if (limits() == TextLimits::dos) return loadText(fileName, maxTextLength);
-    return loadLinuxText(fileName, roomInBufferArea());
+    // A large file goes straight into the block, at its end as a loaded text lies.
+    return loadLinuxText(fileName, roomInBufferArea(), [this](size_t size) -> char* {
+        if (!resizeBuffer(size)) return nullptr;
+        return reinterpret_cast<char*>(loadArea(size));
+    });
 }
 
 void FileEditorView::refuseTooLarge(unsigned long long size) {
@@ -92,7 +96,7 @@ void FileEditorView::refuseTooLarge(unsigned long long size) {
 bool FileEditorView::loadFile() {
     resetText(0);
     LoadedText file = readFile();
-    const size_t length = file.text.size();
+    const size_t length = file.placed ? static_cast<size_t>(file.fileSize) : file.text.size();
     bool loaded = false;
     switch (file.outcome) {
     case TextLoad::newFile: loaded = true; break;
@@ -101,6 +105,10 @@ bool FileEditorView::loadFile() {
         break;
     case TextLoad::tooLarge: refuseTooLarge(file.fileSize); break;
     case TextLoad::loaded:
+        if (file.placed) {
+            loaded = true;
+            break;
+        }
         if (!resizeBuffer(length)) {
             refuseTooLarge(file.fileSize);
             break;
@@ -126,7 +134,10 @@ bool FileEditorView::loadFile() {
 bool FileEditorView::writeFile() {
     if (!mayWriteOver()) return false;
     const bool keepBackup = (editorOptions & optBackupFiles) != 0;
-    const SaveResult saved = saveText(fileName, text(), fileFormat, keepBackup);
+    // With the cursor at either end the text lies in one piece and is written from the block.
+    const std::optional<std::string_view> whole = editorText().contiguous();
+    const SaveResult saved =
+        whole ? saveText(fileName, *whole, fileFormat, keepBackup) : saveText(fileName, text(), fileFormat, keepBackup);
     switch (saved.outcome) {
     case SaveOutcome::createError: askEditorDialog(reqCreateError, FileProblem{&fileName, saved.error}); return false;
     case SaveOutcome::writeError: askEditorDialog(reqWriteError, FileProblem{&fileName, saved.error}); return false;

@@ -46,7 +46,7 @@ public:
     TextFileFormat fileFormat;
 
 private:
-    LoadedText readFile() const;
+    LoadedText readFile();
     void refuseTooLarge(unsigned long long size);
     void nameChanged();
     // Whether the file on disk is still what was loaded or last saved, or the user says to

@@ -47,6 +47,35 @@ LoadResult readOpened(host::ReadFile& file, std::size_t limit) {
 
 }  // namespace
 
+LoadResult readTextFileInto(const std::string& fileName, std::size_t maxBytes,
+                            const std::function<char*(std::size_t)>& place) {
+    auto path = host::hostPath(fileName, host::NameForm::host);
+    if (!path) return outcome(LoadOutcome::unreadable);
+    host::ReadFile file;
+    if (const host::Result opened = file.open(*path); !opened)
+        return outcome(opened.error() == ENOENT ? LoadOutcome::missing : LoadOutcome::unreadable);
+    LoadResult result = outcome(LoadOutcome::tooLarge);
+    result.size = file.size();
+    if (file.size() > maxBytes) return result;
+    const auto size = static_cast<std::size_t>(file.size());
+    char* at = place(size);
+    if (!at) return result;
+    std::size_t done = 0;
+    while (done < size) {
+        const long n = file.read(at + done, size - done);
+        if (n < 0) return outcome(LoadOutcome::unreadable);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    char more = 0;
+    const long extra = file.read(&more, 1);
+    if (extra < 0) return outcome(LoadOutcome::unreadable);
+    // shorter or longer than it was: read again the ordinary way
+    if (done < size || extra > 0) return readTextFile(fileName, maxBytes);
+    result.outcome = LoadOutcome::loaded;
+    return result;
+}
+
 LoadResult readTextFile(const std::string& fileName, std::size_t maxBytes) {
     auto path = host::hostPath(fileName, host::NameForm::host);
     if (!path) return outcome(LoadOutcome::unreadable);

@@ -3,6 +3,7 @@
 // exists but cannot be read must never open empty, or the next save would overwrite it.
 // Nothing but a regular file is read, so a FIFO or a device cannot block the program.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace editor {
@@ -22,5 +23,11 @@ struct LoadResult {
 
 // fileName in any form the host accepts (drive form or host path).
 LoadResult readTextFile(const std::string& fileName, std::size_t maxBytes);
+
+// The same, read straight into the memory place(size) gives for the file's size (null: no
+// room, the file counts as too large); bytes stays empty then. Should the file have grown
+// meanwhile, it is read into bytes as above instead.
+LoadResult readTextFileInto(const std::string& fileName, std::size_t maxBytes,
+                            const std::function<char*(std::size_t)>& place);
 
 }  // namespace editor

@@ -21,8 +21,10 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength) {
     return LoadedText{TextLoad::loaded, std::move(decoded.text), decoded.format};
 }
 
-LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes) {
-    LoadResult file = readTextFile(fileName, maxBytes);
+LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
+                         const std::function<char*(std::size_t)>& place) {
+    char* placedAt = nullptr;
+    LoadResult file = readTextFileInto(fileName, maxBytes, [&](std::size_t size) { return placedAt = place(size); });
     LoadedText result;
     result.fileSize = file.size;
     switch (file.outcome) {
@@ -32,12 +34,15 @@ LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes) {
     case LoadOutcome::loaded: break;
     }
     result.outcome = TextLoad::loaded;
-    if (isValidUtf8(file.bytes)) {
+    const bool inPlace = file.bytes.empty() && placedAt;
+    const std::string_view bytes = inPlace ? std::string_view(placedAt, file.size) : std::string_view(file.bytes);
+    if (isValidUtf8(bytes)) {
         result.convention = TextConvention::utf8;
-        result.text = std::move(file.bytes);
+        result.placed = inPlace;
+        if (!inPlace) result.text = std::move(file.bytes);
         return result;
     }
-    DecodedText decoded = decodeTextFile(file.bytes);
+    DecodedText decoded = decodeTextFile(bytes);
     if (decoded.text.size() > maxBytes) {
         result.outcome = TextLoad::tooLarge;
         return result;
@@ -48,6 +53,8 @@ LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes) {
 }
 
 SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+    // a text kept as the file's bytes goes out as it is, without a copy
+    if (format == TextFileFormat{}) return saveTextFile(fileName, text, keepBackup);
     return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
 }
 

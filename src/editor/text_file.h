@@ -2,6 +2,7 @@
 // A text file as the file editor sees it: read, checked against the editor's limit and
 // turned into DOS text; and written back in the format it came in.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ struct LoadedText {
     TextFileFormat format;
     TextConvention convention = TextConvention::dos;
     unsigned long long fileSize = 0;  // also of a file too large
+    bool placed = false;              // the text is where `place` said, not in text
 };
 
 // maxTextLength counts the editor's bytes, after line ends and letters were converted.
@@ -31,7 +33,9 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength);
 
 // A Linux file for one of mur's windows: valid UTF-8 (pure ASCII included) is UTF-8 text of
 // the file's bytes unchanged; anything else DOS text as above; a new file UTF-8 text.
-LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes);
+// Read straight into the memory place(size) gives for the file's size; null: no room.
+LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
+                         const std::function<char*(std::size_t)>& place);
 
 SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
 

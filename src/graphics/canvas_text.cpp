@@ -12,7 +12,12 @@ namespace {
 constexpr int cell = 8;
 
 // Halves away from zero, as lround does; written out so that text needs no maths library.
-int nearest(double v) { return v >= 0 ? int(v + 0.5) : -int(-v + 0.5); }
+int nearest(double v) {
+    const double magnitude = v < 0 ? -v : v;
+    int whole = static_cast<int>(magnitude);
+    if (magnitude - whole >= 0.5) ++whole;
+    return v < 0 ? -whole : whole;
+}
 
 // Pixels per grid unit of a stroked font at sizes 1 to 10, Triplex; Small is drawn smaller.
 constexpr double strokeSizeFactor[] = {0.5, 0.6, 0.75, 1.0, 1.33, 1.67, 2.0, 2.5, 3.0, 4.0};
@@ -85,8 +90,10 @@ public:
         } else if (const JoinedLetter* j = joinedLetter(code)) {
             drawJoined(*j, penX, baselineY);
         } else if (code == sharpSCode) {
-            for (int i = 0; i < weight_; ++i)
-                drawGlyph(sharpS(), penX + (i - weight_ / 2) * scale_, baselineY, scale_, 0);
+            for (int i = 0; i < weight_; ++i) {
+                const int offset = i - weight_ / 2;  // whole pixels either side of the pen
+                drawGlyph(sharpS(), penX + offset * scale_, baselineY, scale_, 0);
+            }
         } else if (const Fraction* f = fractionOf(code)) {
             drawFraction(*f, penX, baselineY);
         } else {

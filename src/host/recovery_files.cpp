@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +86,7 @@ void noteLine(std::initializer_list<const char*> parts) {
     for (const char* part : parts) {
         const std::size_t n = std::strlen(part);
         if (reportUsed + n > sizeof report) return;
-        std::memcpy(report + reportUsed, part, n);
+        std::copy_n(part, n, report + reportUsed);
         reportUsed += n;
     }
 }

@@ -52,12 +52,12 @@ constexpr DriveBox driveBoxes[] = {
     {"Diskette ins Laufwerk  B:\\>  einlegen !!!", "Laufwerk B:"},
 };
 
-void printDiskContentsSheet(const DiskContentsData& contents) {
+void printDiskContentsSheet(printer::PrintJob& job, const DiskContentsData& contents) {
     if (contents.drive < std::size(driveBoxes)) {
         const DriveBox& box = driveBoxes[contents.drive];
         shell::showInfo(box.text, box.title);
     }
-    labels::printDiskContents(contents);
+    labels::printDiskContents(job, contents);
 }
 
 constexpr std::string_view bankListText = "Bitte wählen Sie ein Bank - Formular aus !"_cp;
@@ -105,7 +105,9 @@ void printInvoice() {
             invoiceFigures = forms::calculateInvoice(record<InvoiceData>, convertVat<InvoiceData>());
             return forms::printable(invoiceFigures) || refuseUncomputableFigures();
         },
-        [] { forms::printInvoice(record<InvoiceData>, record<TransferData>, invoiceFigures); });
+        [](printer::PrintJob& job) {
+            forms::printInvoice(job, record<InvoiceData>, record<TransferData>, invoiceFigures);
+        });
 }
 
 void printReceipt() {
@@ -116,11 +118,12 @@ void printReceipt() {
             receiptFigures = forms::calculateReceipt(record<ReceiptData>, convertVat<ReceiptData>());
             return forms::printable(receiptFigures) || refuseUncomputableFigures();
         },
-        [] { forms::printReceipt(record<ReceiptData>, receiptFigures); });
+        [](printer::PrintJob& job) { forms::printReceipt(job, record<ReceiptData>, receiptFigures); });
 }
 
 void printParcelLabel() {
-    runFormCommand<ParcelLabelData>(parcelQuestion, {}, [] { forms::printParcelLabel(record<ParcelLabelData>); });
+    runFormCommand<ParcelLabelData>(
+        parcelQuestion, {}, [](printer::PrintJob& job) { forms::printParcelLabel(job, record<ParcelLabelData>); });
 }
 
 void chooseTransferSlip() {
@@ -129,8 +132,9 @@ void chooseTransferSlip() {
     const forms::BankChoice choice = forms::bankChoice(chosen);
     switch (choice.result) {
     case forms::BankChoiceResult::slip:
-        runFormCommand<TransferData>(
-            transferQuestion, {}, [layout = choice.layout] { forms::printTransferSlip(record<TransferData>, layout); });
+        runFormCommand<TransferData>(transferQuestion, {}, [layout = choice.layout](printer::PrintJob& job) {
+            forms::printTransferSlip(job, record<TransferData>, layout);
+        });
         break;
     case forms::BankChoiceResult::note:
         shell::showWaitBox(bankNote, bankNoteTitle);
@@ -149,7 +153,7 @@ void printHandbook() {
         shell::showInfo(shell::manualMissingText, inputErrorTitle);
         return;
     }
-    printWhenReady(shell::printManual);
+    printWhenReady([](printer::PrintJob& job) { shell::printManual(job); });
     // Also when the check was given up and no box was opened.
     shell::closeWaitBox();
 }

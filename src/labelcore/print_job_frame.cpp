@@ -27,25 +27,15 @@ bool giveUpAfter(std::string_view what, const host::Result& why) {
     return shell::askYesNoFresh(notReadyQuestion, printerErrorTitle);
 }
 
-// While a layout prints, a printer that stops taking bytes gets the same question; no goes
-// on with the bytes it has not taken yet.
-struct StallQuestion {
-    StallQuestion() {
-        printer::setStallHandler([](const host::Result& why) { return !giveUpAfter("printer stalled", why); });
-    }
-    ~StallQuestion() { printer::setStallHandler(nullptr); }
-    StallQuestion(const StallQuestion&) = delete;
-    StallQuestion& operator=(const StallQuestion&) = delete;
-};
-
 }  // namespace
 
-bool printerReady() {
+std::optional<printer::PrintJob> printerReady() {
+    printer::PrintJob job(host::printerPort());
     // Only yes gives up; Enter, Esc and no try the printer again.
-    while (!printer::beginPrintJob()) {
-        if (giveUpAfter("printer not ready", printer::lastJobFailure())) return false;
+    while (!job.begin()) {
+        if (giveUpAfter("printer not ready", job.failure())) return std::nullopt;
     }
-    return true;
+    return job;
 }
 
 void reportFiledJob() {
@@ -65,15 +55,15 @@ void reportFiledJob() {
                     printerErrorTitle);
 }
 
-bool printWhenReady(const std::function<void()>& layout) {
+bool printWhenReady(const Layout& layout) {
     for (;;) {
-        if (!printerReady()) return false;
-        printer::JobResult result;
-        {
-            StallQuestion ask;
-            layout();
-            result = printer::endPrintJob();
-        }
+        std::optional<printer::PrintJob> job = printerReady();
+        if (!job) return false;
+        // While the layout prints, a printer that stops taking bytes gets the same question;
+        // no goes on with the bytes it has not taken yet.
+        job->setStallHandler([](const host::Result& why) { return !giveUpAfter("printer stalled", why); });
+        layout(*job);
+        const printer::JobResult result = job->end();
         // A job filed as a document says where it went, or that it could not be filed.
         if (host::printerPort().rendersJobs()) {
             if (result.outcome == printer::JobOutcome::failed) host::logFailure("print job not filed", result.reason);

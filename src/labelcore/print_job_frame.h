@@ -5,12 +5,14 @@
 // one pass.
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "dialogs/entry_dialog.h"
 #include "printer/input_conversion.h"
+#include "printer/print_job.h"
 #include "records/records.h"
 #include "shell/message_boxes.h"
 #include "text/cp437_literal.h"
@@ -44,15 +46,19 @@ bool refuseUncomputableFigures();
 // 555 Hz for 222 ms, before input and printer messages.
 void errorBeep();
 
-// Sends ESC @ until the printer takes it or the user gives up at the retry question. True
-// leaves a print job open for the layout; endPrintJob closes it.
-bool printerReady();
+// Sends ESC @ until the printer takes it or the user gives up at the retry question. The
+// job it opened on the program's printer port, for the layout to print into and end; none
+// when the user gave up.
+std::optional<printer::PrintJob> printerReady();
+
+// A layout: what it prints goes to the job it is handed.
+using Layout = std::function<void(printer::PrintJob& job)>;
 
 // One pass of a layout inside the job printerReady opened. A job the printer did not take
 // in full (a refused byte, a command that failed) gives the printer failure question: no
 // runs the whole layout again in a new job, yes gives up. A stalled printer gets the same
 // question while the layout prints. False when the printer was not ready and the user gave up.
-bool printWhenReady(const std::function<void()>& layout);
+bool printWhenReady(const Layout& layout);
 
 // A text typed as a number, with the message and the kind's dialog once more when it is no
 // number; fallback when the second entry is no number either.
@@ -87,18 +93,18 @@ double convertVat() {
 }
 
 // A label layout called the way its kind prints: with the kind's copy count when it has one.
-template <records::Record R, class Layout>
-void printLabelLayout(Layout layout) {
-    if constexpr (std::is_invocable_v<Layout, const R&, double&>)
-        layout(records::record<R>, records::copyCount<R>);
+template <records::Record R, class LabelLayout>
+void printLabelLayout(printer::PrintJob& job, LabelLayout layout) {
+    if constexpr (std::is_invocable_v<LabelLayout, printer::PrintJob&, const R&, double&>)
+        layout(job, records::record<R>, records::copyCount<R>);
     else
-        layout(records::record<R>);
+        layout(job, records::record<R>);
 }
 
 // A label command: dialog, copies, question, check, layout, and again with the same values.
 // Any answer but yes at the readiness question goes back to the menu.
-template <records::Record R, class Layout>
-void runLabelCommand(std::string_view question, Layout layout) {
+template <records::Record R, class LabelLayout>
+void runLabelCommand(std::string_view question, LabelLayout layout) {
     for (;;) {
         // Cancelled or not, the command goes on with the record as it is now.
         dialogs::editRecord<R>();
@@ -106,12 +112,12 @@ void runLabelCommand(std::string_view question, Layout layout) {
         if (!shell::askYesNo(question, printerTitle)) return;
         if constexpr (records::HasCopies<R>) {
             // A job sent again prints the count it was asked for, not what is left of it.
-            printWhenReady([&, count = records::copyCount<R>] {
+            printWhenReady([&, count = records::copyCount<R>](printer::PrintJob& job) {
                 records::copyCount<R> = count;
-                printLabelLayout<R>(layout);
+                printLabelLayout<R>(job, layout);
             });
         } else {
-            printWhenReady([&] { printLabelLayout<R>(layout); });
+            printWhenReady([&](printer::PrintJob& job) { printLabelLayout<R>(job, layout); });
         }
     }
 }
@@ -119,8 +125,7 @@ void runLabelCommand(std::string_view question, Layout layout) {
 // A form command: dialog, numbers, question, check, layout; once. convertNumbers returns
 // false when the figures cannot be printed; it has told the user, and the command ends.
 template <records::Record R>
-void runFormCommand(std::string_view question, const std::function<bool()>& convertNumbers,
-                    const std::function<void()>& layout) {
+void runFormCommand(std::string_view question, const std::function<bool()>& convertNumbers, const Layout& layout) {
     dialogs::editRecord<R>();
     if (convertNumbers && !convertNumbers()) return;
     if (!shell::askYesNo(question, printerTitle)) return;

@@ -12,16 +12,16 @@ int64_t copiesToPrint(double copyCount) {
     return static_cast<double>(whole) < copyCount ? whole + 1 : whole;
 }
 
-int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy) {
+int64_t printCopies(PrintJob& job, double& copyCount, const std::function<void()>& printOneCopy) {
     const int64_t copies = copiesToPrint(copyCount);
     copyCount = 0;
     int64_t printed = 0;
-    while (printed < copies && printJobHealthy()) {
+    while (printed < copies && job.healthy()) {
         printOneCopy();
-        if (!printJobHealthy()) break;
+        if (!job.healthy()) break;
         ++printed;
         // Esc during a long run ends it after the copy just printed.
-        if (printed < copies && stopRequested()) break;
+        if (printed < copies && job.stopRequested()) break;
     }
     return printed;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "printer/print_job.h"
+
 namespace printer {
 
 // More copies than an 8-column copies field can spell in digits are not printed; a count
@@ -17,6 +19,6 @@ int64_t copiesToPrint(double copyCount);
 // Prints copiesToPrint(copyCount) copies, stopping early when the printer refuses bytes or
 // the user asks to stop (see stopRequested);
 // the count is used up afterwards (0). Returns the number of copies sent in full.
-int64_t printCopies(double& copyCount, const std::function<void()>& printOneCopy);
+int64_t printCopies(PrintJob& job, double& copyCount, const std::function<void()>& printOneCopy);
 
 }  // namespace printer

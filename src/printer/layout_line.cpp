@@ -20,27 +20,27 @@ std::string formatPrintDate(const host::LocalTime& date) {
 
 std::string todaysPrintDate() { return formatPrintDate(host::clock().now()); }
 
-void printLine(LayoutLine line, LayoutValues values) {
+void printLine(PrintJob& job, LayoutLine line, LayoutValues values) {
     for (const LayoutItem& item : line) {
         switch (item.kind) {
-        case LayoutItem::Kind::text: printText(item.text); break;
+        case LayoutItem::Kind::text: printText(job, item.text); break;
         case LayoutItem::Kind::value:
             assert(item.value < values.size() && "a layout value past the values handed over");
-            printText(alignRight(item.value < values.size() ? values[item.value] : std::string(), item.width));
+            printText(job, alignRight(item.value < values.size() ? values[item.value] : std::string(), item.width));
             break;
         case LayoutItem::Kind::commands:
             if (item.ops.empty())
-                send(item.op);
+                send(job, item.op);
             else
-                send(item.ops);
+                send(job, item.ops);
             break;
         }
     }
-    printText("\r\n");
+    printText(job, "\r\n");
 }
 
-void printLines(std::span<const LayoutLine> lines, LayoutValues values) {
-    for (LayoutLine line : lines) printLine(line, values);
+void printLines(PrintJob& job, std::span<const LayoutLine> lines, LayoutValues values) {
+    for (LayoutLine line : lines) printLine(job, line, values);
 }
 
 }  // namespace printer

@@ -43,8 +43,8 @@ std::string todaysPrintDate();
 
 // The line's items, then CR LF. A value index past the end of values is the caller's fault:
 // debug builds stop on it, others print the value as empty.
-void printLine(LayoutLine line, LayoutValues values);
-void printLines(std::span<const LayoutLine> lines, LayoutValues values);
+void printLine(PrintJob& job, LayoutLine line, LayoutValues values);
+void printLines(PrintJob& job, std::span<const LayoutLine> lines, LayoutValues values);
 
 // The words a layout table is written in; a layout file says
 // `using namespace printer::notation;` once.

@@ -11,29 +11,24 @@ constexpr int waitSliceMs = 50;
 constexpr int keyLookMs = 100;
 constexpr int64_t stopGraceMs = 1000;  // how long a printer asked to stop may still take nothing
 
-struct JobState {
-    JobWaitHook wait;
-    StallHandler stalled;
-    bool gaveUp = false;
-    bool stop = false;
-    int64_t lastKeyLook = 0;
-    host::Result failure;
-};
-
-JobState& job() {
-    static JobState state;
-    return state;
+JobWaitHook& waitHook() {
+    static JobWaitHook hook;
+    return hook;
 }
 
+}  // namespace
+
+void setJobWaitHook(JobWaitHook hook) { waitHook() = std::move(hook); }
+
 // True when the user asked to stop meanwhile.
-bool waitAWhile() {
-    JobState& j = job();
-    if (!j.wait) {
+bool PrintJob::waitAWhile() {
+    const JobWaitHook& wait = waitHook();
+    if (!wait) {
         host::clock().sleepMs(waitSliceMs);
         return false;
     }
-    if (!j.wait(waitSliceMs)) return false;
-    j.stop = true;
+    if (!wait(waitSliceMs)) return false;
+    stop_ = true;
     return true;
 }
 
@@ -42,13 +37,12 @@ bool waitAWhile() {
 // stop while the port takes nothing is asked at once: the copy in hand cannot end before
 // the printer takes it.
 template <class Done>
-void pumpUntil(Done done) {
-    JobState& j = job();
-    host::PrinterPort& port = host::printerPort();
+void PrintJob::pumpUntil(Done done) {
+    host::PrinterPort& port = *port_;
     const int64_t timeoutMs = int64_t{host::printerTimeoutSeconds()} * 1000;
     uint64_t taken = port.taken();
     int64_t progressAt = host::clock().monotonicMs();
-    bool stopUnanswered = j.stop;
+    bool stopUnanswered = stop_;
     for (;;) {
         port.pump();
         if (port.jobFailed() || done()) return;
@@ -61,9 +55,9 @@ void pumpUntil(Done done) {
             stopUnanswered = false;
             const host::Result why = host::Result::failure("the printer took no byte for " +
                                                            std::to_string(still / 1000) + " s (" + port.target() + ")");
-            if (!j.stalled || !j.stalled(why)) {
-                j.gaveUp = true;
-                j.failure = why;
+            if (!stalled_ || !stalled_(why)) {
+                gaveUp_ = true;
+                failure_ = why;
                 port.abandonJob();
                 return;
             }
@@ -73,80 +67,67 @@ void pumpUntil(Done done) {
     }
 }
 
-}  // namespace
-
-void setJobWaitHook(JobWaitHook hook) { job().wait = std::move(hook); }
-void setStallHandler(StallHandler handler) { job().stalled = std::move(handler); }
-
-bool beginPrintJob(bool withReset) {
-    JobState& j = job();
-    host::PrinterPort& port = host::printerPort();
-    j.gaveUp = j.stop = false;
-    j.lastKeyLook = host::clock().monotonicMs();
-    j.failure = port.beginJob();
-    if (!j.failure) return false;
+bool PrintJob::begin(bool withReset) {
+    host::PrinterPort& port = *port_;
+    gaveUp_ = stop_ = false;
+    lastKeyLook_ = host::clock().monotonicMs();
+    failure_ = port.beginJob();
+    if (!failure_) return false;
     if (withReset) deliver("\x1b@");
-    if (printJobHealthy()) return true;
-    if (port.jobFailed()) j.failure = port.failure();
+    if (healthy()) return true;
+    if (port.jobFailed()) failure_ = port.failure();
     port.abandonJob();
     return false;
 }
 
-void deliver(std::string_view bytes) {
-    if (!printJobHealthy()) return;
-    host::PrinterPort& port = host::printerPort();
+void PrintJob::deliver(std::string_view bytes) {
+    if (!healthy()) return;
+    host::PrinterPort& port = *port_;
     port.send(bytes);
     if (port.queued() > queueLimit) pumpUntil([&] { return port.queued() <= queueLimit; });
 }
 
-void markCopy(LabelSize size) {
-    if (printJobHealthy()) host::printerPort().markCopy(size.widthMm, size.heightMm);
+void PrintJob::markCopy(LabelSize size) {
+    if (healthy()) port_->markCopy(size.widthMm, size.heightMm);
 }
 
-bool printJobHealthy() {
-    const JobState& j = job();
-    const host::PrinterPort& port = host::printerPort();
-    return !j.gaveUp && port.jobRunning() && !port.jobFailed();
-}
+bool PrintJob::healthy() const { return !gaveUp_ && port_->jobRunning() && !port_->jobFailed(); }
 
-bool stopRequested() {
-    JobState& j = job();
-    if (j.stop) return true;
+bool PrintJob::stopRequested() {
+    if (stop_) return true;
     const int64_t now = host::clock().monotonicMs();
-    if (j.wait && now - j.lastKeyLook >= keyLookMs) {
-        j.lastKeyLook = now;
-        if (j.wait(0)) j.stop = true;
+    const JobWaitHook& wait = waitHook();
+    if (wait && now - lastKeyLook_ >= keyLookMs) {
+        lastKeyLook_ = now;
+        if (wait(0)) stop_ = true;
     }
-    return j.stop;
+    return stop_;
 }
 
-JobResult endPrintJob() {
-    JobState& j = job();
-    host::PrinterPort& port = host::printerPort();
+JobResult PrintJob::end() {
+    host::PrinterPort& port = *port_;
     JobResult result;
-    if (!port.jobRunning() && !j.gaveUp) {
+    if (!port.jobRunning() && !gaveUp_) {
         result.outcome = JobOutcome::failed;
         result.reason = host::Result::failure("no print job is open");
         return result;
     }
-    if (printJobHealthy()) {
+    if (healthy()) {
         port.finishJob();
         pumpUntil([&] { return !port.jobRunning(); });
     }
-    if (j.gaveUp) {
-        result = {JobOutcome::stopped, j.failure};
+    if (gaveUp_) {
+        result = {JobOutcome::stopped, failure_};
     } else if (port.jobFailed()) {
-        j.failure = port.failure();
-        result = {JobOutcome::failed, j.failure};
-    } else if (j.stop) {
+        failure_ = port.failure();
+        result = {JobOutcome::failed, failure_};
+    } else if (stop_) {
         result.outcome = JobOutcome::stopped;
     }
     port.abandonJob();
-    j.gaveUp = false;
-    j.stop = false;
+    gaveUp_ = false;
+    stop_ = false;
     return result;
 }
-
-const host::Result& lastJobFailure() { return job().failure; }
 
 }  // namespace printer

@@ -39,26 +39,27 @@ std::string commandBytes(std::string_view entry, uint8_t number, uint8_t paramet
     return bytes;
 }
 
-void sendPrinterCommand(uint8_t number, uint8_t parameter) {
+void sendPrinterCommand(PrintJob& job, uint8_t number, uint8_t parameter) {
     if (number == 0 || number >= printerCommandCount) return;
-    for (char byte : commandBytes(printerCommands()[number], number, parameter)) deliver(std::string_view(&byte, 1));
+    for (char byte : commandBytes(printerCommands()[number], number, parameter))
+        job.deliver(std::string_view(&byte, 1));
 }
 
-void send(Op op) { sendPrinterCommand(static_cast<uint8_t>(op), 0); }
+void send(PrintJob& job, Op op) { sendPrinterCommand(job, static_cast<uint8_t>(op), 0); }
 
-void send(std::span<const Op> ops) {
-    for (Op op : ops) send(op);
+void send(PrintJob& job, std::span<const Op> ops) {
+    for (Op op : ops) send(job, op);
 }
 
 #define PRINTER_OP_FUNCTION(name, number) \
-    void name() { sendPrinterCommand(number, 0); }
+    void name(PrintJob& job) { sendPrinterCommand(job, number, 0); }
 PRINTER_OPERATIONS(PRINTER_OP_FUNCTION)
 #undef PRINTER_OP_FUNCTION
 
-void printText(std::string_view text) { deliver(text); }
+void printText(PrintJob& job, std::string_view text) { job.deliver(text); }
 
-void lineFeeds(uint8_t count) {
-    for (uint8_t i = 0; i < count; ++i) printText("\r\n");
+void lineFeeds(PrintJob& job, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i) printText(job, "\r\n");
 }
 
 }  // namespace printer

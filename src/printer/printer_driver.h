@@ -1,10 +1,12 @@
 #pragma once
 // Sending printer commands by number, and the named operations the layouts use.
-// Everything goes to the open print job (print_job.h).
+// Everything goes to the print job it is given (print_job.h).
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "printer/print_job.h"
 
 namespace printer {
 
@@ -53,17 +55,17 @@ std::string commandBytes(std::string_view entry, uint8_t number, uint8_t paramet
 
 // Sends entry `number` of printerCommands(), each byte on its own. Numbers past 43 and
 // entry 0 (the printer's name) send nothing.
-void sendPrinterCommand(uint8_t number, uint8_t parameter);
-void send(Op op);
-void send(std::span<const Op> ops);
+void sendPrinterCommand(PrintJob& job, uint8_t number, uint8_t parameter);
+void send(PrintJob& job, Op op);
+void send(PrintJob& job, std::span<const Op> ops);
 
-#define PRINTER_OP_FUNCTION(name, number) void name();
+#define PRINTER_OP_FUNCTION(name, number) void name(PrintJob& job);
 PRINTER_OPERATIONS(PRINTER_OP_FUNCTION)
 #undef PRINTER_OP_FUNCTION
 
 // Text straight to the printer, unchanged.
-void printText(std::string_view text);
+void printText(PrintJob& job, std::string_view text);
 // `count` line ends, CR LF each.
-void lineFeeds(uint8_t count);
+void lineFeeds(PrintJob& job, uint8_t count);
 
 }  // namespace printer

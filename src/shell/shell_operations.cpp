@@ -9,6 +9,7 @@
 #include "accessories/palette_chooser.h"
 #include "host/command_interpreter.h"
 #include "host/host_file.h"
+#include "host/printer_port.h"
 #include "printer/print_job.h"
 #include "printer/printer_driver.h"
 #include "shell/application_palettes.h"
@@ -56,20 +57,37 @@ void openCalendar() {
 
 std::string locateManual() { return locateShippedFile(manualFileName); }
 
-void printManual() {
+namespace {
+
+// The wait box, then the manual's text; none when it is gone since the command looked for
+// it (nothing is printed then).
+std::optional<std::string> manualToPrint() {
     showWaitBox(manualWaitText, manualWaitTitle);
     const std::string path = locateManual();
-    const std::optional<std::string> manual = path.empty() ? std::nullopt : host::readHostFile(path);
-    if (!manual) return;  // gone since the command looked for it: nothing printed
-    // Inside the job of the printer check when there is one, else a job of its own.
-    const bool ownJob = !printer::printJobHealthy();
-    if (ownJob && !printer::beginPrintJob(false)) return;
+    return path.empty() ? std::nullopt : host::readHostFile(path);
+}
+
+void printInChunks(printer::PrintJob& job, std::string_view text) {
     constexpr size_t chunk = 4096;
-    for (size_t at = 0; at < manual->size(); at += chunk) {
-        if (!printer::printJobHealthy()) break;
-        printer::printText(std::string_view(*manual).substr(at, chunk));
+    for (size_t at = 0; at < text.size(); at += chunk) {
+        if (!job.healthy()) break;
+        printer::printText(job, text.substr(at, chunk));
     }
-    if (ownJob) printer::endPrintJob();
+}
+
+}  // namespace
+
+void printManual(printer::PrintJob& job) {
+    if (const std::optional<std::string> manual = manualToPrint()) printInChunks(job, *manual);
+}
+
+void printManual() {
+    const std::optional<std::string> manual = manualToPrint();
+    if (!manual) return;
+    printer::PrintJob job(host::printerPort());
+    if (!job.begin(false)) return;
+    printInChunks(job, *manual);
+    job.end();
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "printer/print_job.h"
 #include "text/cp437_literal.h"
 
 namespace shell {
@@ -22,8 +23,9 @@ inline constexpr const char* manualWaitTitle = "Drucke Handbuch";
 inline constexpr const char* manualMissingText = "Die Datei buch.txt mit dem Handbuch\rwurde nicht gefunden !";
 // buch.txt where the help file is looked for too; empty when it is nowhere.
 std::string locateManual();
-// Shows the wait box (the caller closes it) and copies buch.txt to the printer port as it
-// is, inside the job already open or a job of its own.
+// Shows the wait box (the caller closes it) and copies buch.txt to the printer as it is:
+// into the job it is given, or into a job of its own on the program's printer port.
+void printManual(printer::PrintJob& job);
 void printManual();
 // The palette dialog; everything is redrawn in the set then in use (also after a cancel).
 void choosePalette();

@@ -11,10 +11,12 @@
 #include "accessories/help_layout.h"
 #include "help_compiler/help_source.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 #include "ui/event.h"
 #include "ui/group.h"
 
 using namespace accessories;
+using namespace cp437::literals;
 
 namespace {
 
@@ -40,12 +42,10 @@ constexpr const char* prose = ".topic 1\n"
 TEST(HelpLayout, WrappedParagraphsFollowTheWidthFixedLinesDoNot) {
     const HelpTopic t = topicOf(prose);
     EXPECT_EQ(texts(layoutHelpTopic(t, 48)),
-              // clang-format off
-              (std::vector<std::string>{" Kopf", "", "Ein Etikett hat sechs Zeilen und eine St\x81" "ckzahl;",
+              (std::vector<std::string>{" Kopf", "", "Ein Etikett hat sechs Zeilen und eine Stückzahl;"_cp.data(),
                                         "siehe Drucker."}));
     EXPECT_EQ(texts(layoutHelpTopic(t, 20)),
-              (std::vector<std::string>{" Kopf", "", "Ein Etikett hat", "sechs Zeilen und", "eine St\x81" "ckzahl;",
-                                        // clang-format on
+              (std::vector<std::string>{" Kopf", "", "Ein Etikett hat", "sechs Zeilen und", "eine Stückzahl;"_cp.data(),
                                         "siehe Drucker."}));
 }
 

@@ -1,6 +1,8 @@
 // What editing costs: the work per keystroke at the start of a long text against a short
 // one, replace-all against a plain scan of the same text, and the bytes the terminal gets
 // for one typed character. Not a test (make bench).
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,9 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
 #include "editor/editor_view.h"
+#include "editor/file_editor_view.h"
 #include "terminal/headless_terminal.h"
 #include "terminal/screen_encoder.h"
 #include "ui/application.h"
@@ -31,19 +35,26 @@ std::string sampleText(size_t size) {
     return text;
 }
 
-// An application with one window holding an editor of the largest capacity.
+// An application with one window holding an editor of the largest DOS capacity, or one of
+// mur's windows' editors, limited by memory only, with UTF-8 text.
 struct EditorDesk {
     term::HeadlessTerminal terminal;
     ui::Application app{terminal};
     editor::EditorView* view = nullptr;
 
-    explicit EditorDesk(const std::string& text) {
+    explicit EditorDesk(const std::string& text, bool memoryLimited = false) {
         app.init();
         auto& window = app.desktop()->insert(std::make_unique<ui::Window>(ui::Rect(0, 0, 80, 23), "Bench"));
         ui::Rect inner = window.getExtent();
         inner.grow(-1, -1);
-        view = &window.insert(
-            std::make_unique<editor::EditorView>(inner, nullptr, nullptr, nullptr, editor::maxTextLength));
+        if (memoryLimited) {
+            editor::editorBufferArea().setBudget(editor::editorProgramBufferBudget());
+            view = &window.insert(std::make_unique<editor::FileEditorView>(inner, nullptr, nullptr, nullptr, "",
+                                                                           editor::TextLimits::memory));
+        } else {
+            view = &window.insert(
+                std::make_unique<editor::EditorView>(inner, nullptr, nullptr, nullptr, editor::maxTextLength));
+        }
         window.select();
         view->insertText(text, false);
         view->setSelection(0, 0, false);
@@ -126,8 +137,82 @@ double plainScanSeconds(size_t size, int hits) {
     return best;
 }
 
-size_t bytesForOneTypedCharacter() {
-    EditorDesk desk(sampleText(4000));
+// Lines of a log in UTF-8, LF ended, up to size bytes.
+std::string sampleLog(size_t size) {
+    std::string text;
+    text.reserve(size + 100);
+    const std::string line = "2027-01-01 10:00:00 Eintrag: Gr\xC3\xBC\xC3\x9F"
+                             "e, Preis 5 \xE2\x82\xAC, alles in Ordnung\n";
+    while (text.size() < size) text += line;
+    return text;
+}
+
+constexpr size_t hugeTextSize = size_t{100} << 20;
+
+// Types count characters at the end of the text (mur's window editor).
+[[gnu::noinline]] void typeAtTextEnd(EditorDesk& desk, int count) {
+    for (int i = 0; i < count; ++i) desk.type(static_cast<uint8_t>('a' + i % 26));
+}
+
+double typingAtEndSeconds(EditorDesk& desk, int count) {
+    desk.view->setSelection(desk.view->textLength(), desk.view->textLength(), false);
+    const auto start = Clock::now();
+    typeAtTextEnd(desk, count);
+    return secondsSince(start);
+}
+
+// Seconds for a case-sensitive search of a word that is not there, from the text's start.
+double searchSeconds(EditorDesk& desk, const std::string& word) {
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        desk.view->setSelection(0, 0, false);
+        const auto start = Clock::now();
+        const bool found = desk.view->searchForward(word, editor::optCaseSensitive);
+        best = std::min(best, secondsSince(start));
+        if (found) std::printf("the search found what is not there\n");
+    }
+    return best;
+}
+
+// Seconds for grep -c of the word over the same text in a file.
+double grepSeconds(const std::string& text, const std::string& word) {
+    char path[] = "/tmp/editor-bench-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) return 0;
+    FILE* f = ::fdopen(fd, "w");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    const std::string command = "grep -c " + word + " " + path + " >/dev/null";
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        if (std::system(command.c_str()) < 0) std::printf("grep did not run\n");
+        best = std::min(best, secondsSince(start));
+    }
+    ::unlink(path);
+    return best;
+}
+
+void largeTextFigures() {
+    const std::string huge = sampleLog(hugeTextSize);
+    EditorDesk hugeDesk(huge, true);
+    EditorDesk smallDesk(sampleLog(1024), true);
+    double longText = 1e9, shortText = 1e9;
+    for (int round = 0; round < 6; ++round) {
+        longText = std::min(longText, typingAtEndSeconds(hugeDesk, 1000));
+        shortText = std::min(shortText, typingAtEndSeconds(smallDesk, 1000));
+    }
+    std::printf("typing 1000 characters at the end: %.2f ms in %zu MB, %.2f ms in 1 KB, ratio %.2f (goal <= 1.5)\n",
+                longText * 1e3, hugeTextSize >> 20, shortText * 1e3, longText / shortText);
+    const double search = searchSeconds(hugeDesk, "abwesend");
+    const double grep = grepSeconds(huge, "abwesend");
+    std::printf(
+        "case-sensitive search for an absent word in %zu MB: %.1f ms, grep -c %.1f ms, ratio %.2f (goal <= 2)\n",
+        hugeTextSize >> 20, search * 1e3, grep * 1e3, search / grep);
+}
+
+size_t bytesForOneTypedCharacter(bool utf8Window) {
+    EditorDesk desk(utf8Window ? sampleLog(4000) : sampleText(4000), utf8Window);
     desk.view->setSelection(20, 20, false);  // the middle of the first line
     term::ScreenEncoder encoder(term::ColourMode::Ansi16);
     std::string out;
@@ -184,7 +269,9 @@ int main(int argc, char** argv) {
                 "half the text and hits: ratio %.2f (linear: 2)\n",
                 all * 1e3, all / scan, scan * 1e6, all / half);
 
-    std::printf("terminal bytes for one character typed in the middle of a line: %zu (goal <= 40)\n",
-                bytesForOneTypedCharacter());
+    std::printf("terminal bytes for one character typed in the middle of a line: %zu in DOS text, %zu in UTF-8 "
+                "text (goal <= 40)\n",
+                bytesForOneTypedCharacter(false), bytesForOneTypedCharacter(true));
+    largeTextFigures();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "host/printer_port.h"
 #include "print/labels/disk_label.h"
 #include "print/labels/disk_sleeve.h"
+#include "printer/print_job.h"
 #include "records/records.h"
 
 namespace {
@@ -29,7 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The bytes a layout sends, the printer check's reset first.
-std::string capture(const std::function<void()>& layout) {
+std::string capture(const std::function<void(printer::PrintJob&)>& layout) {
     char pattern[] = "/tmp/escp_bench_XXXXXX";
     if (!mkdtemp(pattern)) return {};
     const std::string file = std::string(pattern) + "/LPT1.PRN";
@@ -38,7 +39,8 @@ std::string capture(const std::function<void()>& layout) {
         host::setPrinterPort(&port);
         if (port.beginJob()) {
             port.send("\x1b@");
-            layout();
+            printer::PrintJob job(port);
+            layout(job);
             port.endJob();
         }
         host::setPrinterPort(nullptr);
@@ -111,10 +113,13 @@ int main() {
     // The first use loads the fonts; not part of any figure.
     escp::pdfDocument(escp::interpretJob("x").pages, *fonts);
     const Figures single =
-        measure("one 3.5 disk label", capture([&] { labels::printDiskLabel35(label, one); }), *fonts);
+        measure("one 3.5 disk label",
+                capture([&](printer::PrintJob& job) { labels::printDiskLabel35(job, label, one); }), *fonts);
     const Figures many =
-        measure("20 3.5 disk labels", capture([&] { labels::printDiskLabel35(label, twenty); }), *fonts);
-    const Figures cut = measure("disk sleeve", capture([&] { labels::printDiskSleeve(sleeve); }), *fonts);
+        measure("20 3.5 disk labels",
+                capture([&](printer::PrintJob& job) { labels::printDiskLabel35(job, label, twenty); }), *fonts);
+    const Figures cut =
+        measure("disk sleeve", capture([&](printer::PrintJob& job) { labels::printDiskSleeve(job, sleeve); }), *fonts);
     for (const Figures& f : {single, many, cut}) report(f, single);
     return 0;
 }

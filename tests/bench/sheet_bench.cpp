@@ -51,17 +51,16 @@ int main() {
     // The job as zak sends it, with its copy marks.
     printertest::serveRecordingTargets();
     host::PrinterPort recorder{std::string(printertest::recordingPrefix)};
-    host::setPrinterPort(&recorder);
-    if (!printer::beginPrintJob()) return 1;
+    printer::PrintJob recorded{recorder};
+    if (!recorded.begin()) return 1;
     records::LetterLabelData letter;
     letter.salutation = "Herrn";
     letter.name = "Max Mustermann";
     letter.street = "Hauptstr. 1";
     letter.city = "12345 Musterstadt";
     double copies = 24;
-    labels::printLetterLabel(letter, copies);
-    printer::endPrintJob();
-    host::setPrinterPort(nullptr);
+    labels::printLetterLabel(recorded, letter, copies);
+    recorded.end();
     const printertest::Recording job = printertest::recording();
 
     size_t continuousBytes = 0, sheetBytes = 0;

@@ -23,7 +23,8 @@ protected:
     }
     // Screen text at a dialog's local cell; the desktop starts on screen row 1.
     std::string at(const ui::Rect& dialog, int x, int y, int w) {
-        return row(dialog.top + 1 + y).substr(static_cast<size_t>(dialog.left + x), static_cast<size_t>(w));
+        const int column = dialog.left + x;
+        return row(dialog.top + 1 + y).substr(static_cast<size_t>(column), static_cast<size_t>(w));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using editor::BufferArea;
@@ -28,7 +29,7 @@ TEST(BufferArea, GrowingABlockMovesTheBlocksBehindItAndTheirHoldersFollow) {
     ASSERT_TRUE(area.allocate(&b));
     ASSERT_TRUE(area.resize(&a, 100));
     ASSERT_TRUE(area.resize(&b, 5));
-    std::memcpy(b, "hello", 5);
+    std::copy_n("hello", 5, b);
     std::memset(a, 'x', 100);
     uint8_t* before = b;
     // past the first storage step, so the storage itself moves too

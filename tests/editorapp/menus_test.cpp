@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct Expected {
     uint16_t command;
 };
 
-const std::vector<Expected> expectedMenus{
+// An array, not a vector: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
+const Expected expectedMenus[] = {
     {"", "~≡~"_cp.data(), "", 0, 111},
     {"~O~ption", "~V~ideo Mode", "F7", 0x4100, 114},
     {"~O~ption", "~F~arbpalette", "F8", 0x4200, 108},
@@ -95,7 +97,7 @@ TEST_F(MurMenus, TheBarHoldsEveryTitleItemKeyAndCommandInOrder) {
             EXPECT_FALSE(m.disabled) << m.name;
         }
     }
-    ASSERT_EQ(seen.size(), expectedMenus.size());
+    ASSERT_EQ(seen.size(), std::size(expectedMenus));
     for (size_t i = 0; i < seen.size(); ++i) {
         const Expected& e = expectedMenus[i];
         const std::string name = *e.menu ? show(e) : e.item;
@@ -115,13 +117,13 @@ TEST_F(MurMenus, TheStatusLineHasOneDefinitionForAllContextsWithAnInvisibleCtrlF
         const char* text;
         uint16_t keyCode, command;
     };
-    const std::vector<Key> expected{
+    const Key expected[] = {
         {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F2~ Sichern", 0x3C00, 80},
         {"~F3~ Laden", 0x3D00, 100},    {"~Alt-F2~ Schließen"_cp.data(), 0x6900, 4},
         {"~F10~ Menue", 0x4400, 3},     {"", 0x6200, 6},
     };
-    ASSERT_EQ(defs[0].items.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(defs[0].items.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(defs[0].items[i].text, expected[i].text) << i;
         EXPECT_EQ(defs[0].items[i].keyCode, expected[i].keyCode) << i;
         EXPECT_EQ(defs[0].items[i].command, expected[i].command) << i;

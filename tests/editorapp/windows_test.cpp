@@ -14,11 +14,13 @@
 #include "editor/editor_host.h"
 #include "editorapp/mur_commands.h"
 #include "mur_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 namespace {
 
 using namespace term;
+using namespace cp437::literals;
 
 class MurWindows : public murtest::MurFixture {
 protected:
@@ -55,11 +57,9 @@ TEST_F(MurWindows, TheVersionAndInformationBoxesShowTheirLines) {
     script()
         .call([&] {
             EXPECT_TRUE(onScreen(" Programm Info "));
-            for (const char* line : {" Version     : 2.0          ", " Datum       : 12.01.1993   ",
-                                     // clang-format off
-                                     " Erstellt mit: C++          ", " Oberfl\x84" "che  : SAA-Technik  ",
-                                     // clang-format on
-                                     " Grafikkarten: alle         "})
+            for (const char* line :
+                 {" Version     : 2.0          ", " Datum       : 12.01.1993   ", " Erstellt mit: C++          ",
+                  " Oberfläche  : SAA-Technik  "_cp.data(), " Grafikkarten: alle         "})
                 EXPECT_TRUE(onScreen(line)) << line;
         })
         .key(kbEnter);

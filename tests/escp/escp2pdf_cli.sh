@@ -124,6 +124,15 @@ expect 2 "$prog" -o
 stderr_has "needs a value"
 expect 2 "$prog" "$dir/one.prn" "$dir/two.prn"
 
+# -o through a symbolic link: the file it names is replaced, the link stays.
+mkdir -p "$dir/echt"
+printf 'alt' >"$dir/echt/ziel.pdf"
+ln -s echt/ziel.pdf "$dir/verweis.pdf"
+expect 0 "$prog" -o "$dir/verweis.pdf" "$dir/one.prn"
+[ -L "$dir/verweis.pdf" ] || fail "-o replaced the link itself"
+pdfinfo "$dir/echt/ziel.pdf" >/dev/null 2>&1 || fail "the linked file holds no PDF"
+[ "$(ls -A "$dir/echt")" = ziel.pdf ] || fail "-o through a link left files behind: $(ls -A "$dir/echt")"
+
 # A directory is no job: a message and status 1, no file made.
 mkdir -p "$dir/ordner"
 expect 1 "$prog" -o "$dir/ordner.pdf" "$dir/ordner"

@@ -46,9 +46,9 @@ TEST_F(InvoiceText, ThePdfReadsAsTheFormsLines) {
     if (!pdftest::installed("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     ASSERT_NE(fonts, nullptr);
-    ASSERT_TRUE(forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, 15)));
-    const escp::PrintedJob job = escp::interpretJob(printed());
-    ASSERT_FALSE(job.pages.empty());
+    ASSERT_TRUE(forms::printInvoice(job, invoice, bank, forms::calculateInvoice(invoice, 15)));
+    const escp::PrintedJob interpreted = escp::interpretJob(printed());
+    ASSERT_FALSE(interpreted.pages.empty());
     // The form's pica lines as the layout prints them (the invoice test's table).
     const std::vector<std::string> expected = {
         "                                              ┌───────────────────────────────┐",
@@ -85,7 +85,7 @@ TEST_F(InvoiceText, ThePdfReadsAsTheFormsLines) {
     char pattern[] = "/tmp/invoice_text_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string pdf = std::string(pattern) + "/invoice.pdf";
-    pdftest::writeFile(pdf, escp::pdfDocument(job.pages, *fonts, escp::PaperKind::a4).value_or(""));
+    pdftest::writeFile(pdf, escp::pdfDocument(interpreted.pages, *fonts, escp::PaperKind::a4).value_or(""));
     const pdftest::TextLayer text = pdftest::textLayer(pdf, 7.2);
     std::filesystem::remove_all(pattern);
     ASSERT_TRUE(text.ok) << text.output;

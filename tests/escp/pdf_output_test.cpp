@@ -35,8 +35,8 @@ protected:
     }
 
     // The job's PDF in a file of the folder.
-    std::string pdfFile(const std::string& job, escp::PaperKind paper, const std::string& name = "job.pdf") {
-        const escp::PrintedJob printed = escp::interpretJob(job);
+    std::string pdfFile(const std::string& bytes, escp::PaperKind paper, const std::string& name = "job.pdf") {
+        const escp::PrintedJob printed = escp::interpretJob(bytes);
         std::optional<std::string> pdf = escp::pdfDocument(printed.pages, *fonts, paper);
         EXPECT_TRUE(pdf);
         const std::string path = folder + "/" + name;
@@ -90,7 +90,7 @@ TEST_F(ZakPdfs, TheDiskLabelsTextLayerIsItsLines) {
     d.programVersion = "Version 7.0";
     d.copyrightNote = "(c) 1993 M. Muster";
     double copies = 1;
-    const std::string job = this->job([&] { labels::printDiskLabel35(d, copies); });
+    const std::string bytes = printedJob([&] { labels::printDiskLabel35(job, d, copies); });
     // The label as its layout prints it: number, program, version, note, HD, 7 July 1993.
     const std::vector<std::string> expected = {
         "╒════════════════╤═════════╕",  "│   █▒▒▒▒▒▒█  D  │ ZAK 7.0 │", "│   █▒▒▒▒▒▒█  I  ├─────────┤",
@@ -100,7 +100,7 @@ TEST_F(ZakPdfs, TheDiskLabelsTextLayerIsItsLines) {
         "│   Datum:  7. 7.1993      │",  "╘══════════════════════════╛",
     };
     for (escp::PaperKind paper : {escp::PaperKind::continuous, escp::PaperKind::a4}) {
-        const pdftest::TextLayer text = pdftest::textLayer(pdfFile(job, paper), 7.2);
+        const pdftest::TextLayer text = pdftest::textLayer(pdfFile(bytes, paper), 7.2);
         ASSERT_TRUE(text.ok) << text.output;
         EXPECT_EQ(text.columns, expected) << text.output;
         EXPECT_EQ(text.words, pdftest::wordsOfLines(expected)) << text.output;

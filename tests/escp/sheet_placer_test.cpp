@@ -50,30 +50,29 @@ protected:
     // A letter-label job of copies as zak prints it, with its copy marks.
     void printLetterLabels(int copies) {
         host::PrinterPort recorder{std::string(printertest::recordingPrefix)};
-        host::setPrinterPort(&recorder);
-        ASSERT_TRUE(printer::beginPrintJob());
+        printer::PrintJob recorded{recorder};
+        ASSERT_TRUE(recorded.begin());
         records::LetterLabelData letter;
         letter.salutation = "Herrn";
         letter.name = "Max Mustermann";
         letter.city = "12345 Musterstadt";
         double count = copies;
-        labels::printLetterLabel(letter, count);
-        EXPECT_TRUE(printer::endPrintJob());
-        host::setPrinterPort(port.get());
+        labels::printLetterLabel(recorded, letter, count);
+        EXPECT_TRUE(recorded.end());
     }
 
     escp::SheetUse place(int firstLabel, Collected& out) {
-        const printertest::Recording& job = printertest::recording();
+        const printertest::Recording& recorded = printertest::recording();
         escp::CopyStarts starts;
         escp::CopySource source;
-        for (const host::CopyMark& m : job.marks) {
+        for (const host::CopyMark& m : recorded.marks) {
             starts.offsets.push_back(m.offset);
             source.kinds.push_back({static_cast<escp::Units>(std::lround(m.widthMm * unitsPerMm)),
                                     static_cast<escp::Units>(std::lround(m.heightMm * unitsPerMm))});
         }
         source.marks = &starts;
         escp::SheetPlacer placer(*sheet, firstLabel, source, out);
-        escp::StringSource bytes(job.bytes);
+        escp::StringSource bytes(recorded.bytes);
         escp::interpretJob(bytes, placer, &starts);
         EXPECT_TRUE(placer.finish());
         return placer.use();
@@ -148,14 +147,14 @@ TEST_F(SheetPlacerTest, ThirtyCopiesFillTheSheetAndGoOnOnTheNext) {
 
 TEST_F(SheetPlacerTest, ACopyThatFitsStaysAtItsTrueSize) {
     // 48 x 19 mm sender tags fit a 70 x 36 mm label.
-    const std::string job = "\x1b@Erika\r\nWeg 2\r\n\r\n";
+    const std::string sent = "\x1b@Erika\r\nWeg 2\r\n\r\n";
     escp::CopyStarts starts;
     starts.offsets = {2};
     escp::CopySource source{
         &starts, {{static_cast<escp::Units>(48 * unitsPerMm), static_cast<escp::Units>(19 * unitsPerMm)}}, 0};
     Collected out;
     escp::SheetPlacer placer(*sheet, 23, source, out, true);
-    escp::StringSource bytes(job);
+    escp::StringSource bytes(sent);
     escp::interpretJob(bytes, placer, &starts);
     ASSERT_TRUE(placer.finish());
     ASSERT_EQ(out.sheets.size(), 1u);
@@ -173,13 +172,13 @@ TEST_F(SheetPlacerTest, ACopyThatFitsStaysAtItsTrueSize) {
 
 TEST_F(SheetPlacerTest, AJobFromElsewhereIsCutEveryPitchAndBlankStretchesTakeNoLabel) {
     // Two labels' worth of print 1.5 inches apart, a blank stretch, then a third.
-    const std::string job = "A\r\n" + std::string(8, '\n') + "B\r\n" + std::string(8 + 9, '\n') + "C\r\n";
+    const std::string sent = "A\r\n" + std::string(8, '\n') + "B\r\n" + std::string(8 + 9, '\n') + "C\r\n";
     escp::CopySource source;
     source.kinds = {{static_cast<escp::Units>(89 * unitsPerMm), static_cast<escp::Units>(36 * unitsPerMm)}};
     source.pitch = 3240;
     Collected out;
     escp::SheetPlacer placer(*sheet, 0, source, out);
-    escp::StringSource bytes(job);
+    escp::StringSource bytes(sent);
     escp::interpretJob(bytes, placer);
     ASSERT_TRUE(placer.finish());
     EXPECT_EQ(placer.use().copies, 3);

@@ -39,7 +39,7 @@ protected:
     }
 
     // One job: the printer check's reset, then what the layout sends.
-    std::string job(const std::function<void()>& print) {
+    std::string printedJob(const std::function<void()>& print) {
         restart();
         print();
         return "\x1b@" + printed();
@@ -52,7 +52,7 @@ protected:
         d.programName = "Textverarbeitung";
         d.programVersion = "Version 2.1";
         d.copyrightNote = "(c) 1993 Beispiel";
-        return job([&] { labels::printDiskLabel35(d, copies); });
+        return printedJob([&] { labels::printDiskLabel35(job, d, copies); });
     }
 
     std::string diskSleeve(records::Choice style) {
@@ -62,7 +62,7 @@ protected:
         d.fontStyle = style;
         d.softwareName = "Tabellen";
         d.remarks = "Sicherung";
-        return job([&] { labels::printDiskSleeve(d); });
+        return printedJob([&] { labels::printDiskSleeve(job, d); });
     }
 
     std::string barcode(const std::string& number, records::Choice size, double copies = 1) {
@@ -70,7 +70,7 @@ protected:
         d.articleNumber = number;
         d.articleName = "Schrauben M4";
         d.labelSize = size;
-        return job([&] { labels::printBarcodeLabel(d, copies); });
+        return printedJob([&] { labels::printBarcodeLabel(job, d, copies); });
     }
 
     std::string invoice() {
@@ -84,7 +84,7 @@ protected:
         d.vatPercent = "15";
         records::TransferData bank;
         bank.bankName = "Sparkasse";
-        return job([&] { forms::printInvoice(d, bank, forms::calculateInvoice(d, 15)); });
+        return printedJob([&] { forms::printInvoice(job, d, bank, forms::calculateInvoice(d, 15)); });
     }
 
     // Every kind, every style that prints.
@@ -94,7 +94,9 @@ protected:
         auto keep = [&](std::string name, std::string bytes) {
             if (bytes.size() > 2) jobs.push_back({std::move(name), std::move(bytes)});
         };
-        auto add = [&](std::string name, const std::function<void()>& print) { keep(std::move(name), job(print)); };
+        auto add = [&](std::string name, const std::function<void()>& print) {
+            keep(std::move(name), printedJob(print));
+        };
         for (records::Choice s = 0; s < 6; ++s) {
             const std::string style = " style " + std::to_string(s);
             double copies = 2;
@@ -104,7 +106,7 @@ protected:
                 d.styleSize = s;
                 d.number = "12345678";
                 d.programName = "Spiel";
-                labels::printDiskLabel525(d, copies = 1);
+                labels::printDiskLabel525(job, d, copies = 1);
             });
             keep("disk sleeve" + style, diskSleeve(s));
             add("disk contents" + style, [&] {
@@ -115,75 +117,75 @@ protected:
                 e.name = "BRIEF.TXT";
                 e.size = 1234;
                 listing.entries.push_back(e);
-                labels::printDiskContentsSheet(d, listing);
+                labels::printDiskContentsSheet(job, d, listing);
             });
             add("cassette inlay 1" + style, [&] {
                 records::CassetteInlay1Data d;
                 d.styleSize = s;
                 d.artist = "Die Band";
-                labels::printCassetteInlay1(d, copies = 1);
+                labels::printCassetteInlay1(job, d, copies = 1);
             });
             add("cassette inlay 2" + style, [&] {
                 records::CassetteInlay2Data d;
                 d.styleSize = s;
                 d.title = "Lieder";
-                labels::printCassetteInlay2(d, copies = 1);
+                labels::printCassetteInlay2(job, d, copies = 1);
             });
             add("long VHS label" + style, [&] {
                 records::LongVhsLabelData d;
                 d.styleSize = s;
                 d.title1 = "Film";
-                labels::printLongVhsLabel(d);
+                labels::printLongVhsLabel(job, d);
             });
             add("VHS label" + style, [&] {
                 records::VhsLabelData d;
                 d.styleSize = s;
                 d.title1 = "Film";
-                labels::printVhsLabel(d);
+                labels::printVhsLabel(job, d);
             });
             keep("bar code" + style, barcode("ZAK-70", s));
             add("letter label" + style, [&] {
                 records::LetterLabelData d;
                 d.styleSize = s;
                 d.name = "Erika Beispiel";
-                labels::printLetterLabel(d, copies = 1);
+                labels::printLetterLabel(job, d, copies = 1);
             });
             add("letter label with sender" + style, [&] {
                 records::LetterLabelSenderData d;
                 d.styleSize = s;
                 d.name = "Erika Beispiel";
                 d.senderName = "Hans Muster";
-                labels::printLetterLabelSender(d, copies = 1);
+                labels::printLetterLabelSender(job, d, copies = 1);
             });
             add("envelope" + style, [&] {
                 records::EnvelopeData d;
                 d.fontStyle = s;
                 d.name = "Erika Beispiel";
-                labels::printEnvelope(d);
+                labels::printEnvelope(job, d);
             });
             add("envelope with sender" + style, [&] {
                 records::EnvelopeSenderData d;
                 d.fontStyle = s;
                 d.name = "Erika Beispiel";
-                labels::printEnvelopeSender(d);
+                labels::printEnvelopeSender(job, d);
             });
             add("sender tag" + style, [&] {
                 records::SenderTagData d;
                 d.fontStyle = s;
                 d.name = "Hans Muster";
-                labels::printSenderTag(d, copies = 1);
+                labels::printSenderTag(job, d, copies = 1);
             });
             add("school label" + style, [&] {
                 records::SchoolLabelData d;
                 d.styleSize = s;
                 d.name = "Max";
-                labels::printSchoolLabel(d, copies = 1);
+                labels::printSchoolLabel(job, d, copies = 1);
             });
             add("folder label" + style, [&] {
                 records::FolderLabelData d;
                 d.styleSize = s;
                 d.line1 = "Steuer";
-                labels::printFolderLabel(d);
+                labels::printFolderLabel(job, d);
             });
         }
         jobs.push_back({"invoice", invoice()});
@@ -191,13 +193,13 @@ protected:
             records::ReceiptData d;
             d.grossAmount = "107";
             d.vatPercent = "7";
-            forms::printReceipt(d, forms::calculateReceipt(d, 7));
+            forms::printReceipt(job, d, forms::calculateReceipt(d, 7));
         });
-        add("parcel label", [&] { forms::printParcelLabel(records::ParcelLabelData{}); });
+        add("parcel label", [&] { forms::printParcelLabel(job, records::ParcelLabelData{}); });
         add("transfer slip 1",
-            [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout1); });
+            [&] { forms::printTransferSlip(job, records::TransferData{}, forms::TransferLayout::layout1); });
         add("transfer slip 2",
-            [&] { forms::printTransferSlip(records::TransferData{}, forms::TransferLayout::layout2); });
+            [&] { forms::printTransferSlip(job, records::TransferData{}, forms::TransferLayout::layout2); });
         return jobs;
     }
 };

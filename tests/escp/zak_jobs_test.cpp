@@ -109,7 +109,7 @@ TEST_F(PrintedZakJobs, DiskLabelFrameIsItsCharactersAtPicaAndItsLinesAtASixthOfA
     ASSERT_TRUE(left && right);
     EXPECT_NEAR(*right - *left, 27 * pica, dot);
     // ... and the same double line in the first and the last line.
-    auto top = firstInkDown(*page, int(5.5 * pica), 0, line);
+    auto top = firstInkDown(*page, int(5.5 * pica), 0.0, line);
     auto bottom = firstInkDown(*page, int(5.5 * pica), 13 * line, line);
     ASSERT_TRUE(top && bottom);
     EXPECT_NEAR(*bottom - *top, 13 * line, dot);
@@ -120,7 +120,7 @@ TEST_F(PrintedZakJobs, CondensedFrameIsSeventeenCharactersPerInch) {
         records::DiskLabel525Data d;
         d.styleSize = style;
         double copies = 1;
-        auto page = firstPage(job([&] { labels::printDiskLabel525(d, copies); }));
+        auto page = firstPage(printedJob([&] { labels::printDiskLabel525(job, d, copies); }));
         if (!page) return 0;
         const int y = int(3.5 * line);  // "║", the name, " ║"
         auto left = firstInkRight(*page, y, 0, pitch);
@@ -220,8 +220,8 @@ TEST_F(PrintedZakJobs, StylesChangeTheInkTheWayThePrinterDoes) {
     auto leaning = firstPage("\x1b" "4l");
     // clang-format on
     ASSERT_TRUE(upright && leaning);
-    auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0, 2 * pica); };
-    auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0, 2 * pica); };
+    auto topOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.3), 0.0, 2 * pica); };
+    auto footOf = [&](const escp::PageImage& p) { return firstInkRight(p, int(line * 0.6), 0.0, 2 * pica); };
     EXPECT_EQ(*topOf(*upright), *footOf(*upright));
     EXPECT_GT(*topOf(*leaning) - *footOf(*leaning), 2);
     // Letter quality and draft are different matrices of the same letter.

@@ -218,8 +218,9 @@ TEST(CanvasText, StrokedTextSitsAtItsAlignmentPoint) {
         EXPECT_LE(b.right, 400);
         EXPECT_GE(b.right, 400 - w / 4) << "the right end is near the point";
         EXPECT_GE(b.left, 400 - w);
-        EXPECT_NEAR(b.top, 200 - h / 2, 1);
-        EXPECT_NEAR(b.bottom, 200 - h / 2 + h, 1);
+        const int centredTop = 200 - h / 2;  // centred in whole pixels
+        EXPECT_NEAR(b.top, centredTop, 1);
+        EXPECT_NEAR(b.bottom, centredTop + h, 1);
 
         Canvas left(fonts);
         left.setColor(white);

@@ -155,9 +155,7 @@ TEST_F(PrinterPortTest, NamedPipeWithoutAReaderIsNotReadyInsteadOfWaiting) {
 TEST_F(PrinterPortTest, CommandGetsTheJobOnItsInputAndIsWaitedForAtTheEnd) {
     const std::string file = path("cmd.out");
     host::PrinterPort port("|cat >> '" + file + "'");
-    // clang-format off
-    const std::string bytes("\x1b" "E fett\r\n\0\x1b" "F", 13);
-    // clang-format on
+    const std::string bytes("\033E fett\r\n\0\033F\0", 13);
     for (int job = 0; job < 2; ++job) {
         ASSERT_TRUE(port.beginJob());
         EXPECT_TRUE(port.send(bytes));

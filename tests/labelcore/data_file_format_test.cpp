@@ -2,17 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "labelcore/data_files.h"
 #include "records/record_fields.h"
 #include "records/records.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
 
 using namespace records;
+using namespace cp437::literals;
 using Lines = std::vector<std::string>;
+
+// Named first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
+constexpr std::string_view street = "B-Straße"_cp;
+constexpr std::string_view articleSize = "Größe │ M"_cp;
 
 std::string crlf(const Lines& lines) {
     std::string out;
@@ -143,21 +150,107 @@ const Lines startupLabelLines{
 
 // Every text says where it belongs; the choices use 0 to 4 and stay inside their clusters.
 const Lines numberedLabelLines{
-    "Ordner 1", "Ordner 2", "Ordner 3", "Ordner 4", "Ordner 5", "Ordner 6", "Ordner 7", "Ordner 8", "Ordner 9", "4",
-    "35-Nr", "2", "35-Prog", "35-Vers", "35-Copy", "3", "1", "1", "525-Nr", "3", "525-Prog", "525-Vers", "525-Copy",
-    "4", "1", "0", "K1-Nr", "4", "K1-Interpret", "K1-Titel", "K1-Art", "2", "K2-Nr", "5", "K2-Titel", "K2-Interpreten",
-    "K2-Bemerkung", "K2-Art", "1", "LV-Titel 1", "LV-FSK 1", "LV-Zeit 1", "LV-Titel 2", "LV-FSK 2", "LV-Zeit 2", "0",
-    "V-Titel 1", "V-FSK 1", "V-Zeit 1", "V-Titel 2", "V-FSK 2", "V-Zeit 2", "4",
-    // clang-format off
-    "B-Anrede", "6", "B-Name", "B-Stra\xE1" "e", "B-Ort", "B-Telefon", "2",
-    // clang-format on
-    "A-Anrede", "7", "A-Name", "A-Strasse", "A-Ort", "1", "BA-Absender", "BA-Anrede", "8", "BA-Abs-Str", "BA-Name",
-    "BA-Abs-Ort", "BA-Strasse", "BA-Ort", "BA-Telefon", "1", "US-Absender", "US-Anrede", "US-Abs-Str", "US-Name",
-    "US-Abs-Ort", "US-Strasse", "US-Ort", "US-Telefon", "2", "U-Anrede", "U-Name", "U-Strasse", "U-Ort", "U-Telefon",
-    "1", "H-Name", "H-Fach", "H-Schule", "H-Klasse", "9", "2",
-    // clang-format off
-    "10", "5", "4711", "Gr\x94\xE1" "e \xB3 M",
-    // clang-format on
+    "Ordner 1",
+    "Ordner 2",
+    "Ordner 3",
+    "Ordner 4",
+    "Ordner 5",
+    "Ordner 6",
+    "Ordner 7",
+    "Ordner 8",
+    "Ordner 9",
+    "4",
+    "35-Nr",
+    "2",
+    "35-Prog",
+    "35-Vers",
+    "35-Copy",
+    "3",
+    "1",
+    "1",
+    "525-Nr",
+    "3",
+    "525-Prog",
+    "525-Vers",
+    "525-Copy",
+    "4",
+    "1",
+    "0",
+    "K1-Nr",
+    "4",
+    "K1-Interpret",
+    "K1-Titel",
+    "K1-Art",
+    "2",
+    "K2-Nr",
+    "5",
+    "K2-Titel",
+    "K2-Interpreten",
+    "K2-Bemerkung",
+    "K2-Art",
+    "1",
+    "LV-Titel 1",
+    "LV-FSK 1",
+    "LV-Zeit 1",
+    "LV-Titel 2",
+    "LV-FSK 2",
+    "LV-Zeit 2",
+    "0",
+    "V-Titel 1",
+    "V-FSK 1",
+    "V-Zeit 1",
+    "V-Titel 2",
+    "V-FSK 2",
+    "V-Zeit 2",
+    "4",
+    "B-Anrede",
+    "6",
+    "B-Name",
+    std::string(street),
+    "B-Ort",
+    "B-Telefon",
+    "2",
+    "A-Anrede",
+    "7",
+    "A-Name",
+    "A-Strasse",
+    "A-Ort",
+    "1",
+    "BA-Absender",
+    "BA-Anrede",
+    "8",
+    "BA-Abs-Str",
+    "BA-Name",
+    "BA-Abs-Ort",
+    "BA-Strasse",
+    "BA-Ort",
+    "BA-Telefon",
+    "1",
+    "US-Absender",
+    "US-Anrede",
+    "US-Abs-Str",
+    "US-Name",
+    "US-Abs-Ort",
+    "US-Strasse",
+    "US-Ort",
+    "US-Telefon",
+    "2",
+    "U-Anrede",
+    "U-Name",
+    "U-Strasse",
+    "U-Ort",
+    "U-Telefon",
+    "1",
+    "H-Name",
+    "H-Fach",
+    "H-Schule",
+    "H-Klasse",
+    "9",
+    "2",
+    "10",
+    "5",
+    "4711",
+    std::string(articleSize),
 };
 
 const Lines numberedFormLines{
@@ -270,9 +363,7 @@ TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) 
     expectRecord<CassetteInlay2Data>({"K2-Nr", "5", "1", "K2-Titel", "K2-Interpreten", "K2-Bemerkung", "K2-Art"});
     expectRecord<LongVhsLabelData>({"LV-Titel 1", "LV-FSK 1", "LV-Zeit 1", "LV-Titel 2", "LV-FSK 2", "LV-Zeit 2", "0"});
     expectRecord<VhsLabelData>({"V-Titel 1", "V-FSK 1", "V-Zeit 1", "V-Titel 2", "V-FSK 2", "V-Zeit 2", "4"});
-    // clang-format off
-    expectRecord<LetterLabelData>({"B-Anrede", "6", "2", "B-Name", "B-Stra\xE1" "e", "B-Ort", "B-Telefon"});
-    // clang-format on
+    expectRecord<LetterLabelData>({"B-Anrede", "6", "2", "B-Name", std::string(street), "B-Ort", "B-Telefon"});
     expectRecord<SenderTagData>({"A-Anrede", "7", "1", "A-Name", "A-Strasse", "A-Ort"});
     expectRecord<LetterLabelSenderData>({"BA-Absender", "BA-Anrede", "8", "BA-Abs-Str", "BA-Name", "BA-Abs-Ort",
                                          "BA-Strasse", "BA-Ort", "1", "BA-Telefon"});
@@ -280,9 +371,7 @@ TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) 
         {"US-Absender", "US-Anrede", "US-Abs-Str", "US-Name", "US-Abs-Ort", "US-Strasse", "US-Ort", "2", "US-Telefon"});
     expectRecord<EnvelopeData>({"U-Anrede", "1", "U-Name", "U-Strasse", "U-Ort", "U-Telefon"});
     expectRecord<SchoolLabelData>({"H-Name", "2", "H-Fach", "H-Schule", "H-Klasse", "9"});
-    // clang-format off
-    expectRecord<BarcodeLabelData>({"10", "5", "4711", "Gr\x94\xE1" "e \xB3 M"});
-    // clang-format on
+    expectRecord<BarcodeLabelData>({"10", "5", "4711", std::string(articleSize)});
 
     expectRecord<DiskSleeveData>({"", "", "0", "bleibt", ""});
     expectRecord<DiskContentsData>({"", "", "0", "3"});
@@ -344,20 +433,16 @@ TEST_F(DataFileFormat, UsableFilesAndWhatTheyLeave) {
         {"a short file empties the rest", "kurz\r\n", "kurz", 0, ""},
         {"last line without its line end", "kurz", "kurz", 0, ""},
         {"a long line is cut to the field", std::string(60, 'x') + "\r\n" + tail, std::string(20, 'x'), 4,
-         // clang-format off
-         "Gr\x94\xE1" "e \xB3 M"},
+         std::string(articleSize)},
         {"255 characters are still a line", std::string(255, 'y') + "\r\n" + tail, std::string(20, 'y'), 4,
-         "Gr\x94\xE1" "e \xB3 M"},
-        // clang-format on
+         std::string(articleSize)},
         {"LF line ends", "Ordner 1\n" + std::string(8, '\n') + "3\n", "Ordner 1", 3, ""},
         {"CR line ends", "Ordner 1\r\r\r\r\r\r\r\r\r3\r", "Ordner 1", 3, ""},
         {"leading zeros in a choice", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0004\r\n", "a", 4, ""},
         {"empty lines after the block", crlf(numberedLabelLines) + "\r\n\r\n\n", "Ordner 1", 4,
-         // clang-format off
-         "Gr\x94\xE1" "e \xB3 M"},
-        {"Ctrl-Z after the last line", crlf(numberedLabelLines) + "\x1A", "Ordner 1", 4, "Gr\x94\xE1" "e \xB3 M"},
-        {"Ctrl-Z ends the data early", "kurz\r\n\x1A" "danach\r\n", "kurz", 0, ""},
-        // clang-format on
+         std::string(articleSize)},
+        {"Ctrl-Z after the last line", crlf(numberedLabelLines) + "\x1A", "Ordner 1", 4, std::string(articleSize)},
+        {"Ctrl-Z ends the data early", "kurz\r\n\032danach\r\n", "kurz", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/clock.h"
@@ -16,11 +17,13 @@
 #include "labelcore/zak_program.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace cp437::literals;
 
 using hosttest::contents;
 using hosttest::put;
@@ -71,7 +74,8 @@ protected:
         std::vector<std::string> lines;
         for (int row = y + 1; row < t.rows() && t.charAt(x, row) == 0xBA; ++row) {
             const std::string whole = t.rowText(row);
-            const size_t left = static_cast<size_t>(x + 1);
+            const int column = x + 1;
+            const size_t left = static_cast<size_t>(column);
             std::string line = whole.substr(left, whole.find('\xBA', left) - left);
             if (line.find(" OK ") != std::string::npos) break;
             const size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
@@ -224,11 +228,11 @@ TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
 
 TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
+    // Named first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
+    constexpr std::string_view checkDirectory = "Verzeichnis überprüfen !"_cp;
     const std::vector<std::string> createLines{"Die Datei", "konnte nicht angelegt werden.",
-                                               // clang-format off
-                                               "Verzeichnis \x81" "berpr\x81" "fen !", "Der Text bleibt im Notizblatt.",
+                                               std::string(checkDirectory), "Der Text bleibt im Notizblatt.",
                                                "Ein Teil des Namens ist kein Verzeichnis."};
-    // clang-format on
     const std::vector<std::string> writeLines{"Die Datei", "konnte nicht geschrieben werden.",
                                               "Der Text bleibt im Notizblatt.", "Die Datei w\x81rde zu gro\xE1."};
     std::optional<hosttest::FileSizeLimit> limit;

@@ -88,6 +88,14 @@ std::vector<Violation> checkSource(std::string_view relativePath, std::string_vi
                              "folder \"" + std::string(firstComponent(included)) + "\" is not in the layer table"});
             continue;
         }
+        const auto bans = headerBans();
+        const auto ban = std::find_if(bans.begin(), bans.end(),
+                                      [&](const HeaderBan& b) { return b.folder == folder && b.header == included; });
+        if (ban != bans.end()) {
+            found.push_back({std::string(relativePath), number, included,
+                             "\"" + folder + "\" may not include it: " + std::string(ban->why)});
+            continue;
+        }
         if (target == own) continue;
         if (std::find(own->uses.begin(), own->uses.end(), target->folder) != own->uses.end()) continue;
         found.push_back({std::string(relativePath), number, included,

@@ -60,6 +60,32 @@ TEST(IncludeLayers, NamesTheFileLineAndIncludeOfEveryStepUpOrAside) {
               }));
 }
 
+TEST(IncludeLayers, PrintLayoutsReachThePrinterOnlyThroughTheirJob) {
+    struct Case {
+        const char* path;
+        const char* include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"src/print/labels/disk_label.cpp", "host/printer_port.h", false},
+        {"src/print/labels/label_style.h", "host/printer_target.h", false},
+        {"src/print/forms/invoice_form.cpp", "host/printer_port.h", false},
+        {"src/print/forms/form_layout.h", "host/port_targets.h", false},
+        {"src/print/labels/disk_label.cpp", "printer/print_job.h", true},
+        {"src/print/labels/disk_label.cpp", "host/clock.h", true},
+        {"src/printer/print_job.cpp", "host/printer_port.h", true},
+        {"src/labelcore/print_job_frame.cpp", "host/printer_port.h", true},
+    };
+    for (const Case& c : cases) {
+        const std::string content = std::string("#include \"") + c.include + "\"\n";
+        const auto found = checkSource(c.path, content, layerTable());
+        EXPECT_EQ(found.empty(), c.allowed) << c.path << " " << c.include;
+        if (!c.allowed && !found.empty()) {
+            EXPECT_NE(found[0].reason.find("print job"), std::string::npos) << found[0].reason;
+        }
+    }
+}
+
 TEST(IncludeLayers, GroundFloorsIncludeNothingAboveThem) {
     struct Case {
         const char* path;

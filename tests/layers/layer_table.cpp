@@ -53,10 +53,18 @@ const std::string_view fileHeaders[] = {"fcntl.h",    "unistd.h",      "sys/stat
                                         "sys/file.h", "sys/statvfs.h", "sys/sendfile.h", "sys/mman.h"};
 const std::string_view fileFolders[] = {"host", "terminal"};
 
+constexpr std::string_view viaTheJob = "layouts write to the print job they are given";
+const HeaderBan bans[] = {
+    {"print/labels", "host/printer_port.h", viaTheJob},  {"print/labels", "host/printer_target.h", viaTheJob},
+    {"print/labels", "host/port_targets.h", viaTheJob},  {"print/forms", "host/printer_port.h", viaTheJob},
+    {"print/forms", "host/printer_target.h", viaTheJob}, {"print/forms", "host/port_targets.h", viaTheJob},
+};
+
 }  // namespace
 
 std::span<const FolderUses> layerTable() { return table; }
 std::span<const std::string_view> posixFileHeaders() { return fileHeaders; }
 std::span<const std::string_view> posixFileFolders() { return fileFolders; }
+std::span<const HeaderBan> headerBans() { return bans; }
 
 }  // namespace layers

@@ -21,4 +21,13 @@ std::span<const FolderUses> layerTable();
 std::span<const std::string_view> posixFileHeaders();
 std::span<const std::string_view> posixFileFolders();
 
+// Headers of a folder another may use that one folder may still not include: the print
+// layouts write to the print job they are given and never reach the printer port.
+struct HeaderBan {
+    std::string_view folder;
+    std::string_view header;
+    std::string_view why;
+};
+std::span<const HeaderBan> headerBans();
+
 }  // namespace layers

@@ -72,7 +72,7 @@ constexpr printer::LayoutItem empty[] = {printer::text("")};
 TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
     const std::string values[] = {"Kai", " 7. 7.1993"};
     const printer::LayoutLine lines[] = {framed, empty};
-    printer::printLines(lines, values);
+    printer::printLines(job, lines, values);
     // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437("  7. 7.1993│") + "\r\n"
                              // clang-format on
@@ -81,7 +81,7 @@ TEST_F(Layout, LineSendsItsItemsInOrderThenCrLf) {
 
 TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
     const std::string values[] = {"Kaiserin", ""};
-    printer::printLine(framed, values);
+    printer::printLine(job, framed, values);
     // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│Kaiserin") + "\x1b" "F" + cp437(" │") + "\r\n");
     // clang-format on
@@ -89,7 +89,7 @@ TEST_F(Layout, ValueTooLongForItsColumnsPushesTheFrame) {
 
 TEST_F(Layout, ValuePastTheValuesHandedOverStopsADebugBuild) {
     const std::string values[] = {"Kai"};  // no date
-    EXPECT_DEBUG_DEATH(printer::printLine(framed, values), "past the values handed over");
+    EXPECT_DEBUG_DEATH(printer::printLine(job, framed, values), "past the values handed over");
 #ifdef NDEBUG
     // clang-format off
     EXPECT_EQ(printed(), "\x1bs\x01\x1bU\x01\x1b" "E" + cp437("│   Kai") + "\x1b" "F" + cp437(" │") + "\r\n");

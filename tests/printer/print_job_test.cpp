@@ -16,11 +16,11 @@ using PrintJob = printertest::PrinterCapture;
 
 TEST_F(PrintJob, ReadinessCheckResetsThePrinterFirstAndTheEndReportsSuccess) {
     port->endJob();
-    ASSERT_TRUE(printer::beginPrintJob());
-    EXPECT_TRUE(printer::printJobHealthy());
-    printer::boldOn();
-    EXPECT_TRUE(printer::endPrintJob());
-    EXPECT_FALSE(printer::printJobHealthy());
+    ASSERT_TRUE(job.begin());
+    EXPECT_TRUE(job.healthy());
+    printer::boldOn(job);
+    EXPECT_TRUE(job.end());
+    EXPECT_FALSE(job.healthy());
     // clang-format off
     EXPECT_EQ(printed(), "\x1b@\x1b" "E");
     // clang-format on
@@ -29,17 +29,20 @@ TEST_F(PrintJob, ReadinessCheckResetsThePrinterFirstAndTheEndReportsSuccess) {
 TEST_F(PrintJob, ReadinessFailsWhileTheTargetCannotBeOpenedOrRefusesTheReset) {
     host::PrinterPort missing(path("spool/LPT1.PRN"));
     host::setPrinterPort(&missing);
-    EXPECT_FALSE(printer::beginPrintJob());
-    EXPECT_FALSE(printer::printJobHealthy());
+    job = printer::PrintJob(missing);  // the job on the port in use
+    EXPECT_FALSE(job.begin());
+    EXPECT_FALSE(job.healthy());
     std::filesystem::create_directory(path("spool"));
-    EXPECT_TRUE(printer::beginPrintJob());  // the next try prints
-    EXPECT_TRUE(printer::endPrintJob());
+    EXPECT_TRUE(job.begin());  // the next try prints
+    EXPECT_TRUE(job.end());
 
     host::PrinterPort full("/dev/full");
     host::setPrinterPort(&full);
-    EXPECT_FALSE(printer::beginPrintJob());
+    job = printer::PrintJob(full);  // the job on the port in use
+    EXPECT_FALSE(job.begin());
     EXPECT_FALSE(full.jobRunning());
     host::setPrinterPort(port.get());
+    job = printer::PrintJob(*port);
 }
 
 TEST(CopyCount, WholeCountsPrintExactlyAndOthersStillEnd) {
@@ -66,10 +69,10 @@ TEST(CopyCount, WholeCountsPrintExactlyAndOthersStillEnd) {
 TEST_F(PrintJob, CopyLoopUsesUpTheCount) {
     double count = 3;
     int calls = 0;
-    EXPECT_EQ(printer::printCopies(count,
+    EXPECT_EQ(printer::printCopies(job, count,
                                    [&] {
                                        ++calls;
-                                       printer::printText("x");
+                                       printer::printText(job, "x");
                                    }),
               3);
     EXPECT_EQ(calls, 3);
@@ -80,18 +83,20 @@ TEST_F(PrintJob, CopyLoopUsesUpTheCount) {
 TEST_F(PrintJob, CopyLoopStopsAtTheFirstRefusedByte) {
     host::PrinterPort full("/dev/full");
     host::setPrinterPort(&full);
+    job = printer::PrintJob(full);  // the job on the port in use
     ASSERT_TRUE(full.beginJob());
     double count = 1e6;
     int calls = 0;
-    EXPECT_EQ(printer::printCopies(count,
+    EXPECT_EQ(printer::printCopies(job, count,
                                    [&] {
                                        ++calls;
-                                       printer::printText("Etikett\r\n");
+                                       printer::printText(job, "Etikett\r\n");
                                    }),
               0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(full.endJob());
     host::setPrinterPort(port.get());
+    job = printer::PrintJob(*port);
 }
 
 TEST(InputConversion, TextIsANumberOnlyWhenAllOfItFits) {

@@ -40,7 +40,7 @@ TEST_F(CommandFile, FileOfFortyThreeLinesIsIgnoredEvenItsName) {
 
     printer::loadPrinterCommandFile(path("LX_800.DT"));
     EXPECT_EQ(printer::printerCommands(), printer::defaultPrinterCommands());
-    printer::boldOn();
+    printer::boldOn(job);
     // clang-format off
     EXPECT_EQ(printed(), "\x1b" "E");
     // clang-format on
@@ -78,9 +78,9 @@ TEST_F(CommandFile, LinesReplaceEntriesOnlyWhenWellFormed) {
         EXPECT_EQ(table[k], builtIn[k]) << k;
     }
 
-    printer::boldOn();
-    printer::boldOff();
-    printer::italicOff();
+    printer::boldOn(job);
+    printer::boldOff(job);
+    printer::italicOff(job);
     // clang-format off
     EXPECT_EQ(printed(), "\x1b" "F\x1b" "5\x1b" "5");
     // clang-format on
@@ -93,7 +93,7 @@ TEST_F(CommandFile, EmptyNameLineGivesAnEmptyNameAndAnyLineEndCounts) {
     writeLines(path("LX_800.DT"), lines, "\n");
     printer::loadPrinterCommandFile(path("LX_800.DT"));
     EXPECT_EQ(printer::printerCommands()[0], "");
-    printer::subscriptOff();
+    printer::subscriptOff(job);
     EXPECT_EQ(printed(), std::string("\x1bT\0", 3));
 }
 
@@ -112,8 +112,8 @@ TEST_F(CommandFile, StartUpBuildsTheDefaultsAndReadsTheFileOfTheCurrentDirectory
 
     EXPECT_EQ(printer::printerCommands()[0], "Star LC-10");
     EXPECT_EQ(printer::defaultPrinterCommands()[0], "Epson RX 80");
-    printer::formFeed();
-    printer::boldOn();
+    printer::formFeed(job);
+    printer::boldOn(job);
     // clang-format off
     EXPECT_EQ(printed(), "\f\r\x1b" "E");
     // clang-format on

@@ -90,7 +90,7 @@ TEST_F(Driver, BuiltInTableHoldsEachCommandAsOnePaddedLine) {
 TEST_F(Driver, EveryBuiltInCommandSendsItsCodesAndOnlyParameterCommandsUseTheParameter) {
     std::string expected;
     for (const BuiltIn& b : builtIns) {
-        printer::sendPrinterCommand(static_cast<uint8_t>(b.number), 7);
+        printer::sendPrinterCommand(job, static_cast<uint8_t>(b.number), 7);
         expected += b.bytes;
     }
     EXPECT_EQ(printed(), expected);
@@ -98,7 +98,7 @@ TEST_F(Driver, EveryBuiltInCommandSendsItsCodesAndOnlyParameterCommandsUseThePar
 
 TEST_F(Driver, NameEntryAndNumbersPastTheTableSendNothing) {
     printer::printerCommands()[0] = std::string(31, 'x') + " 27 69";
-    for (int number : {0, 44, 200, 255}) printer::sendPrinterCommand(static_cast<uint8_t>(number), 7);
+    for (int number : {0, 44, 200, 255}) printer::sendPrinterCommand(job, static_cast<uint8_t>(number), 7);
     EXPECT_EQ(printed(), "");
 }
 
@@ -145,16 +145,16 @@ TEST(CommandTokens, FollowTheTokenRules) {
 TEST_F(Driver, CommandsAreSentFromTheActiveTable) {
     printer::printerCommands()[14] = entry(". 27 69");
     printer::printerCommands()[24] = entry("27 65 n 300");
-    printer::boldOn();
-    printer::sendPrinterCommand(24, 8);
-    printer::sendPrinterCommand(14, 8);
+    printer::boldOn(job);
+    printer::sendPrinterCommand(job, 24, 8);
+    printer::sendPrinterCommand(job, 14, 8);
     // clang-format off
     EXPECT_EQ(printed(), "\x1b" "A\x08,");
     // clang-format on
 }
 
 TEST_F(Driver, NamedOperationsSendTheirCommandWithParameterZero) {
-    using Operation = void (*)();
+    using Operation = void (*)(printer::PrintJob&);
     struct Case {
         Operation operation;
         std::string bytes;
@@ -185,16 +185,16 @@ TEST_F(Driver, NamedOperationsSendTheirCommandWithParameterZero) {
     };
     std::string expected;
     for (const Case& c : cases) {
-        c.operation();
+        c.operation(job);
         expected += c.bytes;
     }
     EXPECT_EQ(printed(), expected);
 }
 
 TEST_F(Driver, LineFeedsSendThatManyLineEnds) {
-    printer::lineFeeds(0);
+    printer::lineFeeds(job, 0);
     EXPECT_EQ(printed(), "");
-    printer::lineFeeds(3);
+    printer::lineFeeds(job, 3);
     EXPECT_EQ(printed(), "\r\n\r\n\r\n");
 }
 

@@ -99,23 +99,22 @@ protected:
     // A letter-label job of copies through the sheet: port; the reason when it was not filed.
     host::Result printLetters(int copies) {
         host::PrinterPort sheetPort("sheet:" + dir + "/bogen");
-        host::setPrinterPort(&sheetPort);
+        printer::PrintJob sheetJob{sheetPort};
         host::Result outcome;
-        if (printer::beginPrintJob()) {
+        if (sheetJob.begin()) {
             records::LetterLabelData letter;
             letter.salutation = "Herrn";
             letter.name = "Max Mustermann";
             letter.city = "12345 Musterstadt";
             double count = copies;
-            labels::printLetterLabel(letter, count);
-            const printer::JobResult result = printer::endPrintJob();
+            labels::printLetterLabel(sheetJob, letter, count);
+            const printer::JobResult result = sheetJob.end();
             outcome = result ? host::Result() : result.reason;
         } else {
-            outcome = printer::lastJobFailure();
+            outcome = sheetJob.failure();
         }
         filed = sheetPort.renderedFile();
         note = sheetPort.renderedNote();
-        host::setPrinterPort(port.get());
         return outcome;
     }
     std::string state() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace sheets {
 namespace {
 
@@ -27,7 +29,7 @@ TemplateLibrary libraryOf(std::initializer_list<std::tuple<const char*, double, 
 
 std::vector<std::pair<std::string, int>> namesAndPercent(const std::vector<SheetChoice>& choices) {
     std::vector<std::pair<std::string, int>> out;
-    for (const SheetChoice& c : choices) out.emplace_back(c.sheet->part, static_cast<int>(c.waste * 100 + 0.5));
+    for (const SheetChoice& c : choices) out.emplace_back(c.sheet->part, static_cast<int>(std::lround(c.waste * 100)));
     return out;
 }
 

@@ -51,10 +51,7 @@ const std::string enterBytes = joined({
 const std::string leaveBytes = joined({
     "\x1b[?1036r",  // the terminal's own Alt setting back
     "\x1b[0m", "\x1b[r", "\x1b[?2004l", "\x1b[?1006l", "\x1b[?1002l", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h",
-    "\x1b[?1049l",
-    // clang-format off
-    "\x1b" "7", "\x1b[r", "\x1b" "8",  // the normal screen's region, cursor kept
-    // clang-format on
+    "\x1b[?1049l", "\0337", "\x1b[r", "\0338",  // the normal screen's region, cursor kept
 });
 
 // A pseudo terminal: the test types into the master and reads what the program wrote.

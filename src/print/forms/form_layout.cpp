@@ -2,14 +2,14 @@
 
 namespace forms {
 
-void printForm(const FormLayout& form, printer::LayoutValues values) {
+void printForm(printer::PrintJob& job, const FormLayout& form, printer::LayoutValues values) {
     for (FormSection section : form.sections) {
         for (const FormStep& step : section) {
-            printer::lineFeeds(step.lineFeeds);
-            if (!step.line.empty()) printer::printLine(step.line, values);
+            printer::lineFeeds(job, step.lineFeeds);
+            if (!step.line.empty()) printer::printLine(job, step.line, values);
         }
     }
-    printer::send(form.closing);
+    printer::send(job, form.closing);
 }
 
 }  // namespace forms

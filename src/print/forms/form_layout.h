@@ -23,6 +23,6 @@ struct FormLayout {
     std::span<const printer::Op> closing;  // sent last, with no line end after them
 };
 
-void printForm(const FormLayout& form, printer::LayoutValues values);
+void printForm(printer::PrintJob& job, const FormLayout& form, printer::LayoutValues values);
 
 }  // namespace forms

@@ -83,7 +83,7 @@ constexpr FormLayout invoiceLayout{invoiceSections, invoiceClosing};
 
 }  // namespace
 
-bool printInvoice(const records::InvoiceData& invoice, const records::TransferData& bank,
+bool printInvoice(printer::PrintJob& job, const records::InvoiceData& invoice, const records::TransferData& bank,
                   const InvoiceFigures& figures) {
     if (!printable(figures)) return false;
     std::string values[valueCount];
@@ -100,7 +100,7 @@ bool printInvoice(const records::InvoiceData& invoice, const records::TransferDa
     values[bankName] = bank.bankName.str();
     values[recipientAccount] = bank.recipientAccount.str();
     values[bankCode] = bank.bankCode.str();
-    printForm(invoiceLayout, values);
+    printForm(job, invoiceLayout, values);
     return true;
 }
 

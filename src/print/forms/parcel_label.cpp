@@ -98,7 +98,7 @@ constexpr FormLayout parcelLayout{parcelSections, parcelClosing};
 
 }  // namespace
 
-void printParcelLabel(const records::ParcelLabelData& parcel) {
+void printParcelLabel(printer::PrintJob& job, const records::ParcelLabelData& parcel) {
     std::string values[valueCount];
     values[senderName] = parcel.senderName.str();
     values[recipientCompany] = parcel.recipientCompany.str();
@@ -109,7 +109,7 @@ void printParcelLabel(const records::ParcelLabelData& parcel) {
     values[recipientCity] = parcel.recipientCity.str();
     values[noteForRecipient] = parcel.noteForRecipient.str();
     values[shippingMethod] = parcel.shippingMethod.str();
-    printForm(parcelLayout, values);
+    printForm(job, parcelLayout, values);
 }
 
 }  // namespace forms

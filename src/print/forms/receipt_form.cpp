@@ -65,7 +65,7 @@ constexpr FormLayout receiptLayout{receiptSections, receiptClosing};
 
 }  // namespace
 
-bool printReceipt(const records::ReceiptData& receipt, const ReceiptFigures& figures) {
+bool printReceipt(printer::PrintJob& job, const records::ReceiptData& receipt, const ReceiptFigures& figures) {
     if (!printable(figures)) return false;
     std::string values[valueCount];
     fillHeadValues(values, receipt);
@@ -75,7 +75,7 @@ bool printReceipt(const records::ReceiptData& receipt, const ReceiptFigures& fig
     values[vatPercent] = rateText(receipt.vatPercent.str(), figures.vatRate);
     values[netAmount] = formatAmount(figures.net);
     values[grossAmount] = formatAmount(figures.gross);
-    printForm(receiptLayout, values);
+    printForm(job, receiptLayout, values);
     return true;
 }
 

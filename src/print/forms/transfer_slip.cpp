@@ -65,7 +65,7 @@ constexpr FormLayout currentLayout{currentSections, slipClosing};
 
 }  // namespace
 
-void printTransferSlip(const records::TransferData& transfer, TransferLayout layout) {
+void printTransferSlip(printer::PrintJob& job, const records::TransferData& transfer, TransferLayout layout) {
     std::string values[valueCount];
     values[recipient] = transfer.recipient.str();
     values[bankCode] = transfer.bankCode.str();
@@ -76,7 +76,7 @@ void printTransferSlip(const records::TransferData& transfer, TransferLayout lay
     values[payerAccount] = transfer.payerAccount.str();
     values[payer] = transfer.payer.str();
     values[date] = transfer.date.str();
-    printForm(layout == TransferLayout::layout1 ? olderLayout : currentLayout, values);
+    printForm(job, layout == TransferLayout::layout1 ? olderLayout : currentLayout, values);
 }
 
 }  // namespace forms

@@ -45,29 +45,30 @@ std::string bitImageRow(const std::string& columns) {
     return row;
 }
 
-void printOneLabel(const records::BarcodeLabelData& label, const BarcodeSize& size, const Code39Code& code) {
-    printer::printerReset();
-    printer::letterQualityOn();
-    printer::printText(label.articleName.str());
-    printer::printText(lineEnd);
-    printer::letterQualityOff();
-    printer::boldOn();
-    printer::doubleStrikeOn();
-    printer::printText(graphicsSpacing);
-    printer::printText(lineEnd);
+void printOneLabel(printer::PrintJob& job, const records::BarcodeLabelData& label, const BarcodeSize& size,
+                   const Code39Code& code) {
+    printer::printerReset(job);
+    printer::letterQualityOn(job);
+    printer::printText(job, label.articleName.str());
+    printer::printText(job, lineEnd);
+    printer::letterQualityOff(job);
+    printer::boldOn(job);
+    printer::doubleStrikeOn(job);
+    printer::printText(job, graphicsSpacing);
+    printer::printText(job, lineEnd);
     const std::string row = bitImageRow(code.barcodeColumns);
     for (int i = 0; i < size.barRows; ++i) {
-        printer::printText(row);
-        printer::printText(lineEnd);
-        printer::boldOff();
-        printer::doubleStrikeOff();
+        printer::printText(job, row);
+        printer::printText(job, lineEnd);
+        printer::boldOff(job);
+        printer::doubleStrikeOff(job);
     }
-    printer::printText(textSpacing);
-    printer::printText(lineEnd);
-    printer::printText(code.barcodeCaption);
-    printer::printText(lineEnd);
-    printer::lineFeeds(3);
-    printer::lineFeeds(static_cast<uint8_t>(size.extraLineFeeds));
+    printer::printText(job, textSpacing);
+    printer::printText(job, lineEnd);
+    printer::printText(job, code.barcodeCaption);
+    printer::printText(job, lineEnd);
+    printer::lineFeeds(job, 3);
+    printer::lineFeeds(job, static_cast<uint8_t>(size.extraLineFeeds));
 }
 
 }  // namespace
@@ -106,16 +107,16 @@ std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize) {
     return sizes[labelSize];
 }
 
-int64_t printBarcodeLabel(const records::BarcodeLabelData& label, double& copyCount) {
+int64_t printBarcodeLabel(printer::PrintJob& job, const records::BarcodeLabelData& label, double& copyCount) {
     const std::optional<BarcodeSize> size = barcodeSizeOf(label.labelSize);
     if (!size) {
         copyCount = 0;
         return 0;
     }
     const Code39Code code = encodeCode39(label.articleNumber.str(), size->moduleWidth);
-    return printer::printCopies(copyCount, [&] {
-        printer::markCopy(size->label);
-        printOneLabel(label, *size, code);
+    return printer::printCopies(job, copyCount, [&] {
+        job.markCopy(size->label);
+        printOneLabel(job, label, *size, code);
     });
 }
 

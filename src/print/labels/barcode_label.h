@@ -49,8 +49,8 @@ struct BarcodeSize {
 };
 std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize);
 
-// Print the record's labels inside an open print job, one per copy of copyCount (used up
+// Print the record's labels into the job it is given, one per copy of copyCount (used up
 // afterwards). Returns the copies printed in full; a labelSize without a size prints nothing.
-int64_t printBarcodeLabel(const records::BarcodeLabelData& label, double& copyCount);
+int64_t printBarcodeLabel(printer::PrintJob& job, const records::BarcodeLabelData& label, double& copyCount);
 
 }  // namespace labels

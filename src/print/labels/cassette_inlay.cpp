@@ -103,23 +103,23 @@ constexpr uint8_t inlayGap = 1;
 
 }  // namespace
 
-int64_t printCassetteInlay1(const records::CassetteInlay1Data& inlay, double& copyCount) {
+int64_t printCassetteInlay1(printer::PrintJob& job, const records::CassetteInlay1Data& inlay, double& copyCount) {
     std::string values[inlay1ValueCount];
     values[number1] = inlay.number.str();
     values[artist1] = inlay.artist.str();
     values[title1] = inlay.title.str();
     values[genre1] = inlay.genre.str();
-    return printChosenJob(styles1, inlay.styleSize, values, inlayGap, copyCount);
+    return printChosenJob(job, styles1, inlay.styleSize, values, inlayGap, copyCount);
 }
 
-int64_t printCassetteInlay2(const records::CassetteInlay2Data& inlay, double& copyCount) {
+int64_t printCassetteInlay2(printer::PrintJob& job, const records::CassetteInlay2Data& inlay, double& copyCount) {
     std::string values[inlay2ValueCount];
     values[number2] = inlay.number.str();
     values[title2] = inlay.title.str();
     values[artists2] = inlay.artists.str();
     values[remarks2] = inlay.remarks.str();
     values[genre2] = inlay.genre.str();
-    return printChosenJob(styles2, inlay.styleSize, values, inlayGap, copyCount);
+    return printChosenJob(job, styles2, inlay.styleSize, values, inlayGap, copyCount);
 }
 
 }  // namespace labels

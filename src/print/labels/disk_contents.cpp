@@ -131,7 +131,8 @@ DriveListing readDriveListing(int drive) {
     return listing;
 }
 
-bool printDiskContentsSheet(const records::DiskContentsData& contents, const DriveListing& listing) {
+bool printDiskContentsSheet(printer::PrintJob& job, const records::DiskContentsData& contents,
+                            const DriveListing& listing) {
     if (contents.fontStyle >= std::size(styles)) return false;
     const SheetStyle& style = styles[contents.fontStyle];
     // Numbers too wide for their columns (a host disk's size) go in K, M, G units, so that
@@ -141,25 +142,25 @@ bool printDiskContentsSheet(const records::DiskContentsData& contents, const Dri
     head[diskKind] = contents.diskKind.str();
     head[driveSize] = kit::numberInWidth(listing.size, driveNumberWidth);
     head[driveFree] = kit::numberInWidth(listing.free, driveNumberWidth);
-    printer::send(style.before);
-    printer::printLines(style.layout->head, head);
+    printer::send(job, style.before);
+    printer::printLines(job, style.layout->head, head);
     for (const host::DirEntry& entry : listing.entries) {
-        if (!printer::printJobHealthy()) break;  // a long listing stops with the printer
+        if (!job.healthy()) break;  // a long listing stops with the printer
         std::string line[entryValueCount];
         line[entryName] = entry.name;
         line[entrySize] = kit::numberInWidth(entry.size, entrySizeWidth);
-        printer::printLine(style.layout->entry, line);
+        printer::printLine(job, style.layout->entry, line);
     }
-    printer::printLine(style.layout->foot, {});
-    printer::send(style.layout->closing);
-    printer::lineFeeds(closingFeeds);
-    printer::send(style.after);
-    return printer::printJobHealthy();
+    printer::printLine(job, style.layout->foot, {});
+    printer::send(job, style.layout->closing);
+    printer::lineFeeds(job, closingFeeds);
+    printer::send(job, style.after);
+    return job.healthy();
 }
 
-bool printDiskContents(const records::DiskContentsData& contents) {
+bool printDiskContents(printer::PrintJob& job, const records::DiskContentsData& contents) {
     if (contents.drive > 1 || contents.fontStyle >= std::size(styles)) return false;
-    return printDiskContentsSheet(contents, readDriveListing(contents.drive + 1));
+    return printDiskContentsSheet(job, contents, readDriveListing(contents.drive + 1));
 }
 
 }  // namespace labels

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/directory_search.h"
+#include "printer/print_job.h"
 #include "records/records.h"
 
 namespace labels {
@@ -22,13 +23,14 @@ struct DriveListing {
 // search reports no more entries or fails in any other way.
 DriveListing readDriveListing(int drive);
 
-// The sheet of the record's fontStyle for a listing, inside an open print job, with the
+// The sheet of the record's fontStyle for a listing, into the job it is given, with the
 // style's commands before and after it. True when the printer took it all; a fontStyle
 // without a style prints nothing and gives false.
-bool printDiskContentsSheet(const records::DiskContentsData& contents, const DriveListing& listing);
+bool printDiskContentsSheet(printer::PrintJob& job, const records::DiskContentsData& contents,
+                            const DriveListing& listing);
 
 // The print command's layout: the listing of A: for drive 0, of B: for drive 1, printed
 // once. Any other drive choice prints nothing and gives false.
-bool printDiskContents(const records::DiskContentsData& contents);
+bool printDiskContents(printer::PrintJob& job, const records::DiskContentsData& contents);
 
 }  // namespace labels

@@ -130,7 +130,8 @@ constexpr LabelStyle styles525[] = {
 constexpr DiskLabelKind label35{styles35, {1, 0}};
 constexpr DiskLabelKind label525{styles525, {2, 1}};
 
-int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data& label, double& copyCount) {
+int64_t printDiskLabel(printer::PrintJob& job, const DiskLabelKind& kind, const records::DiskLabel35Data& label,
+                       double& copyCount) {
     std::string values[valueCount];
     values[number] = label.number.str();
     values[programName] = label.programName.str();
@@ -138,19 +139,20 @@ int64_t printDiskLabel(const DiskLabelKind& kind, const records::DiskLabel35Data
     values[copyrightNote] = label.copyrightNote.str();
     values[typeText] = diskTypeText(label.diskType);
     values[date] = printer::todaysPrintDate();
-    return printChosenJob(kind.styles, label.styleSize, values, kind.gapLines[label.labelGap == 0 ? 0 : 1], copyCount);
+    return printChosenJob(job, kind.styles, label.styleSize, values, kind.gapLines[label.labelGap == 0 ? 0 : 1],
+                          copyCount);
 }
 
 }  // namespace
 
 std::string diskTypeText(records::Choice diskType) { return diskType == 0 ? "HD" : "DD"; }
 
-int64_t printDiskLabel35(const records::DiskLabel35Data& label, double& copyCount) {
-    return printDiskLabel(label35, label, copyCount);
+int64_t printDiskLabel35(printer::PrintJob& job, const records::DiskLabel35Data& label, double& copyCount) {
+    return printDiskLabel(job, label35, label, copyCount);
 }
 
-int64_t printDiskLabel525(const records::DiskLabel525Data& label, double& copyCount) {
-    return printDiskLabel(label525, label, copyCount);
+int64_t printDiskLabel525(printer::PrintJob& job, const records::DiskLabel525Data& label, double& copyCount) {
+    return printDiskLabel(job, label525, label, copyCount);
 }
 
 }  // namespace labels

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "printer/print_job.h"
 #include "records/records.h"
 
 namespace labels {
@@ -10,11 +11,11 @@ namespace labels {
 // "HD" for diskType 0, "DD" otherwise.
 std::string diskTypeText(records::Choice diskType);
 
-// Print the label of the record's styleSize inside an open print job: the style's commands
+// Print the label of the record's styleSize into the job it is given: the style's commands
 // before the first copy, one label per copy of copyCount (used up afterwards), the style's
 // commands after the last. The date is read once. Returns the copies printed in full;
 // a styleSize without a style prints nothing.
-int64_t printDiskLabel35(const records::DiskLabel35Data& label, double& copyCount);
-int64_t printDiskLabel525(const records::DiskLabel525Data& label, double& copyCount);
+int64_t printDiskLabel35(printer::PrintJob& job, const records::DiskLabel35Data& label, double& copyCount);
+int64_t printDiskLabel525(printer::PrintJob& job, const records::DiskLabel525Data& label, double& copyCount);
 
 }  // namespace labels

@@ -196,13 +196,13 @@ constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}, {}}, {{}, &mixSleeve, {},
 
 }  // namespace
 
-bool printDiskSleeve(const records::DiskSleeveData& sleeve) {
+bool printDiskSleeve(printer::PrintJob& job, const records::DiskSleeveData& sleeve) {
     std::string values[valueCount];
     values[diskNumber] = sleeve.diskNumber.str();
     values[diskKind] = sleeve.diskKind.str();
     values[softwareName] = sleeve.softwareName.str();
     values[remarks] = sleeve.remarks.str();
-    return printChosenLabel(styles, sleeve.fontStyle, values, 0);
+    return printChosenLabel(job, styles, sleeve.fontStyle, values, 0);
 }
 
 }  // namespace labels

@@ -86,16 +86,16 @@ constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}, {}}, {{}, &sentNlq, {
 
 }  // namespace
 
-bool printEnvelope(const records::EnvelopeData& envelope) {
+bool printEnvelope(printer::PrintJob& job, const records::EnvelopeData& envelope) {
     AddressValues values;
     fillAddressValues(values, envelope);
-    return printChosenLabel(aloneStyles, envelope.fontStyle, values, aloneGap);
+    return printChosenLabel(job, aloneStyles, envelope.fontStyle, values, aloneGap);
 }
 
-bool printEnvelopeSender(const records::EnvelopeSenderData& envelope) {
+bool printEnvelopeSender(printer::PrintJob& job, const records::EnvelopeSenderData& envelope) {
     AddressValues values;
     fillAddressValues(values, envelope);
-    return printChosenLabel(sentStyles, envelope.fontStyle, values, 0);
+    return printChosenLabel(job, sentStyles, envelope.fontStyle, values, 0);
 }
 
 }  // namespace labels

@@ -117,7 +117,7 @@ constexpr LabelStyle styles[] = {
 
 }  // namespace
 
-bool printFolderLabel(const records::FolderLabelData& label) {
+bool printFolderLabel(printer::PrintJob& job, const records::FolderLabelData& label) {
     std::string values[valueCount];
     values[line1] = label.line1.str();
     values[line2] = label.line2.str();
@@ -129,7 +129,7 @@ bool printFolderLabel(const records::FolderLabelData& label) {
     values[line8] = label.line8.str();
     values[line9] = label.line9.str();
     values[date] = printer::todaysPrintDate();
-    return printChosenLabel(styles, label.styleSize, values, 0);
+    return printChosenLabel(job, styles, label.styleSize, values, 0);
 }
 
 }  // namespace labels

@@ -9,42 +9,43 @@ const LabelStyle* styleOf(std::span<const LabelStyle> styles, records::Choice ch
     return choice < styles.size() ? &styles[choice] : nullptr;
 }
 
-void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines) {
-    printer::printLines(layout.lines, values);
-    printer::lineFeeds(gapLines);
-    printer::send(layout.closing);
-    printer::lineFeeds(layout.feedsAfterClosing);
+void printLabelCopy(printer::PrintJob& job, const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines) {
+    printer::printLines(job, layout.lines, values);
+    printer::lineFeeds(job, gapLines);
+    printer::send(job, layout.closing);
+    printer::lineFeeds(job, layout.feedsAfterClosing);
 }
 
-int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
-    printer::send(style.before);
-    int64_t printed = printer::printCopies(copyCount, [&] {
-        printer::markCopy(style.size);
-        printLabelCopy(*style.layout, values, gapLines);
+int64_t printLabelJob(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
+                      double& copyCount) {
+    printer::send(job, style.before);
+    int64_t printed = printer::printCopies(job, copyCount, [&] {
+        job.markCopy(style.size);
+        printLabelCopy(job, *style.layout, values, gapLines);
     });
-    printer::send(style.after);
+    printer::send(job, style.after);
     return printed;
 }
 
-bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines) {
+bool printSingleLabel(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines) {
     double one = 1;
-    return printLabelJob(style, values, gapLines, one) == 1 && printer::printJobHealthy();
+    return printLabelJob(job, style, values, gapLines, one) == 1 && job.healthy();
 }
 
-int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
-                       uint8_t gapLines, double& copyCount) {
+int64_t printChosenJob(printer::PrintJob& job, std::span<const LabelStyle> styles, records::Choice choice,
+                       printer::LayoutValues values, uint8_t gapLines, double& copyCount) {
     const LabelStyle* style = styleOf(styles, choice);
     if (!style) {
         copyCount = 0;
         return 0;
     }
-    return printLabelJob(*style, values, gapLines, copyCount);
+    return printLabelJob(job, *style, values, gapLines, copyCount);
 }
 
-bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
-                      uint8_t gapLines) {
+bool printChosenLabel(printer::PrintJob& job, std::span<const LabelStyle> styles, records::Choice choice,
+                      printer::LayoutValues values, uint8_t gapLines) {
     const LabelStyle* style = styleOf(styles, choice);
-    return style && printSingleLabel(*style, values, gapLines);
+    return style && printSingleLabel(job, *style, values, gapLines);
 }
 
 }  // namespace labels

@@ -45,23 +45,24 @@ constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic, co
 const LabelStyle* styleOf(std::span<const LabelStyle> styles, records::Choice choice);
 
 // One copy of a layout: its lines, the label gap, the closing commands and feeds.
-void printLabelCopy(const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines);
+void printLabelCopy(printer::PrintJob& job, const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines);
 
-// One job inside an open print job: before, the copies of copyCount (used up afterwards;
+// One job into the job it is given: before, the copies of copyCount (used up afterwards;
 // see printer::printCopies), each marked as a copy of the style's size, after. Returns the
 // copies printed in full.
-int64_t printLabelJob(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines, double& copyCount);
+int64_t printLabelJob(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
+                      double& copyCount);
 
 // A kind without copies: before, one label, after. True when the printer took it all.
-bool printSingleLabel(const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines);
+bool printSingleLabel(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines);
 
 // The job of the style a choice selects; a choice without a style prints nothing, uses the
 // count up and gives 0.
-int64_t printChosenJob(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
-                       uint8_t gapLines, double& copyCount);
+int64_t printChosenJob(printer::PrintJob& job, std::span<const LabelStyle> styles, records::Choice choice,
+                       printer::LayoutValues values, uint8_t gapLines, double& copyCount);
 // The single label of the style a choice selects; false for a choice without a style.
-bool printChosenLabel(std::span<const LabelStyle> styles, records::Choice choice, printer::LayoutValues values,
-                      uint8_t gapLines);
+bool printChosenLabel(printer::PrintJob& job, std::span<const LabelStyle> styles, records::Choice choice,
+                      printer::LayoutValues values, uint8_t gapLines);
 
 // Up to 12 line ends as a text item, for layouts that feed lines inside a line.
 inline constexpr std::string_view manyLineEnds = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";

@@ -97,16 +97,16 @@ constexpr LabelStyle senderStyles[] = {
 
 }  // namespace
 
-int64_t printLetterLabel(const records::LetterLabelData& label, double& copyCount) {
+int64_t printLetterLabel(printer::PrintJob& job, const records::LetterLabelData& label, double& copyCount) {
     AddressValues values;
     fillAddressValues(values, label);
-    return printChosenJob(letterStyles, label.styleSize, values, 0, copyCount);
+    return printChosenJob(job, letterStyles, label.styleSize, values, 0, copyCount);
 }
 
-int64_t printLetterLabelSender(const records::LetterLabelSenderData& label, double& copyCount) {
+int64_t printLetterLabelSender(printer::PrintJob& job, const records::LetterLabelSenderData& label, double& copyCount) {
     AddressValues values;
     fillAddressValues(values, label);
-    return printChosenJob(senderStyles, label.styleSize, values, 0, copyCount);
+    return printChosenJob(job, senderStyles, label.styleSize, values, 0, copyCount);
 }
 
 }  // namespace labels

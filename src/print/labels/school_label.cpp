@@ -61,13 +61,13 @@ constexpr uint8_t gap = 1;
 
 }  // namespace
 
-int64_t printSchoolLabel(const records::SchoolLabelData& label, double& copyCount) {
+int64_t printSchoolLabel(printer::PrintJob& job, const records::SchoolLabelData& label, double& copyCount) {
     std::string values[valueCount];
     values[name] = label.name.str();
     values[subject] = label.subject.str();
     values[school] = label.school.str();
     values[schoolClass] = label.schoolClass.str();
-    return printChosenJob(styles, label.styleSize, values, gap, copyCount);
+    return printChosenJob(job, styles, label.styleSize, values, gap, copyCount);
 }
 
 }  // namespace labels

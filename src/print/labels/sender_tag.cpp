@@ -42,10 +42,10 @@ constexpr LabelStyle styles[] = {{{}, &standard, {}, tagSize}, {{}, &italic, {},
 
 }  // namespace
 
-int64_t printSenderTag(const records::SenderTagData& tag, double& copyCount) {
+int64_t printSenderTag(printer::PrintJob& job, const records::SenderTagData& tag, double& copyCount) {
     AddressValues values;
     fillAddressValues(values, tag);
-    return printChosenJob(styles, tag.fontStyle, values, 0, copyCount);
+    return printChosenJob(job, styles, tag.fontStyle, values, 0, copyCount);
 }
 
 }  // namespace labels

@@ -91,7 +91,8 @@ constexpr LabelLayout smallVhs{smallVhsLines, smallClosing};
 constexpr auto vhsStyles = sharedStylesAnd(&basicVhs, &mixVhs, {79, 48}, {{}, &smallVhs, {}, {48, 48}});
 constexpr uint8_t vhsGap = 1;
 
-bool printVideoLabel(std::span<const LabelStyle> styles, uint8_t gap, const records::LongVhsLabelData& label) {
+bool printVideoLabel(printer::PrintJob& job, std::span<const LabelStyle> styles, uint8_t gap,
+                     const records::LongVhsLabelData& label) {
     std::string values[valueCount];
     values[title1] = label.title1.str();
     values[runtime1] = label.runtime1.str();
@@ -100,13 +101,17 @@ bool printVideoLabel(std::span<const LabelStyle> styles, uint8_t gap, const reco
     values[runtime2] = label.runtime2.str();
     values[ageRating2] = label.ageRating2.str();
     values[date] = printer::todaysPrintDate();
-    return printChosenLabel(styles, label.styleSize, values, gap);
+    return printChosenLabel(job, styles, label.styleSize, values, gap);
 }
 
 }  // namespace
 
-bool printLongVhsLabel(const records::LongVhsLabelData& label) { return printVideoLabel(longStyles, longGap, label); }
+bool printLongVhsLabel(printer::PrintJob& job, const records::LongVhsLabelData& label) {
+    return printVideoLabel(job, longStyles, longGap, label);
+}
 
-bool printVhsLabel(const records::VhsLabelData& label) { return printVideoLabel(vhsStyles, vhsGap, label); }
+bool printVhsLabel(printer::PrintJob& job, const records::VhsLabelData& label) {
+    return printVideoLabel(job, vhsStyles, vhsGap, label);
+}
 
 }  // namespace labels

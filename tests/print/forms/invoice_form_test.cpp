@@ -51,7 +51,7 @@ protected:
         fillInvoice(invoice, bank);
     }
 
-    bool print(double rate) { return forms::printInvoice(invoice, bank, forms::calculateInvoice(invoice, rate)); }
+    bool print(double rate) { return forms::printInvoice(job, invoice, bank, forms::calculateInvoice(invoice, rate)); }
 
     records::InvoiceData invoice;
     records::TransferData bank;

@@ -81,14 +81,14 @@ TEST_F(ParcelLabel, PrintsOneFramedLabelAndFeedsThePage) {
         bidirectionalOn,
         formFeed,
     });
-    forms::printParcelLabel(parcel);
+    forms::printParcelLabel(job, parcel);
     EXPECT_EQ(printed(), expected);
 }
 
 TEST_F(ParcelLabel, FullFieldsFitTheirCellsExactly) {
     parcel.shippingMethod = std::string(24, 'S');  // fits exactly
     parcel.recipientCompany = std::string(25, 'C');
-    forms::printParcelLabel(parcel);
+    forms::printParcelLabel(job, parcel);
     EXPECT_TRUE(contains(printed(), line({"│                            │ │"_cp, std::string(24, 'S'), "│ │"_cp})));
     EXPECT_TRUE(contains(printed(), line({"│────────────────────────────┘"_cp, " " + std::string(25, 'C'), "  │"_cp})));
 }

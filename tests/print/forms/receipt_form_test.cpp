@@ -40,7 +40,7 @@ protected:
         receipt.vatPercent = "7";
     }
 
-    bool print(double rate) { return forms::printReceipt(receipt, forms::calculateReceipt(receipt, rate)); }
+    bool print(double rate) { return forms::printReceipt(job, receipt, forms::calculateReceipt(receipt, rate)); }
 
     records::ReceiptData receipt;
 };

@@ -49,7 +49,7 @@ TEST_F(TransferSlip, OlderFormHasTheAmountOnceAfterAsterisks) {
         emptyLines(12),
         closing,
     });
-    forms::printTransferSlip(transfer, TransferLayout::layout1);
+    forms::printTransferSlip(job, transfer, TransferLayout::layout1);
     EXPECT_EQ(printed(), expected);
 }
 
@@ -73,20 +73,20 @@ TEST_F(TransferSlip, CurrentFormsHaveTheDateFirstAndTheAmountTwice) {
         emptyLines(7),
         closing,
     });
-    forms::printTransferSlip(transfer, TransferLayout::layout2);
+    forms::printTransferSlip(job, transfer, TransferLayout::layout2);
     EXPECT_EQ(printed(), expected);
 }
 
 TEST_F(TransferSlip, EmptyAndFullFieldsKeepTheirPlaces) {
     // An empty recipient still takes its 42 columns; a full one fills them exactly.
     transfer.recipient = "";
-    forms::printTransferSlip(transfer, TransferLayout::layout1);
+    forms::printTransferSlip(job, transfer, TransferLayout::layout1);
     EXPECT_EQ(printed().substr(0, opening.size() + 54), opening + blanks(44) + "70150000\r\n");
 
     restart();
     transfer.recipient = std::string(42, 'R');
     transfer.amount = "1234567,89";
-    forms::printTransferSlip(transfer, TransferLayout::layout2);
+    forms::printTransferSlip(job, transfer, TransferLayout::layout2);
     EXPECT_TRUE(contains(printed(), "\r\n   " + std::string(42, 'R') + "\r\n"));
     EXPECT_TRUE(contains(printed(), "\r\n" + blanks(42) + "1234567,89\r\n"));
     EXPECT_TRUE(contains(printed(), "\r\n" + blanks(15) + "12345 " + blanks(15) + "1234567,89\r\n"));

@@ -59,7 +59,7 @@ TEST_F(AddressLabel, LetterLabelStylesWrapTheWholeJob) {
         restart();
         label.styleSize = c.styleSize;
         double copies = 3;
-        EXPECT_EQ(labels::printLetterLabel(label, copies), 3);
+        EXPECT_EQ(labels::printLetterLabel(job, label, copies), 3);
         EXPECT_EQ(printed(), c.before + times(3, letter) + c.after);
     }
 }
@@ -67,7 +67,7 @@ TEST_F(AddressLabel, LetterLabelStylesWrapTheWholeJob) {
 TEST_F(AddressLabel, EmptyLetterLabelStillTakesItsNineLines) {
     records::LetterLabelData label;
     double copies = 2;
-    labels::printLetterLabel(label, copies);
+    labels::printLetterLabel(job, label, copies);
     const std::string empty = join({lineEnds(3), line({underlineOn}), "\r\n", line({underlineOff}), lineEnds(3)});
     EXPECT_EQ(printed(), condensedOff + empty + empty + condensedOn);
     EXPECT_EQ(occurrences(printed(), "\r\n"), 18u);
@@ -103,7 +103,7 @@ TEST_F(AddressLabel, LetterLabelWithSenderSendsItsCommandsInsideEveryCopy) {
         restart();
         label.styleSize = style;
         double copies = 2;
-        EXPECT_EQ(labels::printLetterLabelSender(label, copies), 2);
+        EXPECT_EQ(labels::printLetterLabelSender(job, label, copies), 2);
         EXPECT_EQ(printed(), times(2, cases[style]));
     }
 }
@@ -136,7 +136,7 @@ TEST_F(AddressLabel, EnvelopeWithoutSenderStartsTwelveLinesDown) {
         SCOPED_TRACE(style);
         restart();
         envelope.fontStyle = style;
-        EXPECT_TRUE(labels::printEnvelope(envelope));
+        EXPECT_TRUE(labels::printEnvelope(job, envelope));
         EXPECT_EQ(printed(), cases[style]);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(AddressLabel, EnvelopeWithSenderFeedsTwoLinesThenEightBeforeTheAddress) {
         SCOPED_TRACE(style);
         restart();
         envelope.fontStyle = style;
-        EXPECT_TRUE(labels::printEnvelopeSender(envelope));
+        EXPECT_TRUE(labels::printEnvelopeSender(job, envelope));
         EXPECT_EQ(printed(), cases[style]);
     }
 }
@@ -176,11 +176,11 @@ TEST_F(AddressLabel, StylesOutOfRangePrintNothing) {
     records::SenderTagData tag;
     tag.fontStyle = 3;
     double copies = 1;
-    EXPECT_FALSE(labels::printEnvelope(envelope));
-    EXPECT_FALSE(labels::printEnvelopeSender(sent));
-    EXPECT_EQ(labels::printLetterLabel(letterLabel, copies), 0);
+    EXPECT_FALSE(labels::printEnvelope(job, envelope));
+    EXPECT_FALSE(labels::printEnvelopeSender(job, sent));
+    EXPECT_EQ(labels::printLetterLabel(job, letterLabel, copies), 0);
     copies = 1;
-    EXPECT_EQ(labels::printSenderTag(tag, copies), 0);
+    EXPECT_EQ(labels::printSenderTag(job, tag, copies), 0);
     EXPECT_EQ(printed(), "");
 }
 
@@ -208,7 +208,7 @@ TEST_F(AddressLabel, SenderTagStylesAndTheAllRaisedOne) {
         restart();
         label.fontStyle = style;
         double copies = 2;
-        EXPECT_EQ(labels::printSenderTag(label, copies), 2);
+        EXPECT_EQ(labels::printSenderTag(job, label, copies), 2);
         EXPECT_EQ(printed(), times(2, cases[style]));
     }
 }

@@ -68,7 +68,7 @@ TEST_F(BarcodeLabel, NumberAtSizeOneIsTwoRowsOf156Columns) {
         lineEnds(3),
     });
     double copies = 2;
-    EXPECT_EQ(labels::printBarcodeLabel(label, copies), 2);
+    EXPECT_EQ(labels::printBarcodeLabel(job, label, copies), 2);
     EXPECT_EQ(copies, 0);
     EXPECT_EQ(printed(), one + one);
 }
@@ -85,7 +85,7 @@ TEST_F(BarcodeLabel, EachSizeSetsModuleWidthRowsAndExtraFeeds) {
         restart();
         label.labelSize = c.labelSize;
         double copies = 1;
-        labels::printBarcodeLabel(label, copies);
+        labels::printBarcodeLabel(job, label, copies);
         const std::string row = line({bitImage(columnsOf("*12*", c.moduleWidth))});
         EXPECT_EQ(occurrences(printed(), row), static_cast<size_t>(c.rows));
         const std::string end = line({"*12*"}) + lineEnds(3 + c.extraFeeds);
@@ -95,7 +95,7 @@ TEST_F(BarcodeLabel, EachSizeSetsModuleWidthRowsAndExtraFeeds) {
     restart();
     label.labelSize = 6;
     double copies = 4;
-    EXPECT_EQ(labels::printBarcodeLabel(label, copies), 0);
+    EXPECT_EQ(labels::printBarcodeLabel(job, label, copies), 0);
     EXPECT_EQ(printed(), "");
 }
 
@@ -223,7 +223,7 @@ TEST_F(BarcodeLabel, AReaderDecodesThePrintedBars) {
         label.labelSize = c.labelSize;
         label.articleNumber = c.number;
         double copies = 1;
-        labels::printBarcodeLabel(label, copies);
+        labels::printBarcodeLabel(job, label, copies);
         const std::string columns = firstRowColumns(printed());
         ASSERT_FALSE(columns.empty());
         writePgm(path("bars.pgm"), columns, 2);

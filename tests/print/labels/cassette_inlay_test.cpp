@@ -150,14 +150,14 @@ TEST_F(CassetteInlay, EveryStyleWrapsTwoCopiesInItsCommandsOnce) {
         restart();
         inlay1.styleSize = s.styleSize;
         double copies = 2;
-        EXPECT_EQ(labels::printCassetteInlay1(inlay1, copies), 2);
+        EXPECT_EQ(labels::printCassetteInlay1(job, inlay1, copies), 2);
         EXPECT_EQ(copies, 0);
         EXPECT_EQ(printed(), s.before + times(2, s.mix ? mix1 : basic1) + s.after);
 
         restart();
         inlay2.styleSize = s.styleSize;
         copies = 2;
-        EXPECT_EQ(labels::printCassetteInlay2(inlay2, copies), 2);
+        EXPECT_EQ(labels::printCassetteInlay2(job, inlay2, copies), 2);
         EXPECT_EQ(printed(), s.before + times(2, s.mix ? mix2 : basic2) + s.after);
     }
 }
@@ -166,13 +166,13 @@ TEST_F(CassetteInlay, FullFieldFillsItsColumnAndAStyleOutOfRangePrintsNothing) {
     inlay1.styleSize = 3;
     inlay1.artist = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25: fills the column exactly
     double copies = 1;
-    labels::printCassetteInlay1(inlay1, copies);
+    labels::printCassetteInlay1(job, inlay1, copies);
     EXPECT_EQ(occurrences(printed(), line({"│ Interp:ABCDEFGHIJKLMNOPQRSTUVWXY │"_cp})), 1u);
 
     restart();
     inlay1.styleSize = 5;
     copies = 3;
-    EXPECT_EQ(labels::printCassetteInlay1(inlay1, copies), 0);
+    EXPECT_EQ(labels::printCassetteInlay1(job, inlay1, copies), 0);
     EXPECT_EQ(copies, 0);
     EXPECT_EQ(printed(), "");
 }

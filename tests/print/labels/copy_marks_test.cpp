@@ -28,17 +28,16 @@ class CopyMarks : public LabelTest {
 protected:
     static void SetUpTestSuite() { printertest::serveRecordingTargets(); }
     // The job on a plain file, and the same job on the recording target.
-    std::string printedPlainly(const std::function<void()>& job) {
+    std::string printedPlainly(const std::function<void(printer::PrintJob&)>& print) {
         restart();
-        job();
+        print(job);
         EXPECT_TRUE(port->endJob());
         std::string plain = printed();
         host::PrinterPort marked{std::string(recordingPrefix)};
-        host::setPrinterPort(&marked);
         EXPECT_TRUE(marked.beginJob());
-        job();
+        printer::PrintJob markedJob{marked};
+        print(markedJob);
         EXPECT_TRUE(marked.endJob());
-        host::setPrinterPort(port.get());
         EXPECT_TRUE(port->beginJob());
         return plain;
     }
@@ -67,85 +66,89 @@ TEST_F(CopyMarks, EachCopyIsMarkedWithItsLabelSizeAndNoByteChanges) {
     records::VhsLabelData vhs;
     struct Case {
         const char* kind;
-        std::function<void(double&)> print;  // with the copies asked for
+        std::function<void(printer::PrintJob&, double&)> print;  // with the copies asked for
         int copies;
         int widthMm, heightMm;
     };
     const Case cases[] = {
-        {"letter label", [&](double& n) { labels::printLetterLabel(letter, n); }, 3, 89, 36},
-        {"letter label with sender", [&](double& n) { labels::printLetterLabelSender(sent, n); }, 2, 89, 36},
-        {"sender tag", [&](double& n) { labels::printSenderTag(tag, n); }, 2, 48, 19},
+        {"letter label", [&](printer::PrintJob& j, double& n) { labels::printLetterLabel(j, letter, n); }, 3, 89, 36},
+        {"letter label with sender",
+         [&](printer::PrintJob& j, double& n) { labels::printLetterLabelSender(j, sent, n); }, 2, 89, 36},
+        {"sender tag", [&](printer::PrintJob& j, double& n) { labels::printSenderTag(j, tag, n); }, 2, 48, 19},
         {"3.5-inch disk",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              disk35.styleSize = 0;
-             labels::printDiskLabel35(disk35, n);
+             labels::printDiskLabel35(j, disk35, n);
          },
          2, 71, 59},
         {"3.5-inch disk, long",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              disk35.styleSize = 4;
-             labels::printDiskLabel35(disk35, n);
+             labels::printDiskLabel35(j, disk35, n);
          },
          2, 71, 70},
         {"5.25-inch disk",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              disk525.styleSize = 1;
-             labels::printDiskLabel525(disk525, n);
+             labels::printDiskLabel525(j, disk525, n);
          },
          2, 89, 36},
         {"5.25-inch disk, small",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              disk525.styleSize = 4;
-             labels::printDiskLabel525(disk525, n);
+             labels::printDiskLabel525(j, disk525, n);
          },
          2, 49, 36},
         {"exercise book",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              school.styleSize = 0;
-             labels::printSchoolLabel(school, n);
+             labels::printSchoolLabel(j, school, n);
          },
          2, 105, 38},
         {"exercise book, small",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              school.styleSize = 1;
-             labels::printSchoolLabel(school, n);
+             labels::printSchoolLabel(j, school, n);
          },
          2, 59, 38},
         {"bar code 89 x 19",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              barcode.labelSize = 0;
-             labels::printBarcodeLabel(barcode, n);
+             labels::printBarcodeLabel(j, barcode, n);
          },
          2, 89, 19},
         {"bar code 140 x 99",
-         [&](double& n) {
+         [&](printer::PrintJob& j, double& n) {
              barcode.labelSize = 5;
-             labels::printBarcodeLabel(barcode, n);
+             labels::printBarcodeLabel(j, barcode, n);
          },
          2, 140, 99},
-        {"cassette inlay 1", [&](double& n) { labels::printCassetteInlay1(inlay1, n); }, 2, 89, 48},
-        {"cassette inlay 2", [&](double& n) { labels::printCassetteInlay2(inlay2, n); }, 2, 112, 93},
-        {"folder spine", [&](double&) { labels::printFolderLabel(folder); }, 1, 33, 123},
-        {"long video", [&](double&) { labels::printLongVhsLabel(longVhs); }, 1, 148, 19},
+        {"cassette inlay 1", [&](printer::PrintJob& j, double& n) { labels::printCassetteInlay1(j, inlay1, n); }, 2, 89,
+         48},
+        {"cassette inlay 2", [&](printer::PrintJob& j, double& n) { labels::printCassetteInlay2(j, inlay2, n); }, 2,
+         112, 93},
+        {"folder spine", [&](printer::PrintJob& j, double&) { labels::printFolderLabel(j, folder); }, 1, 33, 123},
+        {"long video", [&](printer::PrintJob& j, double&) { labels::printLongVhsLabel(j, longVhs); }, 1, 148, 19},
         {"video",
-         [&](double&) {
+         [&](printer::PrintJob& j, double&) {
              vhs.styleSize = 0;
-             labels::printVhsLabel(vhs);
+             labels::printVhsLabel(j, vhs);
          },
          1, 79, 48},
         {"video, small",
-         [&](double&) {
+         [&](printer::PrintJob& j, double&) {
              vhs.styleSize = 4;
-             labels::printVhsLabel(vhs);
+             labels::printVhsLabel(j, vhs);
          },
          1, 48, 48},
-        {"envelope, no size of its own", [&](double&) { labels::printEnvelope(envelope); }, 1, 0, 0},
+        {"envelope, no size of its own", [&](printer::PrintJob& j, double&) { labels::printEnvelope(j, envelope); }, 1,
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const std::string plain = printedPlainly([&] {
+        const std::string plain = printedPlainly([&](printer::PrintJob& j) {
             double copies = c.copies;
-            c.print(copies);
+            c.print(j, copies);
         });
         EXPECT_EQ(recording().bytes, plain);
         ASSERT_EQ(recording().marks.size(), static_cast<size_t>(c.copies));
@@ -168,9 +171,9 @@ TEST_F(CopyMarks, EachCopyIsMarkedWithItsLabelSizeAndNoByteChanges) {
 TEST_F(CopyMarks, LetterLabelCopiesBeginAfterTheStyleCommandsAndEachOther) {
     records::LetterLabelData letter;
     letter.salutation = "Herrn";
-    printedPlainly([&] {
+    printedPlainly([&](printer::PrintJob& j) {
         double copies = 3;
-        labels::printLetterLabel(letter, copies);
+        labels::printLetterLabel(j, letter, copies);
     });
     const size_t copyLength = line({"Herrn"}).size() + 8 * 2 + underlineOn.size() + underlineOff.size();
     ASSERT_EQ(recording().marks.size(), 3u);
@@ -181,7 +184,7 @@ TEST_F(CopyMarks, LetterLabelCopiesBeginAfterTheStyleCommandsAndEachOther) {
 // A port that files nothing and places nothing takes the marks and sends nothing for them.
 TEST_F(CopyMarks, APlainPortSendsNothingForAMark) {
     port->markCopy(89, 36);
-    printer::markCopy({89, 36});
+    job.markCopy({89, 36});
     ASSERT_TRUE(port->endJob());
     EXPECT_EQ(printed(), "");
     ASSERT_TRUE(port->beginJob());

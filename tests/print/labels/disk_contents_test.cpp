@@ -95,12 +95,12 @@ TEST_F(DiskContents, EveryStylePrintsTheSheetOnce) {
         SCOPED_TRACE(c.fontStyle);
         restart();
         sheet.fontStyle = c.fontStyle;
-        EXPECT_TRUE(labels::printDiskContentsSheet(sheet, floppy()));
+        EXPECT_TRUE(labels::printDiskContentsSheet(job, sheet, floppy()));
         EXPECT_EQ(printed(), c.expected);
     }
     restart();
     sheet.fontStyle = 5;
-    EXPECT_FALSE(labels::printDiskContentsSheet(sheet, floppy()));
+    EXPECT_FALSE(labels::printDiskContentsSheet(job, sheet, floppy()));
     EXPECT_EQ(printed(), "");
 }
 
@@ -125,7 +125,7 @@ TEST_F(DiskContents, EmptyListingPrintsTheHeadAndTheClosingLine) {
     labels::DriveListing listing;
     listing.size = 1457664;
     listing.free = 1457664;
-    ASSERT_TRUE(labels::printDiskContentsSheet(sheet, listing));
+    ASSERT_TRUE(labels::printDiskContentsSheet(job, sheet, listing));
     EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet(" 1457664", " 1457664") + letterQualityOff);
 }
 
@@ -171,7 +171,7 @@ TEST_F(MappedDrives, EntriesComeInNameOrderWithTheirSizes) {
     EXPECT_EQ(listing.size, host::driveSize(1));
     EXPECT_GT(listing.size, 0);
 
-    ASSERT_TRUE(labels::printDiskContents(sheet));
+    ASSERT_TRUE(labels::printDiskContents(job, sheet));
     const std::vector<std::string> lines = printedLines();
     ASSERT_EQ(lines.size(), 8u + 4u + 1u + 5u);
     // ".hidden" is no 8.3 name: it shows as DOS would list it
@@ -195,7 +195,7 @@ TEST_F(MappedDrives, AHostFolderKeepsEveryFrameLineAtTheFramesWidth) {
         makeFile(name, 0);
         std::filesystem::resize_file(path(name), size);  // sparse: no disk space taken
     }
-    ASSERT_TRUE(labels::printDiskContents(sheet));
+    ASSERT_TRUE(labels::printDiskContents(job, sheet));
     const std::vector<std::string> lines = printedLines();
     ASSERT_EQ(lines.size(), 8u + 6u + 1u + 5u);
     // name order with case ignored; names that are no 8.3 name shortened, never alike
@@ -215,7 +215,7 @@ TEST_F(MappedDrives, AHostFolderKeepsEveryFrameLineAtTheFramesWidth) {
 TEST_F(MappedDrives, DriveBListsItsOwnDirectoryAndAnEmptyOneOnlyTheFrame) {
     makeFile("a/COMMAND.COM", 512);
     sheet.drive = 1;
-    ASSERT_TRUE(labels::printDiskContents(sheet));
+    ASSERT_TRUE(labels::printDiskContents(job, sheet));
     const std::vector<std::string> lines = printedLines();
     ASSERT_EQ(lines.size(), 8u + 1u + 5u);
     // the host disk's size fits the 8 columns (in K, M or G when wider), the frame stays whole
@@ -229,20 +229,20 @@ TEST_F(MappedDrives, ADriveThatCannotTellPrintsMinusOne) {
     map.setRoot('B', "");  // unmapped
     host::useDriveMap(map);
     sheet.drive = 1;
-    ASSERT_TRUE(labels::printDiskContents(sheet));
+    ASSERT_TRUE(labels::printDiskContents(job, sheet));
     EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
 
     // A drive whose directory has gone answers the same way.
     restart();
     std::filesystem::remove_all(path("a"));
     sheet.drive = 0;
-    ASSERT_TRUE(labels::printDiskContents(sheet));
+    ASSERT_TRUE(labels::printDiskContents(job, sheet));
     EXPECT_EQ(printed(), printerReset + letterQualityOn + emptySheet("      -1", "      -1") + letterQualityOff);
 }
 
 TEST_F(MappedDrives, ADriveChoiceBeyondBPrintsNothing) {
     sheet.drive = 2;
-    EXPECT_FALSE(labels::printDiskContents(sheet));
+    EXPECT_FALSE(labels::printDiskContents(job, sheet));
     EXPECT_EQ(printed(), "");
 }
 

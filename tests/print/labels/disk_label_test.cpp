@@ -125,7 +125,8 @@ protected:
     }
 
     int64_t print(bool fiveAndAQuarter, double copies) {
-        return fiveAndAQuarter ? labels::printDiskLabel525(label, copies) : labels::printDiskLabel35(label, copies);
+        return fiveAndAQuarter ? labels::printDiskLabel525(job, label, copies)
+                               : labels::printDiskLabel35(job, label, copies);
     }
 
     records::DiskLabel525Data label;
@@ -235,7 +236,7 @@ TEST_F(DiskLabel, CountsThatAreNotWholeStillEnd) {
         std::filesystem::remove(file());
         ASSERT_TRUE(port->beginJob());
         double count = c.count;
-        EXPECT_EQ(labels::printDiskLabel35(label, count), c.copies);
+        EXPECT_EQ(labels::printDiskLabel35(job, label, count), c.copies);
         EXPECT_EQ(count, 0);
         EXPECT_EQ(printed(), times(static_cast<int>(c.copies), mix35));
     }
@@ -250,11 +251,13 @@ TEST_F(DiskLabel, StyleWithoutALayoutPrintsNothing) {
 TEST_F(DiskLabel, RefusingPrinterEndsTheCopiesAtOnce) {
     host::PrinterPort full("/dev/full");
     host::setPrinterPort(&full);
+    job = printer::PrintJob(full);  // the job on the port in use
     ASSERT_TRUE(full.beginJob());
     label.styleSize = 0;
     EXPECT_EQ(print(false, 1000), 0);
     EXPECT_FALSE(full.endJob());
     host::setPrinterPort(port.get());
+    job = printer::PrintJob(*port);
 }
 
 TEST(DiskTypeText, HdForTheFirstChoiceDdForTheSecond) {

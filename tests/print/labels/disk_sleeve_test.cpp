@@ -126,13 +126,13 @@ TEST_F(DiskSleeve, EveryStylePrintsOneSleeveEndingWithAFormFeed) {
         SCOPED_TRACE(style);
         restart();
         record.fontStyle = style;
-        EXPECT_TRUE(labels::printDiskSleeve(record));
+        EXPECT_TRUE(labels::printDiskSleeve(job, record));
         EXPECT_EQ(printed(), sleeve(styles[style]));
         EXPECT_EQ(occurrences(printed(), "\r\n"), 54u);
     }
     restart();
     record.fontStyle = 3;
-    EXPECT_FALSE(labels::printDiskSleeve(record));
+    EXPECT_FALSE(labels::printDiskSleeve(job, record));
     EXPECT_EQ(printed(), "");
 }
 

@@ -125,7 +125,7 @@ TEST_F(FolderLabel, EveryStylePrintsOneLabelEndingWithAFormFeed) {
         SCOPED_TRACE(c.styleSize);
         restart();
         label.styleSize = c.styleSize;
-        EXPECT_TRUE(labels::printFolderLabel(label));
+        EXPECT_TRUE(labels::printFolderLabel(job, label));
         EXPECT_EQ(printed(), c.expected);
         EXPECT_EQ(occurrences(printed(), formFeed), 1u);
     }
@@ -134,7 +134,7 @@ TEST_F(FolderLabel, EveryStylePrintsOneLabelEndingWithAFormFeed) {
 TEST_F(FolderLabel, EmptyLinesPrintAsTwentyBlanksInsideTheFrame) {
     label = records::FolderLabelData{};
     label.styleSize = 3;
-    ASSERT_TRUE(labels::printFolderLabel(label));
+    ASSERT_TRUE(labels::printFolderLabel(job, label));
     // The 17 blank lines of the layout and the nine empty fields look alike.
     EXPECT_EQ(occurrences(printed(), blank), 17u + 9u);
     EXPECT_EQ(occurrences(printed(), line({"║ ║"_cp})), 0u);
@@ -142,7 +142,7 @@ TEST_F(FolderLabel, EmptyLinesPrintAsTwentyBlanksInsideTheFrame) {
 
 TEST_F(FolderLabel, StyleOutOfRangePrintsNothing) {
     label.styleSize = 5;
-    EXPECT_FALSE(labels::printFolderLabel(label));
+    EXPECT_FALSE(labels::printFolderLabel(job, label));
     EXPECT_EQ(printed(), "");
 }
 

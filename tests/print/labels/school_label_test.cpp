@@ -77,7 +77,7 @@ TEST_F(SchoolLabel, EveryStyleAroundTwoCopies) {
         restart();
         label.styleSize = c.styleSize;
         double copies = 2;
-        EXPECT_EQ(labels::printSchoolLabel(label, copies), 2);
+        EXPECT_EQ(labels::printSchoolLabel(job, label, copies), 2);
         EXPECT_EQ(printed(), c.expected);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(SchoolLabel, TwentyThreeCharactersKeepTheFrameTwentyFivePushItTwoColumns)
         restart();
         label.name = c.name;
         double copies = 1;
-        labels::printSchoolLabel(label, copies);
+        labels::printSchoolLabel(job, label, copies);
         EXPECT_EQ(occurrences(printed(), line({c.expected})), 1u);
     }
 }

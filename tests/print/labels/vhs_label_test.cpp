@@ -129,15 +129,15 @@ TEST_F(VideoLabel, EveryStylePrintsOneLabelInItsCommands) {
         SCOPED_TRACE(std::string(c.longLabel ? "long " : "VHS ") + std::to_string(c.styleSize));
         restart();
         label.styleSize = c.styleSize;
-        EXPECT_TRUE(c.longLabel ? labels::printLongVhsLabel(label) : labels::printVhsLabel(label));
+        EXPECT_TRUE(c.longLabel ? labels::printLongVhsLabel(job, label) : labels::printVhsLabel(job, label));
         EXPECT_EQ(printed(), c.expected);
     }
 }
 
 TEST_F(VideoLabel, StyleOutOfRangePrintsNothing) {
     label.styleSize = 5;
-    EXPECT_FALSE(labels::printLongVhsLabel(label));
-    EXPECT_FALSE(labels::printVhsLabel(label));
+    EXPECT_FALSE(labels::printLongVhsLabel(job, label));
+    EXPECT_FALSE(labels::printVhsLabel(job, label));
     EXPECT_EQ(printed(), "");
 }
 
