@@ -51,8 +51,10 @@ int main(int argc, char** argv) {
         std::fputs("mur: kein Terminal, in dem mur laufen kann\n", stderr);
         return 1;
     }
-    // No signal that ends the program may lose the texts being edited.
-    terminal.setEndingHandler(editorapp::saveChangedTextsNow);
-    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts, [] { host::reportRecoveryFiles("mur", 2); });
+    // No signal that ends the program may lose a text being edited, a window's or a note pad's.
+    constexpr int standardError = 2;
+    terminal.setEndingHandler([] { host::saveAndReportRecoverableTexts("mur", standardError); });
+    term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts,
+                                         [] { host::reportRecoveryFiles("mur", standardError); });
     return editorapp::runMur(terminal, terminal.isColour(), files);
 }

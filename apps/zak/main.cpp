@@ -69,12 +69,6 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
 constexpr int standardError = 2;
 
-// The note pad's text, when open and changed, to its recovery file.
-void saveNotePad() {
-    host::saveRecoverableTexts();
-    host::reportRecoveryFiles("zak", standardError);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +88,8 @@ int main(int argc, char** argv) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);
         return 1;
     }
-    terminal.setEndingHandler(saveNotePad);
+    // The note pad's text, when open and changed, to its recovery file.
+    terminal.setEndingHandler([] { host::saveAndReportRecoverableTexts("zak", standardError); });
     term::RealTerminal::setCrashHandlers(host::saveRecoverableTexts,
                                          [] { host::reportRecoveryFiles("zak", standardError); });
     graphics::installPicturePresenter(terminal);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "editorapp/editor_application.h"
-#include "editorapp/recovery_files.h"
 #include "host/command_interpreter.h"
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
@@ -39,11 +38,6 @@ int runMur(term::TerminalDevice& device, bool colour, const std::vector<std::str
     for (const std::string& name : files) app.openEditor(name, true);
     app.run();
     return 0;
-}
-
-void saveChangedTextsNow() {
-    ui::Application* app = ui::Application::current();
-    if (app && app->desktop()) saveChangedTexts(*app->desktop());
 }
 
 }  // namespace editorapp

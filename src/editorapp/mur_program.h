@@ -16,7 +16,4 @@ inline constexpr const char* murVersion = "2.0";
 // opens an empty window of that name.
 int runMur(term::TerminalDevice& device, bool colour, const std::vector<std::string>& files);
 
-// The changed texts of the running program to recovery files (see recovery_files.h).
-void saveChangedTextsNow();
-
 }  // namespace editorapp

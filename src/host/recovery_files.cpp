@@ -161,6 +161,11 @@ void reportRecoveryFiles(const char* program, int fd) {
     reportUsed = 0;
 }
 
+void saveAndReportRecoverableTexts(const char* program, int fd) {
+    saveRecoverableTexts();
+    reportRecoveryFiles(program, fd);
+}
+
 std::optional<std::string> newerRecoveryFile(const std::string& hostPath) {
     struct stat file {};
     const bool exists = ::stat(hostPath.c_str(), &file) == 0;

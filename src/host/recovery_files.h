@@ -40,6 +40,8 @@ void saveRecoverableTexts();
 // One line per text saved by saveRecoverableTexts on fd: "zak: geänderter Text X gesichert in Y".
 // Async-signal-safe.
 void reportRecoveryFiles(const char* program, int fd);
+// Both, as the program's end by a signal that is no crash takes them.
+void saveAndReportRecoverableTexts(const char* program, int fd);
 
 // The newest recovery file of the file at hostPath that is newer than the file (any, when the
 // file is gone); nullopt when there is none.

@@ -25,9 +25,9 @@ trap 'stop; rm -rf "$dir"' EXIT
 awk 'BEGIN { for (i = 0; ; ++i) { printf "2027-01-01 10:%02d:%02d Eintrag %07d: Gr\303\274\303\237e, Preis 5 \342\202\254, alles in Ordnung\n", (i / 60) % 60, i % 60, i; n += 78; if (n >= 100 * 1024 * 1024) break } }' >"$dir/base.log"
 size=$(stat -c %s "$dir/base.log")
 
-now_ms() { date +%s%3N; }
-pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
-keys() { tmux -L "$sock" send-keys "$@"; }
+source "$(dirname "$0")/tmux_bench_lib.sh"
+# opening 100 MB may take a minute in a slow editor
+WAIT_TRIES=30000
 start() {
   stop
   runs=$((runs + 1))
@@ -37,12 +37,6 @@ start() {
   cp "$dir/base.log" "$dir/t.log"
   t_start=$(now_ms)
   tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
-}
-wait_for() {
-  local i
-  for i in $(seq 30000); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
-  echo "bench: \"$1\" never appeared" >&2
-  return 1
 }
 args_mur() { echo "$mur t.log"; }
 # without a line end of its own after the typed text, as mur adds none
@@ -89,8 +83,6 @@ memory_kb() {  # resident KB with the log open, its end shown and typed at
   awk '$1 == "Rss:" { print $2 }' "/proc/$pid/smaps_rollup"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 declare -A got
 for ((r = 1; r <= rounds; ++r)); do

@@ -197,3 +197,48 @@ TEST_F(EditorWindowScreen, ClosingAnyOtherWindowAsksItsEditorAndDestroysIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindowScreen, Utf8TextShowsItsCharactersInTheirColumns) {
+    EditorWindow* w = open("");
+    // a, the wide 中, b, a bad byte, c, an e with a combining acute accent, a tab, d
+    put(*w->editor, "a\xE4\xB8\xAD"
+                    "b\xFF"
+                    "ce\xCC\x81\tdx\n");
+    struct Expected {
+        int column;
+        char32_t ch;
+        term::CellPart part;
+        uint8_t attr;
+    };
+    const uint8_t bad = (normalText & 0xF0) | 0x0C;  // light red on the text's background
+    const Expected expected[] = {
+        {0, U'a', term::CellPart::Whole, normalText},      {1, U'中', term::CellPart::WideLeft, normalText},
+        {2, U'中', term::CellPart::WideRight, normalText}, {3, U'b', term::CellPart::Whole, normalText},
+        {4, U'\uFFFD', term::CellPart::Whole, bad},        {5, U'c', term::CellPart::Whole, normalText},
+        {6, U'e', term::CellPart::Whole, normalText},      {7, U' ', term::CellPart::Whole, normalText},
+        {8, U'd', term::CellPart::Whole, normalText},      {9, U'x', term::CellPart::Whole, normalText},
+    };
+    for (const Expected& e : expected) {
+        const term::Cell& cell = app->screen().at(textLeft + e.column, textTop);
+        EXPECT_EQ(cell.ch, e.ch) << e.column;
+        EXPECT_EQ(cell.part, e.part) << e.column;
+        EXPECT_EQ(cell.attr, e.attr) << e.column;
+    }
+    EXPECT_EQ(app->screen().at(textLeft + 6, textTop).marks[0], U'\u0301');  // the accent rides on its e
+
+    // The cursor steps over a character at a time; the wide one takes two columns.
+    const int columns[] = {1, 3, 4, 5, 6, 7, 7, 8, 9};  // the accent takes no column of its own
+    for (int column : columns) {
+        command(*w->editor, cmMoveCharRight);
+        EXPECT_EQ(w->editor->cursorPos().x, column);
+    }
+
+    // Scrolled by one column, the wide character cut by the left edge shows as a blank.
+    w->editor->scrollTo(2, 0);
+    EXPECT_EQ(app->screen().at(textLeft, textTop).ch, U' ');
+    EXPECT_EQ(app->screen().at(textLeft + 1, textTop).ch, U'b');
+}
+
+}  // namespace

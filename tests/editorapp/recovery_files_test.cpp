@@ -1,11 +1,14 @@
 // Recovery files for changed texts when the program must end at once: beside the file, in
-// the home directory when that is not possible, never over an existing file.
-#include "editorapp/recovery_files.h"
+// the home directory when that is not possible, never over an existing file; every changed
+// text the program holds, a window's or an open note pad's.
+#include "host/recovery_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +17,37 @@
 
 namespace {
 
-using editorapp::ChangedText;
-using editorapp::writeRecoveryFile;
+using term::kbShiftF2;
+
+struct ChangedText {
+    std::string hostPath;  // empty for an untitled text
+    std::string bytes;
+};
+
+struct RecoveryResult {
+    std::string written;
+};
+
+void putBytes(const void* text, host::RawFileSink& sink) { sink.put(*static_cast<const std::string*>(text)); }
+
+RecoveryResult writeRecoveryFile(const ChangedText& text, const std::string& home) {
+    std::string written(text.hostPath.size() + home.size() + 64, '\0');
+    host::writeRecoveryFile(text.hostPath.c_str(), home.c_str(), putBytes, &text.bytes, written.data(), written.size());
+    written.resize(std::strlen(written.c_str()));
+    return RecoveryResult{written};
+}
+
+// What the program does at a signal that ends it: every changed text to its recovery file,
+// and the lines it writes on standard error.
+std::string saveAsAtASignal() {
+    std::FILE* out = std::tmpfile();
+    host::saveAndReportRecoverableTexts("mur", fileno(out));
+    std::rewind(out);
+    std::string said;
+    for (int c; (c = std::fgetc(out)) != EOF;) said += static_cast<char>(c);
+    std::fclose(out);
+    return said;
+}
 
 class RecoveryFiles : public murtest::MurFixture {
 protected:
@@ -31,13 +63,16 @@ TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
     makeFile("c/brief.txt", "alt\r\n");
     auto* window = app->openEditor("brief.txt", true);
     window->select();
+    std::string said;
     script().typeText("neu ").call([&] {
-        editorapp::saveChangedTexts(*app->desktop());
+        said = saveAsAtASignal();
         window->editor->setModified(false);
     });
     run();
     EXPECT_EQ(contentsOf("c/brief.txt"), "alt\r\n");
     EXPECT_EQ(contentsOf("c/brief.txt.save"), "neu alt\r\n");
+    EXPECT_EQ(said, "mur: ge\xC3\xA4nderter Text " + hostFile("c/brief.txt") + " gesichert in " +
+                        hostFile("c/brief.txt.save") + "\n");
 }
 
 TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
@@ -47,22 +82,41 @@ TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
     auto* window = app->openEditor("linux.txt", true);
     window->select();
     script().typeText("x").call([&] {
-        const auto texts = editorapp::changedTexts(*app->desktop());
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].hostPath, hostFile("c/linux.txt"));
-        // clang-format off
-        EXPECT_EQ(texts[0].bytes, "xgr\xC3\xBC\xC3\x9F" "e\n");
-        // clang-format on
+        saveAsAtASignal();
         window->editor->setModified(false);
     });
     run();
+    // clang-format off
+    EXPECT_EQ(contentsOf("c/linux.txt.save"), "xgr\xC3\xBC\xC3\x9F" "e\n");
+    // clang-format on
 }
 
 TEST_F(RecoveryFiles, UnchangedTextsAndTheClipboardAreLeftOut) {
     makeFile("c/a.txt", "a");
     app->openEditor("a.txt", true);
     app->openEditor("", true);
-    EXPECT_TRUE(editorapp::changedTexts(*app->desktop()).empty());
+    EXPECT_EQ(saveAsAtASignal(), "");
+    EXPECT_FALSE(std::filesystem::exists(hostFile("c/a.txt.save")));
+}
+
+TEST_F(RecoveryFiles, AnOpenNotePadsChangedTextIsKeptBesideTheWindows) {
+    makeFile("c/AUTOEXEC.BAT", "@ECHO OFF\r\n");
+    makeFile("c/brief.txt", "alt\r\n");
+    auto* window = app->openEditor("brief.txt", true);
+    window->select();
+    std::string said;
+    script()
+        .typeText("neu ")
+        .key(kbShiftF2)
+        .typeText("REM ")
+        .call([&] { said = saveAsAtASignal(); })
+        .keys({term::kbAltA, 'n'})  // "~A~bbruch", and Nein to the save question
+        .call([&] { window->editor->setModified(false); });
+    run();
+    EXPECT_EQ(contentsOf("c/AUTOEXEC.BAT"), "@ECHO OFF\r\n");
+    EXPECT_EQ(contentsOf("c/AUTOEXEC.BAT.save"), "REM @ECHO OFF\r\n");
+    EXPECT_EQ(contentsOf("c/brief.txt.save"), "neu alt\r\n");
+    EXPECT_NE(said.find("gesichert in " + hostFile("c/AUTOEXEC.BAT.save") + "\n"), std::string::npos) << said;
 }
 
 TEST_F(RecoveryFiles, AnExistingRecoveryFileIsNotWrittenOver) {
@@ -84,7 +138,7 @@ TEST_F(RecoveryFiles, AnUnwritableDirectorySendsTheTextHome) {
     for (const char* dir : {"", "c"}) ::chmod(hostFile(dir).c_str(), 0755);
     ::chmod(hostFile("home").c_str(), 0777);
     ::chmod(hostFile("c/fest").c_str(), 0555);
-    editorapp::RecoveryResult r;
+    RecoveryResult r;
     {
         editortest::AsOrdinaryUser user;
         r = writeRecoveryFile(ChangedText{hostFile("c/fest/b.txt"), "new"}, home);

@@ -66,6 +66,7 @@ const std::vector<BoxCase> boxCases{
     {reqSearchFailed, "Fehler", "Gesuchtes Wort nicht gefunden.", {"OK"}},
     {reqChangedOnDisk, "Warnung", "C:\\A.TXT wurde seit dem Laden von", {"Ja", "Nein"}},
     {reqNewerRecovery, "Information", "Es gibt eine neuere Sicherung", {"OK"}},
+    {reqCharacterMissing, "Fehler", "Der Text enth\x84lt Zeichen, die", {"OK"}},
 };
 
 TEST_F(MurRequests, AFileErrorGivesItsReasonOnTheLineBelow) {

@@ -127,11 +127,11 @@ TEST(IncludeLayers, OnlyTheHostAndTheTerminalUseFileHeaders) {
         bool allowed;
     };
     const Case cases[] = {
-        {"src/host/durable_file.cpp", "fcntl.h", true},          {"src/terminal/real_terminal.cpp", "unistd.h", true},
-        {"src/editor/file_saving.cpp", "fcntl.h", false},        {"src/labelcore/data_files.cpp", "sys/stat.h", false},
-        {"src/editorapp/recovery_files.cpp", "unistd.h", false}, {"src/kit/kit_startup.cpp", "dirent.h", false},
-        {"apps/escp2pdf/main.cpp", "unistd.h", false},           {"src/escp/job_files.cpp", "sys/xattr.h", false},
-        {"src/labelcore/data_files.cpp", "cerrno", true},        {"src/editor/file_saving.cpp", "strings.h", true},
+        {"src/host/durable_file.cpp", "fcntl.h", true},       {"src/terminal/real_terminal.cpp", "unistd.h", true},
+        {"src/editor/file_saving.cpp", "fcntl.h", false},     {"src/labelcore/data_files.cpp", "sys/stat.h", false},
+        {"src/editorapp/mur_program.cpp", "unistd.h", false}, {"src/kit/kit_startup.cpp", "dirent.h", false},
+        {"apps/escp2pdf/main.cpp", "unistd.h", false},        {"src/escp/job_files.cpp", "sys/xattr.h", false},
+        {"src/labelcore/data_files.cpp", "cerrno", true},     {"src/editor/file_saving.cpp", "strings.h", true},
     };
     for (const Case& c : cases) {
         const std::string content = std::string("#include <") + c.header + ">\n";

@@ -1,0 +1,13 @@
+# Helpers for benchmarks that drive programs in tmux panes of their own server ($sock).
+# Sourced; WAIT_TRIES (default 5000) bounds wait_for, at 2 ms a try.
+now_ms() { date +%s%3N; }
+pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
+keys() { tmux -L "$sock" send-keys "$@"; }
+wait_for() {
+  local i
+  for i in $(seq "${WAIT_TRIES:-5000}"); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
+  echo "bench: \"$1\" never appeared" >&2
+  return 1
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
