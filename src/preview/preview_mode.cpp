@@ -31,13 +31,13 @@ constexpr std::uint8_t hintAttribute = 0x70;  // black on light grey, like the f
 // handled on the way.
 class KeyCharacters {
 public:
-    KeyCharacters(term::TerminalDevice& device, std::function<void()> onResize, std::function<void()> onSave)
-        : device_(device), onResize_(std::move(onResize)), onSave_(std::move(onSave)) {}
+    KeyCharacters(ui::Application& app, std::function<void()> onResize, std::function<void()> onSave)
+        : app_(app), onResize_(std::move(onResize)), onSave_(std::move(onSave)) {}
 
     int next() {
         while (pending_.empty()) {
             term::InputEvent event;
-            if (!device_.waitEvent(event, 1000)) continue;
+            if (!app_.waitInput(event, 1000)) continue;
             if (event.kind == term::InputKind::Resize) {
                 onResize_();
                 continue;
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    term::TerminalDevice& device_;
+    ui::Application& app_;
     std::function<void()> onResize_;
     std::function<void()> onSave_;
     std::deque<int> pending_;
@@ -103,7 +103,7 @@ public:
         writeHint(app_, hint_);
         drawPreviewFrame(canvas_, texts_);
         KeyCharacters keys(
-            device_, [this] { resized(); }, [this] { save(); });
+            app_, [this] { resized(); }, [this] { save(); });
         const PreviewPicture picture = pictureForLayout(layout_);
         while (!lost_) {
             drawPreviewPicture(canvas_, picture, texts_);

@@ -10,6 +10,7 @@
 #include "kit/text_screen.h"
 #include "terminal/terminal_device.h"
 #include "text/cp437.h"
+#include "ui/application.h"
 
 namespace shell {
 
@@ -21,11 +22,16 @@ term::ScreenBuffer& startScreen() {
     return screen;
 }
 
-// The next key the terminal delivers, as a BIOS code; other input is passed over.
-uint16_t nextKeyOf(term::TerminalDevice& device) {
+constexpr uint16_t escapeKey = 0x011B;
+
+// The next key the application's input delivers, as a BIOS code; other input is passed
+// over. Without an application there is no keyboard: Esc, so that no wait hangs.
+uint16_t nextKey() {
+    ui::Application* app = ui::Application::current();
+    if (!app) return escapeKey;
     term::InputEvent e;
     for (;;)
-        if (device.waitEvent(e, -1) && e.kind == term::InputKind::Key) return e.keyCode;
+        if (app->waitInput(e, -1) && e.kind == term::InputKind::Key) return e.keyCode;
 }
 
 void writeUtf8Line(const std::string& cp437) {
@@ -41,7 +47,7 @@ void startPlatform(term::TerminalDevice& device, bool colour) {
     screen.resize(device.columns(), device.rows());
     kit::startKit(screen);
     kit::setColourDisplay(colour);
-    kit::setKeySource([&device] { return nextKeyOf(device); });
+    kit::setKeySource(nextKey);
     // The cleared start screen is not sent on its own: the terminal would get a whole frame
     // of blanks just before the first real screen.
     kit::setRefresh([&device, &screen] { device.present(screen); });

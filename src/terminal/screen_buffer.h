@@ -18,7 +18,10 @@ struct Cell {
     uint8_t attr = 0x07;  // high nibble background, low nibble foreground
     CellPart part = CellPart::Whole;
     std::array<char32_t, 2> marks{};  // combining marks after ch; 0 where none
-    bool operator==(const Cell&) const = default;
+    // Field by field: the encoder compares every cell of a screen on each frame.
+    bool operator==(const Cell& o) const {
+        return ch == o.ch && attr == o.attr && part == o.part && marks[0] == o.marks[0] && marks[1] == o.marks[1];
+    }
 };
 
 // The cell that shows a CP437 byte: its Unicode glyph. CP437's 0x00 stays U+0000, shown as a

@@ -1,6 +1,7 @@
 #include "terminal/screen_encoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,24 @@ constexpr int vga256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87,
 // VGA orders blue, green, red; ANSI orders red, green, blue.
 constexpr int vgaToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void appendNumber(int n, std::string& out) { out += std::to_string(n); }
+void appendNumber(int n, std::string& out) {
+    char digits[12];
+    int i = 0;
+    do {
+        digits[i++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (i > 0) out += digits[--i];
+}
+
+size_t digitCount(int n) {
+    size_t d = 1;
+    for (; n >= 10; n /= 10) ++d;
+    return d;
+}
+
+// The size of csi(n, final).
+size_t csiSize(int n) { return 3 + (n != 1 ? digitCount(n) : 0); }
 
 }  // namespace
 
@@ -65,87 +83,152 @@ void ScreenEncoder::setAttr(uint8_t attr, std::string& out) {
     };
     const auto want = parts(attr);
     const auto had = parts(known ? attr_ : 0);
-    std::string sgr;
-    const auto add = [&sgr](auto&& write) {
-        if (!sgr.empty()) sgr += ';';
+    out += "\x1b[";
+    const size_t start = out.size();
+    const auto add = [&out, start](auto&& write) {
+        if (out.size() != start) out += ';';
         write();
     };
-    if (!known || want.fg != had.fg) add([&] { appendColour(want.fg, false, sgr); });
-    if (!known || want.bg != had.bg) add([&] { appendColour(want.bg, true, sgr); });
-    if (want.blink != (known && had.blink)) add([&] { sgr += want.blink ? "5" : "25"; });
-    out += "\x1b[";
-    out += sgr;
+    if (!known || want.fg != had.fg) add([&] { appendColour(want.fg, false, out); });
+    if (!known || want.bg != had.bg) add([&] { appendColour(want.bg, true, out); });
+    if (want.blink != (known && had.blink)) add([&] { out += want.blink ? "5" : "25"; });
     out += 'm';
     attr_ = attr;
 }
 
-std::string ScreenEncoder::csi(int n, char final) {
-    std::string s = "\x1b[";
-    if (n != 1) appendNumber(n, s);
-    s += final;
-    return s;
+void ScreenEncoder::appendCsi(int n, char final, std::string& out) {
+    out += "\x1b[";
+    if (n != 1) appendNumber(n, out);
+    out += final;
 }
 
-// The cells from..to-1 of row y written again, or "" when they are not all known to be on
-// the terminal in the current colour already.
-std::string ScreenEncoder::rewrite(int from, int to, int y, const ScreenBuffer& screen) const {
-    std::string s;
-    for (int i = from; i < to; ++i) {
+// The bytes of the cells from..to-1 of row y written again, or `none` when they are not all
+// known to be on the terminal in the current colour already or take `limit` bytes or more.
+size_t ScreenEncoder::rewriteSize(int from, int to, int y, const ScreenBuffer& screen, size_t limit) {
+    size_t n = 0;
+    for (int i = from; i < to && n < limit; ++i) {
         const Cell& c = screen.at(i, y);
-        if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return {};
+        if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return none;
         // Half a wide character cannot be written again on its own.
-        if ((i == from && c.part == CellPart::WideRight) || (i == to - 1 && c.part == CellPart::WideLeft)) return {};
-        appendCellUtf8(c, s);
+        if ((i == from && c.part == CellPart::WideRight) || (i == to - 1 && c.part == CellPart::WideLeft)) return none;
+        if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0]) {
+            ++n;
+        } else {
+            scratch_.clear();
+            appendCellUtf8(c, scratch_);
+            n += scratch_.size();
+        }
     }
-    return s;
+    return n == 0 || n >= limit ? none : n;
 }
 
+void ScreenEncoder::appendRewrite(int from, int to, int y, const ScreenBuffer& screen, std::string& out) {
+    for (int i = from; i < to; ++i) appendCellUtf8(screen.at(i, y), out);
+}
+
+// Each way is weighed by its size; only the shortest is written out.
 void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string& out) {
     if (curY_ == y && curX_ == x) return;
-    std::string best = "\x1b[";
-    if (x != 0 || y != 0) appendNumber(y + 1, best);
-    if (x != 0) {
-        best += ';';
-        appendNumber(x + 1, best);
-    }
-    best += 'H';
-    const auto consider = [&best](std::string s) {
-        if (s.size() < best.size()) best = std::move(s);
+    enum class Way : uint8_t {
+        Absolute,       // CUP
+        Head,           // the row only
+        Forward,        // row, CUF
+        Rewrite,        // row, the cells up to x again
+        Back,           // row, CUB
+        Backspaces,     // row, BS ...
+        ReturnForward,  // row, CR, CUF
+        ReturnRewrite,  // row, CR, the cells up to x again
+        Return,         // (row), CR
+        Column,         // (row), CHA
     };
+    Way way = Way::Absolute;
+    size_t best = 3 + (x != 0 || y != 0 ? digitCount(y + 1) : 0) + (x != 0 ? 1 + digitCount(x + 1) : 0);
+    const auto consider = [&](Way w, size_t size) {
+        if (size < best) best = size, way = w;
+    };
+    // The vertical part: up, down (as line feeds where shorter) or an absolute row.
+    enum class Vertical : uint8_t { None, Up, Down, Feeds, Row } vertical = Vertical::None;
+    size_t downSize = 0;
+    const bool lead = curX_ < 0;  // after the last column the column is unsure: CR settles it
+    const int fromX = curX_ < 0 ? 0 : curX_;
+    size_t headSize = 0;
     if (curY_ >= 0) {
-        // After the last column the terminal's column is unsure: a carriage return settles it.
-        const std::string lead = curX_ < 0 ? "\r" : "";
-        const int fromX = curX_ < 0 ? 0 : curX_;
-        // Each keeps the column.
-        std::string down;
         if (y != curY_) {
-            down = y < curY_ ? csi(curY_ - y, 'A') : csi(y - curY_, 'B');
-            if (y > curY_ && y - curY_ < static_cast<int>(down.size()))
-                down.assign(static_cast<size_t>(y - curY_), '\n');
-            const std::string vpa = csi(y + 1, 'd');
-            if (vpa.size() < down.size()) down = vpa;
+            vertical = y < curY_ ? Vertical::Up : Vertical::Down;
+            downSize = csiSize(y < curY_ ? curY_ - y : y - curY_);
+            if (y > curY_ && static_cast<size_t>(y - curY_) < downSize) {
+                vertical = Vertical::Feeds;
+                downSize = static_cast<size_t>(y - curY_);
+            }
+            if (csiSize(y + 1) < downSize) {
+                vertical = Vertical::Row;
+                downSize = csiSize(y + 1);
+            }
         }
+        headSize = (lead ? 1 : 0) + downSize;
         // Relative moves first: they win a tie.
-        const std::string head = lead + down;
-        if (x == fromX) consider(head);
+        if (x == fromX) consider(Way::Head, headSize);
         if (x > fromX) {
-            consider(head + csi(x - fromX, 'C'));
-            if (std::string r = rewrite(fromX, x, y, screen); !r.empty()) consider(head + r);
+            consider(Way::Forward, headSize + csiSize(x - fromX));
+            if (headSize < best) {
+                const size_t r = rewriteSize(fromX, x, y, screen, best - headSize);
+                if (r != none) consider(Way::Rewrite, headSize + r);
+            }
         }
         if (x < fromX) {
-            consider(head + csi(fromX - x, 'D'));
-            consider(head + std::string(static_cast<size_t>(fromX - x), '\b'));
+            consider(Way::Back, headSize + csiSize(fromX - x));
+            consider(Way::Backspaces, headSize + static_cast<size_t>(fromX - x));
             if (x > 0) {
-                consider(head + "\r" + csi(x, 'C'));
-                if (std::string r = rewrite(0, x, y, screen); !r.empty()) consider(head + "\r" + r);
+                consider(Way::ReturnForward, headSize + 1 + csiSize(x));
+                if (headSize + 1 < best) {
+                    const size_t r = rewriteSize(0, x, y, screen, best - headSize - 1);
+                    if (r != none) consider(Way::ReturnRewrite, headSize + 1 + r);
+                }
             }
         }
         // A carriage return or an absolute column needs no settled column on the same row.
-        const std::string absolute = y == curY_ ? "" : head;
-        if (x == 0) consider(absolute + "\r");
-        consider(absolute + csi(x + 1, 'G'));
+        const size_t absolute = y == curY_ ? 0 : headSize;
+        if (x == 0) consider(Way::Return, absolute + 1);
+        consider(Way::Column, absolute + csiSize(x + 1));
     }
-    out += best;
+    const bool head = way != Way::Absolute && !((way == Way::Return || way == Way::Column) && y == curY_);
+    if (way == Way::Absolute) {
+        out += "\x1b[";
+        if (x != 0 || y != 0) appendNumber(y + 1, out);
+        if (x != 0) {
+            out += ';';
+            appendNumber(x + 1, out);
+        }
+        out += 'H';
+    }
+    if (head) {
+        if (lead) out += '\r';
+        switch (vertical) {
+        case Vertical::None: break;
+        case Vertical::Up: appendCsi(curY_ - y, 'A', out); break;
+        case Vertical::Down: appendCsi(y - curY_, 'B', out); break;
+        case Vertical::Feeds: out.append(static_cast<size_t>(y - curY_), '\n'); break;
+        case Vertical::Row: appendCsi(y + 1, 'd', out); break;
+        }
+    }
+    switch (way) {
+    case Way::Absolute:
+    case Way::Head: break;
+    case Way::Forward: appendCsi(x - fromX, 'C', out); break;
+    case Way::Rewrite: appendRewrite(fromX, x, y, screen, out); break;
+    case Way::Back: appendCsi(fromX - x, 'D', out); break;
+    case Way::Backspaces: out.append(static_cast<size_t>(fromX - x), '\b'); break;
+    case Way::ReturnForward:
+        out += '\r';
+        appendCsi(x, 'C', out);
+        break;
+    case Way::ReturnRewrite:
+        out += '\r';
+        appendRewrite(0, x, y, screen, out);
+        break;
+    case Way::Return: out += '\r'; break;
+    case Way::Column: appendCsi(x + 1, 'G', out); break;
+    }
     curX_ = x;
     curY_ = y;
 }
@@ -203,44 +286,45 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
     shown_.at(unknown, y) = Cell{want.ch ^ 1, want.attr};
 }
 
-bool ScreenEncoder::shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out) {
+std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, const ScreenBuffer& screen) const {
     const int w = screen.width();
-    if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return false;
-    if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return false;
+    if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return std::nullopt;
+    if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return std::nullopt;
+    const Cell* want = &screen.at(0, y);
+    const Cell* had = &shown_.at(0, y);
     int first = 0;
-    while (first < w && screen.at(first, y) == shown_.at(first, y)) ++first;
+    while (first < w && want[first] == had[first]) ++first;
     int last = w - 1;
-    while (last > first && screen.at(last, y) == shown_.at(last, y)) --last;
+    while (last > first && want[last] == had[last]) --last;
     // Too short a change to be worth it, or at the last column, where terminals differ.
-    if (last - first < 8 || first >= w - 2) return false;
-    if (bounded && last >= w - 1) return false;
+    if (last - first < 8 || first >= w - 2) return std::nullopt;
     // Terminals split wide characters and marks differently when a row moves: written as it is.
-    if (hasCompound(y, screen) || hasCompound(y, shown_)) return false;
+    if (hasCompound(y, screen) || hasCompound(y, shown_)) return std::nullopt;
 
     const auto matches = [&](int offset) {
         int n = 0;
-        for (int x = first + std::max(0, offset); x <= last + std::min(0, offset); ++x)
-            n += screen.at(x, y) == shown_.at(x - offset, y);
+        for (int x = first + std::max(0, offset); x <= last + std::min(0, offset); ++x) n += want[x] == had[x - offset];
         return n;
     };
     const int asIs = matches(0);
     const int right = matches(1);  // cells that moved one column right: a character inserted
     const int left = matches(-1);  // one column left: a character deleted
-    if (std::max(right, left) <= asIs + 4) return false;
+    if (std::max(right, left) <= asIs + 4) return std::nullopt;
+    return Shift{first, last, right >= left};
+}
 
-    const bool insert = right >= left;
+void ScreenEncoder::applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out) {
     if (!bounded) {
-        shiftCells(first, y, insert, screen, out);
-    } else if (insert) {
+        shiftCells(shift.first, y, shift.insert, screen, out);
+    } else if (shift.insert) {
         // Only first..last move: the cell that falls off is taken out at the end first,
         // so that what stands after it (a frame, a scroll bar) comes back to its place.
-        shiftCells(last, y, false, screen, out);
-        shiftCells(first, y, true, screen, out);
+        shiftCells(shift.last, y, false, screen, out);
+        shiftCells(shift.first, y, true, screen, out);
     } else {
-        shiftCells(first, y, false, screen, out);
-        shiftCells(last, y, true, screen, out);
+        shiftCells(shift.first, y, false, screen, out);
+        shiftCells(shift.last, y, true, screen, out);
     }
-    return true;
 }
 
 bool ScreenEncoder::hasCompound(int y, const ScreenBuffer& screen) {
@@ -272,10 +356,20 @@ void ScreenEncoder::markWideNeighbours(int y, const ScreenBuffer& screen) {
     }
 }
 
-void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out) {
-    if (!full) markWideNeighbours(y, screen);
+bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit) {
     const int w = screen.width();
-    for (int x = 0; x < w; ++x) {
+    int from = 0, to = w;
+    if (!full) {
+        if (rowWide_) markWideNeighbours(y, screen);
+        // Only the span from the first to the last changed cell can need writing.
+        if (!(repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom)) {
+            const Cell* want = &screen.at(0, y);
+            const Cell* had = &shown_.at(0, y);
+            while (from < w && want[from] == had[from]) ++from;
+            while (to > from && want[to - 1] == had[to - 1]) --to;
+        }
+    }
+    for (int x = from; x < to; ++x) {
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
         if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
@@ -289,6 +383,7 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             if (n > 1) {
                 writeRun(x, y, n, screen, out);
                 x += n - 1;
+                if (out.size() > limit) return false;
                 continue;
             }
         }
@@ -305,7 +400,9 @@ void ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         }
         // At the last column the terminal's idea of the cursor varies: assume nothing.
         curX_ = x + 1 < w ? x + 1 : -1;
+        if (out.size() > limit) return false;
     }
+    return true;
 }
 
 void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
@@ -326,11 +423,14 @@ void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, st
     const size_t erase = !blanks ? plain + 1 : x + n == w ? 3 : 3 + (n > 1 ? digits(n) : 0) + 4;
     bool moved = true;  // the cursor went past the run
     if (erase < plain && erase <= repeat) {
-        out += x + n == w ? "\x1b[K" : csi(n, 'X');
+        if (x + n == w)
+            out += "\x1b[K";
+        else
+            appendCsi(n, 'X', out);
         moved = false;
     } else if (repeat < plain) {
         out += one;
-        out += csi(n - 1, 'b');
+        appendCsi(n - 1, 'b', out);
     } else {
         for (int i = 0; i < n; ++i) out += one;
     }
@@ -351,19 +451,29 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     Cell* row = &shown_.at(0, y);
     // Most rows of a keystroke's screen are as they were: nothing to try for them.
     const bool repainted = repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom;
-    if (!repainted && std::equal(row, row + w, &screen.at(0, y))) return;
+    const Cell* want = &screen.at(0, y);
+    // Bytes alike are cells alike; cells alike with other padding are found field by field.
+    if (!repainted &&
+        (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, want)))
+        return;
+    rowWide_ = false;
+    for (int x = 0; x < w && !rowWide_; ++x)
+        rowWide_ = want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
     struct Place {
         int x, y, attr;
     };
     const Place before{curX_, curY_, attr_};
-    savedRow_.assign(row, row + w);
     bool haveBest = false;
     Place bestPlace{};
+    const std::optional<Shift> shift = planShift(y, screen);
+    if (shift) savedRow_.assign(row, row + w);
+    // A trial stops as soon as it is longer than the best so far.
     for (bool bounded : {false, true}) {
+        if (!shift || (bounded && shift->last >= w - 1)) continue;
         trial_.clear();
-        if (!shiftRow(y, screen, bounded, trial_)) continue;
-        encodeRow(y, screen, false, trial_);
-        if (!haveBest || trial_.size() < bestBytes_.size()) {
+        applyShift(*shift, y, bounded, screen, trial_);
+        if (encodeRow(y, screen, false, trial_, haveBest ? bestBytes_.size() - 1 : std::string::npos) &&
+            (!haveBest || trial_.size() < bestBytes_.size())) {
             haveBest = true;
             bestBytes_.swap(trial_);
             bestPlace = {curX_, curY_, attr_};
@@ -373,8 +483,8 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         std::copy(savedRow_.begin(), savedRow_.end(), row);
     }
     const size_t start = out.size();
-    encodeRow(y, screen, false, out);
-    if (haveBest && bestBytes_.size() < out.size() - start) {
+    const bool done = encodeRow(y, screen, false, out, haveBest ? start + bestBytes_.size() : std::string::npos);
+    if (haveBest && (!done || bestBytes_.size() < out.size() - start)) {
         out.resize(start);
         out += bestBytes_;
         curX_ = bestPlace.x, curY_ = bestPlace.y, attr_ = bestPlace.attr;

@@ -2,6 +2,7 @@
 // Writes a screen of cells as terminal bytes (UTF-8), sending only what changed since
 // the last screen it wrote, with short cursor moves and colour changes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,21 +68,29 @@ private:
     bool isReserved(int x, int y) const { return reserved_.contains(x, y); }
     // The fewest bytes that take the cursor to (x, y).
     void moveTo(int x, int y, const ScreenBuffer& screen, std::string& out);
-    static std::string csi(int n, char final);
-    std::string rewrite(int from, int to, int y, const ScreenBuffer& screen) const;
+    static void appendCsi(int n, char final, std::string& out);
+    static constexpr size_t none = static_cast<size_t>(-1);
+    size_t rewriteSize(int from, int to, int y, const ScreenBuffer& screen, size_t limit);
+    static void appendRewrite(int from, int to, int y, const ScreenBuffer& screen, std::string& out);
     void setAttr(uint8_t attr, std::string& out);
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
-    void encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out);
+    // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
+    bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos);
     static bool hasCompound(int y, const ScreenBuffer& screen);
     void markWideNeighbours(int y, const ScreenBuffer& screen);
     // Never on any screen: what the terminal shows at a cell is not known.
     static constexpr Cell unknownCell{U'\U0010FFFF' + 1, 0};
     void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
     // A row whose cells moved one column (a character typed or deleted inside a line) can be
-    // shifted on the terminal with one insert or delete, so only the new cells follow; false
-    // when the row did not move. Bounded: the cells after the last change stay where they are.
-    bool shiftRow(int y, const ScreenBuffer& screen, bool bounded, std::string& out);
+    // shifted on the terminal with one insert or delete, so only the new cells follow.
+    struct Shift {
+        int first, last;  // the changed cells
+        bool insert;      // moved right (else left)
+    };
+    std::optional<Shift> planShift(int y, const ScreenBuffer& screen) const;
+    // Bounded: the cells after the last change stay where they are.
+    void applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out);
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
@@ -104,7 +113,8 @@ private:
     CellArea repaint_;  // released cells still to be sent
     // Kept from row to row: a row's trials reuse them.
     std::vector<Cell> savedRow_, bestRow_;
-    std::string trial_, bestBytes_;
+    std::string trial_, bestBytes_, scratch_;
+    bool rowWide_ = false;  // the changed row holds a wide character, shown or to show
 };
 
 }  // namespace term

@@ -154,10 +154,10 @@ void Application::getEvent(Event& event) {
         // Keys already in (a paste, typing ahead) are all taken before the screen is shown;
         // once nothing more has come, it is shown before the wait.
         term::InputEvent in;
-        bool got = terminal_.inputPending() && terminal_.waitEvent(in, 0);
+        bool got = terminal_.inputPending() && waitInput(in, 0);
         if (!got) {
             flushScreen();
-            got = terminal_.waitEvent(in, idleDue_ ? 0 : msUntilIdleDue());
+            got = waitInput(in, idleDue_ ? 0 : msUntilIdleDue());
         }
         if (got)
             convert(in, event);
@@ -238,11 +238,13 @@ void Application::flushScreen() {
     terminal_.present(screen_);
 }
 
+bool Application::waitInput(term::InputEvent& in, int ms) { return terminal_.waitEvent(in, ms); }
+
 bool Application::pollWhileBusy(int ms) {
     idle();
     flushScreen();
     term::InputEvent in;
-    if (!terminal_.waitEvent(in, ms)) return false;
+    if (!waitInput(in, ms)) return false;
     if (in.kind == term::InputKind::Resize) {
         Event ignored;
         convert(in, ignored);

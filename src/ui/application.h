@@ -69,6 +69,10 @@ public:
     void resizeScreen(int columns, int rows);
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
+    // The program's one reader of terminal input: the next event within ms (-1: no limit),
+    // false when none came. The application's own fetch, the preview's keys and the kit's
+    // key reads all come through here.
+    bool waitInput(term::InputEvent& in, int ms);
     // While the program is busy (a print job waits for the printer): an idle pass and the
     // screen shown, then up to ms for input. Other input is passed over; true for Esc and
     // Ctrl-C, which ask the job to stop.
