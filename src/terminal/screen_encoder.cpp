@@ -299,8 +299,6 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, const Screen
     while (last > first && want[last] == had[last]) --last;
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return std::nullopt;
-    // Terminals split wide characters and marks differently when a row moves: written as it is.
-    if (hasCompound(y, screen) || hasCompound(y, shown_)) return std::nullopt;
 
     const auto matches = [&](int offset) {
         int n = 0;
@@ -389,9 +387,12 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
                 continue;
             }
         }
-        moveTo(x, y, screen, out);
-        setAttr(c.attr, out);
-        if (c.part == CellPart::Whole || pair)
+        // Most cells follow the last one in its colour and are plain ASCII: no call for them.
+        if (curX_ != x || curY_ != y) moveTo(x, y, screen, out);
+        if (attr_ != c.attr) setAttr(c.attr, out);
+        if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0])
+            out += static_cast<char>(c.ch);
+        else if (c.part == CellPart::Whole || pair)
             appendCellUtf8(c, out);
         else
             out += ' ';
@@ -458,16 +459,21 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     if (!repainted &&
         (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, want)))
         return;
+    // One look at both rows: wide characters (their neighbours need care) and marks.
     rowWide_ = false;
-    for (int x = 0; x < w && !rowWide_; ++x)
-        rowWide_ = want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
+    bool compound = false;
+    for (int x = 0; x < w; ++x) {
+        rowWide_ |= want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
+        compound |= want[x].marks[0] != 0 || row[x].marks[0] != 0;
+    }
+    compound |= rowWide_;
     struct Place {
         int x, y, attr;
     };
     const Place before{curX_, curY_, attr_};
     bool haveBest = false;
     Place bestPlace{};
-    const std::optional<Shift> shift = planShift(y, screen);
+    const std::optional<Shift> shift = compound ? std::nullopt : planShift(y, screen);
     if (shift) savedRow_.assign(row, row + w);
     // A trial stops as soon as it is longer than the best so far.
     for (bool bounded : {false, true}) {

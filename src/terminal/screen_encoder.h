@@ -91,6 +91,8 @@ private:
         int first, last;  // the changed cells
         bool insert;      // moved right (else left)
     };
+    // Never for a row with wide characters or marks, shown or to show: terminals split them
+    // differently when a row moves.
     std::optional<Shift> planShift(int y, const ScreenBuffer& screen) const;
     // Bounded: the cells after the last change stay where they are.
     void applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out);
