@@ -165,7 +165,7 @@ replace_mur() {
   keys -l zeile
   keys Tab
   keys -l ZEILE
-  keys M-a M-e  # no question for each, all of them
+  keys Tab Down Down Space Down Space  # the check boxes: no question for each; all of them
   sleep 0.3
 }
 replace_nano() {
