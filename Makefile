@@ -42,6 +42,7 @@ bench:
 	@./$(BUILD)/tests/bench/editor_screen_bench
 	@./$(BUILD)/tests/bench/escp_bench
 	@tests/bench/escp2pdf_bench.sh ./$(BUILD)/escp2pdf ./$(BUILD)/tests/bench/escp_bench_jobs $(BASELINE_ESCP2PDF)
+	@./$(BUILD)/tests/bench/sheet_bench
 	@./$(BUILD)/tests/bench/preview_bench
 	@tests/bench/idle_bench.sh ./$(BUILD)/zak $(BASELINE_ZAK)
 	@tests/bench/zak_nano_start_bench.sh ./$(BUILD)/zak

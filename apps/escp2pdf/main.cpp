@@ -1,5 +1,6 @@
 // escp2pdf: an Epson ESC/P print job printed as the 9-pin printer would, into a PDF or PNG pictures.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "escp/console_fonts.h"
 #include "escp/interpreter.h"
@@ -15,6 +18,7 @@
 #include "escp/page_image.h"
 #include "escp/paper_size.h"
 #include "escp/pdf_writer.h"
+#include "escp/sheet_placer.h"
 #include "host/durable_file.h"
 #include "host/host_file.h"
 #include "sheet_list.h"
@@ -47,6 +51,22 @@ constexpr const char* usageText = "Usage: escp2pdf [OPTION]... [FILE]\n"
                                   "                      and waste, least waste first; with WxH (millimetres, e.g.\n"
                                   "                      89x36) only the sheets whose labels take a label that\n"
                                   "                      large, the waste being what it leaves empty\n"
+                                  "      --sheet \"BRAND PART\"\n"
+                                  "                      a label sheet of that database instead of PAPER: each\n"
+                                  "                      label of the job on the next label of the sheet, at its\n"
+                                  "                      true size at the label's top left, or made smaller the\n"
+                                  "                      same way across and down until it fits; a full sheet\n"
+                                  "                      goes on on the next\n"
+                                  "      --start N       begin at label N of the sheet (default 1)\n"
+                                  "      --label WxH     the job's labels are W x H millimetres, a new one every\n"
+                                  "                      H down the continuous paper (without it the whole job is\n"
+                                  "                      one label)\n"
+                                  "      --copies LIST   where the job's labels begin, for programs that know it\n"
+                                  "                      (zak's sheet: form): OFFSET:WxH,... byte offsets in the\n"
+                                  "                      job with each label's size in millimetres (0x0: as large\n"
+                                  "                      as it prints); each of them takes a label\n"
+                                  "      --outline       draw the sheet's label outlines in light grey, for a test\n"
+                                  "                      print on plain paper\n"
                                   "  -h, --help          show this help and exit\n"
                                   "      --version       show the version and exit\n"
                                   "\n"
@@ -63,7 +83,41 @@ struct Options {
     bool version = false;
     bool listSheets = false;
     std::optional<sheets::LabelSize> listSize;
+    bool paperGiven = false;
+    std::optional<std::string> sheet;
+    std::optional<std::string> start;
+    std::optional<sheets::LabelSize> label;
+    bool outline = false;
+    std::optional<std::vector<std::pair<uint64_t, sheets::LabelSize>>> copies;
 };
+
+// "OFFSET:WxH,...": where each label begins among the job's bytes, and its size in mm.
+std::optional<std::vector<std::pair<uint64_t, sheets::LabelSize>>> parseCopies(const std::string& text) {
+    std::vector<std::pair<uint64_t, sheets::LabelSize>> copies;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t colon = item.find(':');
+        if (colon == 0 || colon == std::string::npos || item.find_first_not_of("0123456789") != colon)
+            return std::nullopt;
+        const uint64_t offset = std::strtoull(item.c_str(), nullptr, 10);
+        if (!copies.empty() && offset < copies.back().first) return std::nullopt;
+        // 0x0: a kind without a size of its own.
+        const std::string size = item.substr(colon + 1);
+        sheets::LabelSize mm{};
+        if (size != "0x0") {
+            std::optional<sheets::LabelSize> parsed = sheets::parseLabelSizeMm(size);
+            if (!parsed) return std::nullopt;
+            mm = *parsed;
+        }
+        copies.emplace_back(offset, mm);
+        start = end + 1;
+    }
+    if (copies.empty()) return std::nullopt;
+    return copies;
+}
 
 int fail(const std::string& message, int status = exitFailure) {
     std::fprintf(stderr, "escp2pdf: %s\n", message.c_str());
@@ -139,6 +193,27 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.paper = *paper;
+            o.paperGiven = true;
+        } else if (!optionsDone && (arg == "--sheet" || arg.rfind("--sheet=", 0) == 0)) {
+            if (!(o.sheet = arg == "--sheet" ? value("--sheet") : std::optional(arg.substr(8)))) return std::nullopt;
+        } else if (!optionsDone && (arg == "--start" || arg.rfind("--start=", 0) == 0)) {
+            if (!(o.start = arg == "--start" ? value("--start") : std::optional(arg.substr(8)))) return std::nullopt;
+        } else if (!optionsDone && (arg == "--label" || arg.rfind("--label=", 0) == 0)) {
+            std::optional<std::string> text = arg == "--label" ? value("--label") : std::optional(arg.substr(8));
+            if (!text) return std::nullopt;
+            if (!(o.label = sheets::parseLabelSizeMm(*text))) {
+                error = "--label wants a size in millimetres such as 89x36, not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (!optionsDone && (arg == "--copies" || arg.rfind("--copies=", 0) == 0)) {
+            std::optional<std::string> text = arg == "--copies" ? value("--copies") : std::optional(arg.substr(9));
+            if (!text) return std::nullopt;
+            if (!(o.copies = parseCopies(*text))) {
+                error = "--copies wants OFFSET:WxH,... in ascending offsets, not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (!optionsDone && arg == "--outline") {
+            o.outline = true;
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
@@ -156,6 +231,22 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
         error = "an output name must not be empty";
         return std::nullopt;
     }
+    if (!o.sheet && (o.start || o.label || o.outline || o.copies)) {
+        error = std::string(o.start    ? "--start"
+                            : o.label  ? "--label"
+                            : o.copies ? "--copies"
+                                       : "--outline") +
+                " needs --sheet";
+        return std::nullopt;
+    }
+    if (o.label && o.copies) {
+        error = "--label and --copies both say where the labels are; give one of them";
+        return std::nullopt;
+    }
+    if (o.sheet && o.paperGiven) {
+        error = "--sheet and --paper both name the paper; give one of them";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -171,6 +262,40 @@ bool writeStandardOutput(const std::string& bytes) {
     std::cout.flush();
     return static_cast<bool>(std::cout);
 }
+
+// The sheet --sheet names and the label --start names (0-based); a message when there is none.
+struct ChosenSheet {
+    sheets::TemplateLibrary library;
+    const sheets::SheetTemplate* sheet = nullptr;
+    int first = 0;
+};
+std::optional<ChosenSheet> chooseSheet(const Options& o, std::string& error) {
+    const std::string folder = sheets::installedTemplateFolder();
+    if (folder.empty()) {
+        error = "the label-sheet database is not installed (Debian package glabels-data)";
+        return std::nullopt;
+    }
+    ChosenSheet chosen{sheets::TemplateLibrary::readFolder(folder)};
+    chosen.sheet = chosen.library.find(*o.sheet);
+    if (!chosen.sheet) {
+        error = "no label sheet '" + *o.sheet + "' in the label-sheet database (escp2pdf --list-sheets lists them)";
+        return std::nullopt;
+    }
+    if (o.start) {
+        const std::string& n = *o.start;
+        const int count = chosen.sheet->labelCount();
+        const bool digits = !n.empty() && n.size() < 7 && n.find_first_not_of("0123456789") == std::string::npos;
+        chosen.first = digits ? std::atoi(n.c_str()) - 1 : -1;
+        if (chosen.first < 0 || chosen.first >= count) {
+            error = "--start wants a label of " + chosen.sheet->name() + ", 1 to " + std::to_string(count) + ", not '" +
+                    n + "'";
+            return std::nullopt;
+        }
+    }
+    return chosen;
+}
+
+escp::Units inUnits(double points) { return static_cast<escp::Units>(std::lround(points * escp::unitsPerPoint)); }
 
 int listSheets(std::optional<sheets::LabelSize> size) {
     const std::string folder = sheets::installedTemplateFolder();
@@ -268,6 +393,12 @@ int main(int argc, char** argv) {
     if (options->input == "-" && host::isTerminal(host::standardInput))
         return usageError("no job given: name a FILE or pipe one in");
 
+    std::optional<ChosenSheet> chosen;
+    if (options->sheet) {
+        std::string why;
+        if (!(chosen = chooseSheet(*options, why))) return fail(why);
+    }
+
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) return fail("no console font to print with (Debian package console-setup-linux)");
 
@@ -298,18 +429,38 @@ int main(int argc, char** argv) {
     }
     escp::PdfWriter writer(*out, *fonts);
     escp::SheetFeeder feeder(options->paper, writer);
+    std::optional<escp::SheetPlacer> placer;
+    escp::CopyStarts starts;
+    if (chosen) {
+        escp::CopySource copies;
+        if (options->copies) {
+            for (const auto& [offset, mm] : *options->copies) {
+                starts.offsets.push_back(offset);
+                copies.kinds.push_back({inUnits(mm.width), inUnits(mm.height)});
+            }
+            copies.marks = &starts;
+        } else if (options->label) {
+            copies.kinds = {{inUnits(options->label->width), inUnits(options->label->height)}};
+            copies.pitch = inUnits(options->label->height);
+        }
+        placer.emplace(*chosen->sheet, chosen->first, std::move(copies), writer, options->outline);
+    }
     NoPages nowhere;
-    escp::PageSink* pdfPages = wantPdf ? static_cast<escp::PageSink*>(&feeder) : &nowhere;
+    escp::PageSink* paper = placer ? static_cast<escp::PageSink*>(&*placer) : &feeder;
+    escp::PageSink* pdfPages = wantPdf ? paper : &nowhere;
     std::optional<PngPages> pictures;
     if (options->pngDirectory) pictures.emplace(*options->pngDirectory, *fonts, options->dpi, pdfPages);
     escp::PageSink& first = pictures ? static_cast<escp::PageSink&>(*pictures) : *pdfPages;
 
-    const escp::JobCounts counts = escp::interpretJob(source, first);
-    const bool fed = feeder.finish();
+    const escp::JobCounts counts = escp::interpretJob(source, first, options->copies ? &starts : nullptr);
+    const bool fed = placer ? placer->finish() : feeder.finish();
     reportCodes(counts);
+    if (placer && placer->use().smallestScale < 0.995)
+        std::fprintf(stderr, "escp2pdf: labels made smaller (to %d %%) to fit the labels of %s\n",
+                     static_cast<int>(std::floor(placer->use().smallestScale * 100)), chosen->sheet->name().c_str());
     if (source.error) return fail("cannot read '" + options->input + "': " + std::strerror(source.error));
     if (pictures && !pictures->error.empty()) return fail(pictures->error);
-    if (counts.pages == 0) return fail("the job prints nothing");
+    if (counts.pages == 0 || (placer && writer.sheets() == 0)) return fail("the job prints nothing");
     if (wantPdf) {
         bool ok = fed && !counts.stopped && writer.finish();
         ok = ok && (file ? file->commit(*options->pdf) : pipe->flush());

@@ -10,6 +10,7 @@
 #include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
+#include "printer/sheet_port.h"
 #include "terminal/real_terminal.h"
 
 namespace {
@@ -27,7 +28,11 @@ constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
                                  "  --version  die Version zeigen\n"
                                  "\n"
                                  "Umgebungsvariablen:\n"
-                                 "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER\n"
+                                 "  ZAK_PRINTER          wohin gedruckt wird: Datei, Gerät, |Befehl, pdf:ORDNER,\n"
+                                 "                       sheet:ORDNER (jede Kopie auf ein Etikett eines Bogens)\n"
+                                 "  ZAK_SHEET            der Etikettenbogen für sheet:, z. B. \"Zweckform 3475\"\n"
+                                 "  ZAK_SHEET_START      das Etikett, auf dem der erste Druck beginnt (sonst das\n"
+                                 "                       nächste freie)\n"
                                  "  ZAK_PRINTER_TIMEOUT  Sekunden ohne angenommenes Byte bis zur Frage (30)\n"
                                  "  ZAK_PAPER            Papier für pdf:ORDNER: continuous, a4, letter\n"
                                  "  ZAK_DEBUG_LOG        Datei, an die zak den Grund jedes Fehlers anhängt\n"
@@ -75,6 +80,9 @@ int main(int argc, char** argv) {
     // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
     host::setJobRenderer(
         host::programJobRenderer({host::programBeside("escp2pdf"), "--paper", host::printerPaperFromEnvironment()}));
+    // ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
+    static printer::SheetSession sheets(printer::sheetSettingsFromEnvironment());
+    host::addTargetKind(sheets.kind());
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);

@@ -7,12 +7,14 @@
 #include "host/directory_search.h"
 #include "host/dos_path.h"
 #include "host/drive_state.h"
+#include "host/name_encoding.h"
 #include "host/path_expansion.h"
 #include "host/tone.h"
 #include "host/wildcard_pattern.h"
 #include "terminal/key_codes.h"
 #include "ui/button.h"
 #include "ui/commands.h"
+#include "ui/input_line.h"
 
 namespace dialogs {
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr std::string_view forbiddenNameChars = "\\][\"|><'=,+;";
 constexpr int nameLineLength = 100;
+constexpr host::NameForm names = host::NameForm::host;
 
 // "C:\" keeps its separator; "C:\TEXT\" becomes "C:\TEXT".
 std::string withoutTrailingSeparator(std::string dir) {
@@ -27,10 +30,17 @@ std::string withoutTrailingSeparator(std::string dir) {
     return dir;
 }
 
-bool byCharacterCode(const std::string& a, const std::string& b) {
+bool byCodes(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     });
+}
+
+// Host names in the order their CP437 spellings had; a name CP437 cannot spell goes by its
+// spelling with '?', then by its own bytes.
+bool byCharacterCode(const std::string& a, const std::string& b) {
+    const std::string dosA = host::dosNameOf(a), dosB = host::dosNameOf(b);
+    return dosA != dosB ? byCodes(dosA, dosB) : byCodes(a, b);
 }
 
 void sortUnique(std::vector<std::string>& list) {
@@ -46,18 +56,19 @@ bool isDriveEntry(const std::string& entry) {
 
 }  // namespace
 
-bool isValidFileName(const std::string& name) {
+bool isValidFileName(const std::string& name, host::NameForm form) {
     if (name.empty()) return false;
-    const auto full = host::expandPath(name);
+    const auto full = host::expandPath(name, form);
     if (!full) return false;
     const host::PathSplit split = host::splitPath(*full);
     // Asked without going there: the program's current directory stays as it is.
-    if (!split.directory.empty() && !host::canEnterDirectory(withoutTrailingSeparator(split.directory))) return false;
+    if (!split.directory.empty() && !host::canEnterDirectory(withoutTrailingSeparator(split.directory), form))
+        return false;
     return (split.name + split.extension).find_first_of(forbiddenNameChars) == std::string::npos;
 }
 
-bool isLoadableFileName(const std::string& name) {
-    const auto full = host::expandPath(name);
+bool isLoadableFileName(const std::string& name, host::NameForm form) {
+    const auto full = host::expandPath(name, form);
     if (!full) return false;
     const host::PathSplit split = host::splitPath(*full);
     const std::string candidate = split.name + split.extension;
@@ -85,7 +96,7 @@ void FileNameInput::handleEvent(ui::Event& event) {
 
 void FileNameInput::accept() {
     const std::string typed = text();
-    if (!isValidFileName(typed)) {
+    if (!isValidFileName(typed, names)) {
         host::tone(1000, 100);
         return;
     }
@@ -100,13 +111,14 @@ void FileNameInput::accept() {
 FileChooser::FileChooser(const std::string& fileMask, const std::string& dialogTitle)
     : ui::Dialog(ui::Rect(12, 4, 68, 21), dialogTitle) {
     eventMask |= ui::evBroadcast;
-    startDirectory = host::currentDirectory();
+    startDirectory = host::currentDirectory(names);
     const host::PathSplit split = host::splitPath(fileMask);
     mask = split.name + split.extension;
     if (!split.directory.empty()) changeOrStay(withoutTrailingSeparator(split.directory));
     fillFileLists();
 
-    nameInput = &insert(std::make_unique<FileNameInput>(ui::Rect(5, 2, 45, 4), nameLineLength, "~N~ame:"));
+    nameInput =
+        &insert(std::make_unique<FileNameInput>(ui::Rect(5, 2, 45, 4), nameLineLength, "~N~ame:", ui::LineText::utf8));
     fileList = &insert(
         std::make_unique<LabeledList>(ui::Rect(5, 5, 20, 15), "~D~atei:", fileEntries, cmFileChosen, cmNewList));
     directoryList = &insert(std::make_unique<LabeledList>(ui::Rect(23, 5, 38, 15), "~V~erzeichnis:", directoryEntries,
@@ -114,11 +126,12 @@ FileChooser::FileChooser(const std::string& fileMask, const std::string& dialogT
     insert(std::make_unique<ui::Button>(ui::Rect(41, 6, 53, 8), "~O~K", ui::cmOK, ui::bfDefault));
     insert(std::make_unique<ui::Button>(ui::Rect(41, 9, 53, 11), "~A~bbruch", ui::cmCancel, ui::bfNormal));
     insert(std::make_unique<ui::Button>(ui::Rect(41, 14, 53, 16), "~H~ilfe", ui::cmHelp, ui::bfNormal));
+    for (LabeledList* list : {fileList, directoryList}) list->listBox().setUtf8Text(true);
     nameInput->focus();
     nameInput->setText(mask);
 }
 
-FileChooser::~FileChooser() { host::changeDirectory(startDirectory); }
+FileChooser::~FileChooser() { host::changeDirectory(startDirectory, names); }
 
 void FileChooser::fillFileLists() {
     directoryEntries.clear();
@@ -126,9 +139,9 @@ void FileChooser::fillFileLists() {
     directoryEntries.reserve(50);
     fileEntries.reserve(300);
     // A directory is never offered as a file, whatever its other attribute bits.
-    for (const host::DirEntry& e : host::findEntries(mask, host::faAnyFile))
+    for (const host::DirEntry& e : host::findEntries(mask, host::faAnyFile, names))
         if (!(e.attributes & (host::faDirectory | host::faVolumeLabel))) fileEntries.push_back(e.name);
-    for (const host::DirEntry& e : host::findEntries("*.*", host::faAnyFile))
+    for (const host::DirEntry& e : host::findEntries("*.*", host::faAnyFile, names))
         if (e.attributes == host::faDirectory && e.name != ".") directoryEntries.push_back(e.name);
     // The floppy drives are always offered and only touched when chosen.
     directoryEntries.push_back(driveEntry('A'));
@@ -140,14 +153,14 @@ void FileChooser::fillFileLists() {
 }
 
 std::string FileChooser::resultPath() const {
-    if (fileName.empty()) return host::currentDirectory();
-    return host::expandPath(fileName).value_or(std::string{});
+    if (fileName.empty()) return host::currentDirectory(names);
+    return host::expandPath(fileName, names).value_or(std::string{});
 }
 
 bool FileChooser::changeOrStay(const std::string& dir) {
-    const std::string remembered = host::currentDirectory();
-    if (host::changeDirectory(dir)) return true;
-    host::changeDirectory(remembered);
+    const std::string remembered = host::currentDirectory(names);
+    if (host::changeDirectory(dir, names)) return true;
+    host::changeDirectory(remembered, names);
     return false;
 }
 
@@ -165,7 +178,7 @@ void FileChooser::enterDirectory(std::string entry) {
 }
 
 void FileChooser::applyTypedMask() {
-    const auto full = host::expandPath(nameInput->text());
+    const auto full = host::expandPath(nameInput->text(), names);
     if (!full) return;
     const host::PathSplit split = host::splitPath(*full);
     std::string pattern = split.name + split.extension;

@@ -112,14 +112,17 @@ void EditorView::drawLines(int row, int count, size_t offset) {
     if (!buffer() || width() <= 0) return;
     const uint16_t colors = getColor(0x0201);
     std::vector<term::Cell> cells(static_cast<size_t>(width()));
-    // a DOS text shows no column from 256 on
-    const int shown = std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x));
+    const int widthBefore = lineWidthLimit();
     for (int r = row; r < row + count; ++r) {
+        widenToLine(offset);
+        // a DOS text shows no column from 256 on
+        const int shown = std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x));
         renderLine(cells.data(), offset, scrollPos_.x, shown, colors);
         writeBuf(0, r, shown, 1, cells.data());
         // not past the last row: finding the next line walks the whole of a long line
         if (r + 1 < row + count) offset = nextLine(offset);
     }
+    if (lineWidthLimit() != widthBefore) updateBars();
 }
 
 namespace {

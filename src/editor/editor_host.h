@@ -17,13 +17,13 @@ inline constexpr int maxSearchText = 80;
 inline constexpr int maxFileNameLength = 79;
 
 struct FindRequestData {
-    std::string findText;  // at most 80 characters
+    std::string findText;  // UTF-8, at most 80 characters
     uint16_t options = 0;
 };
 
 struct ReplaceRequestData {
-    std::string findText;     // at most 80 characters
-    std::string replaceText;  // at most 80 characters
+    std::string findText;     // UTF-8, at most 80 characters
+    std::string replaceText;  // UTF-8, at most 80 characters
     uint16_t options = 0;
 };
 

@@ -3,9 +3,21 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
 #include "editor/editor_view.h"
+#include "text/utf8.h"
 #include "ui/commands.h"
 
 namespace editor {
+
+namespace {
+
+// The first `count` characters of a UTF-8 string.
+std::string firstChars(const std::string& s, int count) {
+    size_t at = 0;
+    for (int n = 0; n < count && at < s.size(); ++n) at += static_cast<size_t>(utf8::decode(s, at).length);
+    return s.substr(0, at);
+}
+
+}  // namespace
 
 uint16_t editorOptions = defaultEditorOptions;
 std::string lastFindText;
@@ -14,8 +26,9 @@ std::string lastReplaceText;
 // ---- the editor's search operations ----
 
 bool EditorView::searchForward(std::string_view findText, uint16_t searchOptions) {
-    // the search text is CP437, as typed in the dialog; a UTF-8 text looks for its characters
-    const auto pattern = convertText(findText, TextConvention::dos, text_);
+    // the search text is UTF-8, as typed in the dialog; a DOS text cannot hold a character
+    // CP437 lacks, so such a search finds nothing there
+    const auto pattern = convertText(findText, TextConvention::utf8, text_);
     if (!pattern) return false;
     const auto hit = text_.find(*pattern, cursorOffset(), (searchOptions & optCaseSensitive) != 0,
                                 (searchOptions & optWholeWords) != 0);
@@ -47,9 +60,15 @@ void EditorView::runSearchReplace() {
                 answer = askEditorDialog(reqReplacePrompt, where);
             }
             if (answer == ui::cmYes) {
+                const auto replacement = convertText(lastReplaceText, TextConvention::utf8, text_);
+                if (!replacement) {
+                    // a DOS text cannot take the new text: no hit is replaced
+                    flushUpdates();
+                    askEditorDialog(reqCharacterMissing);
+                    break;
+                }
                 lockUpdates();
-                if (auto replacement = convertText(lastReplaceText, TextConvention::dos, text_))
-                    insertText(*replacement, false);
+                insertText(*replacement, false);
                 keepCursorVisible(false);
                 unlockUpdates();
             }
@@ -61,7 +80,7 @@ void EditorView::runSearchReplace() {
 void EditorView::askFind() {
     FindRequestData data{lastFindText, editorOptions};
     if (askEditorDialog(reqAskFind, &data) == ui::cmCancel) return;
-    lastFindText = data.findText.substr(0, maxSearchText);
+    lastFindText = firstChars(data.findText, maxSearchText);
     editorOptions = static_cast<uint16_t>(data.options & ~optDoReplace);
     runSearchReplace();
 }
@@ -69,8 +88,8 @@ void EditorView::askFind() {
 void EditorView::askReplace() {
     ReplaceRequestData data{lastFindText, lastReplaceText, editorOptions};
     if (askEditorDialog(reqAskReplace, &data) == ui::cmCancel) return;
-    lastFindText = data.findText.substr(0, maxSearchText);
-    lastReplaceText = data.replaceText.substr(0, maxSearchText);
+    lastFindText = firstChars(data.findText, maxSearchText);
+    lastReplaceText = firstChars(data.replaceText, maxSearchText);
     editorOptions = static_cast<uint16_t>(data.options | optDoReplace);
     runSearchReplace();
 }

@@ -11,8 +11,8 @@ namespace editor {
 
 // Search options and the backup flag; start value: prompt on replace, backups on.
 extern uint16_t editorOptions;
-extern std::string lastFindText;     // at most 80 characters
-extern std::string lastReplaceText;  // at most 80 characters
+extern std::string lastFindText;     // UTF-8, at most 80 characters
+extern std::string lastReplaceText;  // UTF-8, at most 80 characters
 
 inline constexpr uint16_t defaultEditorOptions = 0x0104;
 

@@ -56,6 +56,14 @@ int EditorView::columnOf(size_t s, size_t p) const {
 
 int EditorView::lineWidthLimit() const { return extent_.x; }
 
+void EditorView::widenToLine(size_t start) {
+    // A file window scrolls as far as the longest line it has shown (or the cursor has
+    // reached); measuring only the lines drawn keeps a key in a huge text cheap.
+    if (limits_ != TextLimits::memory) return;
+    const int columns = columnOf(start, lineEnd(start));
+    if (columns >= extent_.x) extent_.x = columns == std::numeric_limits<int>::max() ? columns : columns + 1;
+}
+
 void EditorView::followCursor() {
     const size_t at = text_.cursor();
     cursorPos_.y = static_cast<int>(text_.cursorLine());

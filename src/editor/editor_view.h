@@ -180,6 +180,8 @@ private:
     // After a replacement of the selection: scrolling, lines, modified mark, redraw.
     void followChange(const TextChange& change);
     int lineWidthLimit() const;
+    // Makes the horizontal scroll reach the end of the line that starts at `start`.
+    void widenToLine(size_t start);
     // Runs an editing or movement command; false when it is not one of the editor's.
     bool performCommand(uint16_t command, uint8_t mode);
     void trackMouse(ui::Event& event, uint8_t mode);

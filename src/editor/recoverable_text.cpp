@@ -16,10 +16,18 @@ bool changed(const void* text) {
 
 const char* hostPathOf(const void* text) { return viewOf(text).hostFileName().c_str(); }
 
-// encodeTextFile, byte by byte over the two parts around the gap.
+// What saving writes, from the two parts around the gap: a text whose file holds its own bytes
+// (UTF-8 texts, DOS texts with CR LF) goes out as it is, any other through encodeTextFile's
+// rules byte by byte.
 void writeBytes(const void* text, host::RawFileSink& sink) {
     const FileEditorView& v = viewOf(text);
     const TextFileFormat format = v.fileFormat;
+    const TextSpans spans = v.editorText().spans();
+    if (format == TextFileFormat{}) {
+        sink.put(reinterpret_cast<const char*>(spans.before), spans.beforeLength);
+        sink.put(reinterpret_cast<const char*>(spans.after), spans.afterLength);
+        return;
+    }
     bool pendingCr = false;
     auto take = [&](unsigned char c) {
         if (pendingCr) {
@@ -36,7 +44,6 @@ void writeBytes(const void* text, host::RawFileSink& sink) {
             sink.put(&byte, 1);
         }
     };
-    const TextSpans spans = v.editorText().spans();
     for (size_t i = 0; i < spans.beforeLength; ++i) take(spans.before[i]);
     for (size_t i = 0; i < spans.afterLength; ++i) take(spans.after[i]);
     if (pendingCr) sink.put("\r", 1);

@@ -64,7 +64,7 @@ std::vector<ui::InputLine*> build(ui::Dialog& d, const SearchLayout& layout, ui:
     d.setOptions(ui::ofCentered, true);
     std::vector<ui::InputLine*> lines;
     for (const TextField& f : layout.fields) {
-        auto& line = d.insert(std::make_unique<ui::InputLine>(f.line, editor::maxSearchText));
+        auto& line = d.insert(std::make_unique<ui::InputLine>(f.line, editor::maxSearchText, ui::LineText::utf8));
         d.insert(std::make_unique<ui::Label>(f.labelBounds, f.label, &line));
         d.insert(std::make_unique<ui::History>(f.history, &line, f.historyId));
         lines.push_back(&line);

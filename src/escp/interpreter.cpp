@@ -49,17 +49,27 @@ public:
     bool atEnd() { return !fill(1); }
     // Whether n more bytes are to come (reading ahead as far as that).
     bool has(size_t n) { return fill(n); }
-    uint8_t next() { return fill(1) ? static_cast<uint8_t>(buffer_[pos_++]) : 0; }
+    uint8_t next() {
+        if (!fill(1)) return 0;
+        ++consumed_;
+        return static_cast<uint8_t>(buffer_[pos_++]);
+    }
     // Up to n bytes; valid until the next call.
     std::string_view take(size_t n) {
         fill(n);
         std::string_view part = std::string_view(buffer_).substr(pos_, n);
         pos_ += part.size();
+        consumed_ += part.size();
         return part;
     }
     void skipToEnd() {
-        while (fill(1)) pos_ = buffer_.size();
+        while (fill(1)) {
+            consumed_ += buffer_.size() - pos_;
+            pos_ = buffer_.size();
+        }
     }
+    // Bytes of the job read so far.
+    uint64_t consumed() const { return consumed_; }
 
 private:
     static constexpr size_t chunk = 64 * 1024;
@@ -80,15 +90,20 @@ private:
     JobSource& source_;
     std::string buffer_;
     size_t pos_ = 0;
+    uint64_t consumed_ = 0;
     bool ended_ = false;
 };
 
 class Printer {
 public:
-    Printer(JobSource& source, PageSink& sink) : in_(source), paper_(sink) {}
+    Printer(JobSource& source, PageSink& sink, CopyStarts* starts) : in_(source), paper_(sink), starts_(starts) {}
 
     JobCounts run() {
-        while (!paper_.stopped() && !in_.atEnd()) step(in_.next());
+        while (!paper_.stopped() && !in_.atEnd()) {
+            noteCopyStarts();
+            step(in_.next());
+        }
+        noteCopyStarts(true);
         paper_.finish();
         JobCounts counts;
         counts.unknownCodes = unknown_;
@@ -99,6 +114,15 @@ public:
     }
 
 private:
+    // Where the paper is when the job reaches a copy's first byte: known before the page
+    // holding it goes to the sink.
+    void noteCopyStarts(bool jobEnded = false) {
+        if (!starts_) return;
+        while (starts_->positions.size() < starts_->offsets.size() &&
+               (jobEnded || starts_->offsets[starts_->positions.size()] <= in_.consumed()))
+            starts_->positions.push_back({paper_.pagesDone(), paper_.y()});
+    }
+
     struct Modes {
         bool elite = false, fifteen = false, condensed = false, doubleWidth = false;
         bool oneLineDoubleWidth = false, doubleHeight = false;
@@ -548,6 +572,7 @@ private:
 
     ByteReader in_;
     Paper paper_;
+    CopyStarts* starts_;
     Modes m_;
     Units x_ = 0;
     bool deselected_ = false;
@@ -632,7 +657,9 @@ const Printer::EscCode Printer::escCodes[] = {
 
 }  // namespace
 
-JobCounts interpretJob(JobSource& source, PageSink& pages) { return Printer(source, pages).run(); }
+JobCounts interpretJob(JobSource& source, PageSink& pages, CopyStarts* starts) {
+    return Printer(source, pages, starts).run();
+}
 
 PrintedJob interpretJob(std::string_view bytes) {
     StringSource source(bytes);

@@ -20,23 +20,26 @@ constexpr int textFontObject = 3;
 constexpr int firstFreeObject = 4;
 constexpr double courierAdvance = 0.6;  // of the size
 
-void putNumber(std::string& s, double v) {
-    char buffer[32];
-    const double rounded = std::round(v * 100) / 100;
+// Two places, or more for scale factors: 1/30 (points per printer unit) written as 0.03
+// would shrink a sheet by a tenth.
+void putNumber(std::string& s, double v, int places = 2) {
+    char buffer[48];
+    const double unit = std::pow(10.0, places);
+    const double rounded = std::round(v * unit) / unit;
     if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15) {
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded));
         s.append(buffer, end);
         return;
     }
-    int n = std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+    int n = std::snprintf(buffer, sizeof buffer, "%.*f", places, rounded);
     while (n > 0 && buffer[n - 1] == '0') --n;
     s.append(buffer, static_cast<size_t>(n));
 }
 
 // Numbers separated by blanks, then the operator.
-void putOp(std::string& s, std::initializer_list<double> numbers, std::string_view op) {
+void putOp(std::string& s, std::initializer_list<double> numbers, std::string_view op, int places = 2) {
     for (double v : numbers) {
-        putNumber(s, v);
+        putNumber(s, v, places);
         s += ' ';
     }
     s.append(op);
@@ -230,10 +233,43 @@ void PdfWriter::placeText(const Placement& p, double sheetHeight, std::string& c
     if (previous) content += "> Tj\n";
 }
 
+namespace {
+
+// Four Bezier quarters: an ellipse, or a rectangle's rounded corners.
+void putRoundedBox(std::string& s, double x, double y, double w, double h, double rx, double ry) {
+    constexpr double k = 0.5523;  // a quarter circle's control points
+    putOp(s, {x + rx, y}, "m");
+    putOp(s, {x + w - rx, y}, "l");
+    putOp(s, {x + w - rx + k * rx, y, x + w, y + ry - k * ry, x + w, y + ry}, "c");
+    putOp(s, {x + w, y + h - ry}, "l");
+    putOp(s, {x + w, y + h - ry + k * ry, x + w - rx + k * rx, y + h, x + w - rx, y + h}, "c");
+    putOp(s, {x + rx, y + h}, "l");
+    putOp(s, {x + rx - k * rx, y + h, x, y + h - ry + k * ry, x, y + h - ry}, "c");
+    putOp(s, {x, y + ry}, "l");
+    putOp(s, {x, y + ry - k * ry, x + rx - k * rx, y, x + rx, y}, "c h");
+}
+
+void putOutline(std::string& s, const Outline& o) {
+    if (o.round) {
+        putRoundedBox(s, o.x, o.y, o.width, o.height, o.width / 2, o.height / 2);
+    } else if (o.cornerRadius > 0) {
+        const double r = std::min({o.cornerRadius, o.width / 2, o.height / 2});
+        putRoundedBox(s, o.x, o.y, o.width, o.height, r, r);
+    } else {
+        putOp(s, {o.x, o.y, o.width, o.height}, "re");
+    }
+    if (o.holeRadius > 0) {
+        const double r = o.holeRadius;
+        putRoundedBox(s, o.x + o.width / 2 - r, o.y + o.height / 2 - r, 2 * r, 2 * r, r, r);
+    }
+}
+
+}  // namespace
+
 void PdfWriter::placePage(const Placement& p, std::string& content) {
     const Page& page = *p.page;
     content += "q\n";
-    putOp(content, {p.scale, 0, 0, p.scale, p.x, p.y}, "cm");
+    putOp(content, {p.scale, 0, 0, p.scale, p.x, p.y}, "cm", 6);
     putOp(content, {0, double(p.clipTop), double(page.width), double(p.clipBottom - p.clipTop)}, "re W n");
 
     // The characters' ink, each a step from the one before.
@@ -291,6 +327,13 @@ bool PdfWriter::sheet(const Sheet& sheet) {
     putOp(content, {sheet.height / unitsPerPoint}, "cm");
     for (const Placement& p : sheet.placements)
         if (p.page) placePage(p, content);
+    if (!sheet.outlines.empty()) {
+        // Light grey hairlines of half a point.
+        content += "q 0.75 G ";
+        putOp(content, {0.5 * unitsPerPoint}, "w");
+        for (const Outline& o : sheet.outlines) putOutline(content, o);
+        content += "S Q\n";
+    }
     const int contents = newObject();
     putStream(contents, "<<", content);
     const int page = newObject();

@@ -20,9 +20,18 @@ struct Placement {
     Units clipTop = 0, clipBottom = 0;
 };
 
+// A label's outline on the sheet, drawn in light grey for a test print on plain paper.
+struct Outline {
+    double x = 0, y = 0, width = 0, height = 0;
+    double cornerRadius = 0;  // of a rectangle
+    bool round = false;       // the ellipse in the box
+    double holeRadius = 0;    // a round label's hole in its middle
+};
+
 struct Sheet {
     double width = 0, height = 0;  // in printer units
     std::vector<Placement> placements;
+    std::vector<Outline> outlines;
 };
 
 class SheetSink {

@@ -22,9 +22,33 @@ std::vector<TargetKind>& addedKinds() {
     return kinds;
 }
 
+// "sheet:DIR" when the program installed no kind for it: never ready, and never a file of
+// that name.
+class UnservedTarget : public PortTarget {
+public:
+    explicit UnservedTarget(std::string why) : why_(std::move(why)) {}
+    Result open() override { return Result::failure(why_); }
+    Result write(std::string_view, size_t& taken) override {
+        taken = 0;
+        return Result::failure(why_);
+    }
+    Result finish(bool& finished) override {
+        finished = true;
+        return {};
+    }
+    void abandon() override {}
+
+private:
+    std::string why_;
+};
+
 // The built-in kinds, asked after the added ones; the last one serves every target.
 const TargetKind builtInKinds[] = {
     {[](const std::string& t) { return t.rfind(PrinterPort::renderPrefix, 0) == 0; }, makeRenderTarget},
+    {[](const std::string& t) { return t.rfind(PrinterPort::sheetPrefix, 0) == 0; },
+     [](const std::string&) -> std::unique_ptr<PortTarget> {
+         return std::make_unique<UnservedTarget>("no label-sheet renderer for sheet: jobs");
+     }},
     {isCommand, makeCommandTarget},
     {[](const std::string&) { return true; }, makeFileTarget},
 };
@@ -75,6 +99,7 @@ Result PrinterPort::beginJob() {
     abandonJob();
     failure_ = {};
     renderedFile_.clear();
+    renderedNote_.clear();
     sink_ = makeTarget(target_);
     Result opened = sink_->open();
     if (!opened) {
@@ -129,7 +154,10 @@ Result PrinterPort::pump() {
     Result r = sink_->finish(finished);
     if (!r) fail(r);
     if (finished) {
-        if (!jobFailed()) renderedFile_ = sink_->filedAs();
+        if (!jobFailed()) {
+            renderedFile_ = sink_->filedAs();
+            renderedNote_ = sink_->filedNote();
+        }
         running_ = false;
         finishing_ = false;
         sink_.reset();
@@ -161,6 +189,11 @@ void PrinterPort::abandonJob() {
     written_ = 0;
     running_ = false;
     finishing_ = false;
+}
+
+void PrinterPort::markCopy(int widthMm, int heightMm) {
+    if (!running_ || jobFailed() || finishing_ || !sink_) return;
+    sink_->markCopy({written_ + queued(), widthMm, heightMm});
 }
 
 uint64_t PrinterPort::taken() const {

@@ -73,6 +73,9 @@ public:
     Result endJob();
     // Ends the job at once; what is queued is dropped.
     void abandonJob();
+    // A copy of a label kind (sizes in millimetres) begins with the next byte sent. Nothing
+    // is sent for it.
+    void markCopy(int widthMm, int heightMm);
 
     bool jobRunning() const { return running_; }
     bool jobFailed() const { return !failure_.ok(); }
@@ -82,11 +85,19 @@ public:
     // Bytes of this job the far end has taken (written and, for a pipe, read).
     uint64_t taken() const;
 
-    bool rendersJobs() const { return target_.rfind(renderPrefix, 0) == 0; }
-    std::string renderDirectory() const { return rendersJobs() ? target_.substr(renderPrefix.size()) : std::string(); }
-    // The file the last job of a "pdf:" target went into; empty when it was not filed.
+    bool rendersJobs() const { return target_.rfind(renderPrefix, 0) == 0 || placesOnSheets(); }
+    // "sheet:DIR": each copy of a label on the next free label of a label sheet.
+    bool placesOnSheets() const { return target_.rfind(sheetPrefix, 0) == 0; }
+    std::string renderDirectory() const {
+        if (placesOnSheets()) return target_.substr(sheetPrefix.size());
+        return rendersJobs() ? target_.substr(renderPrefix.size()) : std::string();
+    }
+    // The file the last job of a "pdf:" or "sheet:" target went into; empty when it was not filed.
     const std::string& renderedFile() const { return renderedFile_; }
+    // What the target had to say of it beside the name.
+    const std::string& renderedNote() const { return renderedNote_; }
     static constexpr std::string_view renderPrefix = "pdf:";
+    static constexpr std::string_view sheetPrefix = "sheet:";
 
 private:
     Result fail(Result why);
@@ -94,6 +105,7 @@ private:
 
     std::string target_;
     std::string renderedFile_;
+    std::string renderedNote_;
     std::unique_ptr<PortTarget> sink_;
     std::string queue_;
     size_t queueStart_ = 0;

@@ -3,12 +3,21 @@
 // it takes what it can now and says so, so that a printer that stops taking bytes never
 // freezes the program. New kinds are added to the port's table (printer_port.h).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "host/result.h"
 
 namespace host {
+
+// Where a copy of a label begins among the job's bytes (the count of bytes before it) and
+// how large its label kind is, 0 x 0 for a kind without a size of its own. Marks travel
+// beside the bytes: no target ever finds one among them.
+struct CopyMark {
+    uint64_t offset = 0;
+    int widthMm = 0, heightMm = 0;
+};
 
 class PortTarget {
 public:
@@ -27,6 +36,10 @@ public:
     virtual void abandon() = 0;
     // The file a finished job was filed as, for targets that file jobs; empty otherwise.
     virtual std::string filedAs() const { return {}; }
+    // A copy begins; only targets that place copies on label sheets want to know.
+    virtual void markCopy(const CopyMark&) {}
+    // What the user should know of the filed job beside its name (the labels it used ...).
+    virtual std::string filedNote() const { return {}; }
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "labelcore/file_error_box.h"
 #include "shell/file_error_reason.h"
 #include "shell/message_boxes.h"
+#include "text/char_width.h"
 #include "text/cp437_literal.h"
 
 namespace labelcore {
@@ -55,22 +56,24 @@ constexpr DataFileTexts formTexts{
     "Die Formulare bleiben unverändert."_cp,
 };
 
-std::string unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
+FileBoxText unusableText(const DataFileTexts& texts, LoadProblem problem, const std::string& path) {
     std::string what = problem == LoadProblem::readError
                            ? "konnte nicht gelesen werden."
                            : "ist keine " + std::string(texts.fileKind) + std::string(" oder beschädigt."_cp);
-    return "Die Datei\r" + path + "\r" + what + "\r" + std::string(texts.keptRecords);
+    return namingFile("Die Datei\r", path, "\r" + what + "\r" + std::string(texts.keptRecords));
 }
 
 template <class Records>
 void saveDataFile(const DataFileTexts& texts) {
-    std::string name =
-        shell::askText(texts.savePrompt, texts.defaultName, texts.saveTitle, "Dateiname:").substr(0, fileNameMax);
+    // Typed as the chooser lists names, the host's bytes: a name CP437 cannot spell saves too.
+    const std::string typed =
+        shell::askText(texts.savePrompt, texts.defaultName, texts.saveTitle, "Dateiname:", ui::LineText::utf8);
+    const std::string name(unicode::prefixWithin(typed, fileNameMax));
     if (name.empty()) return;
-    auto path = host::hostPath(name);
+    auto path = host::hostPath(name, host::NameForm::host);
     // A name the load chooser would take for a pattern or refuse could never be loaded back;
     // nor could a host name holding a backslash, which the chooser reads as a separator.
-    if (!dialogs::isLoadableFileName(name) || (path && path->find('\\') != std::string::npos)) {
+    if (!dialogs::isLoadableFileName(name, host::NameForm::host) || (path && path->find('\\') != std::string::npos)) {
         host::logFailure("saving a data file",
                          host::Result::failure("the name " + name + " could not be loaded back: refused"));
         host::tone(1000, 100);
@@ -89,19 +92,22 @@ void saveDataFile(const DataFileTexts& texts) {
 
 template <class Records>
 void loadDataFile(const DataFileTexts& texts) {
+    // The chooser's names are the host's bytes: a name CP437 cannot spell loads too.
     std::string path = shell::askFileToLoad(texts.pattern, texts.loadTitle);
     if (path.empty()) return;
     DataFileInput input;
-    auto hostPath = host::hostPath(path);
+    auto hostPath = host::hostPath(path, host::NameForm::host);
     const host::Result opened =
         hostPath ? input.open(*hostPath) : host::Result::failure("no host file for the name " + path);
     if (!opened) {
         host::logFailure("loading a data file", opened);
-        showFileError(shell::withFileErrorReason("Kann die Datei " + path + std::string(" nicht öffnen!"_cp),
-                                                 opened.error(), shell::FileAccess::reading));
+        showFileError(namingFile(
+            "Kann die Datei ", path,
+            shell::withFileErrorReason(std::string(" nicht öffnen!"_cp), opened.error(), shell::FileAccess::reading)));
         return;
     }
-    shell::showWaitBox("Lade die Datei:\r" + path + "\r", "");
+    const FileBoxText loading = namingFile("Lade die Datei:\r", path, "\r");
+    shell::showWaitBox(loading.text, "", loading.form);
     Records staged = Records::current();
     LoadProblem problem = input.readInto(staged.lines());
     input.close();

@@ -42,7 +42,10 @@ void reportFiledJob() {
     const host::PrinterPort& port = host::printerPort();
     if (!port.rendersJobs()) return;
     if (!port.renderedFile().empty()) {
-        shell::showInfo(std::string(filedJobText) + shell::pathForBox(host::dosNameOf(port.renderedFile())),
+        // A sheet job also says which labels of the sheet it took.
+        const std::string& note = port.renderedNote();
+        shell::showInfo(std::string(filedJobText) + shell::pathForBox(host::dosNameOf(port.renderedFile())) +
+                            (note.empty() ? "" : "\r" + note),
                         printerTitle);
         return;
     }

@@ -87,6 +87,10 @@ void PrintJob::deliver(std::string_view bytes) {
     if (port.queued() > queueLimit) pumpUntil([&] { return port.queued() <= queueLimit; });
 }
 
+void PrintJob::markCopy(LabelSize size) {
+    if (healthy()) port_->markCopy(size.widthMm, size.heightMm);
+}
+
 bool PrintJob::healthy() const { return !gaveUp_ && port_->jobRunning() && !port_->jobFailed(); }
 
 bool PrintJob::stopRequested() {

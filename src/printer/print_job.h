@@ -36,6 +36,11 @@ void setJobWaitHook(JobWaitHook hook);
 // the job up. Without a handler a stalled job is given up.
 using StallHandler = std::function<bool(const host::Result& why)>;
 
+// A label kind's size in millimetres; 0 x 0 for a kind without one of its own.
+struct LabelSize {
+    int widthMm = 0, heightMm = 0;
+};
+
 class PrintJob {
 public:
     // A job on port, not open yet.
@@ -53,6 +58,9 @@ public:
     bool begin(bool withReset = true);
     // Bytes of the job to the port, waiting (live) while the port holds more than it takes.
     void deliver(std::string_view bytes);
+    // A copy of a label begins with the next byte: the port hears of it beside the bytes (a
+    // port placing copies on label sheets uses it), no byte is sent for it.
+    void markCopy(LabelSize size);
     // True while the job is open and nothing has been refused or given up.
     bool healthy() const;
     // Between copies: whether the user asked to stop (looks at the keyboard at most every

@@ -8,6 +8,7 @@
 
 #include "dialogs/file_chooser.h"
 #include "dialogs/labeled_list.h"
+#include "text/char_width.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/commands.h"
@@ -38,14 +39,22 @@ constexpr std::array<SizingRule, 4> sizingRules{{
 
 std::string_view limited(std::string_view text) { return text.substr(0, std::min(text.size(), boxTextMax)); }
 
+// As limited, never within a UTF-8 character.
+std::string_view limited(std::string_view text, BoxText form) {
+    return form == BoxText::utf8 ? unicode::prefixWithin(text, boxTextMax) : limited(text);
+}
+
 // A dialog of the sizing rule with its centred text from the second row inside the frame.
-std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, std::string_view title) {
-    text = limited(text);
-    ui::Rect r = boxBounds(kind, text);
+std::unique_ptr<ui::Dialog> makeSizedBox(BoxKind kind, std::string_view text, std::string_view title,
+                                         BoxText form = BoxText::cp437) {
+    text = limited(text, form);
+    ui::Rect r = boxBounds(kind, text, form);
     std::unique_ptr<ui::Dialog> d = kind == BoxKind::wait ? std::make_unique<WaitBoxDialog>(r, std::string(title))
                                                           : std::make_unique<ui::Dialog>(r, std::string(title));
     d->setOptions(ui::ofCentered, true);
-    d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
+    auto& shown =
+        d->insert(std::make_unique<ui::StaticText>(ui::Rect(1, 2, r.right - 1, r.bottom - 1), centredBoxText(text)));
+    shown.utf8 = form == BoxText::utf8;
     return d;
 }
 
@@ -80,12 +89,14 @@ ui::Dialog* shownWaitBox = nullptr;
 
 }  // namespace
 
-BoxTextMeasure measureBoxText(std::string_view text) {
+BoxTextMeasure measureBoxText(std::string_view text, BoxText form) {
     BoxTextMeasure m;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == lineBreak) {
-            m.widestLine = std::max(m.widestLine, static_cast<int>(i - start));
+            const std::string_view line = text.substr(start, i - start);
+            const int width = form == BoxText::utf8 ? unicode::textWidth(line) : static_cast<int>(line.size());
+            m.widestLine = std::max(m.widestLine, width);
             if (i < text.size()) ++m.lineBreaks;
             start = i + 1;
         }
@@ -93,9 +104,9 @@ BoxTextMeasure measureBoxText(std::string_view text) {
     return m;
 }
 
-ui::Rect boxBounds(BoxKind kind, std::string_view text) {
+ui::Rect boxBounds(BoxKind kind, std::string_view text, BoxText form) {
     const SizingRule& rule = sizingRules[static_cast<size_t>(kind)];
-    const BoxTextMeasure m = measureBoxText(limited(text));
+    const BoxTextMeasure m = measureBoxText(limited(text, form), form);
     int w = std::max(m.widestLine, rule.minWidth);
     if (w % 2) ++w;
     return ui::Rect(0, 0, w + 4, m.lineBreaks + rule.extraHeight);
@@ -132,8 +143,8 @@ std::string pathWithin(std::string_view path, size_t width) {
 
 std::string pathForBox(std::string_view path) { return pathWithin(path, static_cast<size_t>(boxLineMax())); }
 
-std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title) {
-    auto d = makeSizedBox(BoxKind::info, text, title);
+std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title, BoxText form) {
+    auto d = makeSizedBox(BoxKind::info, text, title, form);
     const int w = d->width(), h = d->height(), left = (w - buttonWidth) / 2;
     d->insert(std::make_unique<ui::Button>(ui::Rect(left, h - 3, w - left, h - 1), "~O~K", ui::cmOK, ui::bfDefault))
         .select();
@@ -149,11 +160,11 @@ std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view
 }
 
 std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue, std::string_view title,
-                                        std::string_view labelText) {
+                                        std::string_view labelText, ui::LineText kind) {
     auto d = makeSizedBox(BoxKind::text, text, title);
     const int w = d->width(), h = d->height();
     // The limit is the box's width, wider than the line itself: the line scrolls.
-    auto line = std::make_unique<ui::InputLine>(ui::Rect(2, h - 6, w - 2, h - 5), w);
+    auto line = std::make_unique<ui::InputLine>(ui::Rect(2, h - 6, w - 2, h - 5), w, kind);
     d->insert(std::make_unique<ui::Label>(ui::Rect(2, h - 7, w - 2, h - 6), std::string(labelText), line.get()));
     auto& input = d->insert(std::move(line));
     insertButtonPair(*d, {"~S~ichern", ui::cmOK, ui::bfDefault}, {"~A~bbruch", ui::cmCancel, ui::bfNormal});
@@ -172,12 +183,14 @@ void WaitBoxDialog::handleEvent(ui::Event& event) {
 
 bool WaitBoxDialog::valid(uint16_t command) { return command != ui::cmClose && ui::Dialog::valid(command); }
 
-void showInfo(std::string_view text, std::string_view title) { runOnDesktop(makeInfoBox(text, title)); }
+void showInfo(std::string_view text, std::string_view title, BoxText form) {
+    runOnDesktop(makeInfoBox(text, title, form));
+}
 
-void showWaitBox(std::string_view text, std::string_view title) {
+void showWaitBox(std::string_view text, std::string_view title, BoxText form) {
     ui::Application* app = ui::Application::current();
     if (shownWaitBox || !app || !app->desktop()) return;
-    shownWaitBox = &app->desktop()->insert(makeSizedBox(BoxKind::wait, text, title));
+    shownWaitBox = &app->desktop()->insert(makeSizedBox(BoxKind::wait, text, title, form));
     // The caller works on without reading events: show the box now.
     app->flushScreen();
 }
@@ -202,14 +215,15 @@ bool askYesNoFresh(std::string_view text, std::string_view title) {
 }
 
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
-                    std::string_view labelText) {
+                    std::string_view labelText, ui::LineText line) {
     std::string result;
-    runOnDesktop(makeTextBox(text, defaultValue, title, labelText), [&](ui::Dialog& d, uint16_t command) {
+    runOnDesktop(makeTextBox(text, defaultValue, title, labelText, line), [&](ui::Dialog& d, uint16_t command) {
         if (command == ui::cmCancel) return;
         for (ui::View* v : d.children())
             if (auto* input = dynamic_cast<ui::InputLine*>(v)) result = input->text();
     });
-    return result.substr(0, std::min(result.size(), boxTextMax));
+    const BoxText form = line == ui::LineText::utf8 ? BoxText::utf8 : BoxText::cp437;
+    return std::string(limited(result, form));
 }
 
 std::vector<std::string> collectItems(const ItemFunction& item) {

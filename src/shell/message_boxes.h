@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/dialog.h"
+#include "ui/input_line.h"
 
 namespace shell {
 
@@ -15,14 +16,18 @@ inline constexpr size_t boxTextMax = 255;
 
 // Kinds that share the sizing rule.
 enum class BoxKind { info, wait, yesNo, text };
+// A box's text is CP437 like every text of the program, or UTF-8 where it names a host file
+// CP437 cannot spell.
+enum class BoxText { cp437, utf8 };
 
 struct BoxTextMeasure {
     int lineBreaks = 0;  // carriage returns
     int widestLine = 0;  // longest line; the whole text when there is no carriage return
 };
-BoxTextMeasure measureBoxText(std::string_view text);
+// Widths in columns: a UTF-8 text's characters by their widths.
+BoxTextMeasure measureBoxText(std::string_view text, BoxText form = BoxText::cp437);
 // (0, 0, W, H): W = widest line raised to the kind's minimum, made even, plus 4.
-ui::Rect boxBounds(BoxKind kind, std::string_view text);
+ui::Rect boxBounds(BoxKind kind, std::string_view text, BoxText form = BoxText::cp437);
 // A centring mark at the start and after every carriage return.
 std::string centredBoxText(std::string_view text);
 
@@ -36,10 +41,11 @@ std::string pathWithin(std::string_view path, size_t width);
 std::string pathForBox(std::string_view path);
 
 // The boxes, built but not run (the operations below run them).
-std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title);
+std::unique_ptr<ui::Dialog> makeInfoBox(std::string_view text, std::string_view title, BoxText form = BoxText::cp437);
 std::unique_ptr<ui::Dialog> makeYesNoBox(std::string_view text, std::string_view title);
+// The line holds CP437 text unless told otherwise (a host file name: ui::LineText::utf8).
 std::unique_ptr<ui::Dialog> makeTextBox(std::string_view text, std::string_view defaultValue, std::string_view title,
-                                        std::string_view labelText);
+                                        std::string_view labelText, ui::LineText line = ui::LineText::cp437);
 
 // Ignores the close command: only the program takes it away again.
 class WaitBoxDialog : public ui::Dialog {
@@ -49,10 +55,10 @@ public:
     bool valid(uint16_t command) override;
 };
 
-void showInfo(std::string_view text, std::string_view title);
+void showInfo(std::string_view text, std::string_view title, BoxText form = BoxText::cp437);
 // Returns at once; the box stays until closeWaitBox. A second call while one is shown
 // changes nothing.
-void showWaitBox(std::string_view text, std::string_view title);
+void showWaitBox(std::string_view text, std::string_view title, BoxText form = BoxText::cp437);
 void closeWaitBox();
 bool waitBoxOpen();
 // True only for "~J~a"; Enter (the default "~N~ein"), Esc and the close box answer no.
@@ -62,7 +68,7 @@ bool askYesNo(std::string_view text, std::string_view title);
 bool askYesNoFresh(std::string_view text, std::string_view title);
 // The text typed, or the empty text when cancelled.
 std::string askText(std::string_view text, std::string_view defaultValue, std::string_view title,
-                    std::string_view labelText);
+                    std::string_view labelText, ui::LineText line = ui::LineText::cp437);
 
 // Item n (from 1) of a list; the empty text ends it.
 using ItemFunction = std::function<std::string(int)>;
@@ -76,8 +82,9 @@ std::unique_ptr<ui::Dialog> makeListBox(std::string_view text, std::string_view 
 int chooseFromList(std::string_view text, std::string_view title, std::string_view labelText, const ItemFunction& item);
 
 inline constexpr size_t patternMax = 79;
-// The full path of the file picked in the file chooser, or the empty text when cancelled.
-// The path is never cut: a shortened host path would name another file.
+// The full path of the file picked in the file chooser, in host form (host::NameForm::host),
+// or the empty text when cancelled. The path is never cut: a shortened host path would name
+// another file.
 std::string askFileToLoad(std::string_view pattern, std::string_view title);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "terminal/screen_encoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -298,8 +299,6 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, const Screen
     while (last > first && want[last] == had[last]) --last;
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return std::nullopt;
-    // Terminals split wide characters and marks differently when a row moves: written as it is.
-    if (hasCompound(y, screen) || hasCompound(y, shown_)) return std::nullopt;
 
     const auto matches = [&](int offset) {
         int n = 0;
@@ -356,7 +355,7 @@ void ScreenEncoder::markWideNeighbours(int y, const ScreenBuffer& screen) {
     }
 }
 
-bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit) {
+bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit, int only) {
     const int w = screen.width();
     int from = 0, to = w;
     if (!full) {
@@ -372,6 +371,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
     for (int x = from; x < to; ++x) {
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
+        if (only >= 0 && c.attr != only) continue;
         if (!full && c == shown_.at(x, y) && !repaint_.contains(x, y)) continue;
         // The right half goes with the left; a half without the other (beside a reserved
         // area) is written as a blank.
@@ -387,9 +387,12 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
                 continue;
             }
         }
-        moveTo(x, y, screen, out);
-        setAttr(c.attr, out);
-        if (c.part == CellPart::Whole || pair)
+        // Most cells follow the last one in its colour and are plain ASCII: no call for them.
+        if (curX_ != x || curY_ != y) moveTo(x, y, screen, out);
+        if (attr_ != c.attr) setAttr(c.attr, out);
+        if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0])
+            out += static_cast<char>(c.ch);
+        else if (c.part == CellPart::Whole || pair)
             appendCellUtf8(c, out);
         else
             out += ' ';
@@ -456,16 +459,21 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     if (!repainted &&
         (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, want)))
         return;
+    // One look at both rows: wide characters (their neighbours need care) and marks.
     rowWide_ = false;
-    for (int x = 0; x < w && !rowWide_; ++x)
-        rowWide_ = want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
+    bool compound = false;
+    for (int x = 0; x < w; ++x) {
+        rowWide_ |= want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
+        compound |= want[x].marks[0] != 0 || row[x].marks[0] != 0;
+    }
+    compound |= rowWide_;
     struct Place {
         int x, y, attr;
     };
     const Place before{curX_, curY_, attr_};
     bool haveBest = false;
     Place bestPlace{};
-    const std::optional<Shift> shift = planShift(y, screen);
+    const std::optional<Shift> shift = compound ? std::nullopt : planShift(y, screen);
     if (shift) savedRow_.assign(row, row + w);
     // A trial stops as soon as it is longer than the best so far.
     for (bool bounded : {false, true}) {
@@ -492,6 +500,61 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     }
 }
 
+// A whole screen is written row by row, and also colour by colour (all cells of one colour,
+// the cursor moving over the others, then the next colour): one colour change for many rows
+// where a box stands on a pattern. The shorter is sent.
+void ScreenEncoder::encodeFull(const ScreenBuffer& screen, std::string& out) {
+    const size_t start = out.size();
+    for (int y = 0; y < screen.height(); ++y) encodeRow(y, screen, true, out);
+    for (int y = 0; y < screen.height(); ++y)
+        if (hasCompound(y, screen)) return;
+    // The colours by their first cell, and by their number of cells (most first).
+    std::array<int, 256> count{};
+    std::vector<uint8_t>& byFirst = colourOrder_[0];
+    std::vector<uint8_t>& byCount = colourOrder_[1];
+    byFirst.clear();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const uint8_t a = screen.at(x, y).attr;
+            if (count[a]++ == 0) byFirst.push_back(a);
+        }
+    if (byFirst.size() < 2) return;
+    byCount = byFirst;
+    std::stable_sort(byCount.begin(), byCount.end(), [&count](uint8_t a, uint8_t b) { return count[a] > count[b]; });
+    // Both end in the colour the rows end in, which later frames then find as before.
+    for (auto& order : colourOrder_)
+        if (attr_ >= 0) std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != attr_; });
+    struct Place {
+        int x, y, attr;
+    };
+    const Place start0{-1, -1, -1};
+    Place best{curX_, curY_, attr_};
+    size_t bestSize = out.size() - start;
+    bool trialWins = false;
+    rowWide_ = false;
+    for (const auto& order : colourOrder_) {
+        shown_.fill(unknownCell);
+        curX_ = start0.x, curY_ = start0.y, attr_ = start0.attr;
+        trial_.clear();
+        bool done = true;
+        for (size_t i = 0; done && i < order.size(); ++i)
+            for (int y = 0; done && y < screen.height(); ++y)
+                done = encodeRow(y, screen, false, trial_, bestSize - 1, order[i]);
+        if (done && trial_.size() < bestSize) {
+            bestSize = trial_.size();
+            bestBytes_.swap(trial_);
+            best = {curX_, curY_, attr_};
+            trialWins = true;
+        }
+    }
+    shown_ = screen;
+    curX_ = best.x, curY_ = best.y, attr_ = best.attr;
+    if (trialWins) {
+        out.resize(start);
+        out += bestBytes_;
+    }
+}
+
 bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     const bool full = !valid_ || shown_.width() != screen.width() || shown_.height() != screen.height();
     if (full) {
@@ -509,11 +572,9 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
-    for (int y = 0; y < screen.height(); ++y) {
-        if (full)
-            encodeRow(y, screen, true, out);
-        else
-            encodeChangedRow(y, screen, out);
+    if (full) encodeFull(screen, out);
+    for (int y = 0; !full && y < screen.height(); ++y) {
+        encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
             keepAt = out.size();
             keptAttr = attr_;

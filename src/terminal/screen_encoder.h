@@ -1,6 +1,7 @@
 #pragma once
 // Writes a screen of cells as terminal bytes (UTF-8), sending only what changed since
 // the last screen it wrote, with short cursor moves and colour changes.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,7 +77,9 @@ private:
     void appendColour(int vga, bool background, std::string& out) const;
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
     // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
-    bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos);
+    bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos,
+                   int only = -1);  // only: the cells of this attribute alone
+    void encodeFull(const ScreenBuffer& screen, std::string& out);
     static bool hasCompound(int y, const ScreenBuffer& screen);
     void markWideNeighbours(int y, const ScreenBuffer& screen);
     // Never on any screen: what the terminal shows at a cell is not known.
@@ -88,6 +91,8 @@ private:
         int first, last;  // the changed cells
         bool insert;      // moved right (else left)
     };
+    // Never for a row with wide characters or marks, shown or to show: terminals split them
+    // differently when a row moves.
     std::optional<Shift> planShift(int y, const ScreenBuffer& screen) const;
     // Bounded: the cells after the last change stay where they are.
     void applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out);
@@ -114,7 +119,9 @@ private:
     // Kept from row to row: a row's trials reuse them.
     std::vector<Cell> savedRow_, bestRow_;
     std::string trial_, bestBytes_, scratch_;
-    bool rowWide_ = false;  // the changed row holds a wide character, shown or to show
+    bool rowWide_ = false;
+    std::array<std::vector<uint8_t>, 2>
+        colourOrder_;  // the orders encodeFull tries  // the changed row holds a wide character, shown or to show
 };
 
 }  // namespace term

@@ -30,4 +30,12 @@ int textWidth(std::string_view utf8) {
     return columns;
 }
 
+std::string_view prefixWithin(std::string_view utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes) return utf8;
+    std::size_t end = maxBytes;
+    // Back to the lead byte of a character the cut falls in.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return utf8.substr(0, end);
+}
+
 }  // namespace unicode

@@ -2,7 +2,8 @@
 # mur beside nano in the same tmux pane size, ROUNDS rounds (default 5), the two taking turns
 # in each round (who goes first alternates), the median of each figure shown:
 #   - start to first screen (ms)
-#   - bytes written to the terminal for one typed character and for a page down in a 60 KB file
+#   - bytes written to the terminal for one typed character, for a page down in a 60 KB file and
+#     for replacing a word on all its 1024 lines (the redraw once the replacement is confirmed)
 #   - resident memory with that file open (KB)
 #   - open the file, go to its end, type 100 characters, save (ms)
 # and the ratios mur/nano of the medians.   [ROUNDS=N] mur_nano_bench.sh MUR [NANO]
@@ -87,13 +88,13 @@ first_screen() {  # ms from start to the first screen
 }
 
 # bytes NAME KEY [BEFORE]: what one key writes to the terminal once the file is shown (and
-# the key BEFORE was pressed)
+# the command BEFORE has run)
 trace_bytes() {
   cp "$dir/base.txt" "$dir/t.txt"
   rm -f "$dir/trace"
   start strace -f -qq -o "$dir/trace" -e trace=write,openat $(args_$1) t.txt
   open_$1 || return
-  [ -n "${3:-}" ] && keys "$3"
+  [ -n "${3:-}" ] && $3
   sleep 0.5
   settle_$1
   local mark
@@ -149,13 +150,40 @@ figures=(
   # The first page down from the top only moves mur's cursor to the last row: the one
   # measured is the second, which shows the next page in both.
   "bytes for a page down (60 KB file)|trace_bytes_page"
+  "bytes for a replace-all redraw|trace_bytes_replace"
   "resident memory, 60 KB file open (KB)|memory_rss"
   # The shared libraries counted in the resident size are mostly libc.
   "  of it the program's own pages (KB)|memory_own"
   "open, end, type 100, save (ms)|edit_cycle"
 )
 trace_bytes_typed() { trace_bytes "$1" x; }
-trace_bytes_page() { trace_bytes "$1" NPage NPage; }
+trace_bytes_page() { trace_bytes "$1" NPage "keys NPage"; }
+# Up to the last key of a replace-all: "zeile" by "ZEILE", everywhere, without asking.
+replace_mur() {
+  keys C-q a
+  wait_for "Suchen und Ersetzen" || return
+  keys -l zeile
+  keys Tab
+  keys -l ZEILE
+  keys M-a M-e  # no question for each, all of them
+  sleep 0.3
+}
+replace_nano() {
+  keys M-r
+  wait_for "Search (to replace)" || return
+  keys -l zeile
+  keys Enter
+  wait_for "Replace with" || return
+  keys -l ZEILE
+  keys Enter
+  wait_for "Replace this instance" || return
+}
+last_replace_key_mur=Enter
+last_replace_key_nano=a  # All
+trace_bytes_replace() {
+  local last=last_replace_key_$1
+  trace_bytes "$1" "${!last}" "replace_$1"
+}
 memory_rss() { memory_kb "$1" Rss:; }
 memory_own() { memory_kb "$1" Private_Clean: Private_Dirty:; }
 

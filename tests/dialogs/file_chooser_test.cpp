@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "dialog_fixture.h"
 #include "host/drive_state.h"
+#include "host/path_expansion.h"
 #include "host/tone.h"
 #include "temp_drives.h"
 #include "ui/button.h"
@@ -272,6 +274,86 @@ TEST_F(FileChooserTest, LabelHotKeysReachEachControl) {
         .call([&] {
             EXPECT_EQ(open().current(), open().nameInput);
             EXPECT_EQ(open().fileList->items().size(), 2u);  // the letters went nowhere else
+        })
+        .key(term::kbEsc);
+    EXPECT_EQ(choose(), "");
+}
+
+// Names CP437 cannot spell: a euro sign, CJK and a byte that is no UTF-8, beside one it can.
+class HostNamesInTheChooser : public FileChooserTest {
+protected:
+    void SetUp() override {
+        FileChooserTest::SetUp();
+        for (const std::string& name : {euro, cjk, badByte, umlaut}) drives->makeFile("c/" + name);
+    }
+    const std::string euro = "Preis\xE2\x82\xAC.ZAK";
+    const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.ZAK";
+    const std::string badByte = "B\xFF.ZAK";
+    const std::string umlaut = "B\xC3\x9C"
+                               "CHER.ZAK";
+};
+
+TEST_F(HostNamesInTheChooser, AreListedAsTheirCharactersInTheOrderOfTheirCp437Spelling) {
+    script()
+        .call([&] {
+            FileChooser& c = open();
+            // "??.ZAK" < "ADRESSEN" < "B?.ZAK" < "BEISPIEL" < "B\x9A" "CHER" < "Preis?.ZAK"
+            EXPECT_EQ(c.fileEntries, (Strings{cjk, "ADRESSEN.ZAK", badByte, "BEISPIEL.ZAK", umlaut, euro}));
+            EXPECT_EQ(c.fileList->items(), c.fileEntries);
+            const ui::Point at = screenPoint(c.fileList->listBox(), 0, 0);
+            const std::string shown[] = {cjk, "ADRESSEN.ZAK", "B\xEF\xBF\xBD.ZAK", "BEISPIEL.ZAK", umlaut, euro};
+            for (int i = 0; i < 6; ++i)
+                EXPECT_NE(terminal.rowUtf8(at.y + i).find(shown[i]), std::string::npos) << terminal.rowUtf8(at.y + i);
+        })
+        .key(term::kbEsc);
+    EXPECT_EQ(choose(), "");
+}
+
+TEST_F(HostNamesInTheChooser, APickedOrTypedNameIsThatFile) {
+    struct Case {
+        const char* how;
+        std::function<void(term::Script&)> pick;
+        std::string expected;  // the file's host name
+    };
+    auto picked = [](int downs) {
+        return [downs](term::Script& s) {
+            s.key(term::kbTab);
+            for (int i = 0; i < downs; ++i) s.key(term::kbDown);
+            s.key(term::kbEnter);
+        };
+    };
+    const Case cases[] = {
+        {"the euro name from the list", picked(5), euro},
+        {"the CJK name from the list", picked(0), cjk},
+        {"the bad byte from the list", picked(2), badByte},
+        {"the euro name typed", [&](term::Script& s) { s.key(term::kbCtrlY).typeUtf8(euro + "\r"); }, euro},
+        {"the CP437 name typed",
+         [](term::Script& s) {
+             s.key(term::kbCtrlY)
+                 .typeText("B\x9A"
+                           "CHER.ZAK\r");
+         },
+         umlaut},
+    };
+    for (const Case& c : cases) {
+        c.pick(script());
+        const std::string path = choose();
+        EXPECT_EQ(path, "C:\\" + c.expected) << c.how;
+        EXPECT_EQ(host::hostPath(path, host::NameForm::host), drives->base + "/c/" + c.expected) << c.how;
+        EXPECT_TRUE(tones.empty()) << c.how;
+    }
+}
+
+TEST_F(HostNamesInTheChooser, AQuestionMarkStandsForOneWholeCharacter) {
+    script()
+        .key(term::kbCtrlY)
+        .typeText("Preis?.ZAK\r")
+        .call([&] { EXPECT_EQ(open().fileList->items(), Strings{euro}); })
+        .key(term::kbCtrlY)
+        .typeText("??.ZAK\r")
+        // A byte that is no UTF-8 is one character too.
+        .call([&] {
+            EXPECT_EQ(open().fileList->items(), (Strings{cjk, badByte}));
         })
         .key(term::kbEsc);
     EXPECT_EQ(choose(), "");

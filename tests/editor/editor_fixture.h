@@ -30,6 +30,12 @@ public:
         std::memcpy(loadArea(text.size()), text.data(), text.size());
         resetText(static_cast<uint32_t>(text.size()));
     }
+    // As a file window of mur: lines of any length.
+    void allowLongLines() { setLimits(editor::TextLimits::memory); }
+    void load(const std::string& text, editor::TextConvention convention) {
+        setConvention(convention);
+        load(text);
+    }
 };
 
 // Records every request; answers from a queue, cancel when it is empty.

@@ -59,6 +59,24 @@ TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
     EXPECT_EQ(window->horizontal->range().pageStep(), w / 2);
 }
 
+TEST_F(EditorScreen, InAFileWindowTheScrollBarReachesTheEndOfALineTheCursorNeverVisited) {
+    std::string line;
+    for (int i = 0; i < 1000; ++i) line += static_cast<char>('a' + i % 26);
+    editor->allowLongLines();
+    editor->load("short\n" + line + "\nend", TextConvention::utf8);
+    const int w = editor->width();
+    EXPECT_EQ(window->horizontal->range().maxValue(), 1001 - w) << "the bar spans the longest line shown";
+    // the thumb dragged from its place after the left arrow to the last place before the right one
+    const ui::Point bar = window->horizontal->makeGlobal({0, 0});
+    const int barWidth = window->horizontal->width();
+    terminal.script().mouseDrag(bar.x + 1, bar.y, bar.x + barWidth - 2, bar.y);
+    deliverNext();
+    EXPECT_EQ(window->horizontal->value(), 1001 - w);
+    EXPECT_EQ(editor->scrollPos().x, 1001 - w);
+    EXPECT_EQ(textRow(1), line.substr(static_cast<size_t>(1001 - w)) + " ");
+    EXPECT_EQ(editor->cursorOffset(), 0u) << "the cursor stayed where it was";
+}
+
 TEST_F(EditorScreen, TypingInsideALineRedrawsOnlyThatLine) {
     editor->load("first line\r\nsecond line\r\nthird line");
     editor->setSelection(14, 14, false);  // in "second"

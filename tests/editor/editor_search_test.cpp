@@ -278,4 +278,64 @@ TEST_F(Searching, AReplacementBeyondTheLimitLeavesTheHitSelectedAndGoesOn) {
     EXPECT_EQ(e.text(), text);
 }
 
+// The dialogs hold UTF-8; each text is searched in its own convention.
+struct ConventionFindCase {
+    const char* name;
+    TextConvention convention;
+    std::string text, pattern;
+    uint16_t options;
+    int start, end;  // the hit's bytes; start -1: not found
+};
+
+TEST_F(Searching, TheSearchTextIsUnicodeAndMeetsEachTextInItsConvention) {
+    const TextConvention utf = TextConvention::utf8, dos = TextConvention::dos;
+    const std::vector<ConventionFindCase> cases = {
+        {"euro in a UTF-8 text", utf, "Preis 5 \u20AC netto", "\u20AC", optCaseSensitive, 8, 11},
+        {"CJK in a UTF-8 text", utf, "ab \u6587\u4E2D\u6587", "\u4E2D", 0, 6, 9},
+        {"umlaut folded by Unicode", utf, "x \u00DCber", "\u00FCBER", 0, 2, 7},
+        {"umlaut not folded when case counts", utf, "x \u00DCber \u00FCber", "\u00FCber", optCaseSensitive, 8, 13},
+        {"umlaut in a DOS text as its CP437 byte", dos,
+         "Gr\x81\xE1"
+         "e",
+         "\u00FC\u00DF", optCaseSensitive, 2, 4},
+        {"euro cannot be spelled in a DOS text", dos, "Preis 5 \xEE", "\u20AC", 0, -1, 0},
+        {"CJK cannot be spelled in a DOS text", dos, "\x9D\xE2", "\u4E2D", 0, -1, 0},
+    };
+    for (const ConventionFindCase& c : cases) {
+        e.load(c.text, c.convention);
+        dialog.requests.clear();
+        find(c.pattern, c.options);
+        if (c.start < 0) {
+            EXPECT_EQ(dialog.count(reqSearchFailed), 1u) << c.name;
+            EXPECT_FALSE(e.hasSelection()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(dialog.count(reqSearchFailed), 0u) << c.name;
+        EXPECT_EQ(e.selectionStart(), static_cast<size_t>(c.start)) << c.name;
+        EXPECT_EQ(e.selectionEnd(), static_cast<size_t>(c.end)) << c.name;
+    }
+}
+
+TEST_F(Searching, AReplacementIsWrittenInTheTextsConvention) {
+    e.load("M\u00FCller m\u00FCde", TextConvention::utf8);
+    replace("\u00FC", "\u20AC", optReplaceAll);
+    EXPECT_EQ(e.text(), "M\u20ACller m\u20ACde");
+
+    e.load("M\x81ller mude", TextConvention::dos);
+    replace("u", "\u00FC", optReplaceAll);
+    EXPECT_EQ(e.text(), "M\x81ller m\x81"
+                        "de");
+}
+
+TEST_F(Searching, AReplacementADosTextCannotHoldReplacesNothingAndSaysSo) {
+    e.load("M\x81ller m\x81"
+           "de",
+           TextConvention::dos);
+    replace("\u00FC", "\u20AC", optReplaceAll);
+    EXPECT_EQ(e.text(), "M\x81ller m\x81"
+                        "de");
+    EXPECT_EQ(dialog.count(reqCharacterMissing), 1u);
+    EXPECT_EQ(dialog.count(reqSearchFailed), 0u);
+}
+
 }  // namespace

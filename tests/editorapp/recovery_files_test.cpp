@@ -91,6 +91,35 @@ TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
     // clang-format on
 }
 
+TEST_F(RecoveryFiles, EachTextIsWrittenAsSavingWouldWriteItWithTheGapInside) {
+    struct Case {
+        const char* what;
+        std::string file, saved;  // saved: after "x" typed behind the first two characters
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"UTF-8 with CR LF, a euro and CJK", "a \xE2\x82\xAC \xE4\xB8\xAD\r\nz\r\n", "a x\xE2\x82\xAC \xE4\xB8\xAD\r\nz\r\n"},
+        {"UTF-8 with LF", "ab\ncd\n", "abx\ncd\n"},
+        {"DOS text with CR LF", "G\x81 \xFF\r\n", "G\x81x \xFF\r\n"},
+        {"DOS text with LF only", "G\x81\xFF\nz\n", "G\x81x\xFF\nz\n"},
+    };
+    // clang-format on
+    std::vector<editor::EditorWindow*> windows;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        makeFile("c/text" + std::to_string(i) + ".txt", cases[i].file);
+        windows.push_back(app->openEditor("text" + std::to_string(i) + ".txt", true));
+    }
+    for (auto* window : windows)
+        script().call([window] { window->select(); }).keys({term::kbRight, term::kbRight}).typeText("x");
+    script().call([&] {
+        saveAsAtASignal();
+        for (auto* window : windows) window->editor->setModified(false);
+    });
+    run();
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_TRUE(contentsOf("c/text" + std::to_string(i) + ".txt.save") == cases[i].saved) << cases[i].what;
+}
+
 TEST_F(RecoveryFiles, UnchangedTextsAndTheClipboardAreLeftOut) {
     makeFile("c/a.txt", "a");
     app->openEditor("a.txt", true);

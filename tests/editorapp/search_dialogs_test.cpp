@@ -127,6 +127,14 @@ TEST_F(SearchDialogs, TheFindRecordIsLoadedAndStoredWithForeignOptionBitsPassedT
     EXPECT_EQ(find.options, 0x0103);
 }
 
+TEST_F(SearchDialogs, BothLinesTakeCharactersCP437LacksAsUtf8) {
+    editor::ReplaceRequestData replace{"", "", 0};
+    script().typeUtf8("\u20AC\u4E2D\u00FC").key(term::kbTab).typeUtf8("\u00DF\U0001F600").key(term::kbEnter);
+    EXPECT_EQ(editorapp::execDialog(std::make_unique<ReplaceDialog>(), &replace), ui::cmOK);
+    EXPECT_EQ(replace.findText, "\xE2\x82\xAC\xE4\xB8\xAD\xC3\xBC");
+    EXPECT_EQ(replace.replaceText, "\xC3\x9F\xF0\x9F\x98\x80");
+}
+
 TEST_F(SearchDialogs, ACancelledDialogLeavesItsRecordAsItWas) {
     editor::ReplaceRequestData replace{"alt", "neu", 0x0004};
     script().typeText("anders").keys({term::kbAltE, term::kbEsc});

@@ -321,6 +321,20 @@ TEST_F(RenderedPortTest, AnEmptyFolderNameIsNotReady) {
     EXPECT_FALSE(port.beginJob());
 }
 
+// Without the program's label-sheet kind, "sheet:DIR" is never ready, and never a file of that name.
+TEST_F(RenderedPortTest, WithoutASheetKindTheSheetFormIsNeverReady) {
+    host::PrinterPort port("sheet:" + dir + "/bogen");
+    EXPECT_TRUE(port.placesOnSheets());
+    EXPECT_TRUE(port.rendersJobs());
+    EXPECT_EQ(port.renderDirectory(), dir + "/bogen");
+    const host::Result opened = port.beginJob();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.describe(), "no label-sheet renderer for sheet: jobs");
+    EXPECT_FALSE(port.jobRunning());
+    EXPECT_FALSE(fs::exists("sheet:" + dir + "/bogen"));
+    EXPECT_FALSE(fs::exists(dir + "/bogen"));
+}
+
 TEST(PrinterTimeout, SecondsFromTheEnvironmentWithThirtyAsDefault) {
     struct Case {
         std::optional<std::string> value;

@@ -421,4 +421,60 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
 }
 
 }  // namespace
+TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
+    // Listed by their CP437 spelling: "??.ZAK" (the CJK name), "B?.ZAK", "Preis?.ZAK".
+    const std::string euro = "Preis\xE2\x82\xAC.ZAK", badByte = "B\xFF.ZAK", cjk = "\xE6\x97\xA5\xE6\x9C\xAC.ZAK";
+    // Tab reaches the chooser's file list; Down steps to the entry.
+    auto loadListed = [&](int downs) -> term::Script& {
+        term::Script& s = t.script().key(term::kbF3).key(term::kbTab);
+        for (int i = 0; i < downs; ++i) s.key(term::kbDown);
+        return s.key(term::kbEnter);
+    };
+    started().call([&] { record<FolderLabelData>.line1 = "Ordner"; });
+    t.script().key(term::kbF2).key(term::kbCtrlY).typeUtf8(euro + "\r").call([&] {
+        expectNoBox();
+        ASSERT_TRUE(fs::exists(dir / euro)) << t.dump();
+        fs::copy_file(dir / euro, dir / badByte);
+        put(dir / cjk, "\x01\r\n");  // a control byte: no data file
+    });
+    struct Case {
+        const char* what;
+        int downs;
+        std::string name;
+    };
+    const Case cases[] = {{"the euro name", 2, euro}, {"the bad byte", 1, badByte}};
+    for (const Case& c : cases) {
+        then([&] {
+            setStartupDefaults();
+            clock.waits.clear();
+        });
+        loadListed(c.downs).call([&] {
+            SCOPED_TRACE(c.what);
+            expectNoBox();
+            EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
+            ASSERT_EQ(clock.waits.size(), 1u);
+            // The wait box names the file in its characters, a bad byte as the replacement glyph.
+            std::string shown = (dir / c.name).string();
+            if (c.name == badByte) shown = (dir / "B\xEF\xBF\xBD.ZAK").string();
+            EXPECT_NE(clock.waits[0].screen.find("Lade die Datei:"), std::string::npos) << clock.waits[0].screen;
+            EXPECT_NE(clock.waits[0].screen.find(shown), std::string::npos) << clock.waits[0].screen;
+        });
+    }
+    // An unusable one is named in the error box in its characters too.
+    loadListed(0)
+        .call([&] {
+            expectOnScreen("FEHLER");
+            const std::string screen = t.dump();
+            EXPECT_NE(screen.find((dir / cjk).string()), std::string::npos) << screen;
+            EXPECT_NE(screen.find("ist keine Etiketten-Datei oder besch\xC3\xA4"
+                                  "digt."),
+                      std::string::npos)
+                << screen;
+        })
+        .key(term::kbEnter)
+        .key(term::kbAltX);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(contents(dir / euro), contents(dir / badByte)) << "loading wrote nothing";
+}
+
 }  // namespace labelcore

@@ -29,7 +29,7 @@ const std::vector<FolderUses> table{
     {"ui", uiUses},
     {"graphics", {"text", "host", "terminal"}},  // presenters serve the terminal's picture interface
     {"records", {"text", "kit"}},
-    {"printer", {"records", "text", "host", "kit"}},
+    {"printer", {"sheets", "records", "text", "host", "kit"}},  // the sheet: form reads the label sheets
     {"print/labels", layoutUses},
     {"print/forms", layoutUses},
     {"sheets", {}},  // the label-sheet database: plain data, read from XML

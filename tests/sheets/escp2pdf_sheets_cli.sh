@@ -58,5 +58,36 @@ grep -q '^Herma ' "$dir/out" && fail "sheets of a damaged file listed"
 expect 1 env XDG_DATA_DIRS="$dir/nothing" "$prog" --list-sheets
 stderr_has "the label-sheet database is not installed (Debian package glabels-data)"
 
+# --sheet: a job of three letter labels (nine lines each) from label 5 on, outlines drawn.
+letter='\x1b@Herrn\r\nMax Mustermann\r\n\r\n\r\n12345 Musterstadt\r\n\r\n\r\n\r\n\r\n'
+printf "$letter$letter$letter" >"$dir/three.prn"
+expect 0 "$prog" --sheet "zweckform 3475" --start 5 --label 89x38.1 --outline -o "$dir/sheet.pdf" "$dir/three.prn"
+stderr_has "labels made smaller (to 78 %) to fit the labels of Zweckform 3475"
+pdfinfo "$dir/sheet.pdf" | grep -q '^Pages: *1$' || fail "--sheet: not one page"
+pdfinfo "$dir/sheet.pdf" | grep -q '^Page size: *595.28 x 841.89 pts (A4)' || fail "--sheet: not A4"
+if command -v qpdf >/dev/null; then
+    qpdf --check "$dir/sheet.pdf" >/dev/null 2>&1 || fail "--sheet --outline: qpdf finds the PDF damaged"
+fi
+# Where zak's sheet: form says the labels begin: 30 of them from label 1 fill a sheet and go on.
+copies=""
+for i in $(seq 0 29); do copies+="${copies:+,}$((i * 26)):89x36"; done
+for i in $(seq 30); do printf 'Herrn\r\nMax\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n'; done >"$dir/thirty.prn"
+expect 0 "$prog" --sheet "Zweckform 3475" --copies "$copies" -o "$dir/thirty.pdf" "$dir/thirty.prn"
+pdfinfo "$dir/thirty.pdf" | grep -q '^Pages: *2$' || fail "--copies: 30 labels are not two sheets"
+
+expect 2 "$prog" --start 5 "$dir/three.prn"
+stderr_has "--start needs --sheet"
+expect 2 "$prog" --sheet "Zweckform 3475" --paper a4 "$dir/three.prn"
+stderr_has "--sheet and --paper both name the paper"
+expect 2 "$prog" --sheet "Zweckform 3475" --label 89 "$dir/three.prn"
+stderr_has "--label wants a size in millimetres such as 89x36, not '89'"
+expect 2 "$prog" --sheet "Zweckform 3475" --copies "5:89x36,2:89x36" "$dir/three.prn"
+stderr_has "--copies wants OFFSET:WxH,... in ascending offsets"
+expect 1 "$prog" --sheet "Zweckform 99999" -o "$dir/x.pdf" "$dir/three.prn"
+stderr_has "no label sheet 'Zweckform 99999' in the label-sheet database"
+expect 1 "$prog" --sheet "Zweckform 3475" --start 25 -o "$dir/x.pdf" "$dir/three.prn"
+stderr_has "--start wants a label of Zweckform 3475, 1 to 24, not '25'"
+[ -e "$dir/x.pdf" ] && fail "a refused job left a file"
+
 [ "$failures" -eq 0 ] && echo "all escp2pdf sheet checks passed"
 exit $((failures > 0))

@@ -25,7 +25,8 @@ int patternOf(std::size_t group) {
 }
 
 constexpr BarcodeSize sizes[] = {
-    {1, 1, 0}, {2, 2, 0}, {2, 4, 1}, {3, 4, 1}, {2, 6, 2}, {3, 8, 5},
+    {1, 1, 0, {89, 19}},  {2, 2, 0, {89, 23}}, {2, 4, 1, {89, 36}},
+    {3, 4, 1, {140, 36}}, {2, 6, 2, {89, 48}}, {3, 8, 5, {140, 99}},
 };
 
 // Line spacing 8/72 inch so the rows of dots join, then ESC I; back to 1/8 inch afterwards.
@@ -113,7 +114,10 @@ int64_t printBarcodeLabel(printer::PrintJob& job, const records::BarcodeLabelDat
         return 0;
     }
     const Code39Code code = encodeCode39(label.articleNumber.str(), size->moduleWidth);
-    return printer::printCopies(job, copyCount, [&] { printOneLabel(job, label, *size, code); });
+    return printer::printCopies(job, copyCount, [&] {
+        job.markCopy(size->label);
+        printOneLabel(job, label, *size, code);
+    });
 }
 
 }  // namespace labels

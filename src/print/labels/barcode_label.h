@@ -45,6 +45,7 @@ struct BarcodeSize {
     int moduleWidth;
     int barRows;         // graphics rows, one above the other, that make the bars' height
     int extraLineFeeds;  // after the label
+    printer::LabelSize label;
 };
 std::optional<BarcodeSize> barcodeSizeOf(records::Choice labelSize);
 

@@ -44,7 +44,8 @@ constexpr LayoutLine mix1Lines[] = {mixTop1, mixArtist1,   mixTitle1, sidesTop1,
 constexpr LabelLayout basic1{basic1Lines, slowClosing};
 constexpr LabelLayout mix1{mix1Lines, mixStruckClosing};
 // By styleSize: NLQ, Fett, Mix, Normal, Kursiv.
-constexpr auto styles1 = sharedStylesAnd(&basic1, &mix1, {italicBefore, &basic1, italicAfter});
+constexpr printer::LabelSize inlay1Size{89, 48};
+constexpr auto styles1 = sharedStylesAnd(&basic1, &mix1, inlay1Size, {italicBefore, &basic1, italicAfter, inlay1Size});
 
 // Inlay 2, 112 x 93: front (artists, title, genre), spine (number, artists), back flap.
 enum Inlay2Value : uint8_t { number2, title2, artists2, remarks2, genre2, inlay2ValueCount };
@@ -94,7 +95,8 @@ constexpr LayoutLine mix2Lines[] = {
 constexpr LabelLayout basic2{basic2Lines, slowClosing};
 constexpr LabelLayout mix2{mix2Lines, mixStruckClosing};
 // By styleSize as inlay 1.
-constexpr auto styles2 = sharedStylesAnd(&basic2, &mix2, {italicBefore, &basic2, italicAfter});
+constexpr printer::LabelSize inlay2Size{112, 93};
+constexpr auto styles2 = sharedStylesAnd(&basic2, &mix2, inlay2Size, {italicBefore, &basic2, italicAfter, inlay2Size});
 
 // Every inlay ends with one empty line.
 constexpr uint8_t inlayGap = 1;

@@ -77,13 +77,14 @@ constexpr LabelLayout basic35{basic35Lines, slowClosing};
 constexpr LabelLayout mix35{mix35Lines, mixClosing};
 constexpr LabelLayout long35{long35Lines, mixClosing};
 
-// By styleSize: NLQ, Fett, Mix, Normal, Lang.
+// By styleSize: NLQ, Fett, Mix, Normal, Lang (the long label, 71 x 70 mm).
+constexpr printer::LabelSize size35{71, 59};
 constexpr LabelStyle styles35[] = {
-    {nlqBefore, &basic35, nlqAfter},
-    {boldBefore, &basic35, boldAfter},
-    {{}, &mix35, {}},
-    {normalBefore, &basic35, normalAfter},
-    {{}, &long35, {}},
+    {nlqBefore, &basic35, nlqAfter, size35},
+    {boldBefore, &basic35, boldAfter, size35},
+    {{}, &mix35, {}, size35},
+    {normalBefore, &basic35, normalAfter, size35},
+    {{}, &long35, {}, {71, 70}},
 };
 
 // 5¼-inch label, 89 x 36 (Klein 49 x 36).
@@ -116,10 +117,14 @@ constexpr LayoutLine mix525Lines[] = {
 constexpr LabelLayout basic525{basic525Lines, slowClosing};
 constexpr LabelLayout mix525{mix525Lines, mixClosing};
 
-// By styleSize: NLQ, Fett, Mix, Normal, Klein.
+// By styleSize: NLQ, Fett, Mix, Normal, Klein (the small label, 49 x 36 mm).
+constexpr printer::LabelSize size525{89, 36};
 constexpr LabelStyle styles525[] = {
-    {nlqBefore, &basic525, nlqAfter},       {boldBefore, &basic525, boldAfter},   {{}, &mix525, {}},
-    {normalBefore, &basic525, normalAfter}, {smallBefore, &basic525, smallAfter},
+    {nlqBefore, &basic525, nlqAfter, size525},
+    {boldBefore, &basic525, boldAfter, size525},
+    {{}, &mix525, {}, size525},
+    {normalBefore, &basic525, normalAfter, size525},
+    {smallBefore, &basic525, smallAfter, {49, 36}},
 };
 
 constexpr DiskLabelKind label35{styles35, {1, 0}};

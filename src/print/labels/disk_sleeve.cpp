@@ -190,8 +190,9 @@ constexpr LabelLayout boldSleeve{boldLines, boldClosing};
 constexpr LabelLayout mixSleeve{mixLines, mixClosing};
 constexpr LabelLayout emptySleeve{emptyLines, emptyClosing};
 
-// By fontStyle: Fett, Mix, Leer; the layouts carry all their commands.
-constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}}, {{}, &mixSleeve, {}}, {{}, &emptySleeve, {}}};
+// By fontStyle: Fett, Mix, Leer; the layouts carry all their commands. A sleeve has no label
+// size: on a label sheet it takes the room it prints.
+constexpr LabelStyle styles[] = {{{}, &boldSleeve, {}, {}}, {{}, &mixSleeve, {}, {}}, {{}, &emptySleeve, {}, {}}};
 
 }  // namespace
 

@@ -79,9 +79,10 @@ constexpr LabelLayout sentNormal{sentNormalLines, sentEnd, sentFeeds};
 constexpr LabelLayout sentNlq{sentNlqLines, sentEndNlq, sentFeeds};
 constexpr LabelLayout sentBold{sentBoldLines, sentEnd, sentFeeds};
 
-// By fontStyle: Normal, NLQ, Fett; nothing before or after the job.
-constexpr LabelStyle aloneStyles[] = {{{}, &aloneNormal, {}}, {{}, &aloneNlq, {}}, {{}, &aloneBold, {}}};
-constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}}, {{}, &sentNlq, {}}, {{}, &sentBold, {}}};
+// By fontStyle: Normal, NLQ, Fett; nothing before or after the job. An envelope is no label
+// of a size: on a label sheet it takes the room it prints.
+constexpr LabelStyle aloneStyles[] = {{{}, &aloneNormal, {}, {}}, {{}, &aloneNlq, {}, {}}, {{}, &aloneBold, {}, {}}};
+constexpr LabelStyle sentStyles[] = {{{}, &sentNormal, {}, {}}, {{}, &sentNlq, {}, {}}, {{}, &sentBold, {}, {}}};
 
 }  // namespace
 

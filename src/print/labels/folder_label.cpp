@@ -105,13 +105,14 @@ constexpr LabelLayout basic{basicLines, basicClosing};
 constexpr LabelLayout mix{mixLines, mixClosing};
 constexpr LabelLayout small{smallLines, smallClosing};
 
-// By styleSize: NLQ, Fett, Mix, Schmal, Klein.
+// By styleSize: NLQ, Fett, Mix, Schmal, Klein; all on the spine label, 33 x 123 mm.
+constexpr printer::LabelSize spineSize{33, 123};
 constexpr LabelStyle styles[] = {
-    {nlqBefore, &basic, nlqAfter},
-    {boldBefore, &basic, boldAfter},
-    {{}, &mix, {}},
-    {smallBefore, &basic, smallAfter},
-    {{}, &small, {}},
+    {nlqBefore, &basic, nlqAfter, spineSize},
+    {boldBefore, &basic, boldAfter, spineSize},
+    {{}, &mix, {}, spineSize},
+    {smallBefore, &basic, smallAfter, spineSize},
+    {{}, &small, {}, spineSize},
 };
 
 }  // namespace

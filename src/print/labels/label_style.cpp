@@ -19,8 +19,10 @@ void printLabelCopy(printer::PrintJob& job, const LabelLayout& layout, printer::
 int64_t printLabelJob(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
                       double& copyCount) {
     printer::send(job, style.before);
-    int64_t printed =
-        printer::printCopies(job, copyCount, [&] { printLabelCopy(job, *style.layout, values, gapLines); });
+    int64_t printed = printer::printCopies(job, copyCount, [&] {
+        job.markCopy(style.size);
+        printLabelCopy(job, *style.layout, values, gapLines);
+    });
     printer::send(job, style.after);
     return printed;
 }

@@ -8,6 +8,7 @@
 
 #include "print/labels/label_commands.h"
 #include "printer/layout_line.h"
+#include "printer/print_job.h"
 #include "printer/printer_driver.h"
 #include "records/records.h"
 
@@ -23,17 +24,19 @@ struct LabelStyle {
     std::span<const printer::Op> before;  // before the first copy
     const LabelLayout* layout;
     std::span<const printer::Op> after;  // after the last copy
+    printer::LabelSize size;             // the label each copy is printed on
 };
 
-// The styles most kinds share by styleSize: NLQ, Fett, Mix, Normal, then the kind's own.
+// The styles most kinds share by styleSize: NLQ, Fett, Mix, Normal (all on labels of size),
+// then the kind's own.
 constexpr std::array<LabelStyle, 5> sharedStylesAnd(const LabelLayout* basic, const LabelLayout* mix,
-                                                    LabelStyle fifth) {
+                                                    printer::LabelSize size, LabelStyle fifth) {
     using namespace commands;
     return {{
-        {nlqBefore, basic, nlqAfter},
-        {boldBefore, basic, boldAfter},
-        {{}, mix, {}},
-        {normalBefore, basic, normalAfter},
+        {nlqBefore, basic, nlqAfter, size},
+        {boldBefore, basic, boldAfter, size},
+        {{}, mix, {}, size},
+        {normalBefore, basic, normalAfter, size},
         fifth,
     }};
 }
@@ -45,7 +48,8 @@ const LabelStyle* styleOf(std::span<const LabelStyle> styles, records::Choice ch
 void printLabelCopy(printer::PrintJob& job, const LabelLayout& layout, printer::LayoutValues values, uint8_t gapLines);
 
 // One job into the job it is given: before, the copies of copyCount (used up afterwards;
-// see printer::printCopies), after. Returns the copies printed in full.
+// see printer::printCopies), each marked as a copy of the style's size, after. Returns the
+// copies printed in full.
 int64_t printLabelJob(printer::PrintJob& job, const LabelStyle& style, printer::LayoutValues values, uint8_t gapLines,
                       double& copyCount);
 

@@ -33,11 +33,13 @@ constexpr Op letterNlqBefore[] = {Op::condensedOff, Op::letterQualityOn, Op::bol
 constexpr Op letterNlqAfter[] = {Op::letterQualityOff, Op::boldOff, Op::condensedOn};
 constexpr Op letterBoldAfter[] = {Op::boldOff, Op::letterQualityOff, Op::condensedOn};
 
+constexpr printer::LabelSize letterSize{89, 36};
+
 // By styleSize: Normal, NLQ, Fett.
 constexpr LabelStyle letterStyles[] = {
-    {normalBefore, &letter, normalAfter},
-    {letterNlqBefore, &letter, letterNlqAfter},
-    {boldBefore, &letter, letterBoldAfter},
+    {normalBefore, &letter, normalAfter, letterSize},
+    {letterNlqBefore, &letter, letterNlqAfter, letterSize},
+    {boldBefore, &letter, letterBoldAfter, letterSize},
 };
 
 // With sender: the sender's line small and underlined, the address indented so that
@@ -88,9 +90,9 @@ constexpr LabelLayout senderBold{senderBoldLines, {}};
 
 // By styleSize: Normal, NLQ, Fett; nothing before or after the job.
 constexpr LabelStyle senderStyles[] = {
-    {{}, &senderNormal, {}},
-    {{}, &senderNlq, {}},
-    {{}, &senderBold, {}},
+    {{}, &senderNormal, {}, letterSize},
+    {{}, &senderNlq, {}, letterSize},
+    {{}, &senderBold, {}, letterSize},
 };
 
 }  // namespace

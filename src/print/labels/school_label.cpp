@@ -50,11 +50,12 @@ constexpr LayoutLine mixLines[] = {mixTop,        frameTop, mixNameLine,  rule, 
 constexpr LabelLayout basic{basicLines, slowClosing};
 constexpr LabelLayout mix{mixLines, mixQualityClosing};
 
-// By styleSize: NLQ, Klein, Mix.
+// By styleSize: NLQ, Klein (the small label, 59 x 38 mm), Mix.
+constexpr printer::LabelSize bookSize{105, 38};
 constexpr LabelStyle styles[] = {
-    {nlqBefore, &basic, nlqAfter},
-    {smallBefore, &basic, smallAfter},
-    {{}, &mix, {}},
+    {nlqBefore, &basic, nlqAfter, bookSize},
+    {smallBefore, &basic, smallAfter, {59, 38}},
+    {{}, &mix, {}, bookSize},
 };
 constexpr uint8_t gap = 1;
 

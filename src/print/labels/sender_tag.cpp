@@ -37,7 +37,8 @@ constexpr LabelLayout italic{italicLines, {}};
 constexpr LabelLayout raised{raisedLines, {}};
 
 // By fontStyle: Standard, Kursiv, S-Klein (all in superscript).
-constexpr LabelStyle styles[] = {{{}, &standard, {}}, {{}, &italic, {}}, {{}, &raised, {}}};
+constexpr printer::LabelSize tagSize{48, 19};
+constexpr LabelStyle styles[] = {{{}, &standard, {}, tagSize}, {{}, &italic, {}, tagSize}, {{}, &raised, {}, tagSize}};
 
 }  // namespace
 

@@ -36,7 +36,9 @@ constexpr LayoutLine mixLongLines[] = {mixLongTop, mixLongRow1, mixLongRow2, lon
 constexpr LabelLayout basicLong{basicLongLines, slowClosing};
 constexpr LabelLayout mixLong{mixLongLines, mixQualityClosing};
 // By styleSize: NLQ, Fett, Mix, Normal, Klein.
-constexpr auto longStyles = sharedStylesAnd(&basicLong, &mixLong, {smallBefore, &basicLong, smallAfter});
+constexpr printer::LabelSize longSize{148, 19};
+constexpr auto longStyles =
+    sharedStylesAnd(&basicLong, &mixLong, longSize, {smallBefore, &basicLong, smallAfter, longSize});
 constexpr uint8_t longGap = 2;
 
 // The nine expanded characters take 18 columns, so the │ after them stands under the ╤.
@@ -85,7 +87,8 @@ constexpr LabelLayout basicVhs{basicVhsLines, slowClosing};
 constexpr LabelLayout mixVhs{mixVhsLines, mixQualityClosing};
 constexpr LabelLayout smallVhs{smallVhsLines, smallClosing};
 // By styleSize: NLQ, Fett, Mix, Normal, Klein.
-constexpr auto vhsStyles = sharedStylesAnd(&basicVhs, &mixVhs, {{}, &smallVhs, {}});
+// Klein is the small video label, 48 x 48 mm.
+constexpr auto vhsStyles = sharedStylesAnd(&basicVhs, &mixVhs, {79, 48}, {{}, &smallVhs, {}, {48, 48}});
 constexpr uint8_t vhsGap = 1;
 
 bool printVideoLabel(printer::PrintJob& job, std::span<const LabelStyle> styles, uint8_t gap,
