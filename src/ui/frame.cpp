@@ -49,7 +49,7 @@ void Frame::draw() {
     b.setChar(0, l.topLeft);
     b.setChar(w - 1, l.topRight);
     const std::string title = win && w > 10 ? win->getTitle(w - 12) : std::string();
-    if (!title.empty() && win->titleIsUtf8()) {
+    if (win && !title.empty() && win->titleIsUtf8()) {
         // Cut to its room as CP437 titles are: a wide character cut in half is a blank.
         DrawBuffer t(w - 10);
         const int columns = std::min(t.moveUtf8(0, " " + title + " ", attr, attr), t.size());

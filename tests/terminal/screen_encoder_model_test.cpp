@@ -40,7 +40,7 @@ public:
     // Row y as "character/colours" cells, for comparing two models.
     std::string row(int y) const {
         std::string s;
-        for (int x = 0; x < w_; ++x) s += cells_[size_t(y * w_ + x)].ch + "/" + cells_[size_t(y * w_ + x)].sgr + " ";
+        for (int x = 0; x < w_; ++x) s += cells_[index(x, y)].ch + "/" + cells_[index(x, y)].sgr + " ";
         return s;
     }
 
@@ -51,13 +51,18 @@ private:
     };
     void put(const std::string& ch) {
         // A blank shows its background only.
-        cells_[size_t(y_ * w_ + x_)] = {ch, ch == " " ? ";" + bg_ : sgr()};
+        cells_[index(x_, y_)] = {ch, ch == " " ? ";" + bg_ : sgr()};
         last_ = ch;
         if (x_ < w_ - 1) ++x_;  // no autowrap: the last column is written over
     }
     std::string sgr() const { return fg_ + ";" + bg_ + (blink_ ? ";5" : ""); }
+    // The cell at column x of row y; the sum in int, the screen is small.
+    size_t index(int x, int y) const {
+        const int at = y * w_ + x;
+        return static_cast<size_t>(at);
+    }
     void blank(int from, int to) {
-        for (int x = from; x < to && x < w_; ++x) cells_[size_t(y_ * w_ + x)] = {" ", ";" + bg_};
+        for (int x = from; x < to && x < w_; ++x) cells_[index(x, y_)] = {" ", ";" + bg_};
     }
     size_t escape(const std::string& s, size_t i) {
         if (s[i] == '7') {
@@ -103,13 +108,12 @@ private:
             for (int k = 0; k < p(0, 1); ++k) put(last_);
             break;
         case '@': {
-            for (int x = w_ - 1; x >= x_ + p(0, 1); --x)
-                cells_[size_t(y_ * w_ + x)] = cells_[size_t(y_ * w_ + x - p(0, 1))];
+            for (int x = w_ - 1; x >= x_ + p(0, 1); --x) cells_[index(x, y_)] = cells_[index(x - p(0, 1), y_)];
             blank(x_, x_ + p(0, 1));
             break;
         }
         case 'P': {
-            for (int x = x_; x < w_ - p(0, 1); ++x) cells_[size_t(y_ * w_ + x)] = cells_[size_t(y_ * w_ + x + p(0, 1))];
+            for (int x = x_; x < w_ - p(0, 1); ++x) cells_[index(x, y_)] = cells_[index(x + p(0, 1), y_)];
             const int keep = x_;
             x_ = w_ - p(0, 1);
             blank(x_, w_);
