@@ -80,7 +80,10 @@ protected:
 
     // Where label n (from 1) of the sheet begins.
     static double labelX(int n) { return ((n - 1) % 3) * labelW; }
-    static double labelY(int n) { return firstRow + ((n - 1) / 3) * labelH; }
+    static double labelY(int n) {
+        const int row = (n - 1) / 3;  // three labels a row
+        return firstRow + row * labelH;
+    }
 
     sheets::TemplateLibrary library;
     const sheets::SheetTemplate* sheet = nullptr;
