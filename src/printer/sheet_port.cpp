@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "host/debug_log.h"
 #include "host/durable_file.h"
 #include "host/job_program.h"
 #include "sheets/lengths.h"
@@ -121,8 +122,14 @@ private:
         session_.startUsed_ = true;
         const SheetUse use = sheetUse(*sheet_, *first, marks_);
         note_ = labelsUsedNote(use, sheet_->labelCount());
-        // The job is filed even when its sheet's next label cannot be remembered.
-        host::writeFileDurably(stateFile, sheet_->name() + "\n" + std::to_string(use.nextLabel) + "\n");
+        // The job is filed even when its sheet's next label cannot be remembered; the user is
+        // told, since the next job would begin at the sheet's first label again.
+        const host::WriteOutcome kept =
+            host::writeFileDurably(stateFile, sheet_->name() + "\n" + std::to_string(use.nextLabel) + "\n");
+        if (!kept) {
+            note_ += std::string("\rDas nächste freie Etikett ist nicht gemerkt."_cp);
+            host::logFailure("label sheet position not kept", kept.result());
+        }
         return {};
     }
 

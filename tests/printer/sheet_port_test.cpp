@@ -168,6 +168,25 @@ TEST_F(SheetTarget, JobsUseUpTheSheetFromTheStartLabelOn) {
     EXPECT_EQ(state(), "Zweckform 3477\n2\n");
 }
 
+TEST_F(SheetTarget, AJobWhosePlaceOnTheSheetCannotBeKeptIsFiledAndSaysSo) {
+    // A folder where the sheet's state file should be: no file can take its name.
+    fs::create_directories(dir + "/bogen/" + printer::sheetStateFile);
+    const std::string log = dir + "/debug.log";
+    ::setenv("ZAK_DEBUG_LOG", log.c_str(), 1);
+    startSession("Zweckform 3475", "5");
+    const host::Result r = printLetters(1);
+    ::unsetenv("ZAK_DEBUG_LOG");
+    ASSERT_TRUE(r) << r.describe();
+    EXPECT_EQ(filed, dir + "/bogen/druck-0001.pdf");
+    EXPECT_EQ(note, "Etikett 5 von 24" + smaller +
+                        "\rDas n\x84"
+                        "chste freie Etikett ist nicht gemerkt.");
+    std::ifstream in(log);
+    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(logged.find(" label sheet position not kept: "), std::string::npos) << logged;
+    EXPECT_NE(logged.find(printer::sheetStateFile), std::string::npos) << logged;
+}
+
 TEST_F(SheetTarget, AWrongSheetOrStartIsAPrinterThatIsNotReady) {
     struct Case {
         const char* sheet;
