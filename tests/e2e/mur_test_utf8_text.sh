@@ -49,11 +49,14 @@ e2e_keys Up Up Home Right Right Right Right Right Right Right
 e2e_poll "after the euro sign" indicator_is "1:8"
 e2e_keys BSpace
 e2e_poll "the euro sign gone" e2e_window_text_is 0 "Grüße  Köln"
-e2e_keys F2
-e2e_poll "saved: the modified mark gone" indicator_is "1:7"
-
 expected=$(printf 'Gr\303\274\303\237e  K\303\266ln\n\344\270\255\346\226\207\345\255\227 da\nok  ende\n' | od -An -tx1)
-actual=$(od -An -tx1 "$E2E_DIR/text.txt")
+saved_bytes() { od -An -tx1 "$E2E_DIR/text.txt"; }
+e2e_keys F2
+# Nothing on the screen changes with the save (the cursor stays at 1:7): wait for the file,
+# then say what it holds.
+deadline=$((SECONDS + E2E_TIMEOUT))
+while [ "$(saved_bytes)" != "$expected" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+actual=$(saved_bytes)
 [ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
 
 e2e_keys M-x
