@@ -17,8 +17,9 @@ e2e_screen_has " C:\\日本.txt " || e2e_fail "the title should be the file's ow
 
 e2e_type "x"
 e2e_poll "the typed letter" e2e_screen_has "xNihongo text"
+e2e_poll "the modified mark (☼) before saving" e2e_screen_has "═☼════ 1:2 "
 e2e_keys F2
-e2e_poll "the modified mark gone after saving" e2e_screen_lacks "═ 1:2 ═*"
+e2e_poll "the modified mark gone after saving" e2e_screen_has "╚══════ 1:2 "
 expected=$(printf 'xNihongo text\r\n' | od -An -tx1)
 actual=$(od -An -tx1 "$E2E_DIR/日本.txt")
 [ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
