@@ -11,6 +11,7 @@ namespace host {
 namespace {
 
 void connect(posix_spawn_file_actions_t& actions, int ours, int stream) {
+    if (ours == ChildStreams::inherited) return;
     if (ours == ChildStreams::nowhere)
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
                                          0);
@@ -34,8 +35,16 @@ int startChild(pid_t& child, const std::string& program, const std::vector<std::
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
     short flags = POSIX_SPAWN_SETSIGDEF;
+    if (options.interactive) {
+        sigaddset(&defaults, SIGINT);
+        sigaddset(&defaults, SIGQUIT);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attr, &none);
+        flags |= POSIX_SPAWN_SETSIGMASK;
+    }
+    posix_spawnattr_setsigdefault(&attr, &defaults);
     if (options.ownGroup) {
         posix_spawnattr_setpgroup(&attr, 0);
         flags |= POSIX_SPAWN_SETPGROUP;

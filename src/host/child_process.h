@@ -9,7 +9,8 @@
 namespace host {
 
 struct ChildStreams {
-    static constexpr int nowhere = -1;  // /dev/null
+    static constexpr int nowhere = -1;    // /dev/null
+    static constexpr int inherited = -2;  // ours, as they are
     int input = nowhere;
     int output = nowhere;
     int errors = nowhere;
@@ -18,6 +19,9 @@ struct ChildStreams {
 struct ChildOptions {
     bool searchPath = false;  // look the program up on PATH
     bool ownGroup = false;    // a process group of its own, so a whole pipeline can be ended
+    // A program the user works in (the DOS shell): Ctrl-C and Ctrl-\ act on it again, and it
+    // starts with no signal blocked.
+    bool interactive = false;
 };
 
 // Starts program (a path, or a name looked up on PATH with searchPath) with argv, argv[0]

@@ -1,7 +1,6 @@
 #include "host/command_interpreter.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/child_process.h"
 #include "host/debug_log.h"
 #include "host/dos_path.h"
-
-extern char** environ;
 
 namespace host {
 namespace {
@@ -81,27 +79,11 @@ int waitForChild(pid_t pid) {
 }
 
 int spawnAndWait(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGQUIT);
-    sigaddset(&defaults, SIGPIPE);  // ignored by us, so that writes fail instead
-    sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
     pid_t pid = 0;
-    int failed = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
-    posix_spawnattr_destroy(&attr);
+    const int failed = startChild(
+        pid, args[0], args,
+        {.input = ChildStreams::inherited, .output = ChildStreams::inherited, .errors = ChildStreams::inherited},
+        {.searchPath = true, .interactive = true});
     if (failed != 0) {
         // A misspelt COMSPEC: the user sees only the screen come back, the log says why.
         logFailure("DOS shell", Result::fromErrno("starting " + args[0], failed));
