@@ -3,20 +3,7 @@
 set -u
 prog=${1:?usage: $0 ESCP2PDF}
 command -v pdfinfo >/dev/null || { echo "SKIP: pdfinfo (poppler-utils) is missing"; exit 77; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# expect STATUS COMMAND...: runs the command with stdout and stderr into files.
-expect() {
-    local want=$1
-    shift
-    "$@" >"$dir/out" 2>"$dir/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "'$*' ended with $got, not $want: $(cat "$dir/err")"
-}
-stderr_has() { grep -q -- "$1" "$dir/err" || fail "no '$1' among the messages: $(cat "$dir/err")"; }
+source "$(dirname "$0")/cli_checks.sh"
 page_size() { pdfinfo -f "$2" -l "$2" "$1" | sed -n "s/^Page *$2 size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p"; }
 # A PNG's width and height from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }

@@ -4,18 +4,7 @@ set -u
 prog=${1:?usage: $0 ESCP2PDF}
 db=/usr/share/libglabels-3.0/templates
 [ -f "$db/paper-sizes.xml" ] || { echo "SKIP: glabels-data is not installed"; exit 77; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect() {
-    local want=$1
-    shift
-    "$@" >"$dir/out" 2>"$dir/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "'$*' ended with $got, not $want: $(cat "$dir/err")"
-}
-stderr_has() { grep -q -- "$1" "$dir/err" || fail "no '$1' among the messages: $(cat "$dir/err")"; }
+source "$(dirname "$0")/../escp/cli_checks.sh"
 
 # zak's letter label, 89 x 36 mm: only sheets whose labels take it, least waste first.
 expect 0 "$prog" --list-sheets 89x36
