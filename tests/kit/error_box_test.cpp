@@ -27,7 +27,7 @@ protected:
     }
 };
 
-const std::string kHeapText{" Nicht genügend Speicherplatz auf dem Heap. Programm wird abgebrochen!"_cp};
+const std::string kHeapText = " Nicht genügend Speicherplatz auf dem Heap. Programm wird abgebrochen!"_cp.data();
 constexpr char kEdge = "─"_cp[0];
 
 TEST_F(ErrorBox, SeventyCharacterTextSpansColumns3To77) {
