@@ -88,7 +88,7 @@ public:
     void resume();
 
     // The running application, for helpers that open boxes on its desktop.
-    static Application* current() { return current_; }
+    static Application* current() { return uiState().currentApplication; }
 
 private:
     void convert(const term::InputEvent& in, Event& out);
@@ -105,7 +105,6 @@ private:
     int rowLimit_ = 0;
     bool idleDue_ = true;  // an event came since the last idle pass
     bool dropTypedAhead_ = false;
-    static Application* current_;
 };
 
 }  // namespace ui
