@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "terminal/screen_buffer.h"
 #include "ui/command_set.h"
@@ -122,6 +123,13 @@ public:
     void normalCursor() { setState(sfCursorIns, false); }
 
     // Events.
+    // How a terminal paste reaches this view while it has the focus: as the keys typing its
+    // text gives (the default), whole as one cmPasteText command, or not at all.
+    enum class PasteTaking : uint8_t { asKeys, whole, refused };
+    virtual PasteTaking pasteTaking(std::string_view text) const {
+        (void)text;
+        return PasteTaking::asKeys;
+    }
     virtual void handleEvent(Event& event);
     void clearEvent(Event& event);
     virtual void getEvent(Event& event);
