@@ -109,24 +109,33 @@ void EditorView::draw() {
 }
 
 void EditorView::drawLines(int row, int count, size_t offset) {
-    if (!buffer() || width() <= 0) return;
+    if (!buffer() || width() <= 0 || count <= 0) return;
     const uint16_t colors = getColor(0x0201);
-    std::vector<term::Cell> cells(static_cast<size_t>(width()));
+    const auto stride = static_cast<size_t>(width());
+    frameCells_.resize(stride * static_cast<size_t>(count));
     const int widthBefore = lineWidthLimit();
     // a DOS text shows no column from 256 on
     const auto shownColumns = [this] { return std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x)); };
-    for (int r = row; r < row + count; ++r) {
-        int shown = shownColumns();
-        LineStop stop = renderLine(cells.data(), offset, scrollPos_.x, shown, colors);
+    // Rows go to the screen together, as many at a time as show the same width: the view's
+    // cover is worked out once for them.
+    int written = 0;
+    int shown = shownColumns();
+    for (int r = 0; r < count; ++r) {
+        term::Cell* cells = frameCells_.data() + static_cast<size_t>(r) * stride;
+        LineStop stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
         widenToLine(stop.offset, stop.column);
         if (shownColumns() != shown) {
+            writeBuf(0, row + written, shown, r - written, frameCells_.data() + static_cast<size_t>(written) * stride,
+                     width());
+            written = r;
             shown = shownColumns();
-            stop = renderLine(cells.data(), offset, scrollPos_.x, shown, colors);
+            stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
         }
-        writeBuf(0, r, shown, 1, cells.data());
         // not past the last row: finding the next line walks the whole of a long line
-        if (r + 1 < row + count) offset = nextLine(stop.offset);
+        if (r + 1 < count) offset = nextLine(stop.offset);
     }
+    writeBuf(0, row + written, shown, count - written, frameCells_.data() + static_cast<size_t>(written) * stride,
+             width());
     if (lineWidthLimit() != widthBefore) updateBars();
 }
 
@@ -217,7 +226,8 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         p += g.length;
         stop.offset = p;
     }
-    for (long c = std::max(column, long{firstColumn}); c < last; ++c) *cellAt(c) = term::Cell{' ', color};
+    if (column < last)
+        std::fill(cells + (std::max(column, long{firstColumn}) - firstColumn), cells + count, term::Cell{' ', color});
     stop.column = column;
     return stop;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/editor_commands.h"
 #include "editor/editor_text.h"
@@ -218,6 +219,7 @@ private:
     uint8_t lockDepth_ = 0;
     uint8_t pendingUpdates_ = 0;
     uint16_t keyPrefix_ = 0;
+    std::vector<term::Cell> frameCells_;  // the rows being drawn, kept between frames
 };
 
 }  // namespace editor

@@ -156,8 +156,9 @@ public:
     void writeCStr(int x, int y, const std::string& text, uint16_t colors);
     // The first w cells of buf on each of h rows.
     void writeLine(int x, int y, int w, int h, const DrawBuffer& buf);
-    // h rows of w cells each, one after another in cells.
-    void writeBuf(int x, int y, int w, int h, const term::Cell* cells);
+    // h rows of w cells each, one after another in cells, or each `stride` cells after the
+    // one before.
+    void writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride = 0);
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {
