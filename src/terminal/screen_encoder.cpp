@@ -187,8 +187,8 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
                 }
             }
         }
-        // A carriage return or an absolute column needs no settled column on the same row.
-        const size_t absolute = y == curY_ ? 0 : headSize;
+        // A carriage return or an absolute column needs no settled column.
+        const size_t absolute = y == curY_ ? 0 : downSize;
         if (x == 0) consider(Way::Return, absolute + 1);
         consider(Way::Column, absolute + csiSize(x + 1));
     }
@@ -203,7 +203,7 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
         out += 'H';
     }
     if (head) {
-        if (lead) out += '\r';
+        if (lead && way != Way::Return && way != Way::Column) out += '\r';
         switch (vertical) {
         case Vertical::None: break;
         case Vertical::Up: appendCsi(curY_ - y, 'A', out); break;
@@ -385,6 +385,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             while (to > from && want[to - 1] == had[to - 1]) --to;
         }
     }
+    int plainUntil = 0;  // a run up to here is not worth a repeat
     for (int x = from; x < to; ++x) {
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
@@ -393,15 +394,18 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         // The right half goes with the left; a half without the other (beside a reserved
         // area) is written as a blank.
         const bool pair = c.part == CellPart::WideLeft && x + 1 < w && !isReserved(x + 1, y);
-        if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase)) {
+        if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase) && x >= plainUntil) {
             // The cells alike from here: one character and a repeat, or an erase.
             int n = 1;
             while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
             if (n > 1) {
-                writeRun(x, y, n, screen, out);
-                x += n - 1;
-                if (out.size() > limit) return false;
-                continue;
+                if (writeRun(x, y, n, screen, out)) {
+                    x += n - 1;
+                    if (out.size() > limit) return false;
+                    continue;
+                }
+                // Written cell by cell: those already shown are passed over.
+                plainUntil = x + n;
             }
         }
         // Most cells follow the last one in its colour and are plain ASCII: no call for them.
@@ -425,11 +429,9 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
     return true;
 }
 
-void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
+bool ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
     const int w = screen.width();
     const Cell& c = screen.at(x, y);
-    moveTo(x, y, screen, out);
-    setAttr(c.attr, out);
     std::string one;  // a few bytes: held in the string itself
     appendCellUtf8(c, one);
     const size_t oneSize = one.size();
@@ -441,22 +443,25 @@ void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, st
     // Blanks to the row's end, or in the middle with the way past them still to come.
     const bool blanks = sequences_.erase && c.ch == U' ';
     const size_t erase = !blanks ? plain + 1 : x + n == w ? 3 : 3 + (n > 1 ? digits(n) : 0) + 4;
+    const bool erasing = erase < plain && erase <= repeat;
+    if (!erasing && repeat >= plain) return false;
+    moveTo(x, y, screen, out);
+    setAttr(c.attr, out);
     bool moved = true;  // the cursor went past the run
-    if (erase < plain && erase <= repeat) {
+    if (erasing) {
         if (x + n == w)
             out += "\x1b[K";
         else
             appendCsi(n, 'X', out);
         moved = false;
-    } else if (repeat < plain) {
+    } else {
         out += one;
         appendCsi(n - 1, 'b', out);
-    } else {
-        for (int i = 0; i < n; ++i) out += one;
     }
     std::copy_n(&screen.at(x, y), n, &shown_.at(x, y));
     // At the last column the terminal's idea of the cursor varies: assume nothing.
     curX_ = !moved ? x : x + n < w ? x + n : -1;
+    return true;
 }
 
 // A row that may have moved is shifted on the terminal where the estimate says that pays,

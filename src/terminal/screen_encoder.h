@@ -101,8 +101,9 @@ private:
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
-    // Writes the cells x .. x + n - 1 of row y, all alike and whole, the shortest way.
-    void writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
+    // Writes the cells x .. x + n - 1 of row y, all alike and whole, as a repeat or an erase;
+    // false (nothing written) where plain characters are as short.
+    bool writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
 
     ColourMode mode_;
     ScreenSequences sequences_;
