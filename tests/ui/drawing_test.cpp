@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 #include "ui/draw_buffer.h"
 #include "ui/group.h"
@@ -12,6 +13,8 @@
 using namespace ui;
 
 namespace {
+
+using namespace cp437::literals;
 
 // Fills its whole extent with one character in colour number 1.
 class Fill : public View {
@@ -186,11 +189,10 @@ TEST(DrawBufferUnicode, WideCharactersMarksEdgesAndBadBytes) {
     }
     // CP437 text reads back as CP437; what CP437 lacks as '?'.
     DrawBuffer m(5);
-    m.moveStr(0, "\x81\xc9", 0x07);
+    m.moveStr(0, std::string("ü╔"_cp), 0x07);
     m.putChar(2, U'\u20AC', 0x07);
     m.putChar(3, U'\u4E2D', 0x07);
-    EXPECT_EQ(m.text(0, 5), "\x81\xc9"
-                            "???");
+    EXPECT_EQ(m.text(0, 5), "ü╔???"_cp);
 }
 
 // A wide character whose other half lies under a view in front, or past its own view's right
