@@ -56,11 +56,12 @@ int EditorView::columnOf(size_t s, size_t p) const {
 
 int EditorView::lineWidthLimit() const { return extent_.x; }
 
-void EditorView::widenToLine(size_t start) {
+void EditorView::widenToLine(size_t from, long column) {
     // A file window scrolls as far as the longest line it has shown (or the cursor has
     // reached); measuring only the lines drawn keeps a key in a huge text cheap.
     if (limits_ != TextLimits::memory) return;
-    const int columns = columnOf(start, lineEnd(start));
+    const long end = text_.columnOf(from, lineEnd(from), column);
+    const int columns = static_cast<int>(std::min<long>(end, std::numeric_limits<int>::max()));
     if (columns >= extent_.x) extent_.x = columns == std::numeric_limits<int>::max() ? columns : columns + 1;
 }
 

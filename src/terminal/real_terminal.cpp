@@ -332,7 +332,9 @@ void RealTerminal::removePicture() {
 
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
-    std::string out = std::move(pendingRemoval_);
+    // The frame's buffer is kept from frame to frame: no allocation once it is large enough.
+    std::string& out = frame_;
+    out.assign(pendingRemoval_);
     pendingRemoval_.clear();
     if (!out.empty()) encoder_.forgetPosition();
     if (encoder_.encodeCells(screen, out)) pictureDue_ = picture_.has_value();
