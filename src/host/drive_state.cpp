@@ -59,8 +59,6 @@ void useDriveMap(const DriveMap& map) {
         if (auto drive = s.map.driveOf(*cwd)) s.current = *drive;
 }
 
-void loadDrives() { useDriveMap(DriveMap::fromEnvironment()); }
-
 const DriveMap& driveMap() { return state().map; }
 
 Location currentLocation() {

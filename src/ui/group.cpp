@@ -128,12 +128,6 @@ void Group::selectNext(bool backwards) {
     }
 }
 
-View* Group::firstThat(const std::function<bool(View*)>& pred) const {
-    for (const auto& v : children_)
-        if (pred(v.get())) return v.get();
-    return nullptr;
-}
-
 // ---- modal loops ----
 
 uint16_t Group::runModal(View& p) {
