@@ -33,8 +33,9 @@ View* View::topView() { return topView_; }
 
 void View::changeBounds(const Rect& r) {
     if (r == bounds_) return;
+    const Rect before = screenArea();
     bounds_ = r;
-    drawFromRoot();
+    drawFromRoot(before.unite(screenArea()));
 }
 
 void View::sizeLimits(Point& minSize, Point& maxSize) const {
@@ -111,7 +112,7 @@ void View::setState(uint16_t flag, bool enable) {
             if (enable)
                 drawView();
             else
-                drawFromRoot();
+                drawFromRoot(screenArea());
         }
     }
     if (flag & sfSelected) {
@@ -220,10 +221,31 @@ void View::drawView() {
     if ((state() & sfVisible) && drawLock_ == 0) draw();
 }
 
-void View::drawFromRoot() {
-    View* root = this;
+void View::drawFromRoot() { drawFromRootIn(std::nullopt); }
+
+void View::drawFromRoot(const Rect& area) {
+    if (!area.empty()) drawFromRootIn(area);
+}
+
+void View::drawFromRootIn(const std::optional<Rect>& area) {
+    Group* root = owner_ ? owner_ : dynamic_cast<Group*>(this);
+    if (!root) {
+        drawView();
+        return;
+    }
     while (root->owner_) root = root->owner_;
+    const std::optional<Rect> saved = root->redrawArea_;
+    root->redrawArea_ = area;
     root->drawView();
+    root->redrawArea_ = saved;
+}
+
+Rect View::screenArea() const {
+    const Rect bounds = globalBounds();
+    if (!(state_ & sfShadow)) return bounds;
+    Rect shadow = bounds;
+    shadow.move(shadowSize.x, shadowSize.y);
+    return bounds.unite(shadow);
 }
 
 Palette View::getPalette() const { return {}; }
@@ -275,11 +297,13 @@ View::Cover View::cover() const {
     Cover c;
     c.origin = makeGlobal({0, 0});
     c.clip = Rect(c.origin.x, c.origin.y, c.origin.x + width(), c.origin.y + height());
+    const Group* root = nullptr;
     for (const View* v = this;; v = v->owner_) {
         if (!(v->state() & sfVisible)) c.hidden = true;
         c.clip = c.clip.intersect(v->globalBounds());
         Group* o = v->owner_;
         if (!o) break;
+        root = o;
         for (size_t k = static_cast<size_t>(o->indexOf(v)) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
@@ -291,6 +315,7 @@ View::Cover View::cover() const {
             }
         }
     }
+    if (root && root->redrawArea_) c.clip = c.clip.intersect(*root->redrawArea_);
     // What lies beside the view, not over it, need not be asked for each cell.
     const auto outside = [&c](const Rect& r) { return r.intersect(c.clip).empty(); };
     std::erase_if(c.above, outside);
