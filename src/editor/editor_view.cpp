@@ -152,15 +152,18 @@ bool EditorView::insertFromEditor(EditorView& source) {
         return insertBlock(from.holder(), from.physicalOffset(from.selectionStart()),
                            from.selectionEnd() - from.selectionStart(), undoEnabled_, isClipboard());
     // Characters cross between the conventions; a DOS text takes none that CP437 lacks.
-    const auto converted =
-        convertText(from.bytes(from.selectionStart(), from.selectionEnd()), from.convention(), text_);
-    if (!converted) {
+    return insertConverted(
+        convertText(from.bytes(from.selectionStart(), from.selectionEnd()), from.convention(), text_), isClipboard());
+}
+
+bool EditorView::insertConverted(const std::optional<std::string>& bytes, bool selectInserted) {
+    if (!bytes) {
         blockSelecting_ = false;
         askEditorDialog(reqCharacterMissing);
         return false;
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(converted->data());
-    return insertBlock(&bytes, 0, converted->size(), undoEnabled_, isClipboard());
+    const auto* source = reinterpret_cast<const uint8_t*>(bytes->data());
+    return insertBlock(&source, 0, bytes->size(), undoEnabled_, selectInserted);
 }
 
 void EditorView::deleteSelection() { insertText({}, false); }

@@ -3,6 +3,7 @@
 // buffer, with cursor, selection, scrolling, one level of undo and a program-wide clipboard.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,8 @@ public:
     bool copyToClipboard();
     void cutToClipboard();
     void pasteFromClipboard();
+    // A terminal paste (UTF-8, LF line ends), inserted whole as one undo step or refused whole.
+    void pasteText(std::string_view utf8);
     void undoLastEdit();
     void breakLine();
     void toggleOverwrite();
@@ -135,6 +138,7 @@ public:
 
     // ---- framework ----
     void handleEvent(ui::Event& event) override;
+    PasteTaking pasteTaking(std::string_view text) const override;
     void draw() override;
     ui::Palette getPalette() const override;
     void setState(uint16_t flag, bool enable) override;
@@ -196,6 +200,8 @@ private:
     void updateBars();
     void showHelpers(bool visible);
     bool insertTyped(std::string_view bytes);
+    // Characters converted for this text, or refused (none: a DOS text lacks one of them).
+    bool insertConverted(const std::optional<std::string>& bytes, bool selectInserted);
 
     ui::ScrollBar* horizontalBar_;
     ui::ScrollBar* verticalBar_;
