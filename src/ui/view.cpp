@@ -236,7 +236,7 @@ Rect View::screenArea() const {
     const Rect bounds = globalBounds();
     if (!(state_ & sfShadow)) return bounds;
     Rect shadow = bounds;
-    shadow.move(shadowSize.x, shadowSize.y);
+    shadow.move(uiState().shadowSize.x, uiState().shadowSize.y);
     return bounds.unite(shadow);
 }
 
