@@ -1,6 +1,7 @@
 #include "ui/view.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "terminal/key_codes.h"
@@ -275,13 +276,31 @@ struct View::Cover {
             if (r.contains(g)) return Exposure::shadowed;
         return Exposure::visible;
     }
-    // Whether nothing lies over, or casts a shadow on, row gy of the view: then the cells
-    // from clip.left to clip.right are visible, and none other.
-    bool clearRow(int gy) const {
+    // Calls f(from, to, exposure) for the runs of screen row gy's cells [a, b) (inside the
+    // clip) that lie under one exposure, left to right: the edges of what lies over the row
+    // or shadows it split it, so no cell is asked on its own.
+    template <typename F>
+    void forEachRun(int gy, int a, int b, F f) const {
+        std::array<int, 32> edges{};
+        size_t n = 0;
+        edges[n++] = a;
         for (const std::vector<Rect>* rects : {&above, &shadows})
-            for (const Rect& r : *rects)
-                if (gy >= r.top && gy < r.bottom) return false;
-        return true;
+            for (const Rect& r : *rects) {
+                if (gy < r.top || gy >= r.bottom) continue;
+                for (int e : {r.left, r.right}) {
+                    if (e <= a || e >= b) continue;
+                    if (n == edges.size()) {
+                        for (int x = a; x < b; ++x) f(x, x + 1, at({x, gy}));
+                        return;
+                    }
+                    edges[n++] = e;
+                }
+            }
+        std::sort(edges.begin() + 1, edges.begin() + static_cast<std::ptrdiff_t>(n));
+        for (size_t i = 0; i < n; ++i) {
+            const int to = i + 1 < n ? edges[i + 1] : b;
+            if (edges[i] < to) f(edges[i], to, at({edges[i], gy}));
+        }
     }
 };
 
@@ -348,29 +367,26 @@ void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
 void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells) {
     const int gy = cover.origin.y + y;
     if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
-    if (!cover.clearRow(gy)) {
-        for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
-        settleRow(cover, screen, x, y, w);
-        return;
-    }
-    // The clip lies within the view: only the screen's edges are left to cut at.
     const int gx = cover.origin.x + x;
     const int from = std::max({0, cover.clip.left - gx, -gx});
     const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
     if (from >= to) return;
     term::Cell* row = &screen.at(0, gy);
     bool whole = true;
-    for (int c = from; c < to; ++c) {
-        row[gx + c] = cells[c];
-        whole &= cells[c].part == term::CellPart::Whole;
-    }
-    if (!whole) {
-        settleRow(cover, screen, x, y, w);
-        return;
-    }
-    // Cells of one column each break at most the wide characters they border.
-    term::settleWide(row, screen.width(), gx + from, gx + from);
-    term::settleWide(row, screen.width(), gx + to, gx + to);
+    cover.forEachRun(gy, gx + from, gx + to, [&](int a, int b, Exposure exposure) {
+        if (exposure == Exposure::hidden) return;
+        const term::Cell* source = cells - gx;
+        for (int c = a; c < b; ++c) {
+            row[c] = source[c];
+            whole &= source[c].part == term::CellPart::Whole;
+        }
+        if (exposure == Exposure::shadowed)
+            for (int c = a; c < b; ++c) row[c].attr = shadowAttribute;
+        // Cells of one column each break at most the wide characters they border.
+        term::settleWide(row, screen.width(), a, a);
+        term::settleWide(row, screen.width(), b, b);
+    });
+    if (!whole) settleRow(cover, screen, x, y, w);
 }
 
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
