@@ -265,7 +265,7 @@ TEST_F(EditorWindowScreen, EveryScrollPositionShowsTheSameLineLayout) {
         w->editor->scrollTo(x, 0);
         ASSERT_EQ(w->editor->scrollPos().x, x);
         for (int i = 0; i < textWidth; ++i) {
-            const size_t col = static_cast<size_t>(x + i);
+            const size_t col = static_cast<size_t>(x) + static_cast<size_t>(i);
             char32_t ch = col < layout.size() ? layout[col] : U' ';
             const bool leftHalf = col + 1 < layout.size() && layout[col + 1] == 0;
             if (ch == 0) ch = i == 0 ? U' ' : layout[col - 1];
