@@ -494,6 +494,74 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     encodeRow(y, screen, false, out);
 }
 
+int ScreenEncoder::rowCost(const Cell* want, const Cell* had, int w) {
+    if (had) return writeCost(want, had, 0, w, 0);
+    int cost = 1, lastAttr = -1;
+    for (int x = 0; x < w; ++x) {
+        cost += 1 + (want[x].attr != lastAttr ? 8 : 0);
+        lastAttr = want[x].attr;
+    }
+    return cost;
+}
+
+void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width(), h = screen.height();
+    const auto want = [&](int y) { return &screen.at(0, y); };
+    const auto had = [&](int y) { return &shown_.at(0, y); };
+    // One cell first: most rows that differ differ there.
+    const auto same = [w](const Cell* a, const Cell* b) { return a[w / 2] == b[w / 2] && std::equal(a, a + w, b); };
+    int top = 0, bottom = h - 1;
+    while (top < h && same(want(top), had(top))) ++top;
+    while (bottom > top && same(want(bottom), had(bottom))) --bottom;
+    // Too few rows changed to be worth a region.
+    if (bottom - top < 3) return;
+    // The region is the changed rows; shift k: row y then shows what row y + k showed.
+    int bestK = 0, bestGain = 0;
+    const auto gainOf = [&](int k) {
+        const int n = bottom - top + 1 - std::abs(k);
+        const int firstKept = k > 0 ? top : top - k;                      // the rows the move fills
+        int gain = -(12 + 2 * static_cast<int>(digitCount(bottom + 1)));  // region, move, DL/IL, region reset
+        for (int y = firstKept; y < firstKept + n; ++y)
+            gain += rowCost(want(y), had(y), w) - (same(want(y), had(y + k)) ? 0 : rowCost(want(y), had(y + k), w));
+        // The rows it brings in are unknown, written whole.
+        const int firstNew = k > 0 ? bottom - k + 1 : top;
+        for (int y = firstNew; y < firstNew + std::abs(k); ++y)
+            gain -= rowCost(want(y), nullptr, w) - rowCost(want(y), had(y), w);
+        return gain;
+    };
+    // Candidates from the first changed rows, each looked for among the old rows.
+    for (int probe = top; probe < std::min(top + 3, bottom + 1); ++probe)
+        for (int from = top; from <= bottom; ++from) {
+            const int k = from - probe;
+            if (k == 0 || k == bestK || std::abs(k) > bottom - top - 1 || !same(want(probe), had(from))) continue;
+            if (const int gain = gainOf(k); gain > bestGain) bestGain = gain, bestK = k;
+        }
+    if (bestK == 0) return;
+    out += "\x1b[";
+    appendNumber(top + 1, out);
+    out += ';';
+    appendNumber(bottom + 1, out);
+    out += 'r';
+    // The region set puts the cursor home; lines deleted at its top move the rest up, lines
+    // inserted there move it down.
+    out += "\x1b[";
+    if (top > 0) appendNumber(top + 1, out);
+    out += 'H';
+    appendCsi(std::abs(bestK), bestK > 0 ? 'M' : 'L', out);
+    out += "\x1b[r";
+    curX_ = curY_ = -1;
+    Cell* rows = &shown_.at(0, 0);
+    const size_t width = static_cast<size_t>(w);
+    const int n = bottom - top + 1 - std::abs(bestK);
+    if (bestK > 0) {
+        std::copy_n(rows + (top + bestK) * width, n * width, rows + top * width);
+        std::fill_n(rows + (bottom - bestK + 1) * width, bestK * width, unknownCell);
+    } else {
+        std::copy_backward(rows + top * width, rows + (top + n) * width, rows + (bottom + 1) * width);
+        std::fill_n(rows + top * width, -bestK * width, unknownCell);
+    }
+}
+
 // A whole screen is written row by row, and also colour by colour (all cells of one colour,
 // the cursor moving over the others, then the next colour): one colour change for many rows
 // where a box stands on a pattern. The shorter is sent.
@@ -566,7 +634,10 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
-    if (full) encodeFull(screen, out);
+    if (full)
+        encodeFull(screen, out);
+    else if (sequences_.scroll && reserved_.empty() && repaint_.empty())
+        scrollRows(screen, out);
     for (int y = 0; !full && y < screen.height(); ++y) {
         encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
