@@ -515,50 +515,87 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     while (bottom > top && same(want(bottom), had(bottom))) --bottom;
     // Too few rows changed to be worth a region.
     if (bottom - top < 3) return;
-    // The region is the changed rows; shift k: row y then shows what row y + k showed.
-    int bestK = 0, bestGain = 0;
-    const auto gainOf = [&](int k) {
-        const int n = bottom - top + 1 - std::abs(k);
-        const int firstKept = k > 0 ? top : top - k;                      // the rows the move fills
-        int gain = -(12 + 2 * static_cast<int>(digitCount(bottom + 1)));  // region, move, DL/IL, region reset
-        for (int y = firstKept; y < firstKept + n; ++y)
-            gain += rowCost(want(y), had(y), w) - (same(want(y), had(y + k)) ? 0 : rowCost(want(y), had(y + k), w));
-        // The rows it brings in are unknown, written whole.
-        const int firstNew = k > 0 ? bottom - k + 1 : top;
-        for (int y = firstNew; y < firstNew + std::abs(k); ++y)
-            gain -= rowCost(want(y), nullptr, w) - rowCost(want(y), had(y), w);
-        return gain;
-    };
-    // Candidates from the first changed rows, each looked for among the old rows.
-    for (int probe = top; probe < std::min(top + 3, bottom + 1); ++probe)
-        for (int from = top; from <= bottom; ++from) {
+    const int n = bottom - top + 1;
+    // Shift k: row y then shows what row y + k showed. Candidates come from the first
+    // changed rows, each looked for among the old rows.
+    std::array<int, 3> candidates{};
+    size_t found = 0;
+    for (int probe = top; probe < std::min(top + 3, bottom + 1) && found < candidates.size(); ++probe)
+        for (int from = top; from <= bottom && found < candidates.size(); ++from) {
             const int k = from - probe;
-            if (k == 0 || k == bestK || std::abs(k) > bottom - top - 1 || !same(want(probe), had(from))) continue;
-            if (const int gain = gainOf(k); gain > bestGain) bestGain = gain, bestK = k;
+            if (k != 0 && std::abs(k) < n - 1 &&
+                std::find(candidates.begin(), candidates.begin() + found, k) == candidates.begin() + found &&
+                same(want(probe), had(from)))
+                candidates[found++] = k;
         }
+    if (found == 0) return;
+    // Per changed row: what writing it costs as it is and over a blank (kept from frame to
+    // frame, so that no frame allocates).
+    std::vector<int>& asIs = rowCosts_[0];
+    std::vector<int>& fresh = rowCosts_[1];
+    std::vector<int>& keep = rowCosts_[2];
+    asIs.resize(static_cast<size_t>(n));
+    keep.resize(static_cast<size_t>(n) + 1);
+    // fresh: summed up to each row, what writing it over a blank costs more than as it is.
+    fresh.resize(static_cast<size_t>(n) + 1);
+    fresh[0] = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const size_t i = static_cast<size_t>(y - top);
+        asIs[i] = rowCost(want(y), had(y), w);
+        fresh[i + 1] = fresh[i] + rowCost(want(y), nullptr, w) - asIs[i];
+    }
+    // Region, the move to its top, the lines deleted or inserted, the region reset, a cursor
+    // move that is absolute afterwards.
+    const int overhead = 20 + 2 * static_cast<int>(digitCount(bottom + 1));
+    int bestK = 0, bestGain = 0, bestTop = 0, bestBottom = 0;
+    for (size_t c = 0; c < found; ++c) {
+        const int k = candidates[c], m = std::abs(k);
+        // keep[i]: the bytes saved up to changed row i where it shows the row k further.
+        keep[0] = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const int from = y + k;
+            int saved = 0;
+            if (from >= top && from <= bottom) {
+                const size_t i = static_cast<size_t>(y - top);
+                saved = asIs[i] - (same(want(y), had(from)) ? 0 : rowCost(want(y), had(from), w));
+            }
+            keep[static_cast<size_t>(y - top) + 1] = keep[static_cast<size_t>(y - top)] + saved;
+        }
+        // Every region r0 .. r1 of the changed rows: the rows it keeps save, the m rows it
+        // brings in (at its bottom for k > 0, at its top else) cost their blank's writing.
+        for (int r0 = 0; r0 < n; ++r0)
+            for (int r1 = r0 + m; r1 < n; ++r1) {
+                const int keptFrom = k > 0 ? r0 : r0 + m, keptTo = k > 0 ? r1 - m : r1;
+                const int newFrom = k > 0 ? r1 - m + 1 : r0;
+                const int gain = keep[static_cast<size_t>(keptTo) + 1] - keep[static_cast<size_t>(keptFrom)] -
+                                 (fresh[static_cast<size_t>(newFrom + m)] - fresh[static_cast<size_t>(newFrom)]) -
+                                 overhead;
+                if (gain > bestGain) bestGain = gain, bestK = k, bestTop = top + r0, bestBottom = top + r1;
+            }
+    }
     if (bestK == 0) return;
     out += "\x1b[";
-    appendNumber(top + 1, out);
+    appendNumber(bestTop + 1, out);
     out += ';';
-    appendNumber(bottom + 1, out);
+    appendNumber(bestBottom + 1, out);
     out += 'r';
     // The region set puts the cursor home; lines deleted at its top move the rest up, lines
     // inserted there move it down.
     out += "\x1b[";
-    if (top > 0) appendNumber(top + 1, out);
+    if (bestTop > 0) appendNumber(bestTop + 1, out);
     out += 'H';
-    appendCsi(std::abs(bestK), bestK > 0 ? 'M' : 'L', out);
+    const int m = std::abs(bestK);
+    appendCsi(m, bestK > 0 ? 'M' : 'L', out);
     out += "\x1b[r";
     curX_ = curY_ = -1;
     Cell* rows = &shown_.at(0, 0);
-    const size_t width = static_cast<size_t>(w);
-    const int n = bottom - top + 1 - std::abs(bestK);
+    const auto row = [rows, w](int y) { return rows + static_cast<ptrdiff_t>(y) * w; };
     if (bestK > 0) {
-        std::copy_n(rows + (top + bestK) * width, n * width, rows + top * width);
-        std::fill_n(rows + (bottom - bestK + 1) * width, bestK * width, unknownCell);
+        std::copy(row(bestTop + m), row(bestBottom + 1), row(bestTop));
+        std::fill(row(bestBottom + 1 - m), row(bestBottom + 1), unknownCell);
     } else {
-        std::copy_backward(rows + top * width, rows + (top + n) * width, rows + (bottom + 1) * width);
-        std::fill_n(rows + top * width, -bestK * width, unknownCell);
+        std::copy_backward(row(bestTop), row(bestBottom + 1 - m), row(bestBottom + 1));
+        std::fill(row(bestTop), row(bestTop + m), unknownCell);
     }
 }
 

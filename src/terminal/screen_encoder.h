@@ -129,6 +129,7 @@ private:
     std::string trial_, bestBytes_, scratch_;
     bool rowWide_ = false;                             // the changed row holds a wide character, shown or to show
     std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
+    std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
 };
 
 }  // namespace term
