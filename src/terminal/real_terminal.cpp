@@ -353,10 +353,10 @@ void RealTerminal::present(const ScreenBuffer& screen) {
 void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) {
     std::vector<InputEvent> events;
     for (const DecodedInput& d : items) {
-        if (d.kind == DecodedInput::Kind::Key)
-            events.push_back(d.key);
-        else
+        if (d.kind == DecodedInput::Kind::Mouse)
             mouse_.report(d.mouse, nowMs, events);
+        else
+            events.push_back(d.key);
     }
     queue_.insert(queue_.end(), events.begin(), events.end());
 }
