@@ -531,6 +531,7 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     if (found == 0) return;
     // Per changed row: what writing it costs as it is and over a blank (kept from frame to
     // frame, so that no frame allocates).
+    const auto at = [](std::vector<int>& v, int i) -> int& { return v[static_cast<size_t>(i)]; };
     std::vector<int>& asIs = rowCosts_[0];
     std::vector<int>& fresh = rowCosts_[1];
     std::vector<int>& keep = rowCosts_[2];
@@ -538,11 +539,11 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     keep.resize(static_cast<size_t>(n) + 1);
     // fresh: summed up to each row, what writing it over a blank costs more than as it is.
     fresh.resize(static_cast<size_t>(n) + 1);
-    fresh[0] = 0;
+    at(fresh, 0) = 0;
     for (int y = top; y <= bottom; ++y) {
-        const size_t i = static_cast<size_t>(y - top);
-        asIs[i] = rowCost(want(y), had(y), w);
-        fresh[i + 1] = fresh[i] + rowCost(want(y), nullptr, w) - asIs[i];
+        const int i = y - top;
+        at(asIs, i) = rowCost(want(y), had(y), w);
+        at(fresh, i + 1) = at(fresh, i) + rowCost(want(y), nullptr, w) - at(asIs, i);
     }
     // Region, the move to its top, the lines deleted or inserted, the region reset, a cursor
     // move that is absolute afterwards.
@@ -550,16 +551,16 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     int bestK = 0, bestGain = 0, bestTop = 0, bestBottom = 0;
     for (size_t c = 0; c < found; ++c) {
         const int k = candidates[c], m = std::abs(k);
-        // keep[i]: the bytes saved up to changed row i where it shows the row k further.
-        keep[0] = 0;
+        // keep, summed up to each changed row: the bytes saved where it shows the row k further.
+        at(keep, 0) = 0;
         for (int y = top; y <= bottom; ++y) {
             const int from = y + k;
             int saved = 0;
             if (from >= top && from <= bottom) {
-                const size_t i = static_cast<size_t>(y - top);
-                saved = asIs[i] - (same(want(y), had(from)) ? 0 : rowCost(want(y), had(from), w));
+                const int i = y - top;
+                saved = at(asIs, i) - (same(want(y), had(from)) ? 0 : rowCost(want(y), had(from), w));
             }
-            keep[static_cast<size_t>(y - top) + 1] = keep[static_cast<size_t>(y - top)] + saved;
+            at(keep, y - top + 1) = at(keep, y - top) + saved;
         }
         // Every region r0 .. r1 of the changed rows: the rows it keeps save, the m rows it
         // brings in (at its bottom for k > 0, at its top else) cost their blank's writing.
@@ -567,9 +568,8 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
             for (int r1 = r0 + m; r1 < n; ++r1) {
                 const int keptFrom = k > 0 ? r0 : r0 + m, keptTo = k > 0 ? r1 - m : r1;
                 const int newFrom = k > 0 ? r1 - m + 1 : r0;
-                const int gain = keep[static_cast<size_t>(keptTo) + 1] - keep[static_cast<size_t>(keptFrom)] -
-                                 (fresh[static_cast<size_t>(newFrom + m)] - fresh[static_cast<size_t>(newFrom)]) -
-                                 overhead;
+                const int gain = at(keep, keptTo + 1) - at(keep, keptFrom) -
+                                 (at(fresh, newFrom + m) - at(fresh, newFrom)) - overhead;
                 if (gain > bestGain) bestGain = gain, bestK = k, bestTop = top + r0, bestBottom = top + r1;
             }
     }
