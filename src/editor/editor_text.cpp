@@ -59,13 +59,6 @@ TextSpans EditorText::spans() const {
     return TextSpans{buffer_, cursor_, afterCursor(), length_ - cursor_};
 }
 
-std::optional<std::string_view> EditorText::contiguous() const {
-    if (!buffer_) return std::string_view();
-    if (cursor_ == length_) return std::string_view(reinterpret_cast<const char*>(buffer_), length_);
-    if (cursor_ == 0) return std::string_view(reinterpret_cast<const char*>(afterCursor()), length_);
-    return std::nullopt;
-}
-
 std::string_view EditorText::undoBytes() const {
     if (!buffer_) return {};
     return {reinterpret_cast<const char*>(afterCursor()) - undoDeleted_, undoDeleted_};
