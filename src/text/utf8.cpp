@@ -37,6 +37,12 @@ inline size_t sequenceLength(const unsigned char* p, size_t left) {
     return length;
 }
 
+// The bytes before the first one with its high bit set, in a word that has one.
+inline size_t asciiBytesBefore(uint64_t highBitsSet) {
+    if constexpr (std::endian::native == std::endian::little) return std::countr_zero(highBitsSet) / 8;
+    return std::countl_zero(highBitsSet) / 8;
+}
+
 }  // namespace
 
 Decoded decode(std::string_view text, size_t at) {
@@ -54,23 +60,32 @@ bool isValid(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* const end = p + text.size();
     while (p < end) {
-        // ASCII a word at a time (most of a text file), then straight to its first other byte
-        if (end - p >= 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            if ((word & highBits) == 0) {
-                p += sizeof word;
+        // ASCII (most of a text file) sixteen bytes at a time, then straight to the first
+        // other byte
+        if (end - p >= 16) {
+            uint64_t first = 0;
+            uint64_t second = 0;
+            std::memcpy(&first, p, sizeof first);
+            std::memcpy(&second, p + sizeof first, sizeof second);
+            if (((first | second) & highBits) == 0) {
+                p += 16;
                 continue;
             }
-            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(word & highBits) / 8;
-        }
-        if (*p < 0x80) {
+            if ((first & highBits) == 0) {
+                p += sizeof first;
+                first = second;
+            }
+            p += asciiBytesBefore(first & highBits);
+        } else if (*p < 0x80) {
             ++p;
             continue;
         }
-        const size_t length = sequenceLength(p, static_cast<size_t>(end - p));
-        if (length == 0) return false;
-        p += length;
+        // letters outside ASCII often come in runs
+        while (p < end && *p >= 0x80) {
+            const size_t length = sequenceLength(p, static_cast<size_t>(end - p));
+            if (length == 0) return false;
+            p += length;
+        }
     }
     return true;
 }
