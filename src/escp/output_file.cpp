@@ -21,10 +21,4 @@ bool DescriptorSink::flush() {
 
 bool OutputFile::commit(const std::string& path) { return file_.commit(path).ok(); }
 
-bool OutputFile::commitNew(const std::string& path) {
-    host::WriteOptions options;
-    options.neverReplace = true;
-    return file_.commit(path, options).ok();
-}
-
 }  // namespace escp

@@ -35,9 +35,6 @@ public:
     bool write(std::string_view bytes) override { return file_.write(bytes); }
     // Written out and on disk, then named path, replacing a file of that name.
     bool commit(const std::string& path);
-    // The same, but only under a name nobody has taken yet; false with error() 0 when the
-    // name is taken (the file stays, for another name).
-    bool commitNew(const std::string& path);
     // errno of the first failure; 0 when none.
     int error() const { return file_.failure().error; }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/location.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
@@ -27,7 +28,7 @@ struct DriveState {
 };
 
 DriveState& state() {
-    static DriveState s;
+    DriveState& s = programState().part<DriveState>();
     if (!s.loaded) {
         s.loaded = true;
         useDriveMap(DriveMap::fromEnvironment());
@@ -57,8 +58,6 @@ void useDriveMap(const DriveMap& map) {
     if (auto cwd = workingDirectory())
         if (auto drive = s.map.driveOf(*cwd)) s.current = *drive;
 }
-
-void loadDrives() { useDriveMap(DriveMap::fromEnvironment()); }
 
 const DriveMap& driveMap() { return state().map; }
 

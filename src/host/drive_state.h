@@ -13,8 +13,7 @@ namespace host {
 // Installs a drive map; the current drive becomes the one whose root holds the process's
 // directory, else C:. Every drive's remembered directory starts at its root.
 void useDriveMap(const DriveMap& map);
-// useDriveMap(DriveMap::fromEnvironment()); happens by itself on first use.
-void loadDrives();
+// Without one, the map from the environment is installed at first use.
 const DriveMap& driveMap();
 
 char currentDrive();

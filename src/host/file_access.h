@@ -13,14 +13,6 @@ namespace host {
 // A plain file (not a directory) of that name exists.
 bool fileExists(const std::string& name, NameForm form = NameForm::cp437);
 bool isDirectory(const std::string& name, NameForm form = NameForm::cp437);
-// The file exists and we may both read and write it.
-bool canOpenReadWrite(const std::string& name);
-
-// Creates an empty file, emptying an existing one.
-Result createFile(const std::string& name);
-Result deleteFile(const std::string& name);
-// Fails when the new name already exists, as on DOS, rather than replacing that file.
-Result renameFile(const std::string& from, const std::string& to);
 
 std::optional<std::string> readFile(const std::string& name);
 // Why the file at hostPath cannot be read: the errno of opening it, EISDIR for a directory,

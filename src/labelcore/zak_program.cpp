@@ -30,7 +30,7 @@ int runZak(term::TerminalDevice& device, bool colour) {
             shell::stopPlatform();
         }
     } unwire;
-    shell::startPlatform(device, colour);
+    shell::startPlatform(colour);
     // The command table before the framework starts: every layout reads it.
     printer::initPrinterDriver();
     shell::closeWaitBox();

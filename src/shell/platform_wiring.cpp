@@ -16,7 +16,7 @@ namespace shell {
 
 namespace {
 
-// What the kit draws on before the application has a screen of its own.
+// What the kit draws on before the application has a screen of its own: the kit's 80 x 25.
 term::ScreenBuffer& startScreen() {
     static term::ScreenBuffer screen;
     return screen;
@@ -34,28 +34,37 @@ uint16_t nextKey() {
         if (app->waitInput(e, -1) && e.kind == term::InputKind::Key) return e.keyCode;
 }
 
-void writeUtf8Line(const std::string& cp437) {
-    const std::string text = cp437::toUtf8(cp437) + "\n";
+void writeUtf8(const std::string& cp437, Banner banner) {
+    std::string text = cp437::toUtf8(cp437);
+    if (banner == Banner::ownLine) text += "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
 }  // namespace
 
-void startPlatform(term::TerminalDevice& device, bool colour) {
+void startPlatform(bool colour, Banner banner) {
     term::ScreenBuffer& screen = startScreen();
-    screen.resize(device.columns(), device.rows());
+    screen.resize(kit::kScreenColumns, kit::kScreenRows);
     kit::startKit(screen);
     kit::setColourDisplay(colour);
     kit::setKeySource(nextKey);
     // The cleared start screen is not sent on its own: the terminal would get a whole frame
     // of blanks just before the first real screen.
-    kit::setRefresh([&device, &screen] { device.present(screen); });
-    host::setBellHook([&device](int, int) { device.bell(); });
+    kit::setRefresh([&screen] {
+        if (ui::Application* app = ui::Application::current()) app->terminal().present(screen);
+    });
+    host::setBellHook([](int, int) {
+        if (ui::Application* app = ui::Application::current()) app->terminal().bell();
+    });
     host::setChildProcessHooks({
-        [&device] { device.suspend(); },
-        [&device] { device.resume(); },
-        writeUtf8Line,
+        [] {
+            if (ui::Application* app = ui::Application::current()) app->suspend();
+        },
+        [] {
+            if (ui::Application* app = ui::Application::current()) app->resume();
+        },
+        [banner](const std::string& cp437) { writeUtf8(cp437, banner); },
     });
 }
 

@@ -91,8 +91,6 @@ constexpr uint8_t letterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x
 
 }  // namespace
 
-uint8_t scanCodeForChar(uint8_t cp437) { return scanTable[cp437]; }
-
 uint16_t keyForChar(uint8_t cp437) { return static_cast<uint16_t>(scanTable[cp437] << 8 | cp437); }
 
 uint16_t keyForUnicode(char32_t ch) {

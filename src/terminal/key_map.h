@@ -4,10 +4,6 @@
 
 namespace term {
 
-// Scan code of the key that types this CP437 character (US positions; the German
-// umlauts and sharp s where a German keyboard has them); 0 when no key types it.
-uint8_t scanCodeForChar(uint8_t cp437);
-
 // The key code of a typed CP437 character: scan code x 256 + character.
 uint16_t keyForChar(uint8_t cp437);
 

@@ -40,8 +40,6 @@ public:
     void setCurrent(View* p);
     // Moves the focus to the next (or previous) selectable child in insertion order.
     void selectNext(bool backwards);
-    // The first child, from the back, for which pred holds.
-    View* firstThat(const std::function<bool(View*)>& pred) const;
     Phase phase() const { return phase_; }
     // Makes the front-most selectable child current (none: no current child).
     void resetCurrent();

@@ -45,13 +45,6 @@ int cstrLength(const std::string& text) {
     return n;
 }
 
-std::string stripTildes(const std::string& text) {
-    std::string s;
-    for (char c : text)
-        if (c != '~') s.push_back(c);
-    return s;
-}
-
 uint8_t hotKey(const std::string& text) {
     auto p = text.find('~');
     if (p == std::string::npos || p + 1 >= text.size() || text[p + 1] == '~') return 0;

@@ -7,8 +7,6 @@ namespace ui {
 
 // Length of a text as shown, without its ~ marks.
 int cstrLength(const std::string& text);
-// The text without its ~ marks.
-std::string stripTildes(const std::string& text);
 // The upper-case hot-key character of a text ("~D~atei" -> 'D'); 0 when it has none.
 uint8_t hotKey(const std::string& text);
 // CP437 upper case for ASCII letters and the German umlauts.

@@ -10,24 +10,16 @@
 
 namespace ui {
 
-Point shadowSize{2, 1};
-
-View* View::topView_ = nullptr;
-int View::drawLock_ = 0;
-
 View::View(const Rect& bounds) : bounds_(bounds) {}
 
 View::~View() {
     if (owner_) owner_->forget(this);
-    if (topView_ == this) topView_ = nullptr;
+    if (uiState().topView == this) uiState().topView = nullptr;
 }
 
-CommandSet& View::commands() {
-    static CommandSet set;
-    return set;
-}
+CommandSet& View::commands() { return uiState().commands; }
 
-View* View::topView() { return topView_; }
+View* View::topView() { return uiState().topView; }
 
 // ---- geometry ----
 
@@ -58,8 +50,6 @@ void View::moveTo(int x, int y) {
     r.move(x - r.left, y - r.top);
     locate(r);
 }
-
-void View::growTo(int w, int h) { locate(Rect(bounds_.left, bounds_.top, bounds_.left + w, bounds_.top + h)); }
 
 Rect View::calcBounds(Point delta) const {
     Rect r = bounds_;
@@ -160,20 +150,6 @@ void View::putInFrontOf(View* target) {
     owner_->placeAt(this, -2, target);
 }
 
-View* View::nextView() const {
-    if (!owner_) return nullptr;
-    int i = owner_->indexOf(this);
-    if (i < 0 || i + 1 >= static_cast<int>(owner_->children_.size())) return nullptr;
-    return owner_->children_[static_cast<size_t>(i) + 1].get();
-}
-
-View* View::prevView() const {
-    if (!owner_) return nullptr;
-    int i = owner_->indexOf(this);
-    if (i <= 0) return nullptr;
-    return owner_->children_[static_cast<size_t>(i - 1)].get();
-}
-
 // ---- events ----
 
 void View::handleEvent(Event& event) {
@@ -208,7 +184,7 @@ bool View::mouseEvent(Event& event, uint16_t mask) {
 uint16_t View::execute() { return cmCancel; }
 
 void View::endModal(uint16_t command) {
-    if (topView_ && topView_ != this) topView_->endModal(command);
+    if (uiState().topView && uiState().topView != this) uiState().topView->endModal(command);
 }
 
 bool View::valid(uint16_t) { return true; }
@@ -233,7 +209,7 @@ void View::draw() {
 }
 
 void View::drawView() {
-    if ((state() & sfVisible) && drawLock_ == 0) draw();
+    if ((state() & sfVisible) && uiState().drawLock == 0) draw();
 }
 
 void View::drawFromRoot() {
@@ -302,7 +278,7 @@ View::Cover View::cover() const {
             Rect sb = s->globalBounds();
             c.above.push_back(sb);
             if (s->state() & sfShadow) {
-                sb.move(shadowSize.x, shadowSize.y);
+                sb.move(uiState().shadowSize.x, uiState().shadowSize.y);
                 c.shadows.push_back(sb);
             }
         }
@@ -312,27 +288,6 @@ View::Cover View::cover() const {
     std::erase_if(c.above, outside);
     std::erase_if(c.shadows, outside);
     return c;
-}
-
-bool View::exposed() const {
-    term::ScreenBuffer* s = screenBuffer();
-    if (!s) return false;
-    const Cover c = cover();
-    for (int y = 0; y < height(); ++y)
-        for (int x = 0; x < width(); ++x) {
-            Point g = makeGlobal({x, y});
-            if (s->contains(g.x, g.y) && c.at(g) != Exposure::hidden) return true;
-        }
-    return false;
-}
-
-void View::putCell(int x, int y, term::Cell cell) {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    if (term::ScreenBuffer* s = screenBuffer()) {
-        const Cover c = cover();
-        putCovered(c, *s, x, y, cell);
-        settleRow(c, *s, x, y, 1);
-    }
 }
 
 // Half a wide character left on the screen (cut by the view's edge, a covering view, or a
@@ -365,35 +320,32 @@ void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
     settleRow(c, *s, x, y, count);
 }
 
-void View::writeStr(int x, int y, const std::string& text, uint8_t color) {
-    uint8_t attr = mapColor(color);
-    term::ScreenBuffer* s = screenBuffer();
-    if (!s || text.empty()) return;
-    const Cover c = cover();
-    for (size_t i = 0; i < text.size(); ++i)
-        putCovered(c, *s, x + static_cast<int>(i), y, term::cp437Cell(static_cast<uint8_t>(text[i]), attr));
-    settleRow(c, *s, x, y, static_cast<int>(text.size()));
-}
-
-void View::writeCStr(int x, int y, const std::string& text, uint16_t colors) {
-    DrawBuffer b(cstrLength(text) + 1);
-    b.moveCStr(0, text, getColor(colors));
-    writeLine(x, y, b.size() - 1, 1, b);
-}
-
 void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells) {
     const int gy = cover.origin.y + y;
     if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
     if (!cover.clearRow(gy)) {
         for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
-    } else {
-        // The clip lies within the view: only the screen's edges are left to cut at.
-        const int gx = cover.origin.x + x;
-        const int from = std::max({0, cover.clip.left - gx, -gx});
-        const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
-        if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
+        settleRow(cover, screen, x, y, w);
+        return;
     }
-    settleRow(cover, screen, x, y, w);
+    // The clip lies within the view: only the screen's edges are left to cut at.
+    const int gx = cover.origin.x + x;
+    const int from = std::max({0, cover.clip.left - gx, -gx});
+    const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
+    if (from >= to) return;
+    term::Cell* row = &screen.at(0, gy);
+    bool whole = true;
+    for (int c = from; c < to; ++c) {
+        row[gx + c] = cells[c];
+        whole &= cells[c].part == term::CellPart::Whole;
+    }
+    if (!whole) {
+        settleRow(cover, screen, x, y, w);
+        return;
+    }
+    // Cells of one column each break at most the wide characters they border.
+    term::settleWide(row, screen.width(), gx + from, gx + from);
+    term::settleWide(row, screen.width(), gx + to, gx + to);
 }
 
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
@@ -404,11 +356,12 @@ void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
     for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
 }
 
-void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
+void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride) {
     term::ScreenBuffer* s = screenBuffer();
     if (!s || w <= 0 || h <= 0) return;
+    const auto step = static_cast<size_t>(stride > 0 ? stride : w);
     const Cover cv = cover();
-    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * static_cast<size_t>(w));
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * step);
 }
 
 // ---- data ----

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "terminal/screen_buffer.h"
 #include "ui/command_set.h"
@@ -12,6 +13,7 @@
 #include "ui/event.h"
 #include "ui/geometry.h"
 #include "ui/palette.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -77,7 +79,6 @@ public:
     // Like changeBounds, within sizeLimits.
     void locate(Rect r);
     void moveTo(int x, int y);
-    void growTo(int w, int h);
     virtual void sizeLimits(Point& minSize, Point& maxSize) const;
     // The bounds after the owner changed size by delta, following growMode.
     Rect calcBounds(Point delta) const;
@@ -112,8 +113,6 @@ public:
     bool focus();                     // selects this view and all its owners
     void makeFirst();                 // to the front of the owner's views
     void putInFrontOf(View* target);  // nullptr: to the back
-    View* nextView() const;           // next in insertion order, nullptr at the end
-    View* prevView() const;
 
     void setCursor(int x, int y) { cursor = {x, y}; }
     void showCursor() { setState(sfCursorVis, true); }
@@ -122,6 +121,13 @@ public:
     void normalCursor() { setState(sfCursorIns, false); }
 
     // Events.
+    // How a terminal paste reaches this view while it has the focus: as the keys typing its
+    // text gives (the default), whole as one cmPasteText command, or not at all.
+    enum class PasteTaking : uint8_t { asKeys, whole, refused };
+    virtual PasteTaking pasteTaking(std::string_view text) const {
+        (void)text;
+        return PasteTaking::asKeys;
+    }
     virtual void handleEvent(Event& event);
     void clearEvent(Event& event);
     virtual void getEvent(Event& event);
@@ -149,20 +155,17 @@ public:
     uint8_t mapColor(uint8_t color) const;
     // Two colour numbers (low and high byte) mapped to two attributes.
     uint16_t getColor(uint16_t colors) const;
-    bool exposed() const;
     void writeChar(int x, int y, uint8_t ch, uint8_t color, int count);
-    void writeStr(int x, int y, const std::string& text, uint8_t color);
-    // ~Marked~ parts in the high colour number of colors, the rest in the low one.
-    void writeCStr(int x, int y, const std::string& text, uint16_t colors);
     // The first w cells of buf on each of h rows.
     void writeLine(int x, int y, int w, int h, const DrawBuffer& buf);
-    // h rows of w cells each, one after another in cells.
-    void writeBuf(int x, int y, int w, int h, const term::Cell* cells);
+    // h rows of w cells each, one after another in cells, or each `stride` cells after the
+    // one before.
+    void writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride = 0);
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {
-        DrawLock() { ++drawLock_; }
-        ~DrawLock() { --drawLock_; }
+        DrawLock() { ++uiState().drawLock; }
+        ~DrawLock() { --uiState().drawLock; }
         DrawLock(const DrawLock&) = delete;
         DrawLock& operator=(const DrawLock&) = delete;
     };
@@ -172,13 +175,11 @@ public:
     void dragView(Event& event, uint8_t mode, Rect limits, Point minSize, Point maxSize);
 
 protected:
-    void putCell(int x, int y, term::Cell cell);
     // The flags a view starts with, set while it has no owner: nothing to redraw or hand over yet.
     void setInitialState(uint16_t flags) {
         assert(!owner_ && "an inserted view changes state through setState");
         state_ |= flags;
     }
-    static View* topView_;
 
 private:
     friend class Group;
@@ -194,14 +195,13 @@ private:
     Rect bounds_;
     uint16_t state_ = sfVisible;
     uint16_t options_ = 0;
-    static int drawLock_;
 };
 
 // Sends an event to receiver; returns the view that cleared it, nullptr if none did.
 View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info = {});
 
-// How far a shadow reaches right and down; the editor's tall screen mode narrows it.
-extern Point shadowSize;
+// How far a shadow reaches right and down (uiState().shadowSize); the editor's tall screen
+// mode narrows it.
 // Attribute a shadow gives the cells it falls on.
 inline constexpr uint8_t shadowAttribute = 0x08;
 

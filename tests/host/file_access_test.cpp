@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/drive_fixture.h"
 
 namespace {
@@ -52,10 +50,7 @@ TEST_F(FileAccess, ReadingWhatIsNotAFileFails) {
 TEST_F(FileAccess, CreatingFailsWhereNoFileCanBe) {
     const std::string refused[] = {"C:\\missing\\x.txt", "A:\\x.txt", "E:\\x.txt", "C:\\a/b.txt",
                                    std::string(300, 'y')};
-    for (const auto& name : refused) {
-        EXPECT_FALSE(host::createFile(name)) << name;
-        EXPECT_FALSE(host::writeFile(name, "x")) << name;
-    }
+    for (const auto& name : refused) EXPECT_FALSE(host::writeFile(name, "x")) << name;
     EXPECT_EQ(entriesIn("c"), 0u);
     // the reason, for the debug log
     EXPECT_EQ(host::writeFile("C:\\missing\\x.txt", "x").describe(),
@@ -63,42 +58,10 @@ TEST_F(FileAccess, CreatingFailsWhereNoFileCanBe) {
     EXPECT_EQ(host::writeFile("E:\\x.txt", "x").describe(), "no host file for the name E:\\x.txt");
 }
 
-TEST_F(FileAccess, CreateEmptiesAnExistingFile) {
-    makeFile("c/a.txt", "inhalt");
-    ASSERT_TRUE(host::createFile("A.TXT"));
-    EXPECT_EQ(host::readFile("a.txt"), "");
-}
-
-TEST_F(FileAccess, RenameNeverReplacesAnotherFile) {
-    makeFile("c/brief.txt", "neu");
-    makeFile("c/brief.bak", "alt");
-    EXPECT_EQ(host::renameFile("BRIEF.TXT", "BRIEF.BAK").error(), EEXIST);
-    EXPECT_EQ(host::readFile("brief.bak"), "alt");
-    EXPECT_EQ(host::readFile("brief.txt"), "neu");
-
-    ASSERT_TRUE(host::deleteFile("BRIEF.BAK"));
-    ASSERT_TRUE(host::renameFile("BRIEF.TXT", "BRIEF.BAK"));
-    EXPECT_EQ(host::readFile("brief.bak"), "neu");  // the existing entry's spelling is kept
-    EXPECT_FALSE(host::fileExists("brief.txt"));
-    EXPECT_FALSE(host::renameFile("brief.txt", "other.txt"));
-}
-
-TEST_F(FileAccess, DeleteTakesOnlyFiles) {
-    makeDir("c/dir");
-    EXPECT_EQ(host::deleteFile("missing.txt").error(), ENOENT);
-    EXPECT_EQ(host::deleteFile("dir").error(), EISDIR);
-    EXPECT_TRUE(fs::is_directory(hostFile("c/dir")));
-}
-
-TEST_F(FileAccess, ReadWriteOpenNeedsAnExistingWritableFile) {
+TEST_F(FileAccess, AReadOnlyFileIsNotWritten) {
     makeFile("c/rw.txt");
-    makeDir("c/dir");
-    EXPECT_TRUE(host::canOpenReadWrite("RW.TXT"));
-    EXPECT_FALSE(host::canOpenReadWrite("missing.txt"));
-    EXPECT_FALSE(host::canOpenReadWrite("dir"));
     if (geteuid() == 0) return;  // the superuser may write a read-only file
     ASSERT_EQ(chmod(hostFile("c/rw.txt").c_str(), 0444), 0);
-    EXPECT_FALSE(host::canOpenReadWrite("rw.txt"));
     EXPECT_FALSE(host::writeFile("rw.txt", "x"));
 }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 class Box : public kit_test::KitFixture {
 protected:
@@ -21,17 +25,17 @@ protected:
 TEST_F(Box, EachStyleHasItsCornersAndEdges) {
     struct Case {
         uint8_t style;
-        const char* top;
-        const char* middle;
-        const char* bottom;
+        std::string_view top;
+        std::string_view middle;
+        std::string_view bottom;
     };
     // A 5 x 3 box from column 2 to 6, row 2 to 4; the dots around must stay.
     const Case cases[] = {
-        {205, ".\xC9\xCD\xCD\xCD\xBB.", ".\xBA...\xBA.", ".\xC8\xCD\xCD\xCD\xBC."},
-        {220, ".\xDC\xDC\xDC\xDC\xDC.", ".\xDD...\xDE.", ".\xDF\xDF\xDF\xDF\xDF."},
-        {254, ".\xFE\xFE\xFE\xFE\xFE.", ".\xFE...\xFE.", ".\xFE\xFE\xFE\xFE\xFE."},
-        {196, ".\xDA\xC4\xC4\xC4\xBF.", ".\xB3...\xB3.", ".\xC0\xC4\xC4\xC4\xD9."},
-        {'x', ".\xDA\xC4\xC4\xC4\xBF.", ".\xB3...\xB3.", ".\xC0\xC4\xC4\xC4\xD9."},
+        {kit::kBoxDouble, ".╔═══╗."_cp, ".║...║."_cp, ".╚═══╝."_cp},
+        {kit::kBoxHalfBlocks, ".▄▄▄▄▄."_cp, ".▌...▐."_cp, ".▀▀▀▀▀."_cp},
+        {kit::kBoxSquares, ".■■■■■."_cp, ".■...■."_cp, ".■■■■■."_cp},
+        {kit::kBoxSingle, ".┌───┐."_cp, ".│...│."_cp, ".└───┘."_cp},
+        {'x', ".┌───┐."_cp, ".│...│."_cp, ".└───┘."_cp},  // an unknown style draws single lines
     };
     for (const auto& c : cases) {
         buffer.fill(term::Cell{'.', 0x07});
@@ -49,23 +53,21 @@ TEST_F(Box, CaptionDrawnOnlyWhenItFitsTwoInsideTheFrame) {
     kit::setKitColours(7, 1);
     kit::setCaptionColours(14, 15);
     kit::drawBox(10, 2, 20, 5, kit::kBoxDouble, false, "Titel123", "Fuss");
-    // clang-format off
-    EXPECT_EQ(row(2, 10, 11), "\xC9" "Titel123" "\xCD\xBB");
-    EXPECT_EQ(row(5, 10, 11), "\xC8\xCD\xCD" "Fuss" "\xCD\xCD\xCD\xBC");
-    // clang-format on
+    EXPECT_EQ(row(2, 10, 11), "╔Titel123═╗"_cp);
+    EXPECT_EQ(row(5, 10, 11), "╚══Fuss═══╝"_cp);
     EXPECT_EQ(cell(buffer, 11, 2).attr, 0x1E);
     EXPECT_EQ(cell(buffer, 13, 5).attr, 0x1F);
     EXPECT_EQ(cell(buffer, 10, 2).attr, 0x17);
     kit::drawBox(30, 2, 40, 5, 205, false, "Titel1234", "Fuss12345");
-    EXPECT_EQ(row(2, 30, 11), "\xC9" + std::string(9, '\xCD') + "\xBB");
-    EXPECT_EQ(row(5, 30, 11), "\xC8" + std::string(9, '\xCD') + "\xBC");
+    EXPECT_EQ(row(2, 30, 11), "╔═════════╗"_cp);
+    EXPECT_EQ(row(5, 30, 11), "╚═════════╝"_cp);
 }
 
 TEST_F(Box, ClearFlagBlanksTheInside) {
     kit::drawBox(2, 2, 5, 4, 196, true, "", "");
-    EXPECT_EQ(row(3, 1, 6), ".\xB3  \xB3.");
+    EXPECT_EQ(row(3, 1, 6), ".│  │."_cp);
     kit::drawBox(2, 6, 5, 8, 196, false, "", "");
-    EXPECT_EQ(row(7, 1, 6), ".\xB3..\xB3.");
+    EXPECT_EQ(row(7, 1, 6), ".│..│."_cp);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
 #include "text/cp437.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 class ErrorBox : public kit_test::KitFixture {
 protected:
@@ -24,7 +27,8 @@ protected:
     }
 };
 
-const std::string kHeapText = " Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!";
+const std::string kHeapText = " Nicht genügend Speicherplatz auf dem Heap. Programm wird abgebrochen!"_cp.data();
+constexpr char kEdge = "─"_cp[0];
 
 TEST_F(ErrorBox, SeventyCharacterTextSpansColumns3To77) {
     ASSERT_EQ(kHeapText.size(), 70u);
@@ -32,9 +36,9 @@ TEST_F(ErrorBox, SeventyCharacterTextSpansColumns3To77) {
     kit::showErrorBox(kHeapText);
     const term::ScreenBuffer& box = boxShown();
 
-    std::string top = "\xDA" + std::string(30, '\xC4') + ">> Fehler <<" + std::string(31, '\xC4') + "\xBF";
-    std::string middle = "\xB3 " + kHeapText + "  \xB3";
-    std::string bottom = "\xC0" + std::string(73, '\xC4') + "\xD9";
+    std::string top = "┌"_cp.data() + std::string(30, kEdge) + ">> Fehler <<" + std::string(31, kEdge) + "┐"_cp.data();
+    std::string middle = "│ "_cp.data() + kHeapText + "  │"_cp.data();
+    std::string bottom = "└"_cp.data() + std::string(73, kEdge) + "┘"_cp.data();
     EXPECT_EQ(text(box, 2, 23, 77), "." + top + ".");
     EXPECT_EQ(text(box, 2, 24, 77), "." + middle + ".");
     EXPECT_EQ(text(box, 2, 25, 77), "." + bottom + ".");
@@ -59,9 +63,9 @@ TEST_F(ErrorBox, ShortTextGetsTheSmallestBoxAndEverythingComesBack) {
     kit::showErrorBox("Fehler");
 
     const term::ScreenBuffer& box = boxShown();
-    EXPECT_EQ(text(box, 31, 23, 19), ".\xDA\xC4>> Fehler <<\xC4\xC4\xBF.");
-    EXPECT_EQ(text(box, 31, 24, 19), ".\xB3    Fehler     \xB3.");
-    EXPECT_EQ(text(box, 31, 25, 19), ".\xC0" + std::string(15, '\xC4') + "\xD9.");
+    EXPECT_EQ(text(box, 31, 23, 19), ".┌─>> Fehler <<──┐."_cp);
+    EXPECT_EQ(text(box, 31, 24, 19), ".│    Fehler     │."_cp);
+    EXPECT_EQ(text(box, 31, 25, 19), ".└"_cp.data() + std::string(15, kEdge) + "┘."_cp.data());
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{{500, 200}}));
     EXPECT_EQ(keys.size(), 1u) << "waits for Esc and no longer";
 

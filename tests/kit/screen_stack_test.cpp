@@ -6,8 +6,11 @@
 
 #include "kit/text_screen.h"
 #include "kit_fixture.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 class ScreenStack : public kit_test::KitFixture {
 protected:
@@ -81,7 +84,7 @@ TEST_F(ScreenStack, CopyNeedsFourThousandFreeBytes) {
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(
-        shown.front().rowText(23).find(" Nicht gen\x81gend Speicherplatz auf dem Heap. Programm wird abgebrochen!"),
+        shown.front().rowText(23).find(" Nicht genügend Speicherplatz auf dem Heap. Programm wird abgebrochen!"_cp),
         std::string::npos);
 }
 

@@ -16,6 +16,8 @@
 #include "kit/text_screen.h"
 #include "shell/shell_operations.h"
 #include "shell_fixture.h"
+#include "terminal/headless_terminal.h"
+#include "ui/application.h"
 
 namespace shell {
 namespace {
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(Platform, KitStartsOnAClearedScreenAndTakesTonesAndKeysFromTheTerminal) {
     const int presents = t.presentCount();
-    startPlatform(t, false);
+    startPlatform(false);
     EXPECT_EQ(t.presentCount(), presents) << "the cleared start screen waits for the first real one";
     kit::refreshScreen();
     EXPECT_EQ(t.presentCount(), presents + 1) << "and is shown when the kit asks";
@@ -86,15 +88,13 @@ TEST_F(Platform, KitStartsOnAClearedScreenAndTakesTonesAndKeysFromTheTerminal) {
 }
 
 TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards) {
-    startPlatform(t, true);
+    startPlatform(true);
     ScopedEnv comspec("COMSPEC", interpreter(3));
     const int invalidates = t.invalidateCount();
     testing::internal::CaptureStdout();
     dosShell();
     const std::string out = testing::internal::GetCapturedStdout();
-    // clang-format off
-    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zur\xC3\xBC" "ckzukehren...\n");  // UTF-8
-    // clang-format on
+    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zurückzukehren...\n");  // UTF-8
     EXPECT_TRUE(fs::exists(dir / "ran"));
     EXPECT_EQ(t.suspendCount(), 1);
     EXPECT_EQ(t.resumeCount(), 1);
@@ -102,8 +102,33 @@ TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards
     EXPECT_GT(t.invalidateCount(), invalidates) << "every cell is sent again";
 }
 
+TEST_F(Platform, TonesFollowTheRunningApplicationToItsTerminal) {
+    startPlatform(true);
+    term::HeadlessTerminal other(80, 25);
+    {
+        ui::Application second(other);
+        host::tone(440, 0);
+        EXPECT_EQ(other.bellCount(), 1);
+        EXPECT_EQ(t.bellCount(), 0);
+    }
+    host::tone(440, 0);
+    EXPECT_EQ(other.bellCount(), 1) << "no application runs: no terminal to ring";
+    EXPECT_EQ(t.bellCount(), 0);
+}
+
+TEST_F(Platform, TheBannerBeforeThePromptEndsWithoutALineBreak) {
+    startPlatform(true, Banner::beforePrompt);
+    ScopedEnv comspec("COMSPEC", interpreter(0));
+    testing::internal::CaptureStdout();
+    dosShell();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zurückzukehren...");
+    EXPECT_EQ(t.suspendCount(), 1);
+    EXPECT_EQ(t.resumeCount(), 1);
+}
+
 TEST_F(Platform, DosShellWithAnInterpreterThatCannotStartStillComesBack) {
-    startPlatform(t, true);
+    startPlatform(true);
     ScopedEnv comspec("COMSPEC", (dir / "no-such-interpreter").string());
     const int invalidates = t.invalidateCount();
     testing::internal::CaptureStdout();

@@ -9,6 +9,7 @@
 #include "dir_tree_fixture.h"
 #include "host/drive_state.h"
 #include "text/cp437.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/dir_tree.h"
@@ -18,8 +19,10 @@ using namespace ui;
 
 namespace {
 
+using namespace cp437::literals;
+
 // CP437 tree characters.
-const std::string down = "\xB3", tee = "\xC3\xC4", last = "\xC0\xC4";
+const std::string down = "│"_cp.data(), tee = "├─"_cp.data(), last = "└─"_cp.data();
 
 class ChDirDialogTest : public uitest::DirTreeFixture {
 protected:
@@ -92,12 +95,10 @@ TEST_F(ChDirDialogTest, DrawsItsLinesTreeAndButtons) {
             EXPECT_EQ(textAt(*dialog, 2, 5, 18), " Verzeichnis Baum ");
             EXPECT_EQ(textAt(*dialog, 3, 6, 11), " Laufwerke ");
             EXPECT_EQ(textAt(*dialog, 3, 8, 9), " " + down + " " + last + "TEXT");
-            EXPECT_EQ(textAt(*dialog, 35, 6, 11), "    OK    \xDC");
-            EXPECT_EQ(textAt(*dialog, 35, 9, 11), " Wechseln \xDC");
-            // clang-format off
-        EXPECT_EQ(textAt(*dialog, 35, 12, 11), "  Zur\x81" "ck  \xDC");
-            // clang-format on
-            EXPECT_EQ(textAt(*dialog, 35, 15, 11), "  Hilfe   \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 6, 11), "    OK    ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 9, 11), " Wechseln ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 12, 11), "  Zurück  ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 15, 11), "  Hilfe   ▄"_cp);
         })
         .key(term::kbEsc);
     EXPECT_EQ(run(), cmCancel);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/check_boxes.h"
 #include "ui/dialog.h"
 #include "ui/input_line.h"
@@ -12,6 +13,8 @@
 #include "ui/radio_buttons.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 uint8_t dialogAttr(uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; }
 
@@ -48,7 +51,7 @@ TEST_F(ClusterView, RowsShowIconsMarksAndTexts) {
     radio->focus();
     run();
     EXPECT_EQ(cells(3, 0), " ( ) NLQ          ");
-    EXPECT_EQ(cells(3, 1), " (\x07) Fett         ");
+    EXPECT_EQ(cells(3, 1), " (•) Fett         "_cp);
     EXPECT_EQ(cells(3, 2), " ( ) Mix          ");
     EXPECT_EQ(cells(7, 0), " [X] Gross        ");
     EXPECT_EQ(cells(7, 1), " [ ] Ganz         ");

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
 using namespace ui;
 
 namespace {
+
+using namespace cp437::literals;
 
 // A selectable field that takes typed letters, as an input line does.
 class Field : public View {
@@ -174,8 +177,8 @@ TEST_F(DialogTest, ButtonIsDrawnWithItsShadowAndDefaultColour) {
         .call([&] {
             // OK at dialog columns 3-12, rows 7-8: face of 9 columns, shadow to the right and below
             int x = 13, y = 11;
-            EXPECT_EQ(row(y).substr(x, 10), std::string("   OK    \xDC"));
-            EXPECT_EQ(row(y + 1).substr(x, 10), std::string(" \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF"));
+            EXPECT_EQ(row(y).substr(x, 10), std::string("   OK    ▄"_cp));
+            EXPECT_EQ(row(y + 1).substr(x, 10), std::string(" ▀▀▀▀▀▀▀▀▀"_cp));
             EXPECT_EQ(attr(x, y), 0x40);       // default button
             EXPECT_EQ(attr(x + 3, y), 0x4E);   // its shortcut
             EXPECT_EQ(attr(x + 9, y), 0x70);   // shadow

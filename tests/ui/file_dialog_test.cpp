@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "dir_tree_fixture.h"
 #include "host/drive_state.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/file_list.h"
@@ -18,6 +20,8 @@ using namespace ui;
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace cp437::literals;
 
 // The stock box is 40 x 9, centred on the 80 x 23 desktop: screen rows 8 ... 16, columns 20 ... 59.
 constexpr int boxTitleRow = 8, boxTextRow = 10, boxTextColumn = 23;
@@ -107,7 +111,8 @@ TEST_F(FileDialogTest, InformationLinesForAFileADirectoryAndADrive) {
 }
 
 TEST_F(FileDialogTest, MonthAbbreviations) {
-    const char* expected[] = {"Jan", "Feb", "M\x84r", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    const std::string_view expected[] = {"Jan", "Feb", "Mär"_cp, "Apr", "Mai", "Jun",
+                                         "Jul", "Aug", "Sep",    "Okt", "Nov", "Dez"};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(monthAbbreviation(m), expected[m - 1]) << m;
 }
 
@@ -122,15 +127,15 @@ TEST_F(FileDialogTest, DrawsNameLineListPaneAndButtons) {
         const char* rows[] = {"alpha.doc", "BRIEF.TXT", "notiz.txt", "..\\", "ALT\\", "neu\\", ""};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(textAt(*dialog, 3, 6 + i, 30), padded(rows[i], 30)) << i;
         // Buttons: an 11-cell face and the shadow's half block.
-        EXPECT_EQ(textAt(*dialog, 35, 3, 12), "   Laden   \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 5, 12), "  Abbruch  \xDC");
-        EXPECT_EQ(textAt(*dialog, 35, 7, 12), "   Hilfe   \xDC");
+        EXPECT_EQ(textAt(*dialog, 35, 3, 12), "   Laden   ▄"_cp);
+        EXPECT_EQ(textAt(*dialog, 35, 5, 12), "  Abbruch  ▄"_cp);
+        EXPECT_EQ(textAt(*dialog, 35, 7, 12), "   Hilfe   ▄"_cp);
         EXPECT_EQ(textAt(*dialog, 1, 17, 16), " C:\\TEXT\\*.*    ");
         EXPECT_EQ(textAt(*dialog, 1, 18, 24), " alpha.doc    1         ");
     });
     // Into the list and down to BRIEF.TXT: the pane and the name line follow.
     script().key(term::kbTab).key(term::kbDown).call([&] {
-        EXPECT_EQ(textAt(*dialog, 1, 18, 44), " BRIEF.TXT    1234        5. M\x84r 1993  14:07");
+        EXPECT_EQ(textAt(*dialog, 1, 18, 44), " BRIEF.TXT    1234        5. Mär 1993  14:07"_cp);
         EXPECT_EQ(dialog->nameLine()->text(), "BRIEF.TXT");
     });
     script().keys({term::kbDown, term::kbDown, term::kbDown}).call([&] {
@@ -145,10 +150,10 @@ TEST_F(FileDialogTest, DrawsNameLineListPaneAndButtons) {
 TEST_F(FileDialogTest, OnlyTheChosenButtonsAppearAndTheFirstOfLoadAndOKIsTheDefault) {
     script()
         .call([&] {
-            EXPECT_EQ(textAt(*dialog, 35, 3, 12), "    OK     \xDC");
-            EXPECT_EQ(textAt(*dialog, 35, 5, 12), " Ersetzen  \xDC");
-            EXPECT_EQ(textAt(*dialog, 35, 7, 12), " Entfernen \xDC");
-            EXPECT_EQ(textAt(*dialog, 35, 9, 12), "  Abbruch  \xDC");
+            EXPECT_EQ(textAt(*dialog, 35, 3, 12), "    OK     ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 5, 12), " Ersetzen  ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 7, 12), " Entfernen ▄"_cp);
+            EXPECT_EQ(textAt(*dialog, 35, 9, 12), "  Abbruch  ▄"_cp);
         })
         .typeText("neu.txt\r");
     EXPECT_EQ(run("*.*", fdOKButton | fdReplaceButton | fdClearButton), cmOK);
@@ -302,7 +307,7 @@ TEST_F(FileDialogTest, NamesOfAnyBytesAreListedShownAndChosenAsThemselves) {
         const char* name;
     };
     const Pick picks[] = {
-        {0, " bad\xef\xbf\xbd.txt", "bad\xff.txt"},
+        {0, " bad�.txt", "bad\xff.txt"},
         {3, " Preis€.txt", "Preis€.txt"},
         {4, " wer?.txt", "wer?.txt"},
         {6, " 日本.txt", "日本.txt"},

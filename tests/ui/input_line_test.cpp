@@ -7,11 +7,14 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/dialog.h"
 #include "ui/history.h"
 #include "ui/palette.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using ui::InputText;
 
@@ -211,15 +214,13 @@ protected:
 TEST_F(InputLineView, TypingPastTheLimitScrollsAndShowsTheLeftArrow) {
     script().typeText("abcdefghijklmno").call([&] {
         EXPECT_EQ(line->text(), "abcdefghijkl");
-        // clang-format off
-        EXPECT_EQ(cells(), "\x11" "efghijkl ");
-        // clang-format on
+        EXPECT_EQ(cells(), "◄efghijkl "_cp);
         EXPECT_EQ(terminal.cursor().x, 11);
         EXPECT_EQ(terminal.cursor().y, 3);
         EXPECT_TRUE(terminal.cursor().visible);
     });
     script().key(term::kbHome).call([&] {
-        EXPECT_EQ(cells(), " abcdefgh\x10");
+        EXPECT_EQ(cells(), " abcdefgh►"_cp);
         EXPECT_EQ(terminal.cursor().x, 3);
     });
     script().key(term::kbAltX);
@@ -296,11 +297,11 @@ TEST_F(InputLineView, ACharacterCp437LacksIsRefusedAndTheLineStaysAsItWas) {
     // Typed or pasted, € and 中 have no CP437 form: nothing goes in, the cursor stays, and the
     // characters typed around them (ü has a CP437 form) go in as before.
     script().typeUtf8("Prü€").call([&] {
-        EXPECT_EQ(line->text(), "Pr\x81");
+        EXPECT_EQ(line->text(), "Prü"_cp);
         EXPECT_EQ(line->editState().cursor(), 3);
-        EXPECT_EQ(cells(), " Pr\x81      ");
+        EXPECT_EQ(cells(), " Prü      "_cp);
     });
-    script().typeUtf8("中x").call([&] { EXPECT_EQ(line->text(), "Pr\x81x"); });
+    script().typeUtf8("中x").call([&] { EXPECT_EQ(line->text(), "Prüx"_cp); });
     script().key(term::kbAltX);
     app->run();
 }
@@ -337,7 +338,7 @@ protected:
 };
 
 TEST_F(HistoryView, DownOpensTheListBelowTheLineAndEnterTakesAnEntry) {
-    script().call([&] { EXPECT_EQ(row(3).substr(12, 3), "\xDE\x19\xDD"); });
+    script().call([&] { EXPECT_EQ(row(3).substr(12, 3), "▐↓▌"_cp); });
     // Opening records the line's text, so it heads the list.
     script().key(term::kbDown).call([&] {
         EXPECT_EQ(row(5).substr(2, 8), " second ");

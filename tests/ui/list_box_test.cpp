@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
 #include "ui/list_viewer.h"
@@ -15,6 +16,8 @@
 #include "ui/scroll_bar.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using ui::ListFocus;
 
@@ -225,8 +228,8 @@ TEST_F(ListBoxView, ColumnsWithADividerAndSideSteps) {
     wide->focus();
     // Twenty cells in two columns of ten: text in 0 .. 8, the divider in 9, then the second.
     script().call([&] {
-        EXPECT_EQ(cells(9, 2, 20), " w0      \xB3 w3       ");
-        EXPECT_EQ(cells(11, 2, 20), " w2      \xB3 w5       ");
+        EXPECT_EQ(cells(9, 2, 20), " w0      │ w3       "_cp);
+        EXPECT_EQ(cells(11, 2, 20), " w2      │ w5       "_cp);
         EXPECT_EQ(attr(11, 9), dialogAttr(ui::dcListDivider));
     });
     script().key(term::kbRight).call([&] { EXPECT_EQ(wide->focused(), 3); });
@@ -234,8 +237,8 @@ TEST_F(ListBoxView, ColumnsWithADividerAndSideSteps) {
         // Past the window: it moves by a whole column.
         EXPECT_EQ(wide->focused(), 7);
         EXPECT_EQ(wide->topItem(), 3);
-        EXPECT_EQ(cells(9, 2, 20), " w3      \xB3 w6       ");
-        EXPECT_EQ(cells(11, 2, 20), " w5      \xB3          ");
+        EXPECT_EQ(cells(9, 2, 20), " w3      │ w6       "_cp);
+        EXPECT_EQ(cells(11, 2, 20), " w5      │          "_cp);
     });
     runScript();
 }

@@ -1,9 +1,11 @@
 // Menu bar and drop-down menus: opening, navigation, greying, hot keys, help contexts.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 
 using namespace ui;
 using uitest::AppFixture;
@@ -15,11 +17,14 @@ using uitest::cmSave;
 using MenuTest = AppFixture;
 
 namespace {
+
+using namespace cp437::literals;
+
 // The "~F~ile" box at column 1, rows 1-6, 15 columns wide.
-const std::string fileTop = "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF";
-const std::string openRow = "\xB3 Open     F3 \xB3";
-const std::string separatorRow = "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4";
-const std::string exitRow = "\xB3 Exit  Alt-X \xB3";
+constexpr std::string_view fileTop = "┌─────────────┐"_cp;
+constexpr std::string_view openRow = "│ Open     F3 │"_cp;
+constexpr std::string_view separatorRow = "├─────────────┤"_cp;
+constexpr std::string_view exitRow = "│ Exit  Alt-X │"_cp;
 }  // namespace
 
 TEST_F(MenuTest, BarShowsTitlesAndAltLetterOpensWithFirstItemHighlighted) {

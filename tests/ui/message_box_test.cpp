@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 using namespace ui;
 
 namespace {
+
+using namespace cp437::literals;
 
 using MessageBoxTest = uitest::AppFixture;
 
@@ -38,9 +41,9 @@ TEST_F(MessageBoxTest, ButtonsStandInOrderCentredAndAnswerTheirCommands) {
         // The text wraps at the blank before the 35th column.
         EXPECT_EQ(row(top + 2).substr(left + 3, 35), "Soll die Datei vor dem Ende        ");
         EXPECT_EQ(row(top + 3).substr(left + 3, 35), "gesichert werden?                  ");
-        EXPECT_EQ(row(top + 6).substr(left + 1, 37), "   Yes    \xDC  "
-                                                     "    No    \xDC  "
-                                                     "  Cancel  \xDC");
+        EXPECT_EQ(row(top + 6).substr(left + 1, 37), "   Yes    ▄  "
+                                                     "    No    ▄  "
+                                                     "  Cancel  ▄"_cp);
     });
     struct Case {
         std::vector<uint16_t> keys;
@@ -59,13 +62,13 @@ TEST_F(MessageBoxTest, ButtonsStandInOrderCentredAndAnswerTheirCommands) {
 }
 
 TEST_F(MessageBoxTest, OwnTextsAndRectangle) {
-    const MessageBoxTexts german{{"Warnung", "Fehler", "Information", "Best\x84tigung"},
+    const MessageBoxTexts german{{"Warnung", "Fehler", "Information", std::string("Bestätigung"_cp)},
                                  {"~J~a", "~N~ein", "O~K~", "Abbruch"}};
     script()
         .call([&] {
             EXPECT_NE(row(2).substr(10, 30).find(" Fehler "), std::string::npos) << row(2);
             // One button of 11 centred in 30 columns: at box column 9, box row 5.
-            EXPECT_EQ(row(2 + 5).substr(10 + 9, 11), "    OK    \xDC");
+            EXPECT_EQ(row(2 + 5).substr(10 + 9, 11), "    OK    ▄"_cp);
         })
         .key(term::kbEnter);
     EXPECT_EQ(messageBoxRect(Rect(10, 1, 40, 9), "Nicht gefunden.", mfError | mfOKButton, german), cmOK);

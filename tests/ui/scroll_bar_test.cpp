@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using ui::ScrollPart;
 using ui::ScrollRange;
@@ -126,8 +129,8 @@ protected:
 TEST_F(ScrollBarView, DrawsArrowsPageAreaAndThumb) {
     runScript();
     // Value 5 of 0..10 on 8 cells: the thumb on cell 1 + (5 * 5 + 5) / 10 = 4.
-    EXPECT_EQ(column(30, 3, 8), "\x1E\xB1\xB1\xB1\xFE\xB1\xB1\x1F");
-    EXPECT_EQ(row(13).substr(2, 12), "\x11\xFE\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\x10");
+    EXPECT_EQ(column(30, 3, 8), "▲▒▒▒■▒▒▼"_cp);
+    EXPECT_EQ(row(13).substr(2, 12), "◄■▒▒▒▒▒▒▒▒▒►"_cp);
     const auto attrOf = [](uint8_t role) { return ui::defaultApplicationPalette[ui::dialogPalette[role - 1] - 1]; };
     EXPECT_EQ(attr(30, 3), attrOf(ui::dcScrollBarControls));
     EXPECT_EQ(attr(30, 4), attrOf(ui::dcScrollBarPage));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/desktop.h"
 #include "ui/dialog.h"
@@ -15,6 +16,8 @@ using namespace ui;
 using uitest::AppFixture;
 
 namespace {
+
+using namespace cp437::literals;
 
 class WindowTest : public AppFixture {
 protected:
@@ -35,13 +38,10 @@ TEST_F(WindowTest, ActiveFrameIsDoubleWithIconsAndPassiveIsSingle) {
     EXPECT_TRUE(b->getState(sfActive));
     EXPECT_FALSE(a->getState(sfActive));
     // rows 1-5 of the screen; "Eins" centred: " Eins " at (20-6)/2 = 7
-    // clang-format off
-    EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4 Eins \xC4\xC4\xC4\xC4" "1\xC4\xBF");
-    // clang-format on
-    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD Zwei "
-                                     "2\xCD[\x18]\xCD\xBB");
-    EXPECT_EQ(row(3).substr(30, 20), "\xBA                  \xBA");
-    EXPECT_EQ(row(5).substr(30, 20), "\xC8" + std::string(18, '\xCD') + "\xBC");
+    EXPECT_EQ(row(1).substr(0, 20), "┌────── Eins ────1─┐"_cp);
+    EXPECT_EQ(row(1).substr(30, 20), "╔═[■]══ Zwei 2═[↑]═╗"_cp);
+    EXPECT_EQ(row(3).substr(30, 20), "║                  ║"_cp);
+    EXPECT_EQ(row(5).substr(30, 20), "╚══════════════════╝"_cp);
     EXPECT_EQ(attr(33, 1), 0x17);  // close mark in frame icon colour
     // the shadow falls two columns right and one row below
     EXPECT_EQ(attr(51, 2), shadowAttribute);
@@ -63,11 +63,8 @@ TEST_F(WindowTest, FrameShowsTheTitleTheWindowGivesCutToItsRow) {
 TEST_F(WindowTest, NumbersOfTwoDigitsEndWhereOneDigitStands) {
     open(Rect(0, 0, 20, 5), "A", 12);
     open(Rect(30, 0, 50, 5), "B", 34);
-    // clang-format off
-    EXPECT_EQ(row(1).substr(0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4 A \xC4\xC4\xC4\xC4\xC4" "12\xC4\xBF");
-    EXPECT_EQ(row(1).substr(30, 20), "\xC9\xCD[\xFE]\xCD\xCD\xCD B "
-                                     "\xCD" "34\xCD[\x18]\xCD\xBB");
-    // clang-format on
+    EXPECT_EQ(row(1).substr(0, 20), "┌─────── A ─────12─┐"_cp);
+    EXPECT_EQ(row(1).substr(30, 20), "╔═[■]═══ B ═34═[↑]═╗"_cp);
 }
 
 TEST_F(WindowTest, ZoomTogglesBetweenDesktopAndFormerBounds) {
@@ -77,7 +74,7 @@ TEST_F(WindowTest, ZoomTogglesBetweenDesktopAndFormerBounds) {
         .wait(1)
         .call([&] {
             EXPECT_EQ(w->getBounds(), app->desktop()->getExtent());
-            EXPECT_EQ(row(1).substr(75, 5), "[\x12]\xCD\xBB");
+            EXPECT_EQ(row(1).substr(75, 5), "[↕]═╗"_cp);
         })
         .call(command(cmZoom))
         .wait(1)
@@ -97,7 +94,7 @@ TEST_F(WindowTest, KeyboardMoveAndResizeKeepOrUndo) {
         .key(term::kbEnter)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(6, 4, 32, 13));
-            EXPECT_EQ(row(5).substr(6, 2), "\xC9\xCD");
+            EXPECT_EQ(row(5).substr(6, 2), "╔═"_cp);
         })
         .call(command(cmResize))
         .wait(1)
@@ -124,13 +121,13 @@ TEST_F(WindowTest, MouseDragsTheTitleAndTheCorner) {
         .mouseDrag(10, 4, 14, 6)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(9, 5, 34, 14));
-            EXPECT_EQ(row(6).substr(9, 2), "\xC9\xCD");
-            EXPECT_EQ(row(14).substr(9, 1), "\xC8");
+            EXPECT_EQ(row(6).substr(9, 2), "╔═"_cp);
+            EXPECT_EQ(row(14).substr(9, 1), "╚"_cp);
         })
         .mouseDrag(33, 14, 36, 15)
         .call([&] {
             EXPECT_EQ(w->getBounds(), Rect(9, 5, 37, 15));
-            EXPECT_EQ(row(15).substr(9, 1), "\xC8");
+            EXPECT_EQ(row(15).substr(9, 1), "╚"_cp);
         });
     runScript();
 }
@@ -184,7 +181,7 @@ TEST_F(WindowTest, ZoomedWindowsFollowTheTerminalSizeOthersKeepTheirPlace) {
     script().resize(90, 30).wait(1).call([&] {
         EXPECT_EQ(zoomed->getBounds(), Rect(0, 0, 90, 28));
         EXPECT_EQ(corner->getBounds(), Rect(60, 15, 79, 22));
-        EXPECT_EQ(row(22).substr(60, 19), "\xC8" + std::string(17, '\xCD') + "\xBC");
+        EXPECT_EQ(row(22).substr(60, 19), "╚═════════════════╝"_cp);
     });
     runScript();
 }
