@@ -21,7 +21,7 @@ TEST(ByteCount, CountsEveryHitAndNoLookalike) {
     const Case cases[] = {
         {"nothing", "", '\n', 0},
         {"one byte, a hit", "\n", '\n', 1},
-        {"lookalikes only", "\x0b\x8a\x09\xff\x00", '\n', 0},
+        {"lookalikes only", std::string("\x0b\x8a\x09\xff") + '\0', '\n', 0},
         {"line ends among text", "ab\ncd\n\nef\n", '\n', 4},
         {"a hit as the sixteenth and the seventeenth byte", std::string(15, 'x') + "\n\n", '\n', 2},
         {"NUL bytes", std::string(40, '\0') + "a", '\0', 40},
