@@ -8,11 +8,8 @@
 #include <map>
 
 #include "print/labels/label_bytes.h"
-#include "text/cp437_literal.h"
 
 namespace {
-
-using namespace cp437::literals;
 
 using namespace labeltest;
 
@@ -109,9 +106,9 @@ TEST(Code39, CharactersBecomeTheirTableGroups) {
         std::string asText;  // what the bars carry
     };
     const Case cases[] = {
-        {"ab", "*AB*", "*AB*"},               // lower case as upper case
-        {"ä#_"_cp.data(), "*   *", "*   *"},  // ä, # and _ are not in the table: blanks
-        {"", "**", "**"},                     // start and stop only
+        {"ab", "*AB*", "*AB*"},        // lower case as upper case
+        {"\x84#_", "*   *", "*   *"},  // ä, # and _ are not in the table: blanks
+        {"", "**", "**"},              // start and stop only
         {"B 1", "*B 1*", "*B 1*"},
     };
     for (const Case& c : cases) {
