@@ -139,8 +139,12 @@ void Application::takePaste(term::InputEvent& in, Event& out) {
     case View::PasteTaking::refused: return;
     case View::PasteTaking::asKeys: break;
     }
+    if (typePaste(in)) convert(in, out);
+}
+
+bool Application::typePaste(term::InputEvent& in) {
     for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
-    if (nextInput(in, 0)) convert(in, out);
+    return !pasteKeys_.empty() && nextInput(in, 0);
 }
 
 View* Application::focusedView() const {
@@ -276,9 +280,7 @@ bool Application::nextInput(term::InputEvent& in, int ms) {
 
 bool Application::waitInput(term::InputEvent& in, int ms) {
     if (!nextInput(in, ms)) return false;
-    if (in.kind != term::InputKind::Paste) return true;
-    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
-    return nextInput(in, 0);
+    return in.kind != term::InputKind::Paste || typePaste(in);
 }
 
 bool Application::pollWhileBusy(int ms) {
