@@ -137,12 +137,8 @@ void Application::takePaste(term::InputEvent& in, Event& out) {
     case View::PasteTaking::refused: return;
     case View::PasteTaking::asKeys: break;
     }
-    if (typePaste(in)) convert(in, out);
-}
-
-bool Application::typePaste(term::InputEvent& in) {
     for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
-    return !pasteKeys_.empty() && nextInput(in, 0);
+    if (nextInput(in, 0)) convert(in, out);
 }
 
 View* Application::focusedView() const {
@@ -278,7 +274,9 @@ bool Application::nextInput(term::InputEvent& in, int ms) {
 
 bool Application::waitInput(term::InputEvent& in, int ms) {
     if (!nextInput(in, ms)) return false;
-    return in.kind != term::InputKind::Paste || typePaste(in);
+    if (in.kind != term::InputKind::Paste) return true;
+    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
+    return nextInput(in, 0);
 }
 
 bool Application::pollWhileBusy(int ms) {

@@ -98,8 +98,6 @@ private:
     // A paste for the view that has the focus in the innermost modal view, as it takes it.
     void takePaste(term::InputEvent& in, Event& out);
     View* focusedView() const;
-    // Replaces a paste by the first of the keys typing it gives, the rest to come; false for none.
-    bool typePaste(term::InputEvent& in);
     void dropTypedAhead();
     void placeCursor();
 
