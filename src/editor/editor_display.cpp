@@ -109,19 +109,33 @@ void EditorView::draw() {
 }
 
 void EditorView::drawLines(int row, int count, size_t offset) {
-    if (!buffer() || width() <= 0) return;
+    if (!buffer() || width() <= 0 || count <= 0) return;
     const uint16_t colors = getColor(0x0201);
-    std::vector<term::Cell> cells(static_cast<size_t>(width()));
+    const auto stride = static_cast<size_t>(width());
+    frameCells_.resize(stride * static_cast<size_t>(count));
     const int widthBefore = lineWidthLimit();
-    for (int r = row; r < row + count; ++r) {
-        widenToLine(offset);
-        // a DOS text shows no column from 256 on
-        const int shown = std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x));
-        renderLine(cells.data(), offset, scrollPos_.x, shown, colors);
-        writeBuf(0, r, shown, 1, cells.data());
+    // a DOS text shows no column from 256 on
+    const auto shownColumns = [this] { return std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x)); };
+    // Rows go to the screen together, as many at a time as show the same width: the view's
+    // cover is worked out once for them.
+    int written = 0;
+    int shown = shownColumns();
+    for (int r = 0; r < count; ++r) {
+        term::Cell* cells = frameCells_.data() + static_cast<size_t>(r) * stride;
+        LineStop stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
+        widenToLine(stop.offset, stop.column);
+        if (shownColumns() != shown) {
+            writeBuf(0, row + written, shown, r - written, frameCells_.data() + static_cast<size_t>(written) * stride,
+                     width());
+            written = r;
+            shown = shownColumns();
+            stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
+        }
         // not past the last row: finding the next line walks the whole of a long line
-        if (r + 1 < row + count) offset = nextLine(offset);
+        if (r + 1 < count) offset = nextLine(stop.offset);
     }
+    writeBuf(0, row + written, shown, count - written, frameCells_.data() + static_cast<size_t>(written) * stride,
+             width());
     if (lineWidthLimit() != widthBefore) updateBars();
 }
 
@@ -152,24 +166,48 @@ void addMark(term::Cell* cells, long at, char32_t mark) {
 
 }  // namespace
 
-void EditorView::renderLine(term::Cell* cells, size_t offset, int firstColumn, int count, uint16_t colors) const {
+EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, int firstColumn, int count,
+                                            uint16_t colors) const {
     const auto normal = static_cast<uint8_t>(colors & 0xFF);
     const auto selected = static_cast<uint8_t>(colors >> 8);
     const bool dos = convention() == TextConvention::dos;
     const long last = long{firstColumn} + count;  // first column not shown
     uint8_t color = normal;
     long column = 0;
+    LineStop stop{textLength(), 0};
     // the cell of a column, or none when it is not shown
     auto cellAt = [&](long c) -> term::Cell* {
         return c >= firstColumn && c < last ? cells + (c - firstColumn) : nullptr;
     };
     for (size_t p = offset; p < textLength() && column < last;) {
-        color = (p >= selectionStart() && p < selectionEnd()) ? selected : normal;
+        // A run of one colour in one piece of the buffer: its plain bytes go straight to cells.
+        size_t runEnd = text_.pieceEnd(p);
+        if (p < selectionStart()) {
+            color = normal;
+            runEnd = std::min(runEnd, selectionStart());
+        } else if (p < selectionEnd()) {
+            color = selected;
+            runEnd = std::min(runEnd, selectionEnd());
+        } else {
+            color = normal;
+        }
+        const uint8_t* bytes = text_.bytesAt(p);
+        const size_t n = runEnd - p;
+        size_t k = 0;
+        for (; k < n && column < firstColumn && text_.isPlainByte(bytes[k]); ++k) ++column;
+        for (; k < n && column < last && text_.isPlainByte(bytes[k]); ++k)
+            cells[column++ - firstColumn] = term::cp437Cell(bytes[k], color);
+        p += k;
+        stop.offset = p;
+        if (k == n || column >= last) continue;
         const EditorText::Glyph g = text_.glyphAt(p, column);
-        if (g.lineEnd) break;
+        if (g.lineEnd) {
+            stop.offset = p;
+            break;
+        }
         if (g.tab) {
-            for (int k = 0; k < g.columns; ++k)
-                if (term::Cell* c = cellAt(column + k)) *c = term::Cell{' ', color};
+            for (int t = 0; t < g.columns; ++t)
+                if (term::Cell* c = cellAt(column + t)) *c = term::Cell{' ', color};
         } else if (g.bad) {
             if (term::Cell* c = cellAt(column)) *c = term::Cell{utf8::replacement, badByteColor(color)};
         } else if (g.columns == 0) {
@@ -186,8 +224,12 @@ void EditorView::renderLine(term::Cell* cells, size_t offset, int firstColumn, i
         }
         column += g.columns;
         p += g.length;
+        stop.offset = p;
     }
-    for (long c = std::max(column, long{firstColumn}); c < last; ++c) *cellAt(c) = term::Cell{' ', color};
+    if (column < last)
+        std::fill(cells + (std::max(column, long{firstColumn}) - firstColumn), cells + count, term::Cell{' ', color});
+    stop.column = column;
+    return stop;
 }
 
 // ---- command states ----

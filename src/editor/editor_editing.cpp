@@ -25,6 +25,21 @@ void EditorView::pasteFromClipboard() {
     if (clipboardEditor && clipboardEditor != this) insertFromEditor(*clipboardEditor);
 }
 
+void EditorView::pasteText(std::string_view utf8) {
+    keyPrefix_ = 0;  // a paste completes no Ctrl-K or Ctrl-Q key
+    // Each line end of the paste becomes this text's line break, as a typed Enter would.
+    std::string bytes;
+    const std::string lineBreak = text_.lineBreakBytes();
+    bytes.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (c == '\n')
+            bytes += lineBreak;
+        else
+            bytes += c;
+    }
+    insertConverted(convertText(bytes, TextConvention::utf8, text_), false);
+}
+
 void EditorView::undoLastEdit() {
     if (undoDeleted() == 0 && undoInserted() == 0) return;
     blockSelecting_ = false;

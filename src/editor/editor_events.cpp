@@ -120,6 +120,9 @@ size_t EditorView::offsetAtPoint(ui::Point mouse) const {
     return offsetAtColumn(start, local.x + scrollPos_.x);
 }
 
+// A terminal paste is one insertion, as the clipboard's: one undo step, refused whole.
+ui::View::PasteTaking EditorView::pasteTaking(std::string_view) const { return PasteTaking::whole; }
+
 void EditorView::handleEvent(ui::Event& event) {
     ui::View::handleEvent(event);
     translateKey(event);
@@ -159,7 +162,11 @@ void EditorView::handleEvent(ui::Event& event) {
             runSearchReplace();
         else {
             lockUpdates();
-            const bool known = performCommand(command, mode);
+            bool known = true;
+            if (command == ui::cmPasteText)
+                pasteText(event.message.info.text());
+            else
+                known = performCommand(command, mode);
             if (known) keepCursorVisible(centre);
             unlockUpdates();
             if (!known) return;

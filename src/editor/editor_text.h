@@ -87,6 +87,12 @@ public:
     std::optional<std::string_view> contiguous() const;
     // The text from the cursor on lies in one piece.
     const uint8_t* afterCursor() const { return buffer_ + cursor_ + gapLength(); }
+    // The bytes from p to pieceEnd(p) lie in one piece, from bytesAt(p) on.
+    const uint8_t* bytesAt(size_t p) const { return buffer_ + physicalOffset(p); }
+    size_t pieceEnd(size_t p) const { return p < cursor_ ? cursor_ : length_; }
+    // A byte that is a whole character of one column by itself, neither tab nor line end:
+    // walks take runs of these without decoding them.
+    bool isPlainByte(uint8_t b) const { return plainBytes[static_cast<size_t>(convention_)][b]; }
     // The undo bytes, at the top of the gap, in text order.
     std::string_view undoBytes() const;
 
@@ -115,8 +121,9 @@ public:
     size_t nextWord(size_t p) const;
     size_t prevWord(size_t p) const;
     size_t moveByLines(size_t p, long count) const;
-    // Columns from a line start: tabs to multiples of eight, a character its width.
-    long columnOf(size_t lineStartOffset, size_t p) const;
+    // Columns from a line start: tabs to multiples of eight, a character its width. With a
+    // column given, the walk starts at `from` standing in that column.
+    long columnOf(size_t lineStartOffset, size_t p, long column = 0) const;
     size_t offsetAtColumn(size_t lineStartOffset, long column) const;
     bool isWordAt(size_t p) const;  // the character at p is a word character
     bool isLineEndAt(size_t p) const;
@@ -150,6 +157,8 @@ public:
     std::optional<std::string> charBytes(char32_t ch) const;
 
 private:
+    static const std::array<std::array<bool, 256>, 2> plainBytes;  // by convention
+
     size_t countLineBreaks(size_t physicalStart, size_t n) const;
     std::optional<size_t> lastByteBefore(size_t p, uint8_t byte) const;
     void moveGapTo(size_t p);

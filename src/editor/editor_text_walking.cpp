@@ -29,6 +29,16 @@ const std::array<bool, 256> wordChars = [] {
     return set;
 }();
 
+const std::array<std::array<bool, 256>, 2> EditorText::plainBytes = [] {
+    std::array<std::array<bool, 256>, 2> set{};
+    for (int c = 0; c < 256; ++c) {
+        const bool special = c == TAB || c == CR;
+        set[static_cast<size_t>(TextConvention::dos)][static_cast<size_t>(c)] = !special;
+        set[static_cast<size_t>(TextConvention::utf8)][static_cast<size_t>(c)] = !special && c != LF && c < 0x80;
+    }
+    return set;
+}();
+
 char32_t EditorText::charAt(size_t p, size_t* length, bool* bad) const {
     std::array<uint8_t, 4> b{};
     const size_t n = std::min<size_t>(4, length_ - p);
@@ -156,13 +166,19 @@ EditorText::Glyph EditorText::glyphAt(size_t p, long column) const {
     return g;
 }
 
-long EditorText::columnOf(size_t s, size_t p) const {
-    long column = 0;
+long EditorText::columnOf(size_t s, size_t p, long column) const {
     if (convention_ == TextConvention::dos) {
         for (size_t i = s; i < p; ++i) column = byteAt(i) == TAB ? nextTabStop(column) : column + 1;
         return column;
     }
     for (size_t i = s; i < p;) {
+        const uint8_t* bytes = bytesAt(i);
+        const size_t n = std::min(p, pieceEnd(i)) - i;
+        size_t k = 0;
+        while (k < n && isPlainByte(bytes[k])) ++k;
+        column += static_cast<long>(k);
+        i += k;
+        if (k == n) continue;
         const Glyph g = glyphAt(i, column);
         column += g.columns;
         i += g.lineEnd ? 1 : g.length;

@@ -56,11 +56,12 @@ int EditorView::columnOf(size_t s, size_t p) const {
 
 int EditorView::lineWidthLimit() const { return extent_.x; }
 
-void EditorView::widenToLine(size_t start) {
+void EditorView::widenToLine(size_t from, long column) {
     // A file window scrolls as far as the longest line it has shown (or the cursor has
     // reached); measuring only the lines drawn keeps a key in a huge text cheap.
     if (limits_ != TextLimits::memory) return;
-    const int columns = columnOf(start, lineEnd(start));
+    const long end = text_.columnOf(from, lineEnd(from), column);
+    const int columns = static_cast<int>(std::min<long>(end, std::numeric_limits<int>::max()));
     if (columns >= extent_.x) extent_.x = columns == std::numeric_limits<int>::max() ? columns : columns + 1;
 }
 
@@ -151,15 +152,18 @@ bool EditorView::insertFromEditor(EditorView& source) {
         return insertBlock(from.holder(), from.physicalOffset(from.selectionStart()),
                            from.selectionEnd() - from.selectionStart(), undoEnabled_, isClipboard());
     // Characters cross between the conventions; a DOS text takes none that CP437 lacks.
-    const auto converted =
-        convertText(from.bytes(from.selectionStart(), from.selectionEnd()), from.convention(), text_);
-    if (!converted) {
+    return insertConverted(
+        convertText(from.bytes(from.selectionStart(), from.selectionEnd()), from.convention(), text_), isClipboard());
+}
+
+bool EditorView::insertConverted(const std::optional<std::string>& bytes, bool selectInserted) {
+    if (!bytes) {
         blockSelecting_ = false;
         askEditorDialog(reqCharacterMissing);
         return false;
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(converted->data());
-    return insertBlock(&bytes, 0, converted->size(), undoEnabled_, isClipboard());
+    const auto* source = reinterpret_cast<const uint8_t*>(bytes->data());
+    return insertBlock(&source, 0, bytes->size(), undoEnabled_, selectInserted);
 }
 
 void EditorView::deleteSelection() { insertText({}, false); }

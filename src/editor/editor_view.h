@@ -3,8 +3,10 @@
 // buffer, with cursor, selection, scrolling, one level of undo and a program-wide clipboard.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/editor_commands.h"
 #include "editor/editor_text.h"
@@ -86,6 +88,8 @@ public:
     bool copyToClipboard();
     void cutToClipboard();
     void pasteFromClipboard();
+    // A terminal paste (UTF-8, LF line ends), inserted whole as one undo step or refused whole.
+    void pasteText(std::string_view utf8);
     void undoLastEdit();
     void breakLine();
     void toggleOverwrite();
@@ -112,8 +116,14 @@ public:
     void requestUpdate(uint8_t bits);
     void flushUpdates();
     void drawLines(int row, int count, size_t offset);
-    // One text line from offset into width cells, beginning at column firstColumn.
-    void renderLine(term::Cell* cells, size_t offset, int firstColumn, int width, uint16_t colors) const;
+    // Where a walk along a line stopped: at offset, standing in column.
+    struct LineStop {
+        size_t offset;
+        long column;
+    };
+    // One text line from offset into width cells, beginning at column firstColumn; returns
+    // where the walk stopped: at the line's end, or at the first column past the cells.
+    LineStop renderLine(term::Cell* cells, size_t offset, int firstColumn, int width, uint16_t colors) const;
     void setCommandState(uint16_t command, bool enable);
 
     // ---- overridable operations ----
@@ -128,6 +138,7 @@ public:
 
     // ---- framework ----
     void handleEvent(ui::Event& event) override;
+    PasteTaking pasteTaking(std::string_view text) const override;
     void draw() override;
     ui::Palette getPalette() const override;
     void setState(uint16_t flag, bool enable) override;
@@ -180,14 +191,17 @@ private:
     // After a replacement of the selection: scrolling, lines, modified mark, redraw.
     void followChange(const TextChange& change);
     int lineWidthLimit() const;
-    // Makes the horizontal scroll reach the end of the line that starts at `start`.
-    void widenToLine(size_t start);
+    // Makes the horizontal scroll reach the end of the line walked as far as `from`, which
+    // stands in the given column.
+    void widenToLine(size_t from, long column);
     // Runs an editing or movement command; false when it is not one of the editor's.
     bool performCommand(uint16_t command, uint8_t mode);
     void trackMouse(ui::Event& event, uint8_t mode);
     void updateBars();
     void showHelpers(bool visible);
     bool insertTyped(std::string_view bytes);
+    // Characters converted for this text, or refused (none: a DOS text lacks one of them).
+    bool insertConverted(const std::optional<std::string>& bytes, bool selectInserted);
 
     ui::ScrollBar* horizontalBar_;
     ui::ScrollBar* verticalBar_;
@@ -211,6 +225,7 @@ private:
     uint8_t lockDepth_ = 0;
     uint8_t pendingUpdates_ = 0;
     uint16_t keyPrefix_ = 0;
+    std::vector<term::Cell> frameCells_;  // the rows being drawn, kept between frames
 };
 
 }  // namespace editor

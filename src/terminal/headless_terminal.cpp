@@ -47,6 +47,13 @@ Script& Script::typeUtf8(std::string_view utf8) {
     return *this;
 }
 
+Script& Script::paste(std::string_view utf8) {
+    InputEvent e;
+    e.kind = InputKind::Paste;
+    e.text = utf8;
+    return event(e);
+}
+
 Script& Script::typeText(std::string_view cp437) {
     for (char c : cp437) {
         const auto ch = static_cast<uint8_t>(c);

@@ -58,6 +58,8 @@ public:
     // One key per UTF-8 character, each with its Unicode value: with the PC key code where
     // CP437 has the character, key code 0 where it has not (as a terminal delivers it).
     Script& typeUtf8(std::string_view utf8);
+    // A bracketed paste of UTF-8 text ('\n' a line end), arriving whole as one event.
+    Script& paste(std::string_view utf8);
 
     Script& mouseDown(int x, int y, uint8_t buttons = mbLeftButton, bool doubleClick = false);
     Script& mouseUp(int x, int y, uint8_t buttons = mbLeftButton);

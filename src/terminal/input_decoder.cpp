@@ -5,6 +5,7 @@
 #include "terminal/key_codes.h"
 #include "terminal/key_map.h"
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace term {
 namespace {
@@ -456,6 +457,17 @@ Step parsePaste(const unsigned char* p, size_t n, bool final, bool& afterCr) {
     return parseChar(p, n, final);
 }
 
+// A token of a paste as the paste's text: a line end as LF, a tab, a character as UTF-8.
+void appendToPaste(const Token& t, std::string& text) {
+    if (t.kind != Token::Kind::Code) return;
+    if (t.code == kbEnter)
+        text += '\n';
+    else if (t.code == kbTab)
+        text += '\t';
+    else if (t.unicode)
+        utf8::append(text, t.unicode);
+}
+
 void emit(const Token& t, std::vector<DecodedInput>& out) {
     DecodedInput d;
     switch (t.kind) {
@@ -487,6 +499,32 @@ void emit(const Token& t, std::vector<DecodedInput>& out) {
 
 }  // namespace
 
+std::vector<InputEvent> pasteKeys(std::string_view text) {
+    std::vector<DecodedInput> decoded;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        // as the decoder took them into the text: LF for a line end, Tab, characters
+        const Step s = p[i] == '\n' ? take(1, codeToken(kbEnter)) : parseChar(p + i, text.size() - i, true);
+        i += s.length;
+        emit(s.token, decoded);
+    }
+    std::vector<InputEvent> keys;
+    keys.reserve(decoded.size());
+    for (const DecodedInput& d : decoded) keys.push_back(d.key);
+    return keys;
+}
+
+void InputDecoder::endPaste(std::vector<DecodedInput>& out) {
+    pasting_ = false;
+    if (pasteText_.empty()) return;
+    DecodedInput d;
+    d.kind = DecodedInput::Kind::Paste;
+    d.key.kind = InputKind::Paste;
+    d.key.text = std::move(pasteText_);
+    pasteText_.clear();
+    out.push_back(std::move(d));
+}
+
 void InputDecoder::decode(bool final, std::vector<DecodedInput>& out) {
     size_t pos = 0;
     while (pos < buffer_.size()) {
@@ -498,8 +536,15 @@ void InputDecoder::decode(bool final, std::vector<DecodedInput>& out) {
         if (s.needMore) break;
         pos += s.length;
         if (s.token.kind == Token::Kind::PasteStart) {
-            pasting_ = !pasting_;
-            pasteAfterCr_ = false;
+            if (pasting_) {
+                endPaste(out);
+            } else {
+                pasting_ = true;
+                pasteAfterCr_ = false;
+                pasteText_.clear();
+            }
+        } else if (pasting_) {
+            appendToPaste(s.token, pasteText_);
         } else {
             emit(s.token, out);
         }
@@ -514,17 +559,26 @@ void InputDecoder::feed(std::string_view bytes, int64_t nowMs, std::vector<Decod
     decode(false, out);
     // The wait runs from when the unfinished part began.
     if (!buffer_.empty() && (!wasPending || buffer_.size() != before + bytes.size())) pendingSinceMs_ = nowMs;
+    if (pasting_) pasteLastMs_ = nowMs;
 }
 
 int InputDecoder::msUntilTimeout(int64_t nowMs) const {
-    if (buffer_.empty()) return -1;
-    const int64_t left = pendingSinceMs_ + escapeWaitMs - nowMs;
+    int64_t due;
+    if (!buffer_.empty())
+        due = pendingSinceMs_ + escapeWaitMs;
+    else if (pasting_)
+        due = pasteLastMs_ + pasteWaitMs;
+    else
+        return -1;
+    const int64_t left = due - nowMs;
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
 void InputDecoder::expire(int64_t nowMs, std::vector<DecodedInput>& out) {
-    if (buffer_.empty() || nowMs < pendingSinceMs_ + escapeWaitMs) return;
-    decode(true, out);
+    if (!buffer_.empty() && nowMs >= pendingSinceMs_ + escapeWaitMs) decode(true, out);
+    // A paste whose end mark never came (a terminal gone mid-paste) must not swallow every
+    // key after it.
+    if (buffer_.empty() && pasting_ && nowMs >= pasteLastMs_ + pasteWaitMs) endPaste(out);
 }
 
 }  // namespace term

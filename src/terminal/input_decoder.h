@@ -26,16 +26,23 @@ struct MouseReport {
 };
 
 struct DecodedInput {
-    enum class Kind : uint8_t { Key, Mouse };
+    enum class Kind : uint8_t { Key, Mouse, Paste };
     Kind kind = Kind::Key;
-    InputEvent key;     // kind Key: InputKind::Key with keyCode and shiftState
+    InputEvent key;     // kind Key: InputKind::Key with keyCode and shiftState; Paste: InputKind::Paste
     MouseReport mouse;  // kind Mouse
 };
 
+// The keys that typing a paste's text gives (InputEvent::text): Enter for each line end, Tab,
+// and each character with its PC key code where CP437 has it.
+std::vector<InputEvent> pasteKeys(std::string_view text);
+
+// A bracketed paste is collected and delivered whole, as one Paste item, when its end mark
+// comes; one whose end mark never comes ends with what it has after pasteWaitMs without a byte.
 class InputDecoder {
 public:
     // How long an Esc may wait for the rest of a sequence.
     static constexpr int escapeWaitMs = 50;
+    static constexpr int pasteWaitMs = 1000;
 
     explicit InputDecoder(TerminalFamily family = TerminalFamily::Xterm) : family_(family) {}
 
@@ -43,7 +50,8 @@ public:
     void feed(std::string_view bytes, int64_t nowMs, std::vector<DecodedInput>& out);
     // Milliseconds until expire() should run; -1 when nothing waits.
     int msUntilTimeout(int64_t nowMs) const;
-    // Once the wait is over, takes what waits as complete (a lone Esc becomes kbEsc).
+    // Once the wait is over, takes what waits as complete (a lone Esc becomes kbEsc, an
+    // unterminated paste what it has).
     void expire(int64_t nowMs, std::vector<DecodedInput>& out);
 
     bool pasting() const { return pasting_; }
@@ -51,12 +59,15 @@ public:
 
 private:
     void decode(bool final, std::vector<DecodedInput>& out);
+    void endPaste(std::vector<DecodedInput>& out);
 
     TerminalFamily family_;
     std::string buffer_;
     int64_t pendingSinceMs_ = 0;
     bool pasting_ = false;
-    bool pasteAfterCr_ = false;  // CR LF in a paste is one Enter
+    bool pasteAfterCr_ = false;  // CR LF in a paste is one line end
+    std::string pasteText_;
+    int64_t pasteLastMs_ = 0;  // when the paste's last bytes came
 };
 
 }  // namespace term

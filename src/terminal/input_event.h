@@ -1,6 +1,7 @@
 #pragma once
 // What the terminal layer delivers: decoded keys, mouse actions and size changes.
 #include <cstdint>
+#include <string>
 
 namespace term {
 
@@ -15,6 +16,7 @@ enum class InputKind : uint8_t {
     MouseAuto,   // a button held still: repeated at the auto-repeat rate
     MouseWheel,  // x, y, wheel: one notch of the wheel
     Resize,      // the terminal changed size; redraw everything
+    Paste,       // text: a bracketed paste, whole
 };
 
 struct InputEvent {
@@ -27,6 +29,9 @@ struct InputEvent {
     uint8_t buttons = 0;     // MouseButtons held (for MouseUp: the ones released)
     bool doubleClick = false;
     int8_t wheel = 0;  // MouseWheel: -1 a notch up (away from the user), 1 down
+    // Paste: the pasted characters as UTF-8, '\n' for each line end and '\t' for a tab; no
+    // other control character.
+    std::string text;
 };
 
 }  // namespace term

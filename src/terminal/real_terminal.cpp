@@ -332,7 +332,9 @@ void RealTerminal::removePicture() {
 
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
-    std::string out = std::move(pendingRemoval_);
+    // The frame's buffer is kept from frame to frame: no allocation once it is large enough.
+    std::string& out = frame_;
+    out.assign(pendingRemoval_);
     pendingRemoval_.clear();
     if (!out.empty()) encoder_.forgetPosition();
     if (encoder_.encodeCells(screen, out)) pictureDue_ = picture_.has_value();
@@ -351,10 +353,10 @@ void RealTerminal::present(const ScreenBuffer& screen) {
 void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) {
     std::vector<InputEvent> events;
     for (const DecodedInput& d : items) {
-        if (d.kind == DecodedInput::Kind::Key)
-            events.push_back(d.key);
-        else
+        if (d.kind == DecodedInput::Kind::Mouse)
             mouse_.report(d.mouse, nowMs, events);
+        else
+            events.push_back(d.key);
     }
     queue_.insert(queue_.end(), events.begin(), events.end());
 }

@@ -98,6 +98,7 @@ private:
     CellArea sentArea_;        // where the presenter last drew it
     bool pictureDue_ = false;  // to be sent with the next present()
     std::string pendingRemoval_;
+    std::string frame_;  // the bytes of the frame being written
     std::function<void()> endingHandler_;
 };
 

@@ -187,8 +187,8 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
                 }
             }
         }
-        // A carriage return or an absolute column needs no settled column on the same row.
-        const size_t absolute = y == curY_ ? 0 : headSize;
+        // A carriage return or an absolute column needs no settled column.
+        const size_t absolute = y == curY_ ? 0 : downSize;
         if (x == 0) consider(Way::Return, absolute + 1);
         consider(Way::Column, absolute + csiSize(x + 1));
     }
@@ -203,7 +203,7 @@ void ScreenEncoder::moveTo(int x, int y, const ScreenBuffer& screen, std::string
         out += 'H';
     }
     if (head) {
-        if (lead) out += '\r';
+        if (lead && way != Way::Return && way != Way::Column) out += '\r';
         switch (vertical) {
         case Vertical::None: break;
         case Vertical::Up: appendCsi(curY_ - y, 'A', out); break;
@@ -275,11 +275,11 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
     const int w = screen.width();
     moveTo(x, y, screen, out);
     out += insert ? "\x1b[@" : "\x1b[P";
-    if (insert) {
-        for (int i = w - 1; i > x; --i) shown_.at(i, y) = shown_.at(i - 1, y);
-    } else {
-        for (int i = x; i < w - 1; ++i) shown_.at(i, y) = shown_.at(i + 1, y);
-    }
+    Cell* row = &shown_.at(0, y);
+    if (insert)
+        std::copy_backward(row + x, row + w - 1, row + w);
+    else
+        std::copy(row + x + 1, row + w, row + x);
     // The blank the shift brings in has a colour we cannot rely on: made to differ from
     // what it must show, so that it is written.
     const int unknown = insert ? x : w - 1;
@@ -287,33 +287,50 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
     shown_.at(unknown, y) = Cell{want.ch ^ 1, want.attr};
 }
 
-std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, const ScreenBuffer& screen) const {
+// The cells from .. to-1 that differ from what shows there once the row moved by offset,
+// roughly in bytes: one a cell, a move over each gap, a colour change where the colour
+// differs from the cell before (at first the changed cell before `from`). A cell the move
+// brings in from outside is unknown: it counts as different.
+int ScreenEncoder::writeCost(const Cell* want, const Cell* had, int from, int to, int offset) {
+    int cost = 0, lastWritten = -2, lastAttr = from > 0 ? want[from - 1].attr : -1;
+    for (int x = from; x < to; ++x) {
+        const int source = x - offset;
+        if (source >= 0 && source < to && want[x] == had[source]) continue;
+        cost += 1 + (x != lastWritten + 1 ? 4 : 0) + (want[x].attr != lastAttr ? 8 : 0);
+        lastWritten = x;
+        lastAttr = want[x].attr;
+    }
+    return cost;
+}
+
+std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, int last, const ScreenBuffer& screen) {
     const int w = screen.width();
     if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return std::nullopt;
     if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return std::nullopt;
-    const Cell* want = &screen.at(0, y);
-    const Cell* had = &shown_.at(0, y);
-    int first = 0;
-    while (first < w && want[first] == had[first]) ++first;
-    int last = w - 1;
-    while (last > first && want[last] == had[last]) --last;
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return std::nullopt;
-
-    const auto matches = [&](int offset) {
-        int n = 0;
-        for (int x = first + std::max(0, offset); x <= last + std::min(0, offset); ++x) n += want[x] == had[x - offset];
-        return n;
-    };
-    const int asIs = matches(0);
-    const int right = matches(1);  // cells that moved one column right: a character inserted
-    const int left = matches(-1);  // one column left: a character deleted
-    if (std::max(right, left) <= asIs + 4) return std::nullopt;
-    return Shift{first, last, right >= left};
+    const Cell* want = &screen.at(0, y);
+    const Cell* had = &shown_.at(0, y);
+    int asIs = 0, right = 0, left = 0;
+    for (int x = first; x <= last; ++x) {
+        asIs += want[x] == had[x];
+        right += x > first && want[x] == had[x - 1];  // moved one column right: a character inserted
+        left += x < last && want[x] == had[x + 1];    // one column left: a character deleted
+    }
+    const bool insert = right >= left;
+    const int gain = std::max(right, left) - asIs;
+    if (gain <= 4) return std::nullopt;
+    // Shifting to the row's end also moves what stands after the change; stopping the shift
+    // there costs a second move and a second shift instead.
+    constexpr int shiftCost = 3, boundedCost = 2 * shiftCost + 5;
+    const int tail = last + 1 >= w ? 0 : writeCost(want, had, last + 1, w, insert ? 1 : -1);
+    const bool bounded = last + 1 < w && shiftCost + tail > boundedCost;
+    if (gain <= (bounded ? boundedCost : shiftCost + tail)) return std::nullopt;
+    return Shift{first, last, insert, bounded};
 }
 
-void ScreenEncoder::applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out) {
-    if (!bounded) {
+void ScreenEncoder::applyShift(const Shift& shift, int y, const ScreenBuffer& screen, std::string& out) {
+    if (!shift.bounded) {
         shiftCells(shift.first, y, shift.insert, screen, out);
     } else if (shift.insert) {
         // Only first..last move: the cell that falls off is taken out at the end first,
@@ -368,6 +385,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             while (to > from && want[to - 1] == had[to - 1]) --to;
         }
     }
+    int plainUntil = 0;  // a run up to here is not worth a repeat
     for (int x = from; x < to; ++x) {
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
@@ -376,15 +394,18 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         // The right half goes with the left; a half without the other (beside a reserved
         // area) is written as a blank.
         const bool pair = c.part == CellPart::WideLeft && x + 1 < w && !isReserved(x + 1, y);
-        if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase)) {
+        if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase) && x >= plainUntil) {
             // The cells alike from here: one character and a repeat, or an erase.
             int n = 1;
             while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
             if (n > 1) {
-                writeRun(x, y, n, screen, out);
-                x += n - 1;
-                if (out.size() > limit) return false;
-                continue;
+                if (writeRun(x, y, n, screen, out)) {
+                    x += n - 1;
+                    if (out.size() > limit) return false;
+                    continue;
+                }
+                // Written cell by cell: those already shown are passed over.
+                plainUntil = x + n;
             }
         }
         // Most cells follow the last one in its colour and are plain ASCII: no call for them.
@@ -408,11 +429,9 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
     return true;
 }
 
-void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
+bool ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out) {
     const int w = screen.width();
     const Cell& c = screen.at(x, y);
-    moveTo(x, y, screen, out);
-    setAttr(c.attr, out);
     std::string one;  // a few bytes: held in the string itself
     appendCellUtf8(c, one);
     const size_t oneSize = one.size();
@@ -424,80 +443,55 @@ void ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, st
     // Blanks to the row's end, or in the middle with the way past them still to come.
     const bool blanks = sequences_.erase && c.ch == U' ';
     const size_t erase = !blanks ? plain + 1 : x + n == w ? 3 : 3 + (n > 1 ? digits(n) : 0) + 4;
+    const bool erasing = erase < plain && erase <= repeat;
+    if (!erasing && repeat >= plain) return false;
+    moveTo(x, y, screen, out);
+    setAttr(c.attr, out);
     bool moved = true;  // the cursor went past the run
-    if (erase < plain && erase <= repeat) {
+    if (erasing) {
         if (x + n == w)
             out += "\x1b[K";
         else
             appendCsi(n, 'X', out);
         moved = false;
-    } else if (repeat < plain) {
+    } else {
         out += one;
         appendCsi(n - 1, 'b', out);
-    } else {
-        for (int i = 0; i < n; ++i) out += one;
     }
-    for (int i = 0; i < n; ++i) shown_.at(x + i, y) = screen.at(x + i, y);
+    std::copy_n(&screen.at(x, y), n, &shown_.at(x, y));
     // At the last column the terminal's idea of the cursor varies: assume nothing.
     curX_ = !moved ? x : x + n < w ? x + n : -1;
+    return true;
 }
 
-// A row that may have moved is written both ways; the shorter is sent. Colours count too:
-// a shift that pushes a cell of another colour off the row must write it again.
-// A row that may have moved is written each way (as it is, shifted to the end of the row,
-// shifted up to its last change only); the shortest is sent. Colours count too: a shift that
-// pushes a cell of another colour off the row must write it again.
+// A row that may have moved is shifted on the terminal where the estimate says that pays,
+// then written once.
 void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out) {
-    // The row's cells and the encoder's place are kept in buffers of the encoder's own,
-    // reused from row to row, so that trying each way allocates nothing.
     const int w = screen.width();
-    Cell* row = &shown_.at(0, y);
-    // Most rows of a keystroke's screen are as they were: nothing to try for them.
-    const bool repainted = repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom;
+    const Cell* row = &shown_.at(0, y);
     const Cell* want = &screen.at(0, y);
-    // Bytes alike are cells alike; cells alike with other padding are found field by field.
-    if (!repainted &&
-        (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, want)))
-        return;
-    // One look at both rows: wide characters (their neighbours need care) and marks.
-    rowWide_ = false;
-    bool compound = false;
-    for (int x = 0; x < w; ++x) {
-        rowWide_ |= want[x].part != CellPart::Whole || row[x].part != CellPart::Whole;
-        compound |= want[x].marks[0] != 0 || row[x].marks[0] != 0;
+    // Most rows of a keystroke's screen are as they were: nothing to do for them.
+    const bool repainted = repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom;
+    int first = 0, last = w - 1;
+    if (!repainted) {
+        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        if (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0) return;
+        while (first < w && want[first] == row[first]) ++first;
+        if (first == w) return;
+        while (last > first && want[last] == row[last]) --last;
     }
-    compound |= rowWide_;
-    struct Place {
-        int x, y, attr;
-    };
-    const Place before{curX_, curY_, attr_};
-    bool haveBest = false;
-    Place bestPlace{};
-    const std::optional<Shift> shift = compound ? std::nullopt : planShift(y, screen);
-    if (shift) savedRow_.assign(row, row + w);
-    // A trial stops as soon as it is longer than the best so far.
-    for (bool bounded : {false, true}) {
-        if (!shift || (bounded && shift->last >= w - 1)) continue;
-        trial_.clear();
-        applyShift(*shift, y, bounded, screen, trial_);
-        if (encodeRow(y, screen, false, trial_, haveBest ? bestBytes_.size() - 1 : std::string::npos) &&
-            (!haveBest || trial_.size() < bestBytes_.size())) {
-            haveBest = true;
-            bestBytes_.swap(trial_);
-            bestPlace = {curX_, curY_, attr_};
-            bestRow_.assign(row, row + w);
-        }
-        curX_ = before.x, curY_ = before.y, attr_ = before.attr;
-        std::copy(savedRow_.begin(), savedRow_.end(), row);
+    // Wide characters (their neighbours need care) and marks, shown or to show, where the
+    // row may change or move.
+    uint32_t parts = 0, marks = 0;
+    for (int x = std::max(0, first - 1); x < w; ++x) {
+        parts |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part);
+        marks |= want[x].marks[0] | row[x].marks[0];
     }
-    const size_t start = out.size();
-    const bool done = encodeRow(y, screen, false, out, haveBest ? start + bestBytes_.size() : std::string::npos);
-    if (haveBest && (!done || bestBytes_.size() < out.size() - start)) {
-        out.resize(start);
-        out += bestBytes_;
-        curX_ = bestPlace.x, curY_ = bestPlace.y, attr_ = bestPlace.attr;
-        std::copy(bestRow_.begin(), bestRow_.end(), row);
-    }
+    rowWide_ = parts != 0;
+    const bool compound = (parts | marks) != 0;
+    if (!compound)
+        if (const std::optional<Shift> shift = planShift(y, first, last, screen)) applyShift(*shift, y, screen, out);
+    encodeRow(y, screen, false, out);
 }
 
 // A whole screen is written row by row, and also colour by colour (all cells of one colour,

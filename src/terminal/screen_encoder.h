@@ -90,17 +90,20 @@ private:
     struct Shift {
         int first, last;  // the changed cells
         bool insert;      // moved right (else left)
+        bool bounded;     // the cells after the last change stay where they are
     };
     // Never for a row with wide characters or marks, shown or to show: terminals split them
     // differently when a row moves.
-    std::optional<Shift> planShift(int y, const ScreenBuffer& screen) const;
-    // Bounded: the cells after the last change stay where they are.
-    void applyShift(const Shift& shift, int y, bool bounded, const ScreenBuffer& screen, std::string& out);
+    // first .. last: the changed cells. A shift only where it is estimated to save bytes.
+    std::optional<Shift> planShift(int y, int first, int last, const ScreenBuffer& screen);
+    static int writeCost(const Cell* want, const Cell* had, int from, int to, int offset);
+    void applyShift(const Shift& shift, int y, const ScreenBuffer& screen, std::string& out);
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
-    // Writes the cells x .. x + n - 1 of row y, all alike and whole, the shortest way.
-    void writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
+    // Writes the cells x .. x + n - 1 of row y, all alike and whole, as a repeat or an erase;
+    // false (nothing written) where plain characters are as short.
+    bool writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
 
     ColourMode mode_;
     ScreenSequences sequences_;
@@ -116,12 +119,10 @@ private:
     CursorState cursor_;
     CellArea reserved_;
     CellArea repaint_;  // released cells still to be sent
-    // Kept from row to row: a row's trials reuse them.
-    std::vector<Cell> savedRow_, bestRow_;
+    // Kept from frame to frame: a full screen's trials reuse them.
     std::string trial_, bestBytes_, scratch_;
-    bool rowWide_ = false;
-    std::array<std::vector<uint8_t>, 2>
-        colourOrder_;  // the orders encodeFull tries  // the changed row holds a wide character, shown or to show
+    bool rowWide_ = false;                             // the changed row holds a wide character, shown or to show
+    std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
 };
 
 }  // namespace term

@@ -123,11 +123,38 @@ void Application::convert(const term::InputEvent& in, Event& out) {
         out.mouse.wheel = in.wheel;
         break;
     case term::InputKind::Resize: resizeScreen(terminal_.columns(), terminal_.rows()); break;
+    case term::InputKind::Paste:  // taken by takePaste
     case term::InputKind::None: break;
     }
 }
 
+void Application::takePaste(term::InputEvent& in, Event& out) {
+    out = Event();
+    const View* view = focusedView();
+    switch (view ? view->pasteTaking(in.text) : View::PasteTaking::asKeys) {
+    case View::PasteTaking::whole:
+        pasteText_ = std::move(in.text);
+        out = Event::command(cmPasteText, &pasteText_);
+        return;
+    case View::PasteTaking::refused: return;
+    case View::PasteTaking::asKeys: break;
+    }
+    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
+    if (nextInput(in, 0)) convert(in, out);
+}
+
+View* Application::focusedView() const {
+    View* v = topView();
+    if (!v) v = const_cast<Application*>(this);
+    while (auto* g = dynamic_cast<Group*>(v)) {
+        if (!g->current()) break;
+        v = g->current();
+    }
+    return v;
+}
+
 void Application::dropTypedAhead() {
+    pasteKeys_.clear();
     // A key held down, or a paste, cannot keep the program here.
     constexpr int64_t limitMs = 200;
     const int64_t until = host::clock().monotonicMs() + limitMs;
@@ -154,15 +181,17 @@ void Application::getEvent(Event& event) {
         // Keys already in (a paste, typing ahead) are all taken before the screen is shown;
         // once nothing more has come, it is shown before the wait.
         term::InputEvent in;
-        bool got = terminal_.inputPending() && waitInput(in, 0);
+        bool got = (!pasteKeys_.empty() || terminal_.inputPending()) && nextInput(in, 0);
         if (!got) {
             flushScreen();
-            got = waitInput(in, idleDue_ ? 0 : msUntilIdleDue());
+            got = nextInput(in, idleDue_ ? 0 : msUntilIdleDue());
         }
-        if (got)
-            convert(in, event);
-        else
+        if (!got)
             event = Event();
+        else if (in.kind == term::InputKind::Paste)
+            takePaste(in, event);
+        else
+            convert(in, event);
     }
     if (event.what == evNothing) {
         idleDue_ = false;
@@ -238,7 +267,19 @@ void Application::flushScreen() {
     terminal_.present(screen_);
 }
 
-bool Application::waitInput(term::InputEvent& in, int ms) { return terminal_.waitEvent(in, ms); }
+bool Application::nextInput(term::InputEvent& in, int ms) {
+    if (pasteKeys_.empty()) return terminal_.waitEvent(in, ms);
+    in = pasteKeys_.front();
+    pasteKeys_.pop_front();
+    return true;
+}
+
+bool Application::waitInput(term::InputEvent& in, int ms) {
+    if (!nextInput(in, ms)) return false;
+    if (in.kind != term::InputKind::Paste) return true;
+    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
+    return nextInput(in, 0);
+}
 
 bool Application::pollWhileBusy(int ms) {
     idle();

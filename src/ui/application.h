@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <string>
 
 #include "terminal/terminal_device.h"
 #include "ui/group.h"
@@ -70,8 +71,8 @@ public:
     // Shows the screen now (getEvent does this before it waits).
     void flushScreen();
     // The program's one reader of terminal input: the next event within ms (-1: no limit),
-    // false when none came. The application's own fetch, the preview's keys and the kit's
-    // key reads all come through here.
+    // false when none came; a paste comes as the keys typing it gives. The application's own
+    // fetch, the preview's keys and the kit's key reads all come through here.
     bool waitInput(term::InputEvent& in, int ms);
     // While the program is busy (a print job waits for the printer): an idle pass and the
     // screen shown, then up to ms for input. Other input is passed over; true for Esc and
@@ -91,13 +92,20 @@ public:
     static Application* current() { return current_; }
 
 private:
+    // The next input as it came: a paste whole, or the next of the keys one was split into.
+    bool nextInput(term::InputEvent& in, int ms);
     void convert(const term::InputEvent& in, Event& out);
+    // A paste for the view that has the focus in the innermost modal view, as it takes it.
+    void takePaste(term::InputEvent& in, Event& out);
+    View* focusedView() const;
     void dropTypedAhead();
     void placeCursor();
 
     term::TerminalDevice& terminal_;
     term::ScreenBuffer screen_;
     std::deque<Event> pending_;
+    std::deque<term::InputEvent> pasteKeys_;  // a paste taken as keys, still to come
+    std::string pasteText_;                   // what the last cmPasteText carries
     Desktop* desktop_ = nullptr;
     MenuBar* menuBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;

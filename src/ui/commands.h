@@ -32,6 +32,10 @@ enum StandardCommand : uint16_t {
     cmTile = 25,
     cmCascade = 26,
 
+    // A terminal paste, whole, for a view that takes it so (View::pasteTaking); info: the
+    // text (UTF-8, '\n' for each line end).
+    cmPasteText = 27,
+
     // Broadcasts (their info is the view concerned).
     cmReceivedFocus = 50,
     cmReleasedFocus = 51,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "terminal/key_codes.h"
+#include "terminal/key_map.h"
 #include "text/char_width.h"
 #include "text/utf8.h"
 #include "ui/draw_buffer.h"
@@ -326,6 +327,17 @@ void InputLine::trackMouse(Event& event) {
             drawView();
         }
     } while (mouseEvent(event, evMouseMove | evMouseAuto));
+}
+
+View::PasteTaking InputLine::pasteTaking(std::string_view text) const {
+    if (edit_.kind() == LineText::cp437) {
+        for (size_t i = 0; i < text.size();) {
+            const utf8::Decoded d = utf8::decode(text, i);
+            i += static_cast<size_t>(d.length);
+            if (d.ch >= 0x20 && term::keyForUnicode(d.ch) == term::kbNoKey) return PasteTaking::refused;
+        }
+    }
+    return PasteTaking::asKeys;
 }
 
 void InputLine::handleEvent(Event& event) {

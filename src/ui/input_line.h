@@ -105,6 +105,8 @@ public:
 
     void draw() override;
     void handleEvent(Event& event) override;
+    // Typed key by key; a CP437 line refuses a paste that holds a character CP437 lacks.
+    PasteTaking pasteTaking(std::string_view text) const override;
     void setState(uint16_t flag, bool enable) override;
     Palette getPalette() const override;
 

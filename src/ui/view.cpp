@@ -333,14 +333,27 @@ void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, 
     if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
     if (!cover.clearRow(gy)) {
         for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
-    } else {
-        // The clip lies within the view: only the screen's edges are left to cut at.
-        const int gx = cover.origin.x + x;
-        const int from = std::max({0, cover.clip.left - gx, -gx});
-        const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
-        if (from < to) std::copy(cells + from, cells + to, &screen.at(gx + from, gy));
+        settleRow(cover, screen, x, y, w);
+        return;
     }
-    settleRow(cover, screen, x, y, w);
+    // The clip lies within the view: only the screen's edges are left to cut at.
+    const int gx = cover.origin.x + x;
+    const int from = std::max({0, cover.clip.left - gx, -gx});
+    const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
+    if (from >= to) return;
+    term::Cell* row = &screen.at(0, gy);
+    bool whole = true;
+    for (int c = from; c < to; ++c) {
+        row[gx + c] = cells[c];
+        whole &= cells[c].part == term::CellPart::Whole;
+    }
+    if (!whole) {
+        settleRow(cover, screen, x, y, w);
+        return;
+    }
+    // Cells of one column each break at most the wide characters they border.
+    term::settleWide(row, screen.width(), gx + from, gx + from);
+    term::settleWide(row, screen.width(), gx + to, gx + to);
 }
 
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
@@ -351,11 +364,12 @@ void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
     for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
 }
 
-void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells) {
+void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride) {
     term::ScreenBuffer* s = screenBuffer();
     if (!s || w <= 0 || h <= 0) return;
+    const auto step = static_cast<size_t>(stride > 0 ? stride : w);
     const Cover cv = cover();
-    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * static_cast<size_t>(w));
+    for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, cells + static_cast<size_t>(r) * step);
 }
 
 // ---- data ----

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "terminal/screen_buffer.h"
 #include "ui/command_set.h"
@@ -119,6 +120,13 @@ public:
     void normalCursor() { setState(sfCursorIns, false); }
 
     // Events.
+    // How a terminal paste reaches this view while it has the focus: as the keys typing its
+    // text gives (the default), whole as one cmPasteText command, or not at all.
+    enum class PasteTaking : uint8_t { asKeys, whole, refused };
+    virtual PasteTaking pasteTaking(std::string_view text) const {
+        (void)text;
+        return PasteTaking::asKeys;
+    }
     virtual void handleEvent(Event& event);
     void clearEvent(Event& event);
     virtual void getEvent(Event& event);
@@ -149,8 +157,9 @@ public:
     void writeChar(int x, int y, uint8_t ch, uint8_t color, int count);
     // The first w cells of buf on each of h rows.
     void writeLine(int x, int y, int w, int h, const DrawBuffer& buf);
-    // h rows of w cells each, one after another in cells.
-    void writeBuf(int x, int y, int w, int h, const term::Cell* cells);
+    // h rows of w cells each, one after another in cells, or each `stride` cells after the
+    // one before.
+    void writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride = 0);
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # CPU per typed key, mur beside nano: each runs under callgrind in an 80x25 tmux pane with a
-# 60 KB file, once typing KEYS characters (default 200) in the middle of a line and once
-# none; the difference of the two instruction counts over KEYS is one key's work (start-up
-# and the end cancel out). Instruction counts do not move with the machine's load.
-#   [KEYS=N] key_cpu_bench.sh MUR [NANO]
+# 60 KB file, typing N characters at column 3 of a 66-character line and once none; the
+# difference of the two instruction counts over N is one key's work (start-up and the end
+# cancel out). Instruction counts do not move with the machine's load. Two cases:
+#   - KEYS characters (default 200): the line outgrows the pane, the view scrolls sideways
+#     for most of them and every key redraws the window
+#   - VIEW_KEYS characters (default 40): the typing stays inside the view
+#   [KEYS=N] [VIEW_KEYS=N] key_cpu_bench.sh MUR [NANO]
 set -uo pipefail
 export LC_ALL=C.UTF-8
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 keys=${KEYS:-200}
+view_keys=${VIEW_KEYS:-40}
 for tool in tmux valgrind "$nano"; do
   if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
     echo "mur/nano key CPU bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
@@ -61,14 +65,19 @@ instructions() {
   sleep 0.3
   sed -n 's/^summary: *\([0-9]*\).*/\1/p;s/^totals: *\([0-9]*\).*/\1/p' "$dir/cg.out" | head -1
 }
+# per_key NAME N: instructions of one key, N typed
 per_key() {
   local with without
-  with=$(instructions "$1" "$keys")
+  with=$(instructions "$1" "$2")
   without=$(instructions "$1" 0)
-  echo $(((with - without) / keys))
+  echo $(((with - without) / $2))
 }
-m=$(per_key mur)
-n=$(per_key nano)
-echo "instructions per typed key ($keys keys, callgrind), 80x25 tmux pane, 60 KB file:"
-printf '%-20s %10s %10s %9s\n' "" mur nano mur/nano
-printf '%-20s %10s %10s %9s\n' "one typed key" "$m" "$n" "$(awk -v a="$m" -v b="$n" 'BEGIN { printf "%.2f", a / b }')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+m=$(per_key mur "$keys")
+n=$(per_key nano "$keys")
+mv=$(per_key mur "$view_keys")
+nv=$(per_key nano "$view_keys")
+echo "instructions per typed key (callgrind), 80x25 tmux pane, 60 KB file, typed at column 3 of a 66-character line:"
+printf '%-44s %10s %10s %9s\n' "" mur nano mur/nano
+printf '%-44s %10s %10s %9s\n' "$keys keys (the view scrolls sideways)" "$m" "$n" "$(ratio "$m" "$n")"
+printf '%-44s %10s %10s %9s\n' "$view_keys keys (inside the view)" "$mv" "$nv" "$(ratio "$mv" "$nv")"

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/buffer_area.h"
 #include "editor/editor_fixture.h"
 #include "editor/file_editor_view.h"
 #include "editor/file_fixture.h"
+#include "ui/commands.h"
 
 using namespace editor;
 
@@ -159,6 +161,77 @@ TEST_F(FileConventions, TheClipboardCarriesCharactersBetweenTheConventions) {
     ui::Event copy = ui::Event::command(cmClipCopy);
     dos->handleEvent(copy);
     EXPECT_EQ(clip->text(), "\xC3\xA4\n\xC3\x9F");
+}
+
+TEST_F(FileConventions, ATerminalPasteGoesInWholeAsOneUndoStepOrIsRefusedWhole) {
+    auto dos = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
+    auto lf = open("");
+    auto crlf = open("");
+    ASSERT_EQ(dos->convention(), TextConvention::dos);
+    struct Target {
+        EditorView* view;
+        const char* text;  // the paste goes in after "alt"
+    };
+    const Target targets[] = {{dos.get(), "alt\r\nende"}, {lf.get(), "alt\nende"}, {crlf.get(), "alt\r\nende"}};
+    struct Case {
+        const char* what;
+        std::string paste;    // as the terminal delivers it: UTF-8, LF line ends
+        std::string into[3];  // what goes in, for each target; empty: refused
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a euro sign, a dash and CJK", "Preis 5 € – 中文",
+         {"", "Preis 5 € – 中文", "Preis 5 € – 中文"}},
+        {"letters CP437 has and a line end", "Grüße\nzwei",
+         {"Gr\x81\xE1" "e\r\nzwei", "Grüße\nzwei", "Grüße\r\nzwei"}},
+        {"a tab and two line ends", "a\tb\n\n",
+         {"a\tb\r\n\r\n", "a\tb\n\n", "a\tb\r\n\r\n"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (size_t t = 0; t < std::size(targets); ++t) {
+            EditorView& view = *targets[t].view;
+            view.setSelection(0, view.textLength(), false);
+            view.insertText(targets[t].text, false);
+            view.setSelection(3, 3, false);
+            dialog.requests.clear();
+            ui::Event paste = ui::Event::command(ui::cmPasteText, &c.paste);
+            view.handleEvent(paste);
+            EXPECT_EQ(paste.what, ui::evNothing) << c.what;
+            std::string expected = targets[t].text;
+            expected.insert(3, c.into[t]);
+            EXPECT_EQ(view.text(), expected) << c.what << ", target " << t;
+            const bool refused = c.into[t].empty();
+            EXPECT_EQ(dialog.requests,
+                      refused ? std::vector<EditorRequest>{reqCharacterMissing} : std::vector<EditorRequest>{})
+                << c.what << ", target " << t;
+            if (refused) continue;
+            EXPECT_EQ(view.cursorOffset(), 3 + c.into[t].size()) << c.what;
+            // one undo takes the whole paste back
+            ui::Event undo = ui::Event::command(cmUndoEdit);
+            view.handleEvent(undo);
+            EXPECT_EQ(view.text(), targets[t].text) << c.what << ", target " << t;
+        }
+    }
+    EXPECT_EQ(lf->pasteTaking("x"), ui::View::PasteTaking::whole);
+}
+
+TEST_F(FileConventions, APastesLineEndsAreNotIndentedAndAPasteThatDoesNotFitIsRefusedWhole) {
+    auto window = open("");
+    window->insertText("  x", false);
+    window->setAutoIndent(true);
+    const std::string lines = "1\n2";
+    ui::Event paste = ui::Event::command(ui::cmPasteText, &lines);
+    window->handleEvent(paste);
+    EXPECT_EQ(window->text(), "  x1\n2");
+
+    auto pad = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
+    pad->insertText("alt", false);
+    const std::string big(maxTextLength, 'a');
+    ui::Event tooBig = ui::Event::command(ui::cmPasteText, &big);
+    pad->handleEvent(tooBig);
+    EXPECT_EQ(pad->text(), "alt");
+    EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqOutOfMemory});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "terminal/input_decoder.h"
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -35,13 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         decoder.feed(std::string_view(reinterpret_cast<const char*>(data) + (pos < size ? pos : size), take), now, out);
         pos += take;
         const int wait = decoder.msUntilTimeout(now);
-        check(wait <= term::InputDecoder::escapeWaitMs);
-        check(decoder.pending() == (wait >= 0));
+        // an unfinished sequence waits briefly; a paste without its end mark a little longer
+        check(wait <= (decoder.pending() ? term::InputDecoder::escapeWaitMs : term::InputDecoder::pasteWaitMs));
+        check((decoder.pending() || decoder.pasting()) == (wait >= 0));
     }
-    decoder.expire(now + term::InputDecoder::escapeWaitMs, out);
-    check(!decoder.pending());  // nothing may stall the input once the wait is over
+    decoder.expire(now + term::InputDecoder::pasteWaitMs, out);
+    check(!decoder.pending() && !decoder.pasting());  // nothing may stall the input once the wait is over
     for (const auto& item : out) {
-        if (item.kind == term::DecodedInput::Kind::Key) {
+        if (item.kind == term::DecodedInput::Kind::Paste) {
+            check(item.key.kind == term::InputKind::Paste && !item.key.text.empty());
+            check(utf8::isValid(item.key.text));
+            // no control character but the line end and the tab
+            for (const char c : item.key.text)
+                check(c == '\n' || c == '\t' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F));
+        } else if (item.kind == term::DecodedInput::Kind::Key) {
             check(item.key.kind == term::InputKind::Key);
             // A key without a PC code is a character CP437 lacks, never a control.
             check(item.key.keyCode != 0 || (item.key.unicode >= 0xA0 && cp437::fromUnicode(item.key.unicode) < 0));

@@ -187,13 +187,16 @@ TEST(InputDecoder, TypedCharactersCarryTheirUnicodeValueAndTheirCp437KeyWhereThe
     EXPECT_TRUE(keysOf("\x1b[27;5;8364~").empty());
     EXPECT_TRUE(keysOf("\x1b\xe2\x82\xac").empty());
 
-    // A paste keeps every character.
+    // A paste keeps every character, and its keys carry them.
     InputDecoder d;
     std::vector<DecodedInput> out;
     d.feed("\x1b[200~5 \xe2\x82\xac \xe4\xb8\xad\x1b[201~", 0, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].key.text, "5 \xe2\x82\xac \xe4\xb8\xad");
+    const auto keys = pasteKeys(out[0].key.text);
     const char32_t pasted[] = {U'5', U' ', U'\u20AC', U' ', U'\u4E2D'};
-    ASSERT_EQ(out.size(), std::size(pasted));
-    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].key.unicode, pasted[i]) << i;
+    ASSERT_EQ(keys.size(), std::size(pasted));
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].unicode, pasted[i]) << i;
 }
 
 TEST(InputDecoder, LoneEscapeWaitsThenCountsAsEsc) {
@@ -282,18 +285,139 @@ TEST(InputDecoder, MalformedAndUnknownInputIsDroppedWithoutLosingWhatFollows) {
     }
 }
 
-TEST(InputDecoder, BracketedPasteArrivesAsTypedCharacters) {
+TEST(InputDecoder, BracketedPasteArrivesWholeAndTypesAsItsCharacters) {
     InputDecoder d;
     std::vector<DecodedInput> out;
     d.feed("\x1b[200~Gr\xc3\xbc\xc3\x9f\r\nx\tA\x1b[A\x03", 0, out);
     EXPECT_TRUE(d.pasting());
+    EXPECT_TRUE(out.empty());  // nothing until the paste has ended
     d.feed("\x1b[201", 1, out);
     d.feed("~\x1b[A", 2, out);
     EXPECT_FALSE(d.pasting());
-    const uint16_t expected[] = {0x2247, 0x1372, 0x1A81, 0x0CE1, kbEnter, 0x2D78,
-                                 kbTab,  0x1E41, 0x1A5B, 0x1E41, kbUp};  // ESC inside the paste is dropped
-    ASSERT_EQ(out.size(), std::size(expected));
-    for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i].key.keyCode, expected[i]) << i;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, DecodedInput::Kind::Paste);
+    EXPECT_EQ(out[0].key.kind, InputKind::Paste);
+    EXPECT_EQ(out[0].key.text, "Gr\xc3\xbc\xc3\x9f\nx\tA[A");
+    EXPECT_EQ(out[1].key.keyCode, kbUp);
+    // The keys it types for a view that takes keys: those it arrived as before.
+    const auto keys = pasteKeys(out[0].key.text);
+    const uint16_t expected[] = {0x2247, 0x1372, 0x1A81, 0x0CE1, kbEnter,
+                                 0x2D78, kbTab,  0x1E41, 0x1A5B, 0x1E41};  // ESC inside the paste is dropped
+    ASSERT_EQ(keys.size(), std::size(expected));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].kind, InputKind::Key) << i;
+        EXPECT_EQ(keys[i].keyCode, expected[i]) << i;
+    }
+}
+
+// The text one paste arrives with, fed at once.
+std::string pasted(std::string_view inside) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[200~" + std::string(inside) + "\x1b[201~", 0, out);
+    EXPECT_FALSE(d.pasting());
+    EXPECT_FALSE(d.pending());
+    if (out.size() != 1 || out[0].kind != DecodedInput::Kind::Paste) {
+        ADD_FAILURE() << "not one paste: " << out.size() << " items for "
+                      << ::testing::PrintToString(std::string(inside));
+        return {};
+    }
+    return out[0].key.text;
+}
+
+TEST(InputDecoder, APastesTextHoldsLineEndsTabsAndCharactersOnly) {
+    struct Case {
+        const char* what;
+        const char* inside;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"CR LF is one line end",            "a\r\nb",             "a\nb"},
+        {"a lone CR is one",                 "a\rb",               "a\nb"},
+        {"a lone LF is one",                 "a\nb",               "a\nb"},
+        {"CR CR LF are two",                 "a\r\r\nb",           "a\n\nb"},
+        {"LF CR are two",                    "a\n\rb",             "a\n\nb"},
+        {"a tab stays",                      "a\tb",               "a\tb"},
+        {"other controls and DEL go",        "a\x03\x7f\x08" "b",    "ab"},
+        {"a C1 control goes",                "a\xc2\x85" "b",       "ab"},
+        {"a byte that is no UTF-8 goes",     "a\xff\xc3(b",        "a(b"},
+        {"an ESC goes, what follows stays",  "a\x1b[Ab",            "a[Ab"},
+        {"a paste start inside is text",     "a\x1b[200~b",         "a[200~b"},
+        {"half an end mark is text",         "a\x1b[20x",           "a[20x"},
+        {"wide and combining characters",    "\xe4\xb8\xad" "e\xcc\x81\xf0\x9f\x98\x80", "\xe4\xb8\xad" "e\xcc\x81\xf0\x9f\x98\x80"},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(pasted(c.inside), c.text) << c.what;
+
+    // An empty paste is no input at all.
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[200~\x1b[201~", 0, out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(InputDecoder, APasteSplitAcrossReadsArrivesAsOne) {
+    const std::string bytes = "\x1b[200~Preis 5 \xe2\x82\xac \xe2\x80\x93 \xe4\xb8\xad\r\nzwei\x1b[201~";
+    const std::string text = "Preis 5 \xe2\x82\xac \xe2\x80\x93 \xe4\xb8\xad\nzwei";
+    // cut in two at every byte, and in three around the end mark and a CR LF
+    std::vector<std::vector<size_t>> cuts;
+    for (size_t k = 1; k < bytes.size(); ++k) cuts.push_back({k});
+    const size_t cr = bytes.find('\r');
+    cuts.push_back({cr + 1, bytes.size() - 4});
+    cuts.push_back({3, cr + 1, bytes.size() - 1});
+    for (const auto& at : cuts) {
+        InputDecoder d;
+        std::vector<DecodedInput> out;
+        size_t from = 0;
+        int64_t now = 0;
+        for (const size_t to : at) {
+            d.feed(std::string_view(bytes).substr(from, to - from), now += 5, out);
+            EXPECT_TRUE(out.empty()) << "cut at " << to;
+            from = to;
+        }
+        d.feed(std::string_view(bytes).substr(from), now += 5, out);
+        ASSERT_EQ(out.size(), 1u) << "cut at " << at[0];
+        EXPECT_EQ(out[0].key.text, text) << "cut at " << at[0];
+        EXPECT_FALSE(d.pasting());
+        EXPECT_EQ(d.msUntilTimeout(now), -1);
+    }
+}
+
+TEST(InputDecoder, APasteWithoutEndMarkEndsWithWhatItHasOnceNothingCameForAWhile) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[200~abc", 0, out);
+    EXPECT_TRUE(d.pasting());
+    EXPECT_EQ(d.msUntilTimeout(0), InputDecoder::pasteWaitMs);
+    d.feed("d\r", 400, out);  // more of it: the wait begins again
+    EXPECT_EQ(d.msUntilTimeout(500), InputDecoder::pasteWaitMs - 100);
+    d.expire(1399, out);
+    EXPECT_TRUE(out.empty());
+    d.expire(1400, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].key.text, "abcd\n");
+    EXPECT_FALSE(d.pasting());
+    EXPECT_EQ(d.msUntilTimeout(1400), -1);
+    // keys are keys again
+    out.clear();
+    d.feed("\x1b[Ax", 1500, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key.keyCode, kbUp);
+    EXPECT_EQ(out[1].key.keyCode, 0x2D78);
+
+    // Half an end mark at the end waits as briefly as any sequence, then counts for nothing.
+    InputDecoder e;
+    out.clear();
+    e.feed("\x1b[200~ab\x1b[20", 0, out);
+    EXPECT_EQ(e.msUntilTimeout(0), InputDecoder::escapeWaitMs);
+    e.expire(InputDecoder::escapeWaitMs, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(e.pasting());
+    EXPECT_FALSE(e.pending());
+    e.expire(InputDecoder::pasteWaitMs, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].key.text, "ab");
 }
 
 TEST(InputDecoder, MouseReports) {

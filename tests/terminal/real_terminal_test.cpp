@@ -432,13 +432,13 @@ TEST(RealTerminal, InputCountsAsPendingUntilAPasteHasArrivedWhole) {
     pty.output();
     EXPECT_FALSE(t.inputPending());
     pty.type("\x1b[200~ab");
-    EXPECT_EQ(next(t).keyCode, 0x1E61);
-    EXPECT_TRUE(t.inputPending());  // "b" waits
-    EXPECT_EQ(next(t).keyCode, 0x3062);
-    EXPECT_TRUE(t.inputPending());  // the paste has not ended
-    pty.type("c\x1b[201~");
-    EXPECT_EQ(next(t).keyCode, 0x2E63);
     InputEvent e;
+    EXPECT_FALSE(t.waitEvent(e, 20));  // the paste comes whole
+    EXPECT_TRUE(t.inputPending());     // it has not ended
+    pty.type("c\x1b[201~");
+    e = next(t);
+    EXPECT_EQ(e.kind, InputKind::Paste);
+    EXPECT_EQ(e.text, "abc");
     EXPECT_FALSE(t.waitEvent(e, 10));
     EXPECT_FALSE(t.inputPending());
 }

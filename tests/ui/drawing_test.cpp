@@ -218,6 +218,42 @@ TEST_F(DrawFixture, AWideCharacterCutByAViewInFrontOrTheViewsEdgeIsABlank) {
     EXPECT_EQ(screen.rowText(1), "?? ff  .....");
 }
 
+// A row written over part of the wide characters already on the screen leaves a blank in
+// each half it cut off, whether the row holds only narrow characters or wide ones too.
+TEST_F(DrawFixture, ARowWrittenOverHalfAWideCharacterOnTheScreenBlanksTheOtherHalf) {
+    struct Text : View {
+        Text(const Rect& r, const char* t) : View(r), text(t) {}
+        void draw() override {
+            DrawBuffer b(width());
+            b.moveUtf8(0, text, 0x07);
+            writeLine(0, 0, width(), 1, b);
+        }
+        const char* text;
+    };
+    struct Case {
+        int x, width;
+        const char* text;
+        const char* shown;
+    };
+    // before each: 日本語文 in columns 0-7, dots after
+    const Case cases[] = {
+        {1, 2, "xx", " xx 語文...."}, {2, 2, "xx", "日xx語文...."}, {3, 3, "xyz", "日 xyz文...."},
+        {7, 2, "xy", "日本語 xy..."}, {1, 2, "中", " 中 語文...."}, {0, 3, "a中", "a中 語文...."},
+    };
+    for (const Case& c : cases) {
+        Group owner{Rect(0, 0, 12, 5)};
+        owner.setScreen(&screen);
+        screen.fill(term::Cell{'.', 0x07});
+        const char32_t wide[] = {U'日', U'本', U'語', U'文'};
+        for (int i = 0; i < 4; ++i) {
+            screen.at(2 * i, 0) = term::Cell{wide[i], 0x07, term::CellPart::WideLeft};
+            screen.at(2 * i + 1, 0) = term::Cell{wide[i], 0x07, term::CellPart::WideRight};
+        }
+        owner.insert(std::make_unique<Text>(Rect(c.x, 0, c.x + c.width, 1), c.text)).drawView();
+        EXPECT_EQ(screen.rowUtf8(0), c.shown) << c.x << " " << c.text;
+    }
+}
+
 TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
     root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '-'));
     auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'o'));
