@@ -21,9 +21,12 @@ struct ErrorText {
 };
 
 // A failed save leaves the note pad open: the last line says so.
-constexpr std::array<ErrorText, 4> errorTexts{{
+constexpr std::array<ErrorText, 5> errorTexts{{
     {editor::reqOutOfMemory, "Der Text ist zu lang für das Notizblatt !\rEs faßt höchstens 65520 Zeichen."_cp.data(),
      nullptr},
+    // a paste with a letter CP437 lacks
+    {editor::reqCharacterMissing,
+     "Der Text enthält Zeichen,\rdie es im Notizblatt nicht gibt.\rNichts wurde eingefügt."_cp.data(), nullptr},
     {editor::reqReadError, "Die Datei\r", "\rkonnte nicht gelesen werden.\rDas Notizblatt bleibt geschlossen."},
     {editor::reqWriteError, "Die Datei\r", "\rkonnte nicht geschrieben werden.\rDer Text bleibt im Notizblatt."},
     {editor::reqCreateError, "Die Datei\r",

@@ -185,6 +185,24 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
     EXPECT_EQ(t.bellCount(), 2);
 }
 
+TEST_F(ZakNotePad, APasteWithALetterCp437LacksIsRefusedWholeWithAnErrorBox) {
+    put(dir / "NOTIZ.TXT", "alt\r\n");
+    started().key(term::kbF4).paste("Grüße 5 €\nzwei").call([&] {
+        // clang-format off
+        EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{
+            "Der Text enth\x84lt Zeichen,", "die es im Notizblatt nicht gibt.", "Nichts wurde eingef\x81gt."}))
+            << t.dump();
+        // clang-format on
+    });
+    // a paste of letters it has goes in whole, its line end as CR LF
+    t.script().key(term::kbEnter).paste("Grüße\n").key(term::kbAltS);
+    t.script().key(term::kbAltX);
+    EXPECT_EQ(runZak(t), 0);
+    EXPECT_EQ(contents(dir / "NOTIZ.TXT"), "Gr\x81\xE1"
+                                           "e\r\nalt\r\n");
+    EXPECT_EQ(t.bellCount(), 1);
+}
+
 // The editor keeps the note pad's name as the host spells it; zak's box shows it in CP437,
 // so a directory called Übung reads as such there, not as its UTF-8 bytes.
 TEST_F(ZakNotePad, TheNameInAFileErrorIsShownInCP437) {
@@ -283,10 +301,12 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     EXPECT_EQ(t.bellCount(), 3);
 }
 
-TEST(NotePadErrorTexts, OnlyTheFourFailuresShowSomething) {
+TEST(NotePadErrorTexts, OnlyTheFourFailuresAndARefusedPasteShowSomething) {
     EXPECT_EQ(notePadErrorText(editor::reqSaveModified, "C:\\NOTIZ.TXT"), "");
     EXPECT_EQ(notePadErrorText(editor::reqAskFind, ""), "");
     EXPECT_EQ(notePadErrorText(editor::reqSearchFailed, ""), "");
+    EXPECT_EQ(notePadErrorText(editor::reqCharacterMissing, ""),
+              "Der Text enth\x84lt Zeichen,\rdie es im Notizblatt nicht gibt.\rNichts wurde eingef\x81gt.");
     EXPECT_EQ(notePadErrorText(editor::reqReadError, "C:\\NOTIZ.TXT"),
               "Die Datei\rC:\\NOTIZ.TXT\rkonnte nicht gelesen werden.\rDas Notizblatt bleibt geschlossen.");
 }
