@@ -13,11 +13,9 @@ int beepMs = kDefaultMs;
 
 void kitBeep() { playTone(beepHz, beepMs); }
 
-void setKitBeep(int hz, int ms) {
-    beepHz = hz;
-    beepMs = ms;
+void resetKitBeep() {
+    beepHz = kDefaultHz;
+    beepMs = kDefaultMs;
 }
-
-void resetKitBeep() { setKitBeep(kDefaultHz, kDefaultMs); }
 
 }  // namespace kit
