@@ -21,6 +21,7 @@
 #include "escp/sheet_placer.h"
 #include "host/durable_file.h"
 #include "host/host_file.h"
+#include "host/program_state.h"
 #include "sheet_list.h"
 #include "sheets/template_library.h"
 
@@ -374,6 +375,7 @@ void reportCodes(const escp::JobCounts& counts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     std::string error;
     std::optional<Options> options = parse(argc, argv, error);
     if (!options) return usageError(error);

@@ -6,6 +6,7 @@
 
 #include "editorapp/mur_program.h"
 #include "host/program_path.h"
+#include "host/program_state.h"
 #include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "terminal/real_terminal.h"
@@ -24,6 +25,7 @@ constexpr const char* usageText = "Aufruf: mur [DATEI...]\n"
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     host::setProgramName(argv[0]);
     std::vector<std::string> files;
     bool optionsEnd = false;

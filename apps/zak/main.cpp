@@ -7,6 +7,7 @@
 #include "host/job_program.h"
 #include "host/printer_port.h"
 #include "host/program_path.h"
+#include "host/program_state.h"
 #include "host/recovery_files.h"
 #include "host/write_signals.h"
 #include "labelcore/zak_program.h"
@@ -73,16 +74,19 @@ constexpr int standardError = 2;
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
+    host::ProgramRun programRun;
     host::setProgramName(argv[0]);
+    // ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
+    // A part of the run made before its printer port, so that it outlives a job left there.
+    auto& sheets = programRun.state().part<std::optional<printer::SheetSession>>();
+    sheets.emplace(printer::sheetSettingsFromEnvironment());
     host::ignoreWriteSignals();
     // ZAK_PRINTER=pdf:DIR: each job printed as the dot-matrix printer would, into a PDF in DIR,
     // by escp2pdf in a process of its own: zak itself loads none of the PDF libraries.
     // ZAK_PAPER: continuous paper, or A4 or Letter sheets with the print at the top left.
     host::setJobRenderer(
         host::programJobRenderer({host::programBeside("escp2pdf"), "--paper", host::printerPaperFromEnvironment()}));
-    // ZAK_PRINTER=sheet:DIR: each copy on the next free label of the sheet ZAK_SHEET names.
-    static printer::SheetSession sheets(printer::sheetSettingsFromEnvironment());
-    host::addTargetKind(sheets.kind());
+    host::addTargetKind(sheets->kind());
     term::RealTerminal terminal;
     if (!terminal.ok()) {
         std::fputs("zak: kein Terminal, in dem zak laufen kann\n", stderr);

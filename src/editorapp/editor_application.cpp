@@ -61,7 +61,7 @@ EditorApplication::EditorApplication(term::TerminalDevice& terminal)
 EditorApplication::~EditorApplication() {
     editor::editorDialog = editor::cancelEveryRequest;
     editor::clipboardEditor = nullptr;
-    ui::shadowSize = {2, 1};
+    ui::uiState().shadowSize = {2, 1};
     // The budget zak's note pad works with; the blocks still held keep their room until
     // their windows go.
     editor::editorBufferArea().setBudget(previousBufferBudget_);
@@ -164,7 +164,7 @@ void EditorApplication::showVersionBox() { shell::showInfo(versionText, ""); }
 void EditorApplication::toggleVideoMode() {
     screenMode_ ^= tallModeBit;
     const bool tall = screenMode_ & tallModeBit;
-    ui::shadowSize = {tall ? 1 : 2, 1};
+    ui::uiState().shadowSize = {tall ? 1 : 2, 1};
     // Where the terminal does not take the new size, the tall mode draws on its whole
     // height and the short one on its top 25 rows.
     if (!terminal().requestSize(screenColumns, tall ? tallRows : shortRows)) setRowLimit(tall ? 0 : shortRows);

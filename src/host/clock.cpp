@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include "host/program_state.h"
+
 namespace host {
 namespace {
 
@@ -28,13 +30,21 @@ public:
     }
 };
 
-SystemClock systemClock;
-Clock* current = &systemClock;
+// A test's clock in place of the system's, for this run.
+struct ClockChoice {
+    SystemClock system;
+    Clock* current = &system;
+};
+
+ClockChoice& choice() { return programState().part<ClockChoice>(); }
 
 }  // namespace
 
-Clock& clock() { return *current; }
-void setClock(Clock* replacement) { current = replacement ? replacement : &systemClock; }
+Clock& clock() { return *choice().current; }
+void setClock(Clock* replacement) {
+    ClockChoice& c = choice();
+    c.current = replacement ? replacement : &c.system;
+}
 
 int msUntilNextSecond() { return 1000 - clock().now().hundredths * 10 + 10; }
 

@@ -11,14 +11,16 @@
 #include "host/child_process.h"
 #include "host/debug_log.h"
 #include "host/dos_path.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
 
-ChildProcessHooks& hooks() {
-    static ChildProcessHooks h;
-    return h;
-}
+struct ChildHooks {
+    ChildProcessHooks hooks;
+};
+
+ChildProcessHooks& hooks() { return programState().part<ChildHooks>().hooks; }
 
 std::string nonEmptyVariable(const char* name) {
     const char* value = std::getenv(name);

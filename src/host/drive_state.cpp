@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/location.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
@@ -27,7 +28,7 @@ struct DriveState {
 };
 
 DriveState& state() {
-    static DriveState s;
+    DriveState& s = programState().part<DriveState>();
     if (!s.loaded) {
         s.loaded = true;
         useDriveMap(DriveMap::fromEnvironment());

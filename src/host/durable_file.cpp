@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/program_state.h"
+
 namespace host {
 namespace {
 
@@ -20,10 +22,14 @@ constexpr int maxLinkHops = 40;
 constexpr mode_t privateMode = 0600;
 constexpr size_t pieceSize = 256 * 1024;
 
-WriteObserver& observer() {
-    static WriteObserver o;
-    return o;
-}
+struct Writes {
+    WriteObserver observer;
+    unsigned temporaries;  // numbers the temporary files' names
+};
+
+Writes& writes() { return programState().part<Writes>(); }
+
+WriteObserver& observer() { return writes().observer; }
 
 void observe(WriteStep done, const std::string& path) {
     if (observer()) observer()(done, path);
@@ -139,11 +145,10 @@ struct Temporary {
 
 // Created exclusively in dir, so no file is ever opened by mistake; errno when none can be.
 int createIn(const std::string& dir, std::string base, mode_t mode, Temporary& temp) {
-    static unsigned counter = 0;
     if (base.size() > 200) base.resize(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path =
-            dir + "/." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+        std::string path = dir + "/." + base + "." + std::to_string(::getpid()) + "-" +
+                           std::to_string(++writes().temporaries) + ".tmp";
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             temp.path = std::move(path);

@@ -4,9 +4,11 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "host/port_targets.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
@@ -17,10 +19,16 @@ constexpr size_t compactAt = 1 << 16;  // queue bytes already written before the
 
 bool isCommand(const std::string& target) { return !target.empty() && target[0] == '|'; }
 
-std::vector<TargetKind>& addedKinds() {
-    static std::vector<TargetKind> kinds;
-    return kinds;
-}
+// The port this run prints to: one installed by a test, else the one ZAK_PRINTER names.
+struct PortChoice {
+    std::vector<TargetKind> addedKinds;
+    PrinterPort* installed = nullptr;
+    std::optional<PrinterPort> fromEnvironment;
+};
+
+PortChoice& choice() { return programState().part<PortChoice>(); }
+
+std::vector<TargetKind>& addedKinds() { return choice().addedKinds; }
 
 // "sheet:DIR" when the program installed no kind for it: never ready, and never a file of
 // that name.
@@ -60,8 +68,6 @@ std::unique_ptr<PortTarget> makeTarget(const std::string& target) {
         if (kind.serves(target)) return kind.make(target);
     return nullptr;
 }
-
-PrinterPort* installed = nullptr;
 
 }  // namespace
 
@@ -202,11 +208,12 @@ uint64_t PrinterPort::taken() const {
 }
 
 PrinterPort& printerPort() {
-    if (installed) return *installed;
-    static PrinterPort fromEnvironment(printerTargetFromEnvironment());
-    return fromEnvironment;
+    PortChoice& c = choice();
+    if (c.installed) return *c.installed;
+    if (!c.fromEnvironment) c.fromEnvironment.emplace(printerTargetFromEnvironment());
+    return *c.fromEnvironment;
 }
 
-void setPrinterPort(PrinterPort* port) { installed = port; }
+void setPrinterPort(PrinterPort* port) { choice().installed = port; }
 
 }  // namespace host

@@ -6,14 +6,16 @@
 #include <cstdlib>
 
 #include "host/dos_path.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
 
-std::string& rememberedName() {
-    static std::string name;
-    return name;
-}
+struct ProgramName {
+    std::string name;
+};
+
+std::string& rememberedName() { return programState().part<ProgramName>().name; }
 
 std::string resolved(const std::string& path) {
     char buffer[PATH_MAX];

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "host/program_state.h"
+
 namespace host {
 namespace {
 
@@ -17,12 +19,22 @@ constexpr int maxNumber = 99;
 constexpr std::size_t pathRoom = 4096 + 32;
 constexpr mode_t recoveryMode = 0600;
 
-RecoverableText texts[maxRecoverableTexts];
-char homeDirectory[pathRoom];
+// Fixed arrays: a signal's handler reads and writes them without the heap.
+struct Recovery {
+    RecoverableText texts[maxRecoverableTexts];
+    char homeDirectory[pathRoom];
+    // Report lines, each ending with '\n', without the program's name.
+    char report[65536];
+    std::size_t reportUsed;
+};
 
-// Report lines, each ending with '\n', without the program's name.
-char report[65536];
-std::size_t reportUsed = 0;
+Recovery& recovery() { return programState().part<Recovery>(); }
+
+// At a signal: the run's texts if it registered any (a handler must not allocate).
+Recovery* recoveryAtSignal() {
+    const ProgramState* state = runningProgramState();
+    return state ? state->find<Recovery>() : nullptr;
+}
 
 // A C string built in a fixed buffer; too long leaves it marked as cut.
 class Name {
@@ -82,19 +94,19 @@ Created createNumbered(const char* base, RawTextWriter write, const void* text, 
     return Created::refused;
 }
 
-void noteLine(std::initializer_list<const char*> parts) {
+void noteLine(Recovery& r, std::initializer_list<const char*> parts) {
     for (const char* part : parts) {
         const std::size_t n = std::strlen(part);
-        if (reportUsed + n > sizeof report) return;
-        std::copy_n(part, n, report + reportUsed);
-        reportUsed += n;
+        if (r.reportUsed + n > sizeof r.report) return;
+        std::copy_n(part, n, r.report + r.reportUsed);
+        r.reportUsed += n;
     }
 }
 
-void rememberHome() {
-    if (homeDirectory[0]) return;
+void rememberHome(Recovery& r) {
+    if (r.homeDirectory[0]) return;
     const char* home = std::getenv("HOME");
-    Name(homeDirectory, sizeof homeDirectory).add(home && *home ? home : "/tmp");
+    Name(r.homeDirectory, sizeof r.homeDirectory).add(home && *home ? home : "/tmp");
 }
 
 bool newer(const struct timespec& a, const struct timespec& b) {
@@ -104,8 +116,9 @@ bool newer(const struct timespec& a, const struct timespec& b) {
 }  // namespace
 
 void addRecoverableText(const RecoverableText& text) {
-    rememberHome();
-    for (RecoverableText& slot : texts) {
+    Recovery& r = recovery();
+    rememberHome(r);
+    for (RecoverableText& slot : r.texts) {
         if (slot.text == text.text || !slot.text) {
             // The functions first: a signal meanwhile sees a text only once it is whole.
             slot.changed = text.changed;
@@ -118,7 +131,9 @@ void addRecoverableText(const RecoverableText& text) {
 }
 
 void removeRecoverableText(const void* text) {
-    for (RecoverableText& slot : texts)
+    Recovery* r = recoveryAtSignal();
+    if (!r) return;
+    for (RecoverableText& slot : r->texts)
         if (slot.text == text) slot.text = nullptr;
 }
 
@@ -133,23 +148,27 @@ void writeRecoveryFile(const char* hostPath, const char* home, RawTextWriter wri
 }
 
 void saveRecoverableTexts() {
-    for (const RecoverableText& slot : texts) {
+    Recovery* r = recoveryAtSignal();
+    if (!r) return;
+    for (const RecoverableText& slot : r->texts) {
         const void* text = slot.text;
         if (!text || !slot.changed(text)) continue;
         const char* path = slot.hostPath(text);
         char written[pathRoom];
-        writeRecoveryFile(path, homeDirectory, slot.write, text, written, sizeof written);
+        writeRecoveryFile(path, r->homeDirectory, slot.write, text, written, sizeof written);
         const char* name = *path ? path : untitledRecoveryName;
         if (written[0])
-            noteLine({"geänderter Text ", name, " gesichert in ", written, "\n"});
+            noteLine(*r, {"geänderter Text ", name, " gesichert in ", written, "\n"});
         else
-            noteLine({"geänderter Text ", name, " konnte nicht gesichert werden\n"});
+            noteLine(*r, {"geänderter Text ", name, " konnte nicht gesichert werden\n"});
     }
 }
 
 void reportRecoveryFiles(const char* program, int fd) {
-    const char* at = report;
-    const char* end = report + reportUsed;
+    Recovery* r = recoveryAtSignal();
+    if (!r) return;
+    const char* at = r->report;
+    const char* end = r->report + r->reportUsed;
     while (at < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (!lineEnd) break;
@@ -158,7 +177,7 @@ void reportRecoveryFiles(const char* program, int fd) {
             if (writeAll(fd, part) != 0) return;
         at = lineEnd + 1;
     }
-    reportUsed = 0;
+    r->reportUsed = 0;
 }
 
 void saveAndReportRecoverableTexts(const char* program, int fd) {

@@ -1,13 +1,15 @@
 #include "host/port_targets.h"
 #include "host/printer_port.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
 
-JobRenderer& renderer() {
-    static JobRenderer r;
-    return r;
-}
+struct Renderer {
+    JobRenderer render;
+};
+
+JobRenderer& renderer() { return programState().part<Renderer>().render; }
 
 class RenderTarget : public PortTarget {
 public:

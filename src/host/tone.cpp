@@ -1,13 +1,15 @@
 #include "host/tone.h"
 
 #include "host/clock.h"
+#include "host/program_state.h"
 
 namespace host {
 namespace {
-BellHook& bell() {
-    static BellHook hook;
-    return hook;
-}
+struct Bell {
+    BellHook hook;
+};
+
+BellHook& bell() { return programState().part<Bell>().hook; }
 }  // namespace
 
 void setBellHook(BellHook hook) { bell() = std::move(hook); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/program_state.h"
 #include "kit/text_screen.h"
 
 namespace kit {
@@ -20,8 +21,12 @@ constexpr FrameStyle frameStyles[] = {
 };
 constexpr FrameChars singleFrame{218, 191, 192, 217, 196, 196, 179, 179};
 
-uint8_t topCaptionColour = 15;
-uint8_t bottomCaptionColour = 15;
+struct CaptionColours {
+    uint8_t topCaptionColour = 15;
+    uint8_t bottomCaptionColour = 15;
+};
+
+CaptionColours& captions() { return host::programState().part<CaptionColours>(); }
 
 void drawCaption(int left, int right, int row, std::string_view caption, uint8_t colour) {
     int length = static_cast<int>(caption.size());
@@ -41,8 +46,8 @@ FrameChars frameChars(uint8_t style) {
 }
 
 void setCaptionColours(uint8_t topColour, uint8_t bottomColour) {
-    topCaptionColour = topColour;
-    bottomCaptionColour = bottomColour;
+    captions().topCaptionColour = topColour;
+    captions().bottomCaptionColour = bottomColour;
 }
 
 void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear, std::string_view topCaption,
@@ -58,8 +63,8 @@ void drawBox(int left, int top, int right, int bottom, uint8_t style, bool clear
     writeAt(right, top, std::string(1, static_cast<char>(c.topRight)));
     writeAt(left, bottom, std::string(1, static_cast<char>(c.bottomLeft)));
     writeAt(right, bottom, std::string(1, static_cast<char>(c.bottomRight)));
-    drawCaption(left, right, top, topCaption, topCaptionColour);
-    drawCaption(left, right, bottom, bottomCaption, bottomCaptionColour);
+    drawCaption(left, right, top, topCaption, captions().topCaptionColour);
+    drawCaption(left, right, bottom, bottomCaption, captions().bottomCaptionColour);
 }
 
 void resetBoxState() { setCaptionColours(15, 15); }

@@ -3,7 +3,7 @@
 namespace kit {
 
 locale_t cLocale() {
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
     return locale;
 }
 

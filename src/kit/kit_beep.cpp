@@ -1,5 +1,6 @@
 #include "kit/kit_beep.h"
 
+#include "host/program_state.h"
 #include "kit/kit_hooks.h"
 
 namespace kit {
@@ -7,15 +8,16 @@ namespace kit {
 namespace {
 constexpr int kDefaultHz = 500;
 constexpr int kDefaultMs = 200;
-int beepHz = kDefaultHz;
-int beepMs = kDefaultMs;
+struct Beep {
+    int beepHz = kDefaultHz;
+    int beepMs = kDefaultMs;
+};
+
+Beep& beep() { return host::programState().part<Beep>(); }
 }  // namespace
 
-void kitBeep() { playTone(beepHz, beepMs); }
+void kitBeep() { playTone(beep().beepHz, beep().beepMs); }
 
-void resetKitBeep() {
-    beepHz = kDefaultHz;
-    beepMs = kDefaultMs;
-}
+void resetKitBeep() { beep() = Beep{}; }
 
 }  // namespace kit

@@ -1,19 +1,27 @@
 #include "kit/kit_error.h"
 
+#include "host/program_state.h"
+
 namespace kit {
 
 namespace {
-uint8_t lastError = kitOk;
-}
 
-uint8_t kitError() { return lastError; }
+struct KitError {
+    uint8_t lastError = kitOk;
+};
+
+uint8_t& lastError() { return host::programState().part<KitError>().lastError; }
+
+}  // namespace
+
+uint8_t kitError() { return lastError(); }
 
 uint8_t takeKitError() {
-    uint8_t code = lastError;
-    lastError = kitOk;
+    const uint8_t code = lastError();
+    lastError() = kitOk;
     return code;
 }
 
-void setKitError(uint8_t code) { lastError = code; }
+void setKitError(uint8_t code) { lastError() = code; }
 
 }  // namespace kit

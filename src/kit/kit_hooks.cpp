@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/program_state.h"
 #include "host/system_memory.h"
 #include "host/tone.h"
 
@@ -14,53 +15,52 @@ namespace kit {
 
 namespace {
 
-std::function<uint16_t()> keySource;
-std::function<void(int, int)> toneHandler;
-std::function<void(int)> exitHandler;
-std::function<void()> refreshHook;
-std::function<uint64_t()> heapMeasure;
+// What the program wires the kit to; empty hooks fall back to the host's.
+struct KitHooks {
+    std::function<uint16_t()> keySource;
+    std::function<void(int, int)> toneHandler;
+    std::function<void(int)> exitHandler;
+    std::function<void()> refreshHook;
+    std::function<uint64_t()> heapMeasure;
+};
+
+KitHooks& hooks() { return host::programState().part<KitHooks>(); }
 
 }  // namespace
 
-void setKeySource(std::function<uint16_t()> source) { keySource = std::move(source); }
-bool hasKeySource() { return static_cast<bool>(keySource); }
-uint16_t nextKey() { return keySource ? keySource() : 0x011B; }
+void setKeySource(std::function<uint16_t()> source) { hooks().keySource = std::move(source); }
+bool hasKeySource() { return static_cast<bool>(hooks().keySource); }
+uint16_t nextKey() { return hooks().keySource ? hooks().keySource() : 0x011B; }
 
-void setToneHandler(std::function<void(int, int)> handler) { toneHandler = std::move(handler); }
+void setToneHandler(std::function<void(int, int)> handler) { hooks().toneHandler = std::move(handler); }
 void playTone(int hz, int ms) {
-    if (toneHandler)
-        toneHandler(hz, ms);
+    if (hooks().toneHandler)
+        hooks().toneHandler(hz, ms);
     else
         host::tone(hz, ms);
 }
 
-void setExitHandler(std::function<void(int)> handler) { exitHandler = std::move(handler); }
+void setExitHandler(std::function<void(int)> handler) { hooks().exitHandler = std::move(handler); }
 void endProgram(int exitCode) {
-    if (exitHandler)
-        exitHandler(exitCode);
+    if (hooks().exitHandler)
+        hooks().exitHandler(exitCode);
     else
         std::exit(exitCode);
 }
 
-void setRefresh(std::function<void()> refresh) { refreshHook = std::move(refresh); }
+void setRefresh(std::function<void()> refresh) { hooks().refreshHook = std::move(refresh); }
 void refreshScreen() {
-    if (refreshHook) refreshHook();
+    if (hooks().refreshHook) hooks().refreshHook();
 }
 
-void setHeapMeasure(std::function<uint64_t()> measure) { heapMeasure = std::move(measure); }
-uint64_t largestFreeBlock() { return heapMeasure ? heapMeasure() : systemAvailableMemory(); }
+void setHeapMeasure(std::function<uint64_t()> measure) { hooks().heapMeasure = std::move(measure); }
+uint64_t largestFreeBlock() { return hooks().heapMeasure ? hooks().heapMeasure() : systemAvailableMemory(); }
 
 uint64_t systemAvailableMemory() {
     // No way to tell: do not stop the program for want of a number.
     return host::availableMemory().value_or(std::numeric_limits<uint64_t>::max());
 }
 
-void resetHooks() {
-    keySource = nullptr;
-    toneHandler = nullptr;
-    exitHandler = nullptr;
-    refreshHook = nullptr;
-    heapMeasure = nullptr;
-}
+void resetHooks() { hooks() = {}; }
 
 }  // namespace kit

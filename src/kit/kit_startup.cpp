@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/host_file.h"
+#include "host/program_state.h"
 #include "kit/box.h"
 #include "kit/kit_beep.h"
 #include "kit/kit_error.h"
@@ -16,8 +17,12 @@ namespace kit {
 namespace {
 
 // Held open while the kit runs, as the DOS kit held its handle.
-host::ReadFile helpFile;
-std::string openedHelpPath;
+struct HelpFile {
+    host::ReadFile helpFile;
+    std::string openedHelpPath;
+};
+
+HelpFile& help() { return host::programState().part<HelpFile>(); }
 
 // DOS names match whatever their case; an exact match wins.
 std::filesystem::path findInCurrentDirectory(const char* name) {
@@ -32,10 +37,10 @@ std::filesystem::path findInCurrentDirectory(const char* name) {
 }
 
 void openHelpFile() {
-    if (helpFile.isOpen()) return;  // the one opened first stays
+    if (help().helpFile.isOpen()) return;  // the one opened first stays
     std::filesystem::path path = findInCurrentDirectory(kHelpFileName);
     if (path.empty()) return;
-    if (helpFile.open(path.string())) openedHelpPath = path.string();
+    if (help().helpFile.open(path.string())) help().openedHelpPath = path.string();
 }
 
 }  // namespace
@@ -60,8 +65,8 @@ void startKit(term::ScreenBuffer& buffer) {
     showCursor();
 }
 
-bool helpFileOpen() { return helpFile.isOpen(); }
-std::string helpFilePath() { return openedHelpPath; }
+bool helpFileOpen() { return help().helpFile.isOpen(); }
+std::string helpFilePath() { return help().openedHelpPath; }
 
 void resetKit() {
     setKitError(kitOk);
@@ -69,8 +74,8 @@ void resetKit() {
     resetScreenStack();
     resetKitBeep();
     resetBoxState();
-    helpFile.close();
-    openedHelpPath.clear();
+    help().helpFile.close();
+    help().openedHelpPath.clear();
 }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/program_state.h"
 #include "kit/error_box.h"
 #include "kit/kit_hooks.h"
 #include "kit/text_screen.h"
@@ -20,8 +21,12 @@ struct SavedScreen {
     int cursorX = 0, cursorY = 0;
 };
 
-std::vector<SavedScreen> savedScreens;
-uint8_t startAttribute = 0x07;
+struct ScreenStack {
+    std::vector<SavedScreen> savedScreens;
+    uint8_t startAttribute = 0x07;
+};
+
+ScreenStack& stack() { return host::programState().part<ScreenStack>(); }
 
 }  // namespace
 
@@ -43,20 +48,20 @@ void pushScreen() {
     const term::ScreenBuffer& current = screen();
     SavedScreen saved{term::ScreenBuffer(current.width(), current.height()), current.cursor.x, current.cursor.y};
     copyScreenCells(current, saved.copy);
-    savedScreens.push_back(std::move(saved));
+    stack().savedScreens.push_back(std::move(saved));
 }
 
 void popScreen() {
-    if (savedScreens.empty()) return;
-    SavedScreen& saved = savedScreens.back();
+    if (stack().savedScreens.empty()) return;
+    SavedScreen& saved = stack().savedScreens.back();
     term::ScreenBuffer& current = screen();
     copyScreenCells(saved.copy, current);
     current.cursor.x = saved.cursorX;
     current.cursor.y = saved.cursorY;
-    savedScreens.pop_back();
+    stack().savedScreens.pop_back();
 }
 
-int screenDepth() { return static_cast<int>(savedScreens.size()); }
+int screenDepth() { return static_cast<int>(stack().savedScreens.size()); }
 
 bool ensureHeap(uint64_t bytes) {
     if (largestFreeBlock() >= bytes) return true;
@@ -66,18 +71,18 @@ bool ensureHeap(uint64_t bytes) {
 
 void abortWithGuardMessage(const std::string& message) {
     showErrorBox(message, ErrorBoxSave::noSave);
-    setTextAttribute(startAttribute);
+    setTextAttribute(stack().startAttribute);
     setFullWindow();
     clearWindow();
     refreshScreen();
     endProgram(0);
 }
 
-void rememberStartAttribute(uint8_t attribute) { startAttribute = attribute; }
+void rememberStartAttribute(uint8_t attribute) { stack().startAttribute = attribute; }
 
 void resetScreenStack() {
-    savedScreens.clear();
-    startAttribute = 0x07;
+    stack().savedScreens.clear();
+    stack().startAttribute = 0x07;
 }
 
 }  // namespace kit

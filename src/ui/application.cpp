@@ -10,18 +10,16 @@
 
 namespace ui {
 
-Application* Application::current_ = nullptr;
-
 Application::Application(term::TerminalDevice& terminal)
     : Group(Rect(0, 0, terminal.columns(), terminal.rows())),
       terminal_(terminal),
       screen_(terminal.columns(), terminal.rows()) {
-    current_ = this;
+    uiState().currentApplication = this;
     commands() = CommandSet();
     setScreen(&screen_);
     setInitialState(sfVisible | sfSelected | sfFocused | sfActive | sfModal);
     setOptions(options(), false);
-    topView_ = this;
+    uiState().topView = this;
 }
 
 Application::~Application() {
@@ -29,8 +27,8 @@ Application::~Application() {
         DrawLock lock;
         while (!children().empty()) destroy(children().back());
     }
-    if (topView_ == this) topView_ = nullptr;
-    if (current_ == this) current_ = nullptr;
+    if (uiState().topView == this) uiState().topView = nullptr;
+    if (uiState().currentApplication == this) uiState().currentApplication = nullptr;
 }
 
 void Application::init() {
@@ -66,10 +64,10 @@ std::unique_ptr<StatusLine> Application::initStatusLine(Rect r) {
 }
 
 uint16_t Application::run() {
-    Application* saved = current_;
-    current_ = this;
+    Application* saved = uiState().currentApplication;
+    uiState().currentApplication = this;
     uint16_t r = execute();
-    current_ = saved ? saved : this;
+    uiState().currentApplication = saved ? saved : this;
     return r;
 }
 

@@ -89,7 +89,7 @@ public:
     void resume();
 
     // The running application, for helpers that open boxes on its desktop.
-    static Application* current() { return current_; }
+    static Application* current() { return uiState().currentApplication; }
 
 private:
     // The next input as it came: a paste whole, or the next of the keys one was split into.
@@ -113,7 +113,6 @@ private:
     int rowLimit_ = 0;
     bool idleDue_ = true;  // an event came since the last idle pass
     bool dropTypedAhead_ = false;
-    static Application* current_;
 };
 
 }  // namespace ui

@@ -131,13 +131,13 @@ void Group::selectNext(bool backwards) {
 // ---- modal loops ----
 
 uint16_t Group::runModal(View& p) {
-    View* saveTop = topView_;
+    View* saveTop = uiState().topView;
     Group* o = p.owner_;
     p.setState(sfModal, true);
     if (o) o->setCurrent(&p);
-    topView_ = &p;
+    uiState().topView = &p;
     uint16_t result = p.execute();
-    topView_ = saveTop;
+    uiState().topView = saveTop;
     p.setState(sfModal, false);
     return result;
 }

@@ -12,6 +12,7 @@
 #include "ui/input_line.h"
 #include "ui/list_box.h"
 #include "ui/scroll_bar.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -19,10 +20,7 @@ namespace ui {
 
 namespace {
 
-std::map<uint8_t, std::vector<std::string>>& store() {
-    static std::map<uint8_t, std::vector<std::string>> entries;
-    return entries;
-}
+std::map<uint8_t, std::vector<std::string>>& store() { return uiState().histories; }
 
 }  // namespace
 

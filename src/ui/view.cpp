@@ -10,24 +10,16 @@
 
 namespace ui {
 
-Point shadowSize{2, 1};
-
-View* View::topView_ = nullptr;
-int View::drawLock_ = 0;
-
 View::View(const Rect& bounds) : bounds_(bounds) {}
 
 View::~View() {
     if (owner_) owner_->forget(this);
-    if (topView_ == this) topView_ = nullptr;
+    if (uiState().topView == this) uiState().topView = nullptr;
 }
 
-CommandSet& View::commands() {
-    static CommandSet set;
-    return set;
-}
+CommandSet& View::commands() { return uiState().commands; }
 
-View* View::topView() { return topView_; }
+View* View::topView() { return uiState().topView; }
 
 // ---- geometry ----
 
@@ -192,7 +184,7 @@ bool View::mouseEvent(Event& event, uint16_t mask) {
 uint16_t View::execute() { return cmCancel; }
 
 void View::endModal(uint16_t command) {
-    if (topView_ && topView_ != this) topView_->endModal(command);
+    if (uiState().topView && uiState().topView != this) uiState().topView->endModal(command);
 }
 
 bool View::valid(uint16_t) { return true; }
@@ -217,7 +209,7 @@ void View::draw() {
 }
 
 void View::drawView() {
-    if ((state() & sfVisible) && drawLock_ == 0) draw();
+    if ((state() & sfVisible) && uiState().drawLock == 0) draw();
 }
 
 void View::drawFromRoot() {
@@ -286,7 +278,7 @@ View::Cover View::cover() const {
             Rect sb = s->globalBounds();
             c.above.push_back(sb);
             if (s->state() & sfShadow) {
-                sb.move(shadowSize.x, shadowSize.y);
+                sb.move(uiState().shadowSize.x, uiState().shadowSize.y);
                 c.shadows.push_back(sb);
             }
         }

@@ -13,6 +13,7 @@
 #include "ui/event.h"
 #include "ui/geometry.h"
 #include "ui/palette.h"
+#include "ui/ui_state.h"
 
 namespace ui {
 
@@ -163,8 +164,8 @@ public:
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {
-        DrawLock() { ++drawLock_; }
-        ~DrawLock() { --drawLock_; }
+        DrawLock() { ++uiState().drawLock; }
+        ~DrawLock() { --uiState().drawLock; }
         DrawLock(const DrawLock&) = delete;
         DrawLock& operator=(const DrawLock&) = delete;
     };
@@ -179,7 +180,6 @@ protected:
         assert(!owner_ && "an inserted view changes state through setState");
         state_ |= flags;
     }
-    static View* topView_;
 
 private:
     friend class Group;
@@ -195,14 +195,13 @@ private:
     Rect bounds_;
     uint16_t state_ = sfVisible;
     uint16_t options_ = 0;
-    static int drawLock_;
 };
 
 // Sends an event to receiver; returns the view that cleared it, nullptr if none did.
 View* message(View* receiver, uint16_t what, uint16_t command, MessageInfo info = {});
 
-// How far a shadow reaches right and down; the editor's tall screen mode narrows it.
-extern Point shadowSize;
+// How far a shadow reaches right and down (uiState().shadowSize); the editor's tall screen
+// mode narrows it.
 // Attribute a shadow gives the cells it falls on.
 inline constexpr uint8_t shadowAttribute = 0x08;
 

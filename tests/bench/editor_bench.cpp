@@ -15,6 +15,7 @@
 #include "editor/editor_search.h"
 #include "editor/editor_view.h"
 #include "editor/file_editor_view.h"
+#include "host/program_state.h"
 #include "terminal/headless_terminal.h"
 #include "terminal/screen_encoder.h"
 #include "ui/application.h"
@@ -234,6 +235,7 @@ size_t bytesForOneTypedCharacter(bool utf8Window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     // --replace-all SIZE HITS, --scan SIZE HITS: one replace-all, one plain scan
     if (argc == 4) {
         const size_t size = std::strtoul(argv[2], nullptr, 10);

@@ -8,6 +8,7 @@
 #include "bench/counting_terminal.h"
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
+#include "host/program_state.h"
 #include "terminal/key_codes.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -67,6 +68,7 @@ Figures measure(term::ColourMode mode) {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     std::printf("bytes an 80x25 editor window sends per keystroke in the middle of a line "
                 "(28 characters after the cursor move one cell on):\n");
     const std::pair<term::ColourMode, const char*> modes[] = {{term::ColourMode::Ansi16, "16 colours"},

@@ -20,6 +20,7 @@
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
 #include "host/printer_port.h"
+#include "host/program_state.h"
 #include "print/labels/disk_label.h"
 #include "print/labels/disk_sleeve.h"
 #include "printer/print_job.h"
@@ -96,6 +97,7 @@ void report(const Figures& f, const Figures& oneLabel) {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) {
         std::fputs("escp_bench: no console fonts (console-setup-linux)\n", stderr);

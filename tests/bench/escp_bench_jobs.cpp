@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "escp/zak_jobs.h"
+#include "host/program_state.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ std::string textJob() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     if (argc != 2) {
         std::fputs("usage: escp_bench_jobs DIR\n", stderr);
         return 2;

@@ -10,6 +10,7 @@
 #include "graphics/canvas.h"
 #include "graphics/picture_presenters.h"
 #include "graphics/png_file.h"
+#include "host/program_state.h"
 #include "labelcore/zak_program.h"
 #include "preview/preview_pictures.h"
 #include "records/records.h"
@@ -146,6 +147,7 @@ void keysInThePreview() {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     presenters();
     keysInThePreview();
     return 0;

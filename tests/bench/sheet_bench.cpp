@@ -15,6 +15,7 @@
 #include "escp/pdf_job.h"
 #include "escp/pdf_writer.h"
 #include "escp/sheet_placer.h"
+#include "host/program_state.h"
 #include "print/labels/letter_label.h"
 #include "printer/print_job.h"
 #include "printer/recording_target.h"
@@ -38,6 +39,7 @@ double medianMs(int runs, const std::function<void()>& f) {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     const std::string folder = sheets::installedTemplateFolder();
     if (!fonts || folder.empty()) {

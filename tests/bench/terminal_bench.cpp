@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/program_state.h"
 #include "terminal/screen_buffer.h"
 #include "terminal/screen_encoder.h"
 
@@ -73,6 +74,7 @@ const char* name(ColourMode m) {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     const ScreenBuffer base = desktop();
     std::printf("%-14s %12s %12s %12s %12s %14s\n", "mode", "first screen", "one key", "box drawn", "box removed",
                 "us/full frame");

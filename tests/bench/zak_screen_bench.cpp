@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/counting_terminal.h"
+#include "host/program_state.h"
 #include "labelcore/zak_program.h"
 #include "terminal/key_codes.h"
 
@@ -43,6 +44,7 @@ void run(term::ColourMode mode, const char* name) {
 }  // namespace
 
 int main() {
+    host::ProgramRun programRun;
     std::printf("bytes zak sends to the terminal (80x25):\n");
     run(term::ColourMode::Ansi16, "16 colours");
     run(term::ColourMode::Palette256, "256 colours");

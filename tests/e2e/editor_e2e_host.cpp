@@ -9,6 +9,7 @@
 #include "editor/editor_host.h"
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
+#include "host/program_state.h"
 #include "terminal/key_codes.h"
 #include "terminal/real_terminal.h"
 #include "ui/application.h"
@@ -45,6 +46,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     if (argc != 2) {
         std::fputs("usage: editor_e2e_host FILE\n", stderr);
         return 2;

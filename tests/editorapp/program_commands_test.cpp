@@ -90,18 +90,18 @@ TEST_F(MurCommands, F7WithoutTheTerminalsHelpSwitchesBetweenTheTop25RowsAndTheFu
     app = std::make_unique<editorapp::EditorApplication>(tall);
     app->build();
     EXPECT_EQ(app->screen().height(), 50);
-    EXPECT_EQ(ui::shadowSize, (ui::Point{2, 1}));
+    EXPECT_EQ(ui::uiState().shadowSize, (ui::Point{2, 1}));
     tall.script()
         .key(kbF7)
         .call([&] {
             EXPECT_TRUE(app->screenMode() & editorapp::tallModeBit);
-            EXPECT_EQ(ui::shadowSize, (ui::Point{1, 1}));
+            EXPECT_EQ(ui::uiState().shadowSize, (ui::Point{1, 1}));
             EXPECT_EQ(app->screen().height(), 50);
         })
         .key(kbF7)
         .call([&] {
             EXPECT_FALSE(app->screenMode() & editorapp::tallModeBit);
-            EXPECT_EQ(ui::shadowSize, (ui::Point{2, 1}));
+            EXPECT_EQ(ui::uiState().shadowSize, (ui::Point{2, 1}));
             EXPECT_EQ(app->screen().height(), 25);
             // The status line stands on the 25th row.
             EXPECT_NE(app->screen().rowText(24).find("Alt-X Beenden"), std::string::npos);

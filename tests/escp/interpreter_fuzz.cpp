@@ -12,6 +12,7 @@
 #include "escp/page_image.h"
 #include "escp/paper_size.h"
 #include "escp/pdf_writer.h"
+#include "host/program_state.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr escp::Units tallestCell = escp::unitsPerInch / 3;  // double height
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    host::ProgramRun run;
     const escp::PrintedJob job = escp::interpretJob(std::string_view(reinterpret_cast<const char*>(data), size));
     check(job.unknownCodes >= 0 && job.truncatedCodes >= 0 && job.truncatedCodes <= 1);
     for (const escp::Page& page : job.pages) {

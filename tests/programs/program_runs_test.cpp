@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editorapp/mur_program.h"
+#include "host/program_state.h"
 #include "host/scratch_directory.h"
 #include "labelcore/zak_program.h"
 #include "records/records.h"
@@ -39,6 +40,7 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
     hosttest::ScratchDirectory dir("program_runs");
     std::optional<ZakStart> first;
     {
+        host::ProgramRun run;  // as the program's main makes it
         term::HeadlessTerminal t;
         t.script()
             .call([&] { first = zakStartOn(t); })
@@ -57,6 +59,7 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
     EXPECT_FALSE(first->murMenus);
 
     {
+        host::ProgramRun run;  // as the program's main makes it
         term::HeadlessTerminal t;
         t.script()
             .call([&] {
@@ -72,6 +75,7 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
     }
 
     {
+        host::ProgramRun run;  // as the program's main makes it
         term::HeadlessTerminal t;
         std::optional<ZakStart> again;
         t.script().call([&] { again = zakStartOn(t); }).key(term::kbEnter).key(term::kbAltX);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/program_state.h"
 #include "labelcore/data_files.h"
 
 namespace {
@@ -52,6 +53,7 @@ void exercise(std::string_view bytes, size_t pieceSize) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    host::ProgramRun run;
     // First byte: which file, and the size of the pieces the bytes come in.
     const bool forms = data[0] & 0x80;
     const size_t pieceSize = 1 + (data[0] & 0x7F);
