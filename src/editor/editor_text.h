@@ -83,8 +83,6 @@ public:
     std::string bytes() const;
     std::string bytes(size_t start, size_t end) const;
     TextSpans spans() const;
-    // The whole text when it lies in one piece (the cursor at its start or end).
-    std::optional<std::string_view> contiguous() const;
     // The text from the cursor on lies in one piece.
     const uint8_t* afterCursor() const { return buffer_ + cursor_ + gapLength(); }
     // The bytes from p to pieceEnd(p) lie in one piece, from bytesAt(p) on.
@@ -93,6 +91,8 @@ public:
     // A byte that is a whole character of one column by itself, neither tab nor line end:
     // walks take runs of these without decoding them.
     bool isPlainByte(uint8_t b) const { return plainBytes[static_cast<size_t>(convention_)][b]; }
+    // How many of the n bytes from `bytes` on are plain, counted from the first.
+    size_t plainRun(const uint8_t* bytes, size_t n) const;
     // The undo bytes, at the top of the gap, in text order.
     std::string_view undoBytes() const;
 
