@@ -72,29 +72,59 @@ void ScreenEncoder::appendColour(int vga, bool background, std::string& out) con
     }
 }
 
-void ScreenEncoder::setAttr(uint8_t attr, std::string& out) {
-    if (attr_ == attr) return;
+size_t ScreenEncoder::colourSize(int vga, bool background) const {
+    switch (mode_) {
+    case ColourMode::Ansi16: return vga >= 8 && background ? 3 : 2;
+    case ColourMode::Palette256: return 5 + digitCount(vga256[vga]);
+    case ColourMode::TrueColour: {
+        const Rgb& c = vgaRgb[vga];
+        return 7 + digitCount(c.r) + digitCount(c.g) + digitCount(c.b);
+    }
+    }
+    return 0;
+}
+
+// A colour pair that is the one set with its halves swapped is reverse video away: frames
+// and scroll bars often are. The shorter of the two ways is sent.
+void ScreenEncoder::setAttr(uint8_t attr, std::string& out, bool mayReverse) {
     const bool known = attr_ >= 0;
-    const auto parts = [this](int a) {
-        struct {
-            int fg, bg;
-            bool blink;
-        } p{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F, blink_ && (a & 0x80)};
-        return p;
+    const bool reversed = known && (attr_ & reverseBit);
+    if (known && (attr_ & 0xFF) == attr && (mayReverse || !reversed)) return;
+    struct Parts {
+        int fg, bg;
+        bool blink;
     };
-    const auto want = parts(attr);
-    const auto had = parts(known ? attr_ : 0);
+    const auto parts = [this](int a) {
+        return Parts{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F, blink_ && (a & 0x80)};
+    };
+    const Parts want = parts(attr);
+    Parts set = parts(known ? attr_ & 0xFF : 0);  // the colours the terminal has, as set
+    if (reversed) std::swap(set.fg, set.bg);
+    const bool blinkChanges = want.blink != (known && set.blink);
+    const size_t blinkSize = blinkChanges ? (want.blink ? 2 : 3) : 0;
+    // Each way: the colours to set (foreground, background) and whether reverse is on after.
+    const auto size = [&](int fg, int bg, bool reverse) {
+        return (!known || fg != set.fg ? colourSize(fg, false) + 1 : 0) +
+               (!known || bg != set.bg ? colourSize(bg, true) + 1 : 0) + blinkSize +
+               (reverse != reversed ? (reverse ? 2 : 3) : 0);
+    };
+    const bool reverse =
+        sequences_.reverse && mayReverse && size(want.bg, want.fg, true) < size(want.fg, want.bg, false);
+    const int fg = reverse ? want.bg : want.fg, bg = reverse ? want.fg : want.bg;
     out += "\x1b[";
     const size_t start = out.size();
     const auto add = [&out, start](auto&& write) {
         if (out.size() != start) out += ';';
         write();
     };
-    if (!known || want.fg != had.fg) add([&] { appendColour(want.fg, false, out); });
-    if (!known || want.bg != had.bg) add([&] { appendColour(want.bg, true, out); });
-    if (want.blink != (known && had.blink)) add([&] { out += want.blink ? "5" : "25"; });
+    // Rendition unknown: everything reset first.
+    if (attr_ == unknownRendition) add([&] { out += '0'; });
+    if (reverse != reversed) add([&] { out += reverse ? "7" : "27"; });
+    if (!known || fg != set.fg) add([&] { appendColour(fg, false, out); });
+    if (!known || bg != set.bg) add([&] { appendColour(bg, true, out); });
+    if (blinkChanges) add([&] { out += want.blink ? "5" : "25"; });
     out += 'm';
-    attr_ = attr;
+    attr_ = attr | (reverse ? reverseBit : 0);
 }
 
 void ScreenEncoder::appendCsi(int n, char final, std::string& out) {
@@ -109,7 +139,8 @@ size_t ScreenEncoder::rewriteSize(int from, int to, int y, const ScreenBuffer& s
     size_t n = 0;
     for (int i = from; i < to && n < limit; ++i) {
         const Cell& c = screen.at(i, y);
-        if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return none;
+        if (c.attr != shownAttr() || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y))
+            return none;
         // Half a wide character cannot be written again on its own.
         if ((i == from && c.part == CellPart::WideRight) || (i == to - 1 && c.part == CellPart::WideLeft)) return none;
         if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0]) {
@@ -410,7 +441,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         }
         // Most cells follow the last one in its colour and are plain ASCII: no call for them.
         if (curX_ != x || curY_ != y) moveTo(x, y, screen, out);
-        if (attr_ != c.attr) setAttr(c.attr, out);
+        if (shownAttr() != c.attr) setAttr(c.attr, out);
         if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0])
             out += static_cast<char>(c.ch);
         else if (c.part == CellPart::Whole || pair)
@@ -446,7 +477,8 @@ bool ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, st
     const bool erasing = erase < plain && erase <= repeat;
     if (!erasing && repeat >= plain) return false;
     moveTo(x, y, screen, out);
-    setAttr(c.attr, out);
+    // Erased cells take the background as set, reverse video or not: it is left off for them.
+    setAttr(c.attr, out, !erasing);
     bool moved = true;  // the cursor went past the run
     if (erasing) {
         if (x + n == w)
@@ -622,7 +654,8 @@ void ScreenEncoder::encodeFull(const ScreenBuffer& screen, std::string& out) {
     std::stable_sort(byCount.begin(), byCount.end(), [&count](uint8_t a, uint8_t b) { return count[a] > count[b]; });
     // Both end in the colour the rows end in, which later frames then find as before.
     for (auto& order : colourOrder_)
-        if (attr_ >= 0) std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != attr_; });
+        if (attr_ >= 0)
+            std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != shownAttr(); });
     struct Place {
         int x, y, attr;
     };

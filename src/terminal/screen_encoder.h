@@ -24,6 +24,7 @@ struct ScreenSequences {
     bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone)
     bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
     bool scroll = false;     // a scroll region (DECSTBM) and lines deleted or inserted in it (DL, IL)
+    bool reverse = false;    // reverse video (SGR 7) for colours that are the ones set, swapped
 };
 
 class ScreenEncoder {
@@ -55,8 +56,10 @@ public:
     bool encodeCells(const ScreenBuffer& screen, std::string& out);
     void encodeCursor(const ScreenBuffer& screen, std::string& out);
     // Bytes written past the encoder moved the cursor and changed the colours.
+    // Those bytes never turn reverse video on; where it was on, the rendition is reset.
     void forgetPosition() {
-        curX_ = curY_ = attr_ = -1;
+        curX_ = curY_ = -1;
+        attr_ = attr_ >= 0 && (attr_ & reverseBit) ? unknownRendition : -1;
         restoreCursor_ = false;
     }
 
@@ -74,8 +77,11 @@ private:
     static constexpr size_t none = static_cast<size_t>(-1);
     size_t rewriteSize(int from, int to, int y, const ScreenBuffer& screen, size_t limit);
     static void appendRewrite(int from, int to, int y, const ScreenBuffer& screen, std::string& out);
-    void setAttr(uint8_t attr, std::string& out);
+    void setAttr(uint8_t attr, std::string& out, bool mayReverse = true);
     void appendColour(int vga, bool background, std::string& out) const;
+    size_t colourSize(int vga, bool background) const;  // what appendColour appends
+    // The attribute the cells written now get (-1: unknown).
+    int shownAttr() const { return attr_ < 0 ? -1 : attr_ & 0xFF; }
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
     // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
     bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos,
@@ -118,7 +124,11 @@ private:
     ScreenBuffer shown_{1, 1};
     int curX_ = -1;  // -1: column unknown (after the last column)
     int curY_ = -1;
-    int attr_ = -1;  // -1: unknown
+    // The attribute as shown, with reverseBit where the terminal has reverse video on (its
+    // colours then set the other way round); -1: colours unknown, reverse off;
+    // unknownRendition: reverse video may be on too.
+    static constexpr int reverseBit = 0x100, unknownRendition = -2;
+    int attr_ = -1;
     // The terminal keeps the cursor's final place and colour (saved with ESC 7) for ESC 8.
     bool restoreCursor_ = false;
     int restoreAttr_ = -1;
