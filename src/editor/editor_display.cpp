@@ -194,9 +194,17 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         const uint8_t* bytes = text_.bytesAt(p);
         const size_t n = runEnd - p;
         size_t k = 0;
-        for (; k < n && column < firstColumn && text_.isPlainByte(bytes[k]); ++k) ++column;
-        for (; k < n && column < last && text_.isPlainByte(bytes[k]); ++k)
-            cells[column++ - firstColumn] = term::cp437Cell(bytes[k], color);
+        if (column < firstColumn) {
+            k = text_.plainRun(bytes, std::min(n, static_cast<size_t>(firstColumn - column)));
+            column += static_cast<long>(k);
+        }
+        if (column >= firstColumn) {
+            const size_t shown = text_.plainRun(bytes + k, std::min(n - k, static_cast<size_t>(last - column)));
+            term::Cell* cell = cells + (column - firstColumn);
+            for (size_t i = 0; i < shown; ++i) cell[i] = term::cp437Cell(bytes[k + i], color);
+            k += shown;
+            column += static_cast<long>(shown);
+        }
         p += k;
         stop.offset = p;
         if (k == n || column >= last) continue;

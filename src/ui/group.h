@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -89,6 +90,8 @@ private:
     View* current_ = nullptr;
     Phase phase_ = phFocused;
     term::ScreenBuffer* screen_ = nullptr;
+    // Of the outermost group: the part of the screen drawn again, while that is going on.
+    std::optional<Rect> redrawArea_;
 };
 
 }  // namespace ui

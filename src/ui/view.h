@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -151,6 +152,11 @@ public:
     // Draws everything from the outermost owner on: what a removed, hidden or moved view
     // left behind is painted over by whatever lies under it.
     void drawFromRoot();
+    // The same for the part of the screen in area (screen coordinates) only: whatever lies
+    // wholly outside it is neither drawn nor written.
+    void drawFromRoot(const Rect& area);
+    // The screen cells the view takes, with its shadow.
+    Rect screenArea() const;
     virtual Palette getPalette() const;
     uint8_t mapColor(uint8_t color) const;
     // Two colour numbers (low and high byte) mapped to two attributes.
@@ -190,6 +196,8 @@ private:
     void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
     void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
     static void settleRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w);
+    // Draws from the outermost owner on, within area when there is one.
+    void drawFromRootIn(const std::optional<Rect>& area);
 
     Group* owner_ = nullptr;
     Rect bounds_;
