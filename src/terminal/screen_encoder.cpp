@@ -429,6 +429,10 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             // The cells alike from here: one character and a repeat, or an erase.
             int n = 1;
             while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
+            if (!full && x + n == w && repeatWrapped(x, y, screen, out)) {
+                if (out.size() > limit) return false;
+                break;
+            }
             if (n > 1) {
                 if (writeRun(x, y, n, screen, out)) {
                     x += n - 1;
@@ -457,6 +461,46 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         curX_ = x + 1 < w ? x + 1 : -1;
         if (out.size() > limit) return false;
     }
+    return true;
+}
+
+// A run that reaches the row's end and goes on in the rows below (a pattern a box stood on)
+// is one repeat with the line ends wrapped, up to the last of its cells that changed.
+bool ScreenEncoder::repeatWrapped(int x, int y, const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width();
+    const Cell& c = screen.at(x, y);
+    // Only where any character is repeated: a multiplexer repeats within the row alone.
+    if (!sequences_.repeatAny || !reserved_.empty()) return false;
+    int lastY = y, lastX = w;  // the run's end: after its last changed cell
+    // Never into the last row: a wrap there would scroll the screen.
+    for (int row = y + 1; row < screen.height() - 1; ++row) {
+        const Cell* want = &screen.at(0, row);
+        const Cell* had = &shown_.at(0, row);
+        const bool repainted = row >= repaint_.top && row < repaint_.bottom;
+        int col = 0;
+        for (; col < w && want[col] == c; ++col)
+            if (!(had[col] == c) || (repainted && repaint_.contains(col, row))) lastY = row, lastX = col + 1;
+        if (col < w) break;
+    }
+    // Each further row would take a move and a repeat of its own; the wrap costs its two
+    // mode changes.
+    std::string one;  // a few bytes: held in the string itself
+    appendCellUtf8(c, one);
+    if (lastY == y || static_cast<size_t>(lastY - y) * (one.size() + 9) <= 10) return false;
+    const int n = (w - x) + (lastY - y - 1) * w + lastX;
+    moveTo(x, y, screen, out);
+    setAttr(c.attr, out);
+    out += "\x1b[?7h";
+    out += one;
+    appendCsi(n - 1, 'b', out);
+    out += "\x1b[?7l";
+    for (int row = y; row <= lastY; ++row) {
+        const int from = row == y ? x : 0, to = row == lastY ? lastX : w;
+        std::copy(&screen.at(from, row), &screen.at(0, row) + to, &shown_.at(from, row));
+    }
+    curY_ = lastY;
+    // At the last column the terminal's idea of the cursor varies: assume nothing.
+    curX_ = lastX < w ? lastX : -1;
     return true;
 }
 
@@ -542,11 +586,10 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     const auto had = [&](int y) { return &shown_.at(0, y); };
     // One cell first: most rows that differ differ there.
     const auto same = [w](const Cell* a, const Cell* b) { return a[w / 2] == b[w / 2] && std::equal(a, a + w, b); };
+    const auto changed = [this](int y) { return changedRows_[static_cast<size_t>(y)] != 0; };
     int top = 0, bottom = h - 1;
-    while (top < h && same(want(top), had(top))) ++top;
-    while (bottom > top && same(want(bottom), had(bottom))) --bottom;
-    // Too few rows changed to be worth a region.
-    if (bottom - top < 3) return;
+    while (top < h && !changed(top)) ++top;
+    while (bottom > top && !changed(bottom)) --bottom;
     const int n = bottom - top + 1;
     // Shift k: row y then shows what row y + k showed. Candidates come from the first
     // changed rows, each looked for among the old rows.
@@ -620,6 +663,7 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     appendCsi(m, bestK > 0 ? 'M' : 'L', out);
     out += "\x1b[r";
     curX_ = curY_ = -1;
+    std::fill(changedRows_.begin() + bestTop, changedRows_.begin() + bestBottom + 1, 1);
     Cell* rows = &shown_.at(0, 0);
     const auto row = [rows, w](int y) { return rows + static_cast<ptrdiff_t>(y) * w; };
     if (bestK > 0) {
@@ -704,12 +748,28 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
-    if (full)
+    if (full) {
         encodeFull(screen, out);
-    else if (sequences_.scroll && reserved_.empty() && repaint_.empty())
-        scrollRows(screen, out);
+    } else {
+        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        const int w = screen.width();
+        changedRows_.assign(static_cast<size_t>(screen.height()), 0);
+        int changed = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            const Cell* row = &screen.at(0, y);
+            const Cell* had = &shown_.at(0, y);
+            const bool alike =
+                std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, had);
+            changedRows_[static_cast<size_t>(y)] = alike ? 0 : 1;
+            changed += alike ? 0 : 1;
+        }
+        // A view that moved changes many rows; a keystroke's screen a few.
+        if (changed >= 4 && sequences_.scroll && reserved_.empty() && repaint_.empty()) scrollRows(screen, out);
+    }
+    const bool repainting = repaint_.top < repaint_.bottom;
     for (int y = 0; !full && y < screen.height(); ++y) {
-        encodeChangedRow(y, screen, out);
+        if (changedRows_[static_cast<size_t>(y)] || (repainting && y >= repaint_.top && y < repaint_.bottom))
+            encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
             keepAt = out.size();
             keptAttr = attr_;
