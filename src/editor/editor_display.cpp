@@ -110,32 +110,33 @@ void EditorView::draw() {
 
 void EditorView::drawLines(int row, int count, size_t offset) {
     if (!buffer() || width() <= 0 || count <= 0) return;
-    const uint16_t colors = getColor(0x0201);
-    const auto stride = static_cast<size_t>(width());
-    frameCells_.resize(stride * static_cast<size_t>(count));
+    frameCells_.resize(static_cast<size_t>(width()));
     const int widthBefore = lineWidthLimit();
-    // a DOS text shows no column from 256 on
-    const auto shownColumns = [this] { return std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x)); };
-    // Rows go to the screen together, as many at a time as show the same width: the view's
-    // cover is worked out once for them.
-    int written = 0;
-    int shown = shownColumns();
-    for (int r = 0; r < count; ++r) {
-        term::Cell* cells = frameCells_.data() + static_cast<size_t>(r) * stride;
-        LineStop stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
-        widenToLine(stop.offset, stop.column);
-        if (shownColumns() != shown) {
-            writeBuf(0, row + written, shown, r - written, frameCells_.data() + static_cast<size_t>(written) * stride,
-                     width());
-            written = r;
-            shown = shownColumns();
-            stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
+    // Each line is drawn straight into the screen where nothing covers its row.
+    struct Lines final : RowSource {
+        Lines(EditorView& v, size_t o, int n) : view(v), offset(o), count(n), colors(v.getColor(0x0201)) {}
+        int row(int r, term::Cell* cells) override {
+            // a DOS text shows no column from 256 on
+            const auto shownColumns = [this] {
+                return std::max(0, std::min(view.width(), view.lineWidthLimit() - view.scrollPos_.x));
+            };
+            int shown = shownColumns();
+            LineStop stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
+            view.widenToLine(stop.offset, stop.column);
+            if (shownColumns() != shown) {
+                shown = shownColumns();
+                stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
+            }
+            // not past the last row: finding the next line walks the whole of a long line
+            if (r + 1 < count) offset = view.nextLine(stop.offset);
+            return shown;
         }
-        // not past the last row: finding the next line walks the whole of a long line
-        if (r + 1 < count) offset = nextLine(stop.offset);
-    }
-    writeBuf(0, row + written, shown, count - written, frameCells_.data() + static_cast<size_t>(written) * stride,
-             width());
+        EditorView& view;
+        size_t offset;
+        int count;
+        uint16_t colors;
+    } lines(*this, offset, count);
+    writeRows(0, row, width(), count, lines, frameCells_.data());
     if (lineWidthLimit() != widthBefore) updateBars();
 }
 

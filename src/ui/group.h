@@ -38,6 +38,7 @@ public:
     // so a loop over it may insert or destroy children.
     std::vector<View*> children() const;
     View* current() const { return current_; }
+    View* focusedChild() const override { return current_; }
     void setCurrent(View* p);
     // Moves the focus to the next (or previous) selectable child in insertion order.
     void selectNext(bool backwards);

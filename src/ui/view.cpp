@@ -276,6 +276,15 @@ struct View::Cover {
             if (r.contains(g)) return Exposure::shadowed;
         return Exposure::visible;
     }
+    // The w screen cells from (gx, gy) on when all of them show the view in full; else none.
+    term::Cell* openRow(term::ScreenBuffer& screen, int gx, int gy, int w) const {
+        if (hidden || gy < clip.top || gy >= clip.bottom || gx < clip.left || gx + w > clip.right) return nullptr;
+        if (gy < 0 || gy >= screen.height() || gx < 0 || gx + w > screen.width()) return nullptr;
+        for (const std::vector<Rect>* rects : {&above, &shadows})
+            for (const Rect& r : *rects)
+                if (gy >= r.top && gy < r.bottom && r.left < gx + w && r.right > gx) return nullptr;
+        return &screen.at(gx, gy);
+    }
     // Calls f(from, to, exposure) for the runs of screen row gy's cells [a, b) (inside the
     // clip) that lie under one exposure, left to right: the edges of what lies over the row
     // or shadows it split it, so no cell is asked on its own.
@@ -318,11 +327,12 @@ View::Cover View::cover() const {
         for (size_t k = static_cast<size_t>(o->indexOf(v)) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
+            // the clip only shrinks on the way out: what misses it now never matters
             Rect sb = s->globalBounds();
-            c.above.push_back(sb);
+            if (!sb.intersect(c.clip).empty()) c.above.push_back(sb);
             if (s->state() & sfShadow) {
                 sb.move(uiState().shadowSize.x, uiState().shadowSize.y);
-                c.shadows.push_back(sb);
+                if (!sb.intersect(c.clip).empty()) c.shadows.push_back(sb);
             }
         }
     }
@@ -395,6 +405,25 @@ void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
     if (!s || w <= 0 || h <= 0) return;
     const Cover cv = cover();
     for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
+}
+
+void View::writeRows(int x, int y, int w, int h, RowSource& source, term::Cell* scratch) {
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s || w <= 0 || h <= 0) return;
+    const Cover cv = cover();
+    for (int r = 0; r < h; ++r) {
+        const int gx = cv.origin.x + x, gy = cv.origin.y + y + r;
+        term::Cell* cells = cv.openRow(*s, gx, gy, w);
+        if (!cells) {
+            putRow(cv, *s, x, y + r, std::clamp(source.row(r, scratch), 0, w), scratch);
+            continue;
+        }
+        const int n = std::clamp(source.row(r, cells), 0, w);
+        // The row's own wide characters are whole: only those it borders can be broken.
+        term::Cell* row = &s->at(0, gy);
+        term::settleWide(row, s->width(), gx, gx);
+        term::settleWide(row, s->width(), gx + n, gx + n);
+    }
 }
 
 void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride) {

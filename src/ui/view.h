@@ -102,6 +102,8 @@ public:
     Point cursor;
 
     Group* owner() const { return owner_; }
+    // The child that has the focus, for a group; none for any other view.
+    virtual View* focusedChild() const { return nullptr; }
     bool getState(uint16_t flags) const { return (state_ & flags) == flags; }
     virtual void setState(uint16_t flag, bool enable);
     void show() {
@@ -167,6 +169,17 @@ public:
     // h rows of w cells each, one after another in cells, or each `stride` cells after the
     // one before.
     void writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride = 0);
+    // What writeRows draws: row r's cells put into `cells`, and how many of them to show.
+    struct RowSource {
+        virtual int row(int r, term::Cell* cells) = 0;
+
+    protected:
+        ~RowSource() = default;
+    };
+    // h rows of at most w cells from (x, y), each asked of source when it is drawn. A row that
+    // nothing covers, shades or cuts is put straight into the screen, any other through
+    // scratch (w cells); either way a wide character in it must be whole, as in a DrawBuffer.
+    void writeRows(int x, int y, int w, int h, RowSource& source, term::Cell* scratch);
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {
