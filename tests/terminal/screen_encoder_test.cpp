@@ -101,9 +101,9 @@ TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     ASSERT_EQ(out.substr(0, head.size()), head);
     out = out.substr(head.size(), out.size() - head.size() - 6);  // the cells only
     for (unsigned char b : out) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << int(b);
-    EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");       // blank, smileys
-    EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);        // house after tilde
-    EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
+    EXPECT_EQ(out.substr(0, 7), " ☺☻");                  // blank, smileys
+    EXPECT_NE(out.find("~⌂"), std::string::npos);        // house after tilde
+    EXPECT_EQ(out.substr(out.size() - 5), "■\xc2\xa0");  // square, no-break space
 }
 
 // Unicode cells: a wide character is sent once for its two cells, its marks right after it.
