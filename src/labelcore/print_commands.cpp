@@ -102,11 +102,11 @@ void printInvoice() {
     runFormCommand<InvoiceData>(
         invoiceQuestion,
         [] {
-            invoiceFigures = forms::calculateInvoice(record<InvoiceData>, convertVat<InvoiceData>());
+            invoiceFigures = forms::calculateInvoice(record<InvoiceData>(), convertVat<InvoiceData>());
             return forms::printable(invoiceFigures) || refuseUncomputableFigures();
         },
         [](printer::PrintJob& job) {
-            forms::printInvoice(job, record<InvoiceData>, record<TransferData>, invoiceFigures);
+            forms::printInvoice(job, record<InvoiceData>(), record<TransferData>(), invoiceFigures);
         });
 }
 
@@ -115,15 +115,15 @@ void printReceipt() {
     runFormCommand<ReceiptData>(
         receiptQuestion,
         [] {
-            receiptFigures = forms::calculateReceipt(record<ReceiptData>, convertVat<ReceiptData>());
+            receiptFigures = forms::calculateReceipt(record<ReceiptData>(), convertVat<ReceiptData>());
             return forms::printable(receiptFigures) || refuseUncomputableFigures();
         },
-        [](printer::PrintJob& job) { forms::printReceipt(job, record<ReceiptData>, receiptFigures); });
+        [](printer::PrintJob& job) { forms::printReceipt(job, record<ReceiptData>(), receiptFigures); });
 }
 
 void printParcelLabel() {
     runFormCommand<ParcelLabelData>(
-        parcelQuestion, {}, [](printer::PrintJob& job) { forms::printParcelLabel(job, record<ParcelLabelData>); });
+        parcelQuestion, {}, [](printer::PrintJob& job) { forms::printParcelLabel(job, record<ParcelLabelData>()); });
 }
 
 void chooseTransferSlip() {
@@ -133,7 +133,7 @@ void chooseTransferSlip() {
     switch (choice.result) {
     case forms::BankChoiceResult::slip:
         runFormCommand<TransferData>(transferQuestion, {}, [layout = choice.layout](printer::PrintJob& job) {
-            forms::printTransferSlip(job, record<TransferData>, layout);
+            forms::printTransferSlip(job, record<TransferData>(), layout);
         });
         break;
     case forms::BankChoiceResult::note:

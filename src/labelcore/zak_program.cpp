@@ -1,6 +1,7 @@
 #include "labelcore/zak_program.h"
 
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "labelcore/menu_tree.h"
 #include "labelcore/note_pad_requests.h"
 #include "labelcore/program_texts.h"
@@ -20,13 +21,13 @@ void prepareZak() {
     shell::setStartupInfo(startupText);
     shell::setHelpFileName(helpFile);
     records::setStartupDefaults();
-    editor::editorDialog = notePadRequests;
+    editor::editorState().editorDialog = notePadRequests;
 }
 
 int runZak(term::TerminalDevice& device, bool colour) {
     struct Unwire {
         ~Unwire() {
-            editor::editorDialog = editor::cancelEveryRequest;
+            editor::editorState().editorDialog = editor::cancelEveryRequest;
             shell::stopPlatform();
         }
     } unwire;

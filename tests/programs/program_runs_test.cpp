@@ -31,7 +31,7 @@ ZakStart zakStartOn(term::HeadlessTerminal& t) {
     s.informationBox = t.screenContains(" Information ");
     s.zakMenus = t.rowText(0).find("Etikett-A") != std::string::npos;
     s.murMenus = t.rowText(0).find("Suchen") != std::string::npos;
-    s.diskNumber = records::record<records::DiskLabel35Data>.number.str();
+    s.diskNumber = records::record<records::DiskLabel35Data>().number.str();
     s.palette = shell::paletteIndex;
     return s;
 }
@@ -47,7 +47,7 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
             .key(term::kbEnter)
             .call([] {
                 // What a run leaves behind: a record typed into, another colour set.
-                records::record<records::DiskLabel35Data>.number = "4711";
+                records::record<records::DiskLabel35Data>().number = "4711";
                 shell::paletteIndex = 2;
             })
             .key(term::kbAltX);
