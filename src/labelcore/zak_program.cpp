@@ -13,6 +13,7 @@
 #include "shell/platform_wiring.h"
 #include "shell/shell_application.h"
 #include "shell/shell_declarations.h"
+#include "shell/shell_state.h"
 
 namespace labelcore {
 
@@ -35,7 +36,7 @@ int runZak(term::TerminalDevice& device, bool colour) {
     // The command table before the framework starts: every layout reads it.
     printer::initPrinterDriver();
     shell::closeWaitBox();
-    shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
+    shell::shellState().paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
     prepareZak();
     shell::runShell(device);
     return 0;
