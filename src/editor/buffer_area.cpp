@@ -43,7 +43,10 @@ void BufferArea::updateHolders() {
 bool BufferArea::reserve(size_t total) {
     if (total > budget_) return false;
     if (total <= storageSize_) return true;
-    size_t grown = std::min(budget_, std::max(total, storageSize_ + std::max(storageStep, storageSize_ / 2)));
+    // An eighth to spare, so that typing into a large text just loaded does not copy it all;
+    // the spare pages cost no resident memory until they are written.
+    size_t grown =
+        std::min(budget_, std::max(total + total / 8, storageSize_ + std::max(storageStep, storageSize_ / 2)));
     // Not cleared: pages not yet written stay out of the program's resident memory.
     std::unique_ptr<uint8_t[]> fresh(new (std::nothrow) uint8_t[grown]);
     if (!fresh) return false;

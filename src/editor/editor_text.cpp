@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/buffer_area.h"
+#include "text/byte_count.h"
 
 namespace editor {
 
@@ -58,13 +59,6 @@ TextSpans EditorText::spans() const {
     return TextSpans{buffer_, cursor_, afterCursor(), length_ - cursor_};
 }
 
-std::optional<std::string_view> EditorText::contiguous() const {
-    if (!buffer_) return std::string_view();
-    if (cursor_ == length_) return std::string_view(reinterpret_cast<const char*>(buffer_), length_);
-    if (cursor_ == 0) return std::string_view(reinterpret_cast<const char*>(afterCursor()), length_);
-    return std::nullopt;
-}
-
 std::string_view EditorText::undoBytes() const {
     if (!buffer_) return {};
     return {reinterpret_cast<const char*>(afterCursor()) - undoDeleted_, undoDeleted_};
@@ -73,7 +67,7 @@ std::string_view EditorText::undoBytes() const {
 size_t EditorText::countLineBreaks(size_t physicalStart, size_t n) const {
     if (n == 0) return 0;
     const uint8_t lineByte = convention_ == TextConvention::dos ? '\r' : '\n';
-    return static_cast<size_t>(std::count(buffer_ + physicalStart, buffer_ + physicalStart + n, lineByte));
+    return text::countByte(buffer_ + physicalStart, n, lineByte);
 }
 
 void EditorText::reset(size_t length) {
@@ -85,13 +79,17 @@ void EditorText::reset(size_t length) {
 }
 
 void EditorText::moveGapTo(size_t p) {
+    // The line ends passed are counted on the shorter side of p: to the end of a large text
+    // (or back to its start) none are.
     if (p > cursor_) {
         const size_t n = p - cursor_;
-        cursorLine_ += countLineBreaks(cursor_ + gapLength(), n);
+        const size_t rest = length_ - p;
+        cursorLine_ = n <= rest ? cursorLine_ + countLineBreaks(cursor_ + gapLength(), n)
+                                : lineBreaks_ - countLineBreaks(p + gapLength(), rest);
         std::memmove(buffer_ + cursor_, buffer_ + cursor_ + gapLength(), n);
     } else {
         const size_t n = cursor_ - p;
-        cursorLine_ -= countLineBreaks(p, n);
+        cursorLine_ = n <= p ? cursorLine_ - countLineBreaks(p, n) : countLineBreaks(0, p);
         std::memmove(buffer_ + p + gapLength(), buffer_ + p, n);
     }
     cursor_ = p;

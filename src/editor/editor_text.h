@@ -83,8 +83,6 @@ public:
     std::string bytes() const;
     std::string bytes(size_t start, size_t end) const;
     TextSpans spans() const;
-    // The whole text when it lies in one piece (the cursor at its start or end).
-    std::optional<std::string_view> contiguous() const;
     // The text from the cursor on lies in one piece.
     const uint8_t* afterCursor() const { return buffer_ + cursor_ + gapLength(); }
     // The bytes from p to pieceEnd(p) lie in one piece, from bytesAt(p) on.

@@ -135,10 +135,7 @@ bool FileEditorView::loadFile() {
 bool FileEditorView::writeFile() {
     if (!mayWriteOver()) return false;
     const bool keepBackup = (editorState().editorOptions & optBackupFiles) != 0;
-    // With the cursor at either end the text lies in one piece and is written from the block.
-    const std::optional<std::string_view> whole = editorText().contiguous();
-    const SaveResult saved =
-        whole ? saveText(fileName, *whole, fileFormat, keepBackup) : saveText(fileName, text(), fileFormat, keepBackup);
+    const SaveResult saved = saveText(fileName, editorText().spans(), fileFormat, keepBackup);
     switch (saved.outcome) {
     case SaveOutcome::createError: askEditorDialog(reqCreateError, FileProblem{&fileName, saved.error}); return false;
     case SaveOutcome::writeError: askEditorDialog(reqWriteError, FileProblem{&fileName, saved.error}); return false;

@@ -60,13 +60,9 @@ LoadResult readTextFileInto(const std::string& fileName, std::size_t maxBytes,
     const auto size = static_cast<std::size_t>(file.size());
     char* at = place(size);
     if (!at) return result;
-    std::size_t done = 0;
-    while (done < size) {
-        const long n = file.read(at + done, size - done);
-        if (n < 0) return outcome(LoadOutcome::unreadable);
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    const long read = file.readFully(at, size);
+    if (read < 0) return outcome(LoadOutcome::unreadable);
+    const auto done = static_cast<std::size_t>(read);
     char more = 0;
     const long extra = file.read(&more, 1);
     if (extra < 0) return outcome(LoadOutcome::unreadable);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/durable_file.h"
+
 namespace editor {
 
 enum class SaveOutcome {
@@ -29,5 +31,7 @@ struct SaveResult {
 
 // fileName in any form the host accepts.
 SaveResult saveTextFile(const std::string& fileName, std::string_view bytes, bool keepBackup);
+// The same for bytes in pieces, written one after another.
+SaveResult saveTextFile(const std::string& fileName, host::BytePieces bytes, bool keepBackup);
 
 }  // namespace editor

@@ -2,8 +2,6 @@
 
 #include <utf8proc.h>
 
-#include <cstring>
-
 #include "text/char_width.h"
 #include "text/utf8.h"
 
@@ -14,30 +12,7 @@ DecodedChar decodeUtf8(const uint8_t* b, size_t n) {
     return {d.valid ? d.ch : b[0], static_cast<size_t>(d.length), d.valid};
 }
 
-bool isValidUtf8(std::string_view bytes) {
-    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
-    const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        // ASCII eight bytes at a time: most of a text file
-        if (i + 8 <= n) {
-            uint64_t word = 0;
-            std::memcpy(&word, b + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        if (b[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const DecodedChar d = decodeUtf8(b + i, n - i);
-        if (!d.valid) return false;
-        i += d.length;
-    }
-    return true;
-}
+bool isValidUtf8(std::string_view bytes) { return utf8::isValid(bytes); }
 
 void appendUtf8(std::string& out, char32_t ch) { utf8::append(out, ch); }
 

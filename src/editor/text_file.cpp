@@ -1,5 +1,7 @@
 #include "editor/text_file.h"
 
+#include <array>
+
 #include "editor/file_loading.h"
 #include "editor/text_chars.h"
 
@@ -52,10 +54,21 @@ LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
     return result;
 }
 
-SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+SaveResult saveText(const std::string& fileName, const TextSpans& text, TextFileFormat format, bool keepBackup) {
+    const std::array<std::string_view, 2> sides{
+        std::string_view(reinterpret_cast<const char*>(text.before), text.beforeLength),
+        std::string_view(reinterpret_cast<const char*>(text.after), text.afterLength)};
     // a text kept as the file's bytes goes out as it is, without a copy
-    if (format == TextFileFormat{}) return saveTextFile(fileName, text, keepBackup);
-    return saveTextFile(fileName, encodeTextFile(text, format), keepBackup);
+    if (format == TextFileFormat{}) return saveTextFile(fileName, host::BytePieces(sides), keepBackup);
+    std::string joined;
+    joined.reserve(sides[0].size() + sides[1].size());
+    joined.append(sides[0]).append(sides[1]);
+    return saveTextFile(fileName, encodeTextFile(joined, format), keepBackup);
+}
+
+SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup) {
+    return saveText(fileName, TextSpans{reinterpret_cast<const uint8_t*>(text.data()), text.size(), nullptr, 0}, format,
+                    keepBackup);
 }
 
 }  // namespace editor

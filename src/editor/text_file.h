@@ -37,6 +37,9 @@ LoadedText loadText(const std::string& fileName, std::size_t maxTextLength);
 LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
                          const std::function<char*(std::size_t)>& place);
 
+// The text as the two sides of its gap; kept as the file's bytes, they are written from
+// where they lie.
+SaveResult saveText(const std::string& fileName, const TextSpans& text, TextFileFormat format, bool keepBackup);
 SaveResult saveText(const std::string& fileName, std::string_view text, TextFileFormat format, bool keepBackup);
 
 }  // namespace editor

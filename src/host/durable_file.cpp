@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -35,18 +38,70 @@ void observe(WriteStep done, const std::string& path) {
     if (observer()) observer()(done, path);
 }
 
-// Writes all bytes at offset (or at the file position when offset < 0).
-int writeAllAt(int fd, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t n =
-            offset < 0 ? ::write(fd, bytes.data(), bytes.size()) : ::pwrite(fd, bytes.data(), bytes.size(), offset);
+// Pieces from many at once, at most this many bytes a call: a file's writeback starts after
+// each, so that the flush at the end has little left to wait for.
+constexpr int piecesPerCall = 16;
+constexpr size_t bytesPerCall = 8 * 1024 * 1024;
+
+// Writes all pieces in order at offset (or at the file position when offset < 0); short
+// writes go on where they stopped. With startWriteback the disk gets each part as soon as it
+// is written (on a regular file); the caller still flushes.
+int writeAllAt(int fd, BytePieces pieces, off_t offset, bool startWriteback = false) {
+    size_t piece = 0;
+    size_t into = 0;                              // bytes of pieces[piece] already written
+    const off_t start = offset < 0 ? 0 : offset;  // a new file is written from its start
+    off_t written = 0;
+    for (;;) {
+        std::array<iovec, piecesPerCall> iov{};
+        int count = 0;
+        size_t total = 0;
+        for (size_t k = piece, skip = into; k < pieces.size() && count < piecesPerCall && total < bytesPerCall;
+             ++k, skip = 0) {
+            const size_t take = std::min(pieces[k].size() - skip, bytesPerCall - total);
+            if (take == 0) continue;
+            // writev takes a non-const base, but only reads it
+            iov[static_cast<size_t>(count++)] = {const_cast<char*>(pieces[k].data() + skip), take};
+            total += take;
+        }
+        if (count == 0) return 0;
+        const ssize_t n = offset < 0 ? ::writev(fd, iov.data(), count) : ::pwritev(fd, iov.data(), count, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return ENOSPC;
-        bytes.remove_prefix(static_cast<size_t>(n));
+        if (startWriteback) ::sync_file_range(fd, start + written, n, SYNC_FILE_RANGE_WRITE);
+        written += n;
         if (offset >= 0) offset += n;
+        for (auto left = static_cast<size_t>(n); left > 0;) {
+            const size_t step = std::min(left, pieces[piece].size() - into);
+            left -= step;
+            into += step;
+            if (into == pieces[piece].size()) {
+                ++piece;
+                into = 0;
+            }
+        }
+    }
+}
+
+int writeAllAt(int fd, std::string_view bytes, off_t offset) { return writeAllAt(fd, BytePieces(&bytes, 1), offset); }
+
+// The same with write(2) alone, for a signal handler.
+int writeAllRaw(int fd, const char* bytes, size_t n) {
+    while (n > 0) {
+        const ssize_t done = ::write(fd, bytes, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) return errno;
+        if (done == 0) return ENOSPC;
+        bytes += done;
+        n -= static_cast<size_t>(done);
     }
     return 0;
+}
+
+size_t sizeOf(BytePieces pieces) {
+    size_t n = 0;
+    for (std::string_view piece : pieces) n += piece.size();
+    return n;
 }
 
 int closeFd(int fd) { return ::close(fd) == 0 || errno == EINTR ? 0 : errno; }
@@ -243,9 +298,9 @@ WriteOutcome putInPlace(const std::string& target, const WriteOptions& options, 
     return out;
 }
 
-WriteOutcome replaceByRename(const std::string& target, std::string_view bytes, const WriteOptions& options,
+WriteOutcome replaceByRename(const std::string& target, BytePieces bytes, const WriteOptions& options,
                              const struct stat* previous, Temporary& temp, WriteOutcome& out) {
-    if (int e = writeAllAt(temp.fd, bytes, -1)) return Failed{out}(WriteStep::writing, e, temp.path);
+    if (int e = writeAllAt(temp.fd, bytes, -1, true)) return Failed{out}(WriteStep::writing, e, temp.path);
     observe(WriteStep::writing, temp.path);
     return putInPlace(target, options, previous, temp, out);
 }
@@ -272,8 +327,7 @@ int reserve(int fd, off_t length) {
     return ::posix_fallocate(fd, 0, length);
 }
 
-WriteOutcome writeInPlace(const std::string& target, std::string_view bytes, const WriteOptions& options,
-                          WriteOutcome& out) {
+WriteOutcome writeInPlace(const std::string& target, BytePieces bytes, const WriteOptions& options, WriteOutcome& out) {
     const Failed failed{out};
     out.way = WriteWay::inPlace;
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
@@ -292,18 +346,19 @@ WriteOutcome writeInPlace(const std::string& target, std::string_view bytes, con
             writeFileDurably(options.backup, *old, plain);
         }
     }
-    if (int e = reserve(fd, static_cast<off_t>(bytes.size()))) return failed(WriteStep::reserving, e, target);
+    const auto length = static_cast<off_t>(sizeOf(bytes));
+    if (int e = reserve(fd, length)) return failed(WriteStep::reserving, e, target);
     observe(WriteStep::reserving, target);
-    if (int e = writeAllAt(fd, bytes, 0)) return failed(WriteStep::writing, e, target);
+    if (int e = writeAllAt(fd, bytes, 0, true)) return failed(WriteStep::writing, e, target);
     observe(WriteStep::writing, target);
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return failed(WriteStep::truncating, errno, target);
+    if (::ftruncate(fd, length) != 0) return failed(WriteStep::truncating, errno, target);
     if (::fsync(fd) != 0) return failed(WriteStep::flushing, errno, target);
     if (int e = closeFd(std::exchange(closer.fd, -1))) return failed(WriteStep::flushing, e, target);
     observe(WriteStep::flushing, target);
     return out;
 }
 
-WriteOutcome writeIntoSpecialFile(const std::string& target, std::string_view bytes, WriteOutcome& out) {
+WriteOutcome writeIntoSpecialFile(const std::string& target, BytePieces bytes, WriteOutcome& out) {
     const Failed failed{out};
     out.way = WriteWay::intoDevice;
     // Non-blocking to open: a pipe without a reader must not hang the program.
@@ -385,6 +440,10 @@ std::optional<FileIdentity> identityOf(const std::string& hostPath) {
 }
 
 WriteOutcome writeFileDurably(const std::string& hostPath, std::string_view bytes, const WriteOptions& options) {
+    return writePiecesDurably(hostPath, BytePieces(&bytes, 1), options);
+}
+
+WriteOutcome writePiecesDurably(const std::string& hostPath, BytePieces bytes, const WriteOptions& options) {
     WriteOutcome out;
     const Failed failed{out};
     if (hostPath.empty()) return failed(WriteStep::inspecting, ENOENT, hostPath);
@@ -498,7 +557,7 @@ const WriteOutcome& FileBeingWritten::failure() const { return impl_->failure; }
 // ---- without the heap ----
 
 bool RawFileSink::drain() {
-    if (used_ > 0) error_ = writeAllAt(fd_, std::string_view(buffer_, used_), -1);
+    if (used_ > 0) error_ = writeAllRaw(fd_, buffer_, used_);
     used_ = 0;
     return error_ == 0;
 }

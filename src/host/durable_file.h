@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,11 @@ struct WriteOptions {
 };
 
 WriteOutcome writeFileDurably(const std::string& hostPath, std::string_view bytes, const WriteOptions& options = {});
+
+// Bytes that lie in pieces apart in memory (the two sides of an editor's gap), written one
+// after another as one file, the same way, without being joined first.
+using BytePieces = std::span<const std::string_view>;
+WriteOutcome writePiecesDurably(const std::string& hostPath, BytePieces bytes, const WriteOptions& options = {});
 
 // A file written in pieces as they come (a PDF page by page): they go to a new file in the
 // target's directory, which takes the name only once it is whole, as writeFileDurably's.

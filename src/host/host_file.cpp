@@ -1,11 +1,13 @@
 #include "host/host_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace host {
 
@@ -77,6 +79,34 @@ long ReadFile::read(char* buffer, std::size_t n) {
         if (got < 0 && errno == EINTR) continue;
         return static_cast<long>(got);
     }
+}
+
+namespace {
+
+// Fresh memory is otherwise given page by page as a read first touches it; asked for at once,
+// the pages come faster. Only whole pages inside the range; refused (an older kernel) it
+// costs nothing.
+void makePagesAtOnce(char* buffer, std::size_t n) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(buffer);
+    const uintptr_t first = (start + page - 1) / page * page;
+    const uintptr_t end = (start + n) / page * page;
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
+long ReadFile::readFully(char* buffer, std::size_t n) {
+    constexpr std::size_t worthPreparing = 1 << 20;
+    if (n >= worthPreparing) makePagesAtOnce(buffer, n);
+    std::size_t done = 0;
+    while (done < n) {
+        const long got = read(buffer + done, n - done);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<long>(done);
 }
 
 void ReadFile::close() {

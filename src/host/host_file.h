@@ -37,6 +37,9 @@ public:
     unsigned long long size() const { return size_; }
     // Bytes read into buffer, 0 at the end, -1 on failure (errno says why).
     long read(char* buffer, std::size_t n);
+    // Reads until n bytes are there or the file ends, into memory that may be fresh: the
+    // bytes read, -1 on failure.
+    long readFully(char* buffer, std::size_t n);
     void close();
 
 private:

@@ -332,10 +332,11 @@ void RealTerminal::removePicture() {
 
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
-    // The frame's buffer is kept from frame to frame: no allocation once it is large enough.
+    // The frame starts with the picture removal still to send; the two buffers trade places,
+    // kept from frame to frame: no copy, and no allocation once they are large enough.
     std::string& out = frame_;
-    out.assign(pendingRemoval_);
-    pendingRemoval_.clear();
+    out.clear();
+    out.swap(pendingRemoval_);
     if (!out.empty()) encoder_.forgetPosition();
     if (encoder_.encodeCells(screen, out)) pictureDue_ = picture_.has_value();
     const CellArea area = encoder_.reserved();

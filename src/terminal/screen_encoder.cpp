@@ -494,6 +494,111 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     encodeRow(y, screen, false, out);
 }
 
+int ScreenEncoder::rowCost(const Cell* want, const Cell* had, int w) {
+    if (had) return writeCost(want, had, 0, w, 0);
+    int cost = 1, lastAttr = -1;
+    for (int x = 0; x < w; ++x) {
+        cost += 1 + (want[x].attr != lastAttr ? 8 : 0);
+        lastAttr = want[x].attr;
+    }
+    return cost;
+}
+
+void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width(), h = screen.height();
+    const auto want = [&](int y) { return &screen.at(0, y); };
+    const auto had = [&](int y) { return &shown_.at(0, y); };
+    // One cell first: most rows that differ differ there.
+    const auto same = [w](const Cell* a, const Cell* b) { return a[w / 2] == b[w / 2] && std::equal(a, a + w, b); };
+    int top = 0, bottom = h - 1;
+    while (top < h && same(want(top), had(top))) ++top;
+    while (bottom > top && same(want(bottom), had(bottom))) --bottom;
+    // Too few rows changed to be worth a region.
+    if (bottom - top < 3) return;
+    const int n = bottom - top + 1;
+    // Shift k: row y then shows what row y + k showed. Candidates come from the first
+    // changed rows, each looked for among the old rows.
+    std::array<int, 3> candidates{};
+    size_t found = 0;
+    for (int probe = top; probe < std::min(top + 3, bottom + 1) && found < candidates.size(); ++probe)
+        for (int from = top; from <= bottom && found < candidates.size(); ++from) {
+            const int k = from - probe;
+            if (k != 0 && std::abs(k) < n - 1 &&
+                std::find(candidates.begin(), candidates.begin() + found, k) == candidates.begin() + found &&
+                same(want(probe), had(from)))
+                candidates[found++] = k;
+        }
+    if (found == 0) return;
+    // Per changed row: what writing it costs as it is and over a blank (kept from frame to
+    // frame, so that no frame allocates).
+    const auto at = [](std::vector<int>& v, int i) -> int& { return v[static_cast<size_t>(i)]; };
+    std::vector<int>& asIs = rowCosts_[0];
+    std::vector<int>& fresh = rowCosts_[1];
+    std::vector<int>& keep = rowCosts_[2];
+    asIs.resize(static_cast<size_t>(n));
+    keep.resize(static_cast<size_t>(n) + 1);
+    // fresh: summed up to each row, what writing it over a blank costs more than as it is.
+    fresh.resize(static_cast<size_t>(n) + 1);
+    at(fresh, 0) = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const int i = y - top;
+        at(asIs, i) = rowCost(want(y), had(y), w);
+        at(fresh, i + 1) = at(fresh, i) + rowCost(want(y), nullptr, w) - at(asIs, i);
+    }
+    // Region, the move to its top, the lines deleted or inserted, the region reset, a cursor
+    // move that is absolute afterwards.
+    const int overhead = 20 + 2 * static_cast<int>(digitCount(bottom + 1));
+    int bestK = 0, bestGain = 0, bestTop = 0, bestBottom = 0;
+    for (size_t c = 0; c < found; ++c) {
+        const int k = candidates[c], m = std::abs(k);
+        // keep, summed up to each changed row: the bytes saved where it shows the row k further.
+        at(keep, 0) = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const int from = y + k;
+            int saved = 0;
+            if (from >= top && from <= bottom) {
+                const int i = y - top;
+                saved = at(asIs, i) - (same(want(y), had(from)) ? 0 : rowCost(want(y), had(from), w));
+            }
+            at(keep, y - top + 1) = at(keep, y - top) + saved;
+        }
+        // Every region r0 .. r1 of the changed rows: the rows it keeps save, the m rows it
+        // brings in (at its bottom for k > 0, at its top else) cost their blank's writing.
+        for (int r0 = 0; r0 < n; ++r0)
+            for (int r1 = r0 + m; r1 < n; ++r1) {
+                const int keptFrom = k > 0 ? r0 : r0 + m, keptTo = k > 0 ? r1 - m : r1;
+                const int newFrom = k > 0 ? r1 - m + 1 : r0;
+                const int gain = at(keep, keptTo + 1) - at(keep, keptFrom) -
+                                 (at(fresh, newFrom + m) - at(fresh, newFrom)) - overhead;
+                if (gain > bestGain) bestGain = gain, bestK = k, bestTop = top + r0, bestBottom = top + r1;
+            }
+    }
+    if (bestK == 0) return;
+    out += "\x1b[";
+    appendNumber(bestTop + 1, out);
+    out += ';';
+    appendNumber(bestBottom + 1, out);
+    out += 'r';
+    // The region set puts the cursor home; lines deleted at its top move the rest up, lines
+    // inserted there move it down.
+    out += "\x1b[";
+    if (bestTop > 0) appendNumber(bestTop + 1, out);
+    out += 'H';
+    const int m = std::abs(bestK);
+    appendCsi(m, bestK > 0 ? 'M' : 'L', out);
+    out += "\x1b[r";
+    curX_ = curY_ = -1;
+    Cell* rows = &shown_.at(0, 0);
+    const auto row = [rows, w](int y) { return rows + static_cast<ptrdiff_t>(y) * w; };
+    if (bestK > 0) {
+        std::copy(row(bestTop + m), row(bestBottom + 1), row(bestTop));
+        std::fill(row(bestBottom + 1 - m), row(bestBottom + 1), unknownCell);
+    } else {
+        std::copy_backward(row(bestTop), row(bestBottom + 1 - m), row(bestBottom + 1));
+        std::fill(row(bestTop), row(bestTop + m), unknownCell);
+    }
+}
+
 // A whole screen is written row by row, and also colour by colour (all cells of one colour,
 // the cursor moving over the others, then the next colour): one colour change for many rows
 // where a box stands on a pattern. The shorter is sent.
@@ -566,7 +671,10 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
-    if (full) encodeFull(screen, out);
+    if (full)
+        encodeFull(screen, out);
+    else if (sequences_.scroll && reserved_.empty() && repaint_.empty())
+        scrollRows(screen, out);
     for (int y = 0; !full && y < screen.height(); ++y) {
         encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {

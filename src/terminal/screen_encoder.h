@@ -23,6 +23,7 @@ struct ScreenSequences {
     bool repeat = false;     // REP (CSI n b): the character before, n times more ...
     bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone)
     bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
+    bool scroll = false;     // a scroll region (DECSTBM) and lines deleted or inserted in it (DL, IL)
 };
 
 class ScreenEncoder {
@@ -85,6 +86,11 @@ private:
     // Never on any screen: what the terminal shows at a cell is not known.
     static constexpr Cell unknownCell{U'\U0010FFFF' + 1, 0};
     void encodeChangedRow(int y, const ScreenBuffer& screen, std::string& out);
+    // Rows that moved up or down together (a view scrolled) are moved on the terminal, where
+    // that is estimated to save bytes; the rows it brings in are then unknown.
+    void scrollRows(const ScreenBuffer& screen, std::string& out);
+    // The estimated bytes of writing row `want` over `had` (nullptr: nothing known there).
+    static int rowCost(const Cell* want, const Cell* had, int w);
     // A row whose cells moved one column (a character typed or deleted inside a line) can be
     // shifted on the terminal with one insert or delete, so only the new cells follow.
     struct Shift {
@@ -123,6 +129,7 @@ private:
     std::string trial_, bestBytes_, scratch_;
     bool rowWide_ = false;                             // the changed row holds a wide character, shown or to show
     std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
+    std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
 };
 
 }  // namespace term

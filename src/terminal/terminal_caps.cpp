@@ -32,6 +32,9 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     caps.sequences.erase = caps.sequences.repeat || termName.starts_with("screen") || termName.starts_with("rxvt") ||
                            termName.starts_with("linux") || termName.starts_with("vt220");
     caps.sequences.repeatAny = caps.sequences.repeat && !caps.multiplexer;
+    // Scroll regions with lines deleted and inserted: every known type has them (the Linux
+    // console lacks only the scroll sequences SU and SD, not used).
+    caps.sequences.scroll = caps.sequences.erase;
     return caps;
 }
 

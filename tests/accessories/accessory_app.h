@@ -6,11 +6,14 @@
 #include <string>
 
 #include "accessories/accessory_windows.h"
+#include "text/cp437_literal.h"
 #include "ui/app_fixture.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 #include "ui/status_line.h"
+
+using namespace cp437::literals;
 
 namespace acctest {
 
@@ -24,9 +27,7 @@ public:
         r.top = r.bottom - 1;
         ui::StatusDef def;
         def.items = {{"~Alt-X~ Ende", term::kbAltX, ui::cmQuit},
-                     // clang-format off
-                     {"~F9~ Schlie\xe1" "e Fenster", term::kbF9, ui::cmClose},
-                     // clang-format on
+                     {"~F9~ Schließe Fenster"_cp.data(), term::kbF9, ui::cmClose},
                      {"", term::kbAltF4, cmOpenCalculator},
                      {"", term::kbAltF5, cmOpenCalendar},
                      {"", term::kbAltF6, cmOpenAsciiTable}};

@@ -8,10 +8,13 @@
 #include "accessories/ascii_table_window.h"
 #include "accessories/character_report.h"
 #include "accessory_app.h"
+#include "text/cp437_literal.h"
 
 using namespace accessories;
 
 namespace {
+
+using namespace cp437::literals;
 
 TEST(CharacterReportText, ThirtyTwoColumnsForTheCodesAtBothEnds) {
     struct Case {
@@ -104,8 +107,8 @@ TEST_F(AsciiTableTest, DraggingTheMouseFollowsInsideTheGridOnly) {
 }
 
 TEST_F(AsciiTableTest, ALineJoinsTheFrameBetweenGridAndReport) {
-    const std::string active = "\xc7" + std::string(32, '\xc4') + "\xb6";
-    const std::string passive = "\xc3" + std::string(32, '\xc4') + "\xb4";
+    const std::string active = "╟"_cp.data() + std::string(32, "─"_cp[0]) + "╢"_cp.data();
+    const std::string passive = "├"_cp.data() + std::string(32, "─"_cp[0]) + "┤"_cp.data();
     script().key(term::kbAltF6).call([&] { EXPECT_EQ(cells(0, dividerY, 34), active); });
     // the calendar covers only the table's left part; the table turns passive
     script().key(term::kbAltF5).call([&] { EXPECT_EQ(cells(25, dividerY, 9), passive.substr(25, 9)); });

@@ -10,10 +10,13 @@
 #include "accessories/calculator_dialog.h"
 #include "accessories/calculator_display.h"
 #include "accessory_app.h"
+#include "text/cp437_literal.h"
 
 using accessories::CalculatorDisplay;
 
 namespace {
+
+using namespace cp437::literals;
 
 // Feeds each byte to calculatorKey: "\x1b" Esc, "\b" backspace, "\r" Enter, "\xf1" ±.
 std::string afterKeys(const std::string& keys) {
@@ -56,26 +59,28 @@ INSTANTIATE_TEST_SUITE_P(Percent, CalculatorKeys,
                                            KeyCase{"200/5%", "4000"},
                                            KeyCase{"5%", "5"}));  // nothing pending: nothing computed
 
-INSTANTIATE_TEST_SUITE_P(Entry, CalculatorKeys,
-                         ::testing::Values(KeyCase{"1234567890123456",
-                                                   "123456789012345"},  // a sixteenth digit is dropped
-                                           KeyCase{"1.2.3", "1.23"},    // a second point is ignored
-                                           KeyCase{".5+1=", "1.5"}, KeyCase{"007", "7"},
-                                           KeyCase{"7\b", "0"},  // backspace on one digit leaves 0
-                                           KeyCase{"75\b", "7"}, KeyCase{"75\x1b", "7"},  // Esc is backspace
-                                           KeyCase{"5\xf1", "-5"}, KeyCase{"5_", "-5"}, KeyCase{"5\xf1\xf1", "5"},
-                                           KeyCase{"5\xf1+2=", "-3"}, KeyCase{"12c", "0"}));  // c clears as C does
-
 INSTANTIATE_TEST_SUITE_P(
-    Errors, CalculatorKeys,
-    ::testing::Values(KeyCase{"5/0=", "Error"}, KeyCase{"5/0=7+1=\xf1\b", "Error"},  // only C leaves the error
-                      KeyCase{"5/0=C", "0"}, KeyCase{"5/0=C2+2=", "4"}, KeyCase{"999999999999999*10=", "Error"},
-                      KeyCase{"100000000000000*10=", "Error"},  // exactly 10^15
-                      KeyCase{"99999999999999*10=", "999999999999990"}, KeyCase{"999999999999999\xf1-1=", "Error"}));
+    Entry, CalculatorKeys,
+    ::testing::Values(KeyCase{"1234567890123456", "123456789012345"},  // a sixteenth digit is dropped
+                      KeyCase{"1.2.3", "1.23"},                        // a second point is ignored
+                      KeyCase{".5+1=", "1.5"}, KeyCase{"007", "7"},
+                      KeyCase{"7\b", "0"},                           // backspace on one digit leaves 0
+                      KeyCase{"75\b", "7"}, KeyCase{"75\x1b", "7"},  // Esc is backspace
+                      KeyCase{"5±"_cp.data(), "-5"}, KeyCase{"5_", "-5"}, KeyCase{"5±±"_cp.data(), "5"},
+                      KeyCase{"5±+2="_cp.data(), "-3"}, KeyCase{"12c", "0"}));  // c clears as C does
+
+INSTANTIATE_TEST_SUITE_P(Errors, CalculatorKeys,
+                         ::testing::Values(KeyCase{"5/0=", "Error"},
+                                           KeyCase{"5/0=7+1=±\b"_cp.data(), "Error"},  // only C leaves the error
+                                           KeyCase{"5/0=C", "0"}, KeyCase{"5/0=C2+2=", "4"},
+                                           KeyCase{"999999999999999*10=", "Error"},
+                                           KeyCase{"100000000000000*10=", "Error"},  // exactly 10^15
+                                           KeyCase{"99999999999999*10=", "999999999999990"},
+                                           KeyCase{"999999999999999±-1="_cp.data(), "Error"}));
 
 TEST(CalculatorDisplayState, ClearSetsTheFieldsAndKeepsTheOperand) {
     CalculatorDisplay d(ui::Rect(0, 0, 18, 1));
-    for (char c : std::string("42+5\xf1")) d.calculatorKey(static_cast<uint8_t>(c));
+    for (char c : "42+5±"_cp) d.calculatorKey(static_cast<uint8_t>(c));
     d.calculatorKey('C');
     EXPECT_EQ(d.status, accessories::csFirst);
     EXPECT_EQ(d.number, "0");
@@ -129,7 +134,7 @@ struct BcCase {
 
 TEST(CalculatorAgainstBc, ChainedOperationsMatch) {
     if (!haveTool("bc")) GTEST_SKIP() << "bc is not installed";
-    const std::vector<BcCase> cases = {
+    const BcCase cases[] = {
         {"12.5+7.25*3-4/8=", "r(r(r(r(12.5+7.25)*3)-4)/8)"},
         {"1/7*7=", "r(r(1/7)*7)"},
         {"2/3+1/3=", "r(r(r(2/3)+1)/3)"},
@@ -137,7 +142,7 @@ TEST(CalculatorAgainstBc, ChainedOperationsMatch) {
         {"5-12*3.5=", "r(r(5-12)*3.5)"},
         {"9999*9999=", "r(9999*9999)"},
         {"3.14159*2.71828/1.41421=", "r(r(3.14159*2.71828)/1.41421)"},
-        {"2\xf1/8=", "r(-2/8)"},
+        {"2±/8="_cp.data(), "r(-2/8)"},
         {"1000/3-333=", "r(r(1000/3)-333)"},
         {"0.5*0.5*0.5*0.5=", "r(r(r(0.5*0.5)*0.5)*0.5)"},
         {"123456789*1000000=", "r(123456789*1000000)"},
@@ -161,7 +166,7 @@ constexpr int displayX = dialogX + 3, displayY = dialogY + 2;
 ui::Point buttonFace(int i) { return {dialogX + (i % 4) * 5 + 2 + 1, dialogY + (i / 4) * 2 + 4}; }
 
 // The buttons' characters as they stand, row by row.
-const char* const buttonRows[5] = {"C\x1b%\xf1", "789/", "456*", "123-", "0.=+"};
+const char* const buttonRows[5] = {"C\x1B%±"_cp.data(), "789/", "456*", "123-", "0.=+"};
 
 int buttonIndex(char c) {
     for (int r = 0; r < 5; ++r)
@@ -208,7 +213,7 @@ TEST_F(CalculatorDialogTest, OpensAtItsPlaceWithTwentyButtonsAndShowsZero) {
 
 TEST_F(CalculatorDialogTest, DisplayPlacesSignAndNumberAtTheRight) {
     script().key(term::kbAltF4).typeText("123456789012345").call([&] { EXPECT_EQ(display(), "  123456789012345 "); });
-    script().typeText("\xf1").call([&] { EXPECT_EQ(display(), " -123456789012345 "); });
+    script().typeText("±"_cp).call([&] { EXPECT_EQ(display(), " -123456789012345 "); });
     script().typeText("C5/0=").call([&] { EXPECT_EQ(display(), std::string(12, ' ') + "Error "); });
     runScript();
 }
@@ -220,7 +225,7 @@ struct ClickCase {
 
 // Together these press every one of the twenty buttons.
 const ClickCase clickCases[] = {
-    {"7+8=", "15"}, {"12\x1b", "1"},   {"5\xf1", "-5"}, {"200+5%", "210"},
+    {"7+8=", "15"}, {"12\x1b", "1"},   {"5±"_cp.data(), "-5"}, {"200+5%", "210"},
     {"5/0=C", "0"}, {"1.5*4-3=", "3"}, {"96", "96"},
 };
 

@@ -9,10 +9,13 @@
 #include "accessories/calendar_date.h"
 #include "accessories/calendar_window.h"
 #include "accessory_app.h"
+#include "text/cp437_literal.h"
 
 using namespace accessories;
 
 namespace {
+
+using namespace cp437::literals;
 
 TEST(CalendarDates, MonthLengthsKnowNoCenturyRule) {
     struct Case {
@@ -25,7 +28,7 @@ TEST(CalendarDates, MonthLengthsKnowNoCenturyRule) {
 
 TEST(CalendarDates, MonthNamesArePaddedToTenColumns) {
     EXPECT_EQ(monthName(1), "Januar    ");
-    EXPECT_EQ(monthName(3), "M\x84rz      ");
+    EXPECT_EQ(monthName(3), "März      "_cp);
     EXPECT_EQ(monthName(9), "September ");
     EXPECT_EQ(monthName(12), "Dezember  ");
 }
@@ -95,9 +98,9 @@ TEST_F(CalendarTest, January1994FillsSixWeekRows) {
     openAt(1994, 1, 15);
     script().call([&] {
         EXPECT_NE(row(2).find(" Kalender "), std::string::npos);
-        const std::vector<std::string> expected = {
-            "Januar    1994 \x1e  \x1f ", "So Mo Di Mi Do Fr Sa", "                   1", " 2  3  4  5  6  7  8",
-            " 9 10 11 12 13 14 15",       "16 17 18 19 20 21 22", "23 24 25 26 27 28 29", "30 31               ",
+        const std::string expected[] = {
+            "Januar    1994 ▲  ▼ "_cp.data(), "So Mo Di Mi Do Fr Sa", "                   1", " 2  3  4  5  6  7  8",
+            " 9 10 11 12 13 14 15",           "16 17 18 19 20 21 22", "23 24 25 26 27 28 29", "30 31               ",
         };
         for (int r = 0; r < 8; ++r) EXPECT_EQ(viewRow(r), expected[static_cast<size_t>(r)]) << "row " << r;
     });
@@ -147,10 +150,10 @@ TEST_F(CalendarTest, ArrowsPageByClickAndRepeatWhileHeld) {
         .mouseAuto(nextArrowX, viewY)
         .mouseAuto(nextArrowX, viewY)
         .mouseUp(nextArrowX, viewY)
-        .call([&] { EXPECT_EQ(viewRow(0).substr(0, 14), "M\x84rz      2024"); });
+        .call([&] { EXPECT_EQ(viewRow(0).substr(0, 14), "März      2024"_cp); });
     // beside the arrows nothing moves
     script().mouseClick(nextArrowX + 1, viewY).mouseClick(viewX + 5, viewY + 4).call([&] {
-        EXPECT_EQ(viewRow(0).substr(0, 14), "M\x84rz      2024");
+        EXPECT_EQ(viewRow(0).substr(0, 14), "März      2024"_cp);
     });
     runScript();
 }

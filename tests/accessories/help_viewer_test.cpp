@@ -127,7 +127,7 @@ TEST(HelpViewerKeys, TheSelectedReferenceIsScrolledIntoView) {
 
 TEST(HelpViewerTopics, ATopicOpensAtItsTopThoughItsFirstReferenceLiesBelow) {
     HelpViewer v(ui::Rect(0, 0, 20, 3), nullptr,
-                 compiled(".topic 1\n eins\n zwei\n drei\n vier\n f\xC3\xBCnf\n\nSiehe {Ende:1}.\n"), 1);
+                 compiled(".topic 1\n eins\n zwei\n drei\n vier\n fünf\n\nSiehe {Ende:1}.\n"), 1);
     EXPECT_EQ(v.selected(), 0);
     EXPECT_EQ(v.delta().y, 0) << "the reference is on line 7 of a view of 3";
     press(v, term::kbTab);

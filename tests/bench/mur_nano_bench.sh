@@ -2,8 +2,9 @@
 # mur beside nano in the same tmux pane size, ROUNDS rounds (default 5), the two taking turns
 # in each round (who goes first alternates), the median of each figure shown:
 #   - start to first screen (ms)
-#   - bytes written to the terminal for one typed character, for a page down in a 60 KB file and
+#   - bytes written to the terminal for one typed character, for a page down in a 60 KB file,
 #     for replacing a word on all its 1024 lines (the redraw once the replacement is confirmed)
+#     and for a line down with the cursor on the window's last row (the view moves one line)
 #   - resident memory with that file open (KB)
 #   - open the file, go to its end, type 100 characters, save (ms)
 # and the ratios mur/nano of the medians.   [ROUNDS=N] mur_nano_bench.sh MUR [NANO]
@@ -151,6 +152,8 @@ figures=(
   # measured is the second, which shows the next page in both.
   "bytes for a page down (60 KB file)|trace_bytes_page"
   "bytes for a replace-all redraw|trace_bytes_replace"
+  # The cursor on the window's last row, one line further: the view moves one line.
+  "bytes for a line down at the last row|trace_bytes_line"
   "resident memory, 60 KB file open (KB)|memory_rss"
   # The shared libraries counted in the resident size are mostly libc.
   "  of it the program's own pages (KB)|memory_own"
@@ -158,6 +161,10 @@ figures=(
 )
 trace_bytes_typed() { trace_bytes "$1" x; }
 trace_bytes_page() { trace_bytes "$1" NPage "keys NPage"; }
+# 21 text rows in mur's window, 23 in nano's (no help lines)
+to_last_row_mur() { for _ in $(seq 20); do keys Down; done; }
+to_last_row_nano() { for _ in $(seq 22); do keys Down; done; }
+trace_bytes_line() { trace_bytes "$1" Down "to_last_row_$1"; }
 # Up to the last key of a replace-all: "zeile" by "ZEILE", everywhere, without asking.
 replace_mur() {
   keys C-q a

@@ -6,14 +6,17 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/entry_dialog.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 namespace dialogs {
 namespace {
 
-const std::string bar = "\xB3";  // │
-const std::string dot = "\x07";  // the chosen radio button's mark
-std::string dashes(int n) { return std::string(static_cast<size_t>(n), '\xC4'); }
+using namespace cp437::literals;
+
+const std::string bar = "│"_cp.data();
+const std::string dot = "•"_cp.data();  // the chosen radio button's mark
+std::string dashes(int n) { return std::string(static_cast<size_t>(n), "─"_cp[0]); }
 
 class EntryScreenTest : public dialogstest::DialogFixture {
 protected:
@@ -39,9 +42,7 @@ TEST_F(EntryScreenTest, DiskLabelShowsCaptionsLinesAndRadioRows) {
             EXPECT_EQ(at(d, 4, 2, 8), " Nummer ");
             EXPECT_EQ(at(d, 4, 3, 8), " A7     ");
             EXPECT_EQ(at(d, 21, 2, 8), " Anzahl ");
-            // clang-format off
-        EXPECT_EQ(at(d, 37, 2, 20), " Schriftart / Gr\x94\xE1" "e ");
-            // clang-format on
+            EXPECT_EQ(at(d, 37, 2, 20), " Schriftart / Größe "_cp);
             EXPECT_EQ(at(d, 37, 3, 21), " ( ) NLQ   " + bar + " 71 x 59 ");
             EXPECT_EQ(at(d, 37, 5, 21), " (" + dot + ") Mix   " + bar + " 71 x 59 ");
             EXPECT_EQ(at(d, 37, 7, 21), " ( ) Lang  " + bar + " 71 x 70 ");
@@ -67,9 +68,7 @@ TEST_F(EntryScreenTest, SenderLetterLabelShowsItsTwoColumnHeadings) {
             EXPECT_EQ(at(d, 2, 3, 20), " Name" + std::string(15, ' '));
             EXPECT_EQ(at(d, 35, 3, 15), " Anrede        ");
             EXPECT_EQ(at(d, 52, 4, 8), " 1      ");  // copies start as "1"
-            // clang-format off
-        EXPECT_EQ(at(d, 3, 11, 20), " Schriftart / Gr\x94\xE1" "e ");
-            // clang-format on
+            EXPECT_EQ(at(d, 3, 11, 20), " Schriftart / Größe "_cp);
             // The item's trailing blank falls outside the 20-cell cluster.
             EXPECT_EQ(at(d, 3, 12, 20), " (" + dot + ") Normal" + bar + " 89 x 36");
         })
@@ -81,10 +80,10 @@ TEST_F(EntryScreenTest, InvoiceRulingsJoinWithoutGaps) {
     const ui::Rect d(3, 1, 77, 22);
     script()
         .call([&] {
-            EXPECT_EQ(at(d, 5, 1, 25), " Firma,Name des Verk\x84ufer");
-            EXPECT_EQ(at(d, 43, 1, 25), " Name" + std::string(9, ' ') + "des  K\x84ufer");
+            EXPECT_EQ(at(d, 5, 1, 25), " Firma,Name des Verkäufer"_cp);
+            EXPECT_EQ(at(d, 43, 1, 25), " Name" + std::string(9, ' ') + "des  Käufer"_cp.data());
             for (int y = 1; y <= 6; ++y) EXPECT_EQ(at(d, 36, y, 1), bar) << y;
-            EXPECT_EQ(at(d, 1, 7, 71), dashes(35) + "\xC1" + dashes(35));
+            EXPECT_EQ(at(d, 1, 7, 71), dashes(35) + "┴"_cp.data() + dashes(35));
             EXPECT_EQ(at(d, 1, 16, 71), dashes(71));
         })
         .key(term::kbEsc);
@@ -99,12 +98,10 @@ TEST_F(EntryScreenTest, VatLineIsSixCellsAndShowsFourCharacters) {
         .typeText("1234567")
         .call([&] {
             // Six characters kept; the line scrolled to the end shows four behind its left arrow.
-            // clang-format off
-        EXPECT_EQ(at(d, 22, 18, 6), "\x11" "3456 ");
-            // clang-format on
+            EXPECT_EQ(at(d, 22, 18, 6), "◄3456 "_cp);
         })
         .key(term::kbHome)
-        .call([&] { EXPECT_EQ(at(d, 22, 18, 6), " 1234\x10"); })
+        .call([&] { EXPECT_EQ(at(d, 22, 18, 6), " 1234►"_cp); })
         .key(term::kbEnter);
     EXPECT_TRUE(editRecord<InvoiceData>());
     EXPECT_EQ(record<InvoiceData>().vatPercent.str(), "123456");

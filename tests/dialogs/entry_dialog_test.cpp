@@ -11,6 +11,7 @@
 #include "dialog_fixture.h"
 #include "dialogs/input_field.h"
 #include "records/record_index.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/label.h"
@@ -18,6 +19,8 @@
 
 namespace dialogs {
 namespace {
+
+using namespace cp437::literals;
 
 // A dialog as the user meets it. Tab stops from the first focused control on:
 // "Label:N" a text field taking N characters, "(Label):N" radio buttons with N items under that
@@ -33,75 +36,73 @@ const Expected expectedDialogs[] = {
     {"Disketten Etikett 3.5",
      {10, 1, 73, 19},
      // clang-format off
-     "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Programm Namen:25|Programm Version:25|"
-     "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"},
+     "Nummer:8|Anzahl:8|(Schriftart / Größe):5|Programm Namen:25|Programm Version:25|"
+     "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"_cp.data()},
     {"Disketten Etikett 5.25", {10, 1, 73, 19},
-     "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Programm Namen:25|Programm Version:25|"
+     "Nummer:8|Anzahl:8|(Schriftart / Größe):5|Programm Namen:25|Programm Version:25|"
      // clang-format on
-     "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"},
-    {"Diskettenh\x81lle",
+     "Copyright Vermerk:25|(Disketten - Art):2|(Abstand in mm.):2|[~O~K]|[~A~bbruch]"_cp.data()},
+    {"Diskettenhülle"_cp.data(),
      {16, 6, 63, 17},
      "Disk Nr.:10|Disk Art:10|(Schriftart):3|Software Bezeichnung:25|Bemerkungen:25|[~O~K]|[~A~bbruch]"},
     {"Disketteninhalt", {25, 4, 56, 17}, "Disk Nr.:10|Disk Art:10|(Laufwerk):2|(Schriftart):5|[~O~K]|[~A~bbruch]"},
-    {"Musikkassettenh\x81lle 1",
+    {"Musikkassettenhülle 1"_cp.data(),
      {10, 4, 70, 19},
      // clang-format off
-     "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Interpret:25|Musik - Titel:25|Musik - Art:25|"
-     "[~O~K]|[~A~bbruch]"},
-    {"Musikkassettenh\x81lle 2", {10, 3, 70, 18},
-     "Nummer:8|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):5|Musik - Titel:25|Interpreten:25|Bemerkungen:25|"
+     "Nummer:8|Anzahl:8|(Schriftart / Größe):5|Interpret:25|Musik - Titel:25|Musik - Art:25|"
+     "[~O~K]|[~A~bbruch]"_cp.data()},
+    {"Musikkassettenhülle 2"_cp.data(), {10, 3, 70, 18},
+     "Nummer:8|Anzahl:8|(Schriftart / Größe):5|Musik - Titel:25|Interpreten:25|Bemerkungen:25|"
      // clang-format on
-     "Musik - Art:25|[~O~K]|[~A~bbruch]"},
+     "Musik - Art:25|[~O~K]|[~A~bbruch]"_cp.data()},
     {"Langes VHS - Video Etikett",
      {15, 1, 60, 22},
      "1. Filmtitel:30|Ab FSK Alter:12|Laufzeit:12|2. Filmtitel:30|Ab FSK Alter:12|Laufzeit :12|"
      // clang-format off
-     "(Schriftart / Gr\x94\xE1" "e):5|[~O~K]|[~A~bbruch]"},
+     "(Schriftart / Größe):5|[~O~K]|[~A~bbruch]"_cp.data()},
     {"VHS - Video Etikett", {15, 1, 60, 22},
      "1. Filmtitel:30|Ab FSK Alter:12|Laufzeit:12|2. Filmtitel:30|Ab FSK Alter:12|Laufzeit :12|"
-     "(Schriftart / Gr\x94\xE1" "e):5|[~O~K]|[~A~bbruch]"},
+     "(Schriftart / Größe):5|[~O~K]|[~A~bbruch]"_cp.data()},
     {"Barcode 39", {13, 4, 66, 18},
-     "Anzahl:8|(Etiketten Gr\x94\xE1" "e):6|Artikel Nummer:20|Artikel Name:20|[Abbruch]|[~O~k]"},
+     "Anzahl:8|(Etiketten Größe):6|Artikel Nummer:20|Artikel Name:20|[Abbruch]|[~O~k]"_cp.data()},
     {"Brief - Etikett", {14, 3, 68, 17},
-     "Anrede:15|Anzahl:8|(Schriftart / Gr\x94\xE1" "e):3|Name:25|Stra\xE1" "e / Nr.:25|PLZ / Wohnort:25|"
-     "Telefon:15|[~O~k]|[Abbruch]"},
+     "Anrede:15|Anzahl:8|(Schriftart / Größe):3|Name:25|Straße / Nr.:25|PLZ / Wohnort:25|"
+     "Telefon:15|[~O~k]|[Abbruch]"_cp.data()},
     {"Brief - Etikett", {8, 3, 71, 20},
-     "Name:18|Anrede:15|Anzahl:8|Stra\xE1" "e / Nr.:18|Name:25|PLZ / Wohnort:18|Stra\xE1" "e / Nr.:25|"
-     "PLZ / Wohnort:25|(Schriftart / Gr\x94\xE1" "e):3|Telefon:15|[Abbruch]|[~O~k]"},
+     "Name:18|Anrede:15|Anzahl:8|Straße / Nr.:18|Name:25|PLZ / Wohnort:18|Straße / Nr.:25|"
+     "PLZ / Wohnort:25|(Schriftart / Größe):3|Telefon:15|[Abbruch]|[~O~k]"_cp.data()},
     {"Briefumschlag DIN A5/A6", {14, 3, 68, 17},
-     "Anrede:15|(Schriftart):3|Name:25|Stra\xE1" "e / Nr.:25|PLZ / Wohnort:25|Telefon:15|[~O~k]|[Abbruch]"},
+     "Anrede:15|(Schriftart):3|Name:25|Straße / Nr.:25|PLZ / Wohnort:25|Telefon:15|[~O~k]|[Abbruch]"_cp.data()},
     {"Briefumschlag DIN A5/A6", {8, 3, 71, 20},
-     "Name - Abs.:25|Anrede:15|Stra\xE1" "e / Nr. - Abs.:25|Name:25|PLZ / Wohnort - Abs.:25|"
-     "Stra\xE1" "e / Nr.:25|PLZ / Wohnort:25|(Schriftart):3|Telefon:15|[Abbruch]|[~O~k]"},
+     "Name - Abs.:25|Anrede:15|Straße / Nr. - Abs.:25|Name:25|PLZ / Wohnort - Abs.:25|"
+     "Straße / Nr.:25|PLZ / Wohnort:25|(Schriftart):3|Telefon:15|[Abbruch]|[~O~k]"_cp.data()},
     {"Absenderschildchen", {12, 4, 66, 16},
-     "Anrede:15|Anzahl:8|(Schriftart):3|Name:25|Stra\xE1" "e / Nr.:25|PLZ / Wohnort:25|[~O~k]|[Abbruch]"},
+     "Anrede:15|Anzahl:8|(Schriftart):3|Name:25|Straße / Nr.:25|PLZ / Wohnort:25|[~O~k]|[Abbruch]"_cp.data()},
     {"Schulheft - Etiketten", {10, 4, 70, 19},
-     "Namen:25|(Schriftart / Gr\x94\xE1" "e):3|Unterrichtsfach:25|Schule:25|Klasse:10|Anzahl:8|"
-     "[~A~bbruch]|[~O~K]"},
+     "Namen:25|(Schriftart / Größe):3|Unterrichtsfach:25|Schule:25|Klasse:10|Anzahl:8|"
+     "[~A~bbruch]|[~O~K]"_cp.data()},
     {"Ordner - Etiketten", {10, 1, 59, 22},
-     "Zeile 1:20|(Schriftart / Gr\x94\xE1" "e):5|Zeile 2:20|Zeile 3:20|Zeile 4:20|Zeile 5:20|Zeile 6:20|"
-     "Zeile 7:20|Zeile 8:20|Zeile 9:20|[~A~bbruch]|[~O~K]"},
+     "Zeile 1:20|(Schriftart / Größe):5|Zeile 2:20|Zeile 3:20|Zeile 4:20|Zeile 5:20|Zeile 6:20|"
+     "Zeile 7:20|Zeile 8:20|Zeile 9:20|[~A~bbruch]|[~O~K]"_cp.data()},
     {"Rechnungs - Formular", {3, 1, 77, 22},
-     "Firma,Name:25|Name:25|Stra\xE1" "e,Nr.:25|Stra\xE1" "e:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
+     "Firma,Name:25|Name:25|Straße,Nr.:25|Straße:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
      // clang-format on
      "Betrag 1  DM:15|Artikel 2:50|Betrag 2  DM:15|Artikel 3:50|Betrag 3  DM:15|Artikel 4:50|"
-     "Betrag 4  DM:15|Datum:12|Mwst %:6|[~A~bbruch]|[~O~K]"},
+     "Betrag 4  DM:15|Datum:12|Mwst %:6|[~A~bbruch]|[~O~K]"_cp.data()},
     {"Quittungs - Formular",
      {10, 1, 74, 22},
-     // clang-format off
-     "Firma,Name:25|Name:25|Stra\xE1" "e,Nr.:25|Stra\xE1" "e:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
-     // clang-format on
+     "Firma,Name:25|Name:25|Straße,Nr.:25|Straße:25|PLZ, Ort:25|PLZ, Ort:25|Artikel 1:50|"
      "Artikel 2:50|Deutsche Mark in Worten:45|Nettowert DM:15|Bruttowert DM:15|Mwst %:6|Datum:12|"
-     "[~A~bbruch]|[~O~K]"},
+     "[~A~bbruch]|[~O~K]"_cp.data()},
     {"Paketkarte",
      {10, 2, 69, 19},
      // clang-format off
-     "Namen:25|Firma:25|Stra\xE1" "e, Nr.:25|Namen:25|PLZ, Ort:25|Stra\xE1" "e, Nr.:25|PLZ, Ort:25|"
-     "Mitteilung f\x81r Empf.:25|Versandform:24|[~O~K]|[~A~bbruch]"},
-    {"\x9A" "berweisung", {1, 2, 76, 20},
+     "Namen:25|Firma:25|Straße, Nr.:25|Namen:25|PLZ, Ort:25|Straße, Nr.:25|PLZ, Ort:25|"
+     "Mitteilung für Empf.:25|Versandform:24|[~O~K]|[~A~bbruch]"_cp.data()},
+    {"Überweisung"_cp.data(), {1, 2, 76, 20},
      // clang-format on
-     "Empf\x84nger(genaue Anschrift):42|Bankleitzahl:12|Konto-Nr. des Empf.:14|bei Kreditinstitut:40|"
-     "Verwendungszweck:40|       DM:10|Konto-Nr. Auftr.:14|Auftraggeber:40|Datum:10|[~O~K]|[~A~bbruch]"},
+     "Empfänger(genaue Anschrift):42|Bankleitzahl:12|Konto-Nr. des Empf.:14|bei Kreditinstitut:40|"
+     "Verwendungszweck:40|       DM:10|Konto-Nr. Auftr.:14|Auftraggeber:40|Datum:10|[~O~K]|[~A~bbruch]"_cp.data()},
 };
 
 struct Stop {
@@ -310,8 +311,8 @@ TYPED_TEST(EntryDialogTest, EscAbbruchAndCloseBoxLeaveTheRecordAsItWas) {
 }
 
 TEST(FormLines, PicturesBecomeBoxCharactersThatFillTheirBoxes) {
-    EXPECT_EQ(formLineText("-|^T]["), "\xC4\xB3\xC1\xC2\xB4\xC3");
-    EXPECT_EQ(formLineText("--^"), "\xC4\xC4\xC1");
+    EXPECT_EQ(formLineText("-|^T]["), "─│┴┬┤├"_cp);
+    EXPECT_EQ(formLineText("--^"), "──┴"_cp);
     forEachRecordType([]<Record R>() {
         for (const ControlSpec& c : dialogSpec<R>().controls) {
             if (c.kind != ControlKind::formLine) continue;

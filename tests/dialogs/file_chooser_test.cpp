@@ -16,12 +16,15 @@
 #include "host/path_expansion.h"
 #include "host/tone.h"
 #include "temp_drives.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/label.h"
 
 namespace dialogs {
 namespace {
+
+using namespace cp437::literals;
 
 using Strings = std::vector<std::string>;
 
@@ -286,22 +289,21 @@ protected:
         FileChooserTest::SetUp();
         for (const std::string& name : {euro, cjk, badByte, umlaut}) drives->makeFile("c/" + name);
     }
-    const std::string euro = "Preis\xE2\x82\xAC.ZAK";
-    const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.ZAK";
+    const std::string euro = "Preis€.ZAK";
+    const std::string cjk = "日本.ZAK";
     const std::string badByte = "B\xFF.ZAK";
-    const std::string umlaut = "B\xC3\x9C"
-                               "CHER.ZAK";
+    const std::string umlaut = "BÜCHER.ZAK";
 };
 
 TEST_F(HostNamesInTheChooser, AreListedAsTheirCharactersInTheOrderOfTheirCp437Spelling) {
     script()
         .call([&] {
             FileChooser& c = open();
-            // "??.ZAK" < "ADRESSEN" < "B?.ZAK" < "BEISPIEL" < "B\x9A" "CHER" < "Preis?.ZAK"
+            // "??.ZAK" < "ADRESSEN" < "B?.ZAK" < "BEISPIEL" < "BÜCHER" < "Preis?.ZAK"
             EXPECT_EQ(c.fileEntries, (Strings{cjk, "ADRESSEN.ZAK", badByte, "BEISPIEL.ZAK", umlaut, euro}));
             EXPECT_EQ(c.fileList->items(), c.fileEntries);
             const ui::Point at = screenPoint(c.fileList->listBox(), 0, 0);
-            const std::string shown[] = {cjk, "ADRESSEN.ZAK", "B\xEF\xBF\xBD.ZAK", "BEISPIEL.ZAK", umlaut, euro};
+            const std::string shown[] = {cjk, "ADRESSEN.ZAK", "B�.ZAK", "BEISPIEL.ZAK", umlaut, euro};
             for (int i = 0; i < 6; ++i)
                 EXPECT_NE(terminal.rowUtf8(at.y + i).find(shown[i]), std::string::npos) << terminal.rowUtf8(at.y + i);
         })
@@ -327,13 +329,7 @@ TEST_F(HostNamesInTheChooser, APickedOrTypedNameIsThatFile) {
         {"the CJK name from the list", picked(0), cjk},
         {"the bad byte from the list", picked(2), badByte},
         {"the euro name typed", [&](term::Script& s) { s.key(term::kbCtrlY).typeUtf8(euro + "\r"); }, euro},
-        {"the CP437 name typed",
-         [](term::Script& s) {
-             s.key(term::kbCtrlY)
-                 .typeText("B\x9A"
-                           "CHER.ZAK\r");
-         },
-         umlaut},
+        {"the CP437 name typed", [](term::Script& s) { s.key(term::kbCtrlY).typeText("BÜCHER.ZAK\r"_cp); }, umlaut},
     };
     for (const Case& c : cases) {
         c.pick(script());

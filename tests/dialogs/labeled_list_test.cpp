@@ -10,6 +10,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/dialog_commands.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/dialog.h"
@@ -18,6 +19,8 @@
 
 namespace dialogs {
 namespace {
+
+using namespace cp437::literals;
 
 // Keeps the texts of the choose broadcasts that reach it.
 class RecordingDialog : public ui::Dialog {
@@ -67,8 +70,8 @@ TEST_F(LabeledListTest, LabelOnTopListBelowScrollBarInTheLastColumn) {
             EXPECT_EQ(textAt(*dialog, 3, 2, 7), " Liste:");
             EXPECT_EQ(textAt(*dialog, 3, 3, 7), " APFEL ");
             EXPECT_EQ(textAt(*dialog, 3, 9, 8), " TRAUBE ");
-            EXPECT_EQ(textAt(*dialog, 19, 3, 1), "\x1E");
-            EXPECT_EQ(textAt(*dialog, 19, 9, 1), "\x1F");
+            EXPECT_EQ(textAt(*dialog, 19, 3, 1), "▲"_cp);
+            EXPECT_EQ(textAt(*dialog, 19, 9, 1), "▼"_cp);
         })
         .key(term::kbEsc);
     run();

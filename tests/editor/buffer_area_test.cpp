@@ -42,6 +42,21 @@ TEST(BufferArea, GrowingABlockMovesTheBlocksBehindItAndTheirHoldersFollow) {
     EXPECT_EQ(b, a + 10);
 }
 
+TEST(BufferArea, ALargeBlockGrownByALittleStaysWhereItIs) {
+    // A large text just loaded and then typed into is not copied to new storage.
+    BufferArea area(64 << 20);
+    uint8_t* a = nullptr;
+    ASSERT_TRUE(area.allocate(&a));
+    ASSERT_TRUE(area.resize(&a, 8 << 20));
+    a[(8 << 20) - 1] = 'z';
+    uint8_t* const where = a;
+    for (size_t size = (8 << 20) + 4096; size <= (9 << 20); size += 4096) {
+        ASSERT_TRUE(area.resize(&a, size));
+        ASSERT_EQ(a, where) << "grown to " << size;
+    }
+    EXPECT_EQ(a[(8 << 20) - 1], 'z');
+}
+
 TEST(BufferArea, ARefusedGrowthChangesNothing) {
     BufferArea area(300);
     uint8_t* a = nullptr;

@@ -9,11 +9,14 @@
 #include "editor/editor_fixture.h"
 #include "terminal/key_codes.h"
 #include "terminal/scripted_clock.h"
+#include "text/cp437_literal.h"
 
 using namespace editor;
 using editortest::GrowingEditor;
 
 namespace {
+
+using namespace cp437::literals;
 
 void command(EditorView& e, uint16_t cmd) {
     ui::Event ev = ui::Event::command(cmd);
@@ -62,7 +65,7 @@ struct MoveCase {
 
 TEST_F(Editing, MovementCommandsLandWhereTheTextSays) {
     const std::string lines = "abc\r\ndef\r\nghi\r\njkl\r\nmno";  // lines start at 0, 5, 10, 15, 20
-    const std::string words = "foo bar_1 \x84 baz";               // 0x84 is a-umlaut: not a word character
+    const std::string words = "foo bar_1 ä baz"_cp.data();        // ä is not a word character
     const std::vector<MoveCase> cases = {
         {"up on the first line", lines, 2, cmMoveLineUp, 0},
         {"down on the last line", lines, 21, cmMoveLineDown, 23},

@@ -10,11 +10,14 @@
 #include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 
 using namespace editor;
 using editortest::GrowingEditor;
 
 namespace {
+
+using namespace cp437::literals;
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
@@ -200,7 +203,7 @@ private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     std::string randomText(int n) {
-        static const std::string alphabet = "ab_1 \t\r\n\r\n\x84\xE1x";
+        static const std::string alphabet = "ab_1 \t\r\n\r\näßx"_cp.data();
         std::string s;
         for (int i = 0; i < n; ++i)
             s += alphabet[static_cast<size_t>(between(0, static_cast<int>(alphabet.size()) - 1))];
@@ -221,7 +224,7 @@ private:
         case 0:
         case 1:
         case 2: {
-            char ch = "ab \t\x84x"[between(0, 5)];
+            char ch = "ab \täx"_cp[between(0, 5)];
             m_.type(ch);
             key(static_cast<uint8_t>(ch));
             return "type";

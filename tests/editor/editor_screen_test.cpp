@@ -8,11 +8,14 @@
 #include "editor/editor_state.h"
 #include "terminal/key_codes.h"
 #include "text/cp437.h"
+#include "text/cp437_literal.h"
 
 using namespace editor;
 using editortest::EditorScreen;
 
 namespace {
+
+using namespace cp437::literals;
 
 TEST_F(EditorScreen, TextAndSelectionDrawInTheWindowsTwoTextColours) {
     editor->load("hello world\r\nsecond line\r\nthird");
@@ -37,9 +40,7 @@ TEST_F(EditorScreen, TextAndSelectionDrawInTheWindowsTwoTextColours) {
 
 TEST_F(EditorScreen, TabsAreBlanksToTheNextStopAndControlBytesShowTheirGlyphs) {
     editor->load("a\tb\x01\nc\x1A");
-    // clang-format off
-    EXPECT_EQ(textRow(0, 0, 14), std::string("a       b\x01\x0A" "c\x1A "));
-    // clang-format on
+    EXPECT_EQ(textRow(0, 0, 14), "a       b☺◙c→ "_cp);
 }
 
 TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
@@ -132,13 +133,13 @@ TEST_F(EditorScreen, TheIndicatorShowsLineAndColumnWithTheColonInCellSeven) {
         return app->screen().rowText(o.y).substr(static_cast<size_t>(o.x), 14);
     };
     editor->load("abc");
-    EXPECT_EQ(indicatorText(), "\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD\xCD");
+    EXPECT_EQ(indicatorText(), "═════ 1:1 ════"_cp);
     typeText("x");
-    EXPECT_EQ(indicatorText(), "\x0F\xCD\xCD\xCD\xCD 1:2 \xCD\xCD\xCD\xCD");
+    EXPECT_EQ(indicatorText(), "☼════ 1:2 ════"_cp);
     std::string many;
     for (int i = 0; i < 11; ++i) many += "\r\n";
     editor->insertText(many + std::string(99, 'y'), false);
-    EXPECT_EQ(indicatorText(), "\x0F\xCD\xCD\xCD 12:100 \xCD\xCD");
+    EXPECT_EQ(indicatorText(), "☼═══ 12:100 ══"_cp);
     EXPECT_EQ(positionText({0, 0}), " 1:1 ");
 }
 

@@ -8,12 +8,15 @@
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 #include "ui/group.h"
 
 using namespace editor;
 using editortest::GrowingEditor;
 
 namespace {
+
+using namespace cp437::literals;
 
 std::optional<uint32_t> scanText(const std::string& text, const std::string& pattern, bool exact) {
     const auto* block = reinterpret_cast<const uint8_t*>(text.data());
@@ -29,13 +32,13 @@ struct ScanCase {
 };
 
 TEST(Scans, FindTheFirstFullOccurrence) {
-    const std::vector<ScanCase> cases = {
+    const ScanCase cases[] = {
         {"exact", "Strasse strasse", "strasse", true, 8},
         {"ignoring case a-z", "xx STRASSE", "strasse", false, 3},
         {"ignoring case the other way", "xx strasse", "STRASSE", false, 3},
-        {"umlauts match only themselves", "\x8E", "\x84", false, -1},  // A-umlaut vs a-umlaut
-        {"sharp s only itself", "ss", "\xE1", false, -1},
-        {"sharp s found", "a\xE1", "\xE1", false, 1},
+        {"umlauts match only themselves", "Ä"_cp.data(), "ä"_cp.data(), false, -1},  // A-umlaut vs a-umlaut
+        {"sharp s only itself", "ss", "ß"_cp.data(), false, -1},
+        {"sharp s found", "aß"_cp.data(), "ß"_cp.data(), false, 1},
         {"digits are not folded", "\x11", "1", false, -1},
         {"bit 5 of punctuation is not ignored", "@", "`", false, -1},
         {"empty pattern", "abc", "", true, -1},
@@ -44,7 +47,7 @@ TEST(Scans, FindTheFirstFullOccurrence) {
         {"pattern longer than the block", "ab", "abc", false, -1},
         {"a partial hit at the end is none", "xxab", "abc", true, -1},
         {"overlapping: first pair", "aaa", "aa", true, 0},
-        {"high bytes exact", "\xC4\xCD\xCD", "\xCD\xCD", false, 1},
+        {"high bytes exact", "─══"_cp.data(), "══"_cp.data(), false, 1},
     };
     for (const ScanCase& c : cases) {
         auto r = scanText(c.text, c.pattern, c.exact);
@@ -150,13 +153,13 @@ struct WordCase {
 };
 
 TEST_F(Searching, WholeWordsRejectWordCharactersAroundTheHitOnly) {
-    const std::vector<WordCase> cases = {
+    const WordCase cases[] = {
         {"alone", "wort", true},
         {"followed by a digit", "wort1", false},
         {"followed by an underscore", "wort_", false},
         {"preceded by a letter", "xwort", false},
-        {"followed by an umlaut", "wort\x84", true},
-        {"preceded by an umlaut", "\x94wort", true},
+        {"followed by an umlaut", "wortä"_cp.data(), true},
+        {"preceded by an umlaut", "öwort"_cp.data(), true},
         {"followed by a hyphen", "wort-reich", true},
         {"a later whole word after a rejected one", "worte wort", true},
     };
@@ -290,17 +293,14 @@ struct ConventionFindCase {
 
 TEST_F(Searching, TheSearchTextIsUnicodeAndMeetsEachTextInItsConvention) {
     const TextConvention utf = TextConvention::utf8, dos = TextConvention::dos;
-    const std::vector<ConventionFindCase> cases = {
+    const ConventionFindCase cases[] = {
         {"euro in a UTF-8 text", utf, "Preis 5 \u20AC netto", "\u20AC", optCaseSensitive, 8, 11},
         {"CJK in a UTF-8 text", utf, "ab \u6587\u4E2D\u6587", "\u4E2D", 0, 6, 9},
         {"umlaut folded by Unicode", utf, "x \u00DCber", "\u00FCBER", 0, 2, 7},
         {"umlaut not folded when case counts", utf, "x \u00DCber \u00FCber", "\u00FCber", optCaseSensitive, 8, 13},
-        {"umlaut in a DOS text as its CP437 byte", dos,
-         "Gr\x81\xE1"
-         "e",
-         "\u00FC\u00DF", optCaseSensitive, 2, 4},
-        {"euro cannot be spelled in a DOS text", dos, "Preis 5 \xEE", "\u20AC", 0, -1, 0},
-        {"CJK cannot be spelled in a DOS text", dos, "\x9D\xE2", "\u4E2D", 0, -1, 0},
+        {"umlaut in a DOS text as its CP437 byte", dos, "Grüße"_cp.data(), "\u00FC\u00DF", optCaseSensitive, 2, 4},
+        {"euro cannot be spelled in a DOS text", dos, "Preis 5 ε"_cp.data(), "\u20AC", 0, -1, 0},
+        {"CJK cannot be spelled in a DOS text", dos, "¥Γ"_cp.data(), "\u4E2D", 0, -1, 0},
     };
     for (const ConventionFindCase& c : cases) {
         e.load(c.text, c.convention);
@@ -322,19 +322,15 @@ TEST_F(Searching, AReplacementIsWrittenInTheTextsConvention) {
     replace("\u00FC", "\u20AC", optReplaceAll);
     EXPECT_EQ(e.text(), "M\u20ACller m\u20ACde");
 
-    e.load("M\x81ller mude", TextConvention::dos);
+    e.load("Müller mude"_cp.data(), TextConvention::dos);
     replace("u", "\u00FC", optReplaceAll);
-    EXPECT_EQ(e.text(), "M\x81ller m\x81"
-                        "de");
+    EXPECT_EQ(e.text(), "Müller müde"_cp);
 }
 
 TEST_F(Searching, AReplacementADosTextCannotHoldReplacesNothingAndSaysSo) {
-    e.load("M\x81ller m\x81"
-           "de",
-           TextConvention::dos);
+    e.load("Müller müde"_cp.data(), TextConvention::dos);
     replace("\u00FC", "\u20AC", optReplaceAll);
-    EXPECT_EQ(e.text(), "M\x81ller m\x81"
-                        "de");
+    EXPECT_EQ(e.text(), "Müller müde"_cp);
     EXPECT_EQ(dialog.count(reqCharacterMissing), 1u);
     EXPECT_EQ(dialog.count(reqSearchFailed), 0u);
 }

@@ -15,12 +15,15 @@
 #include "editor/editor_text.h"
 #include "text/char_width.h"
 #include "text/cp437.h"
+#include "text/cp437_literal.h"
 #include "text/utf8.h"
 
 using editor::EditorText;
 using editor::TextConvention;
 
 namespace {
+
+using namespace cp437::literals;
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
@@ -286,20 +289,10 @@ private:
     Model& modelOf(ExactText& t) { return &t == &dos_ ? dosModel_ : &t == &utf8_ ? utf8Model_ : clipModel_; }
 
     std::string randomPiece(const Model& m) {
-        static const char* const dosPieces[] = {"a", "b", " ", "\t", "_", "1", "\r\n", "\r", "\n", "\x84", "\xE1"};
-        static const char* const utf8Pieces[] = {"a",
-                                                 "b",
-                                                 " ",
-                                                 "\t",
-                                                 "_",
-                                                 "1",
-                                                 "\n",
-                                                 "\r\n",
-                                                 "\xC3\xBC",
-                                                 "\xE2\x82\xAC",
-                                                 "\xE4\xB8\xAD",
-                                                 "\xF0\x9F\x98\x80",
-                                                 "e\xCC\x81"};
+        static const char* const dosPieces[] = {"a",    "b",  " ",  "\t",          "_",          "1",
+                                                "\r\n", "\r", "\n", "ä"_cp.data(), "ß"_cp.data()};
+        static const char* const utf8Pieces[] = {"a",    "b", " ", "\t", "_", "1",        "\n",
+                                                 "\r\n", "ü", "€", "中", "😀", "e\xCC\x81"};  // e and a combining acute
         if (m.utf8()) return utf8Pieces[between(0, 12)];
         return dosPieces[between(0, 10)];
     }

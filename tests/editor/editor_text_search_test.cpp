@@ -6,11 +6,14 @@
 #include <string>
 
 #include "editor/editor_text.h"
+#include "text/cp437_literal.h"
 
 using editor::EditorText;
 using editor::TextConvention;
 
 namespace {
+
+using namespace cp437::literals;
 
 class LoadedText final : public editor::TextBlockSizer {
 public:
@@ -37,19 +40,17 @@ TEST(EditorTextSearch, CaseAndWordsFollowTheConvention) {
     };
     const auto utf8 = TextConvention::utf8;
     const auto dos = TextConvention::dos;
-    // clang-format off
     const Case cases[] = {
-        {"UTF-8: ü finds Ü without case", utf8, "GR\xC3\x9C\xC3\x9F" "E", "\xC3\xBC", false, false, 2, 4},
-        {"UTF-8: but not with case", utf8, "GR\xC3\x9C\xC3\x9F" "E", "\xC3\xBC", true, false, std::nullopt, 0},
+        {"UTF-8: ü finds Ü without case", utf8, "GRÜßE", "ü", false, false, 2, 4},
+        {"UTF-8: but not with case", utf8, "GRÜßE", "ü", true, false, std::nullopt, 0},
         {"UTF-8: strasse finds STRASSE", utf8, "in der STRASSE", "strasse", false, false, 7, 14},
-        {"UTF-8: an umlaut is a word letter", utf8, "Gr\xC3\xBC" "n gr\xC3\xBC" "n", "gr", false, true, std::nullopt, 0},
-        {"UTF-8: a whole word before a blank", utf8, "\xC3\xBC" "ber uber", "uber", true, true, 6, 10},
-        {"UTF-8: the euro sign exactly", utf8, "5 \xE2\x82\xAC und 6 \xE2\x82\xAC", "\xE2\x82\xAC", true, false, 2, 5},
-        {"DOS: \\x81 does not find \\x9A", dos, "GR\x9A\xE1" "E", "\x81", false, false, std::nullopt, 0},
-        {"DOS: an umlaut ends a word", dos, "gr\x81n", "gr", false, true, 0, 2},
+        {"UTF-8: an umlaut is a word letter", utf8, "Grün grün", "gr", false, true, std::nullopt, 0},
+        {"UTF-8: a whole word before a blank", utf8, "über uber", "uber", true, true, 6, 10},
+        {"UTF-8: the euro sign exactly", utf8, "5 € und 6 €", "€", true, false, 2, 5},
+        {"DOS: ü does not find Ü", dos, "GRÜßE"_cp.data(), "ü"_cp.data(), false, false, std::nullopt, 0},
+        {"DOS: an umlaut ends a word", dos, "grün"_cp.data(), "gr", false, true, 0, 2},
         {"DOS: strasse finds STRASSE", dos, "STRASSE", "strasse", false, false, 0, 7},
     };
-    // clang-format on
     for (const Case& c : cases) {
         LoadedText t(c.convention, c.text);
         const auto hit = t.text.find(c.pattern, 0, c.caseSensitive, c.wholeWords);

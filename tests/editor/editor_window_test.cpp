@@ -8,12 +8,15 @@
 #include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "editor/file_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/app_fixture.h"
 #include "ui/desktop.h"
 
 using namespace editor;
 
 namespace {
+
+using namespace cp437::literals;
 
 // The window lies at desktop (0, 0, 60, 15): screen rows 1-15, columns 0-59; its text
 // fills rows 2-14 and columns 1-58.
@@ -60,8 +63,8 @@ protected:
 TEST_F(EditorWindowScreen, TitleNamesTheFileOrSaysUntitledOrClipboard) {
     makeFile("c/brief.txt", "Hallo\r\n");
     EditorWindow* named = open("BRIEF.TXT");
-    EXPECT_EQ(named->getTitle(10), "C:\\brief.txt");           // the full path, whatever the room
-    EXPECT_EQ(cells(22, top, 16), "\xCD C:\\brief.txt \xCD");  // centred: from (60 - 14) / 2
+    EXPECT_EQ(named->getTitle(10), "C:\\brief.txt");        // the full path, whatever the room
+    EXPECT_EQ(cells(22, top, 16), "═ C:\\brief.txt ═"_cp);  // centred: from (60 - 14) / 2
     EXPECT_EQ(cells(textLeft, textTop, 6), "Hallo ");
 
     EditorWindow* untitled = open("", ui::Rect(0, 0, 40, 10));
@@ -79,7 +82,7 @@ TEST_F(EditorWindowScreen, SaveAsRedrawsTheTitle) {
     dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "neu.txt"; };
     dialog.answers = {ui::cmOK};
     command(*w->editor, cmSaveFileAs);
-    EXPECT_EQ(cells(23, top, 14), "\xCD C:\\neu.txt \xCD");
+    EXPECT_EQ(cells(23, top, 14), "═ C:\\neu.txt ═"_cp);
 }
 
 TEST_F(EditorWindowScreen, BarsAndIndicatorSitOnTheFrameWhileTheEditorIsActive) {
@@ -87,20 +90,20 @@ TEST_F(EditorWindowScreen, BarsAndIndicatorSitOnTheFrameWhileTheEditorIsActive) 
     EditorWindow* w = open("EINS.TXT");
     // Bottom row: corner, frame to column 1, indicator 2-15 with the colon in its cell 7,
     // frame 16-17, the horizontal bar 18-57, frame, corner.
-    const std::string indicator = "\xCD\xCD\xCD\xCD\xCD 1:1 \xCD\xCD\xCD\xCD";
-    EXPECT_EQ(cells(0, bottom, 18), "\xC8\xCD" + indicator + "\xCD\xCD");
+    const std::string indicator = "═════ 1:1 ════"_cp.data();
+    EXPECT_EQ(cells(0, bottom, 18), "╚═"_cp.data() + indicator + "══"_cp.data());
     EXPECT_EQ(static_cast<uint8_t>(row(bottom)[18]), 0x11);
     EXPECT_EQ(static_cast<uint8_t>(row(bottom)[57]), 0x10);
-    EXPECT_EQ(cells(58, bottom, 2), "\xCD\xBC");
+    EXPECT_EQ(cells(58, bottom, 2), "═╝"_cp);
     EXPECT_EQ(static_cast<uint8_t>(row(textTop)[right]), 0x1E);
     EXPECT_EQ(static_cast<uint8_t>(row(bottom - 1)[right]), 0x1F);
 
     key(*w->editor, 'x');  // modified: the mark in the indicator's first cell, column 2
-    EXPECT_EQ(cells(2, bottom, 14), "\x0F\xCD\xCD\xCD\xCD 1:2 \xCD\xCD\xCD\xCD");
+    EXPECT_EQ(cells(2, bottom, 14), "☼════ 1:2 ════"_cp);
 
     // Another window on top: the editor is passive and its frame shows neither.
     open("", ui::Rect(62, 0, 80, 8));
-    EXPECT_EQ(cells(0, bottom, 60), "\xC0" + std::string(58, '\xC4') + "\xD9");
+    EXPECT_EQ(cells(0, bottom, 60), "└"_cp.data() + std::string(58, "─"_cp[0]) + "┘"_cp.data());
     EXPECT_EQ(static_cast<uint8_t>(row(textTop)[right]), 0xB3);
 }
 
@@ -204,8 +207,7 @@ namespace {
 TEST_F(EditorWindowScreen, Utf8TextShowsItsCharactersInTheirColumns) {
     EditorWindow* w = open("");
     // a, the wide 中, b, a bad byte, c, an e with a combining acute accent, a tab, d
-    put(*w->editor, "a\xE4\xB8\xAD"
-                    "b\xFF"
+    put(*w->editor, "a中b\xFF"
                     "ce\xCC\x81\tdx\n");
     struct Expected {
         int column;

@@ -12,11 +12,14 @@
 #include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "editor/file_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/commands.h"
 
 using namespace editor;
 
 namespace {
+
+using namespace cp437::literals;
 
 std::string repeated(const std::string& line, size_t bytes) {
     std::string out;
@@ -33,24 +36,24 @@ struct FileCase {
 };
 
 // ü is C3 BC in UTF-8 and 81 in CP437, € E2 82 AC in UTF-8 and absent from CP437.
-const std::string utf8Typed = "\xC3\xBC\xE2\x82\xAC";
-const std::string dosTyped = "\x81";
+const std::string utf8Typed = "ü€";
+const std::string dosTyped = "ü"_cp.data();
 
 // clang-format off
 const FileCase fileCases[] = {
     {"ASCII", "plain text\nsecond line\n", TextConvention::utf8, 6, utf8Typed},
-    {"UTF-8 with LF", "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\x84rger \xE2\x82\xAC\n", TextConvention::utf8, 3, utf8Typed},
-    {"UTF-8 with CR LF", "Gr\xC3\xBC\xC3\x9F" "e\r\nzwei\r\n", TextConvention::utf8, 7, utf8Typed},
+    {"UTF-8 with LF", "Grüße\nÄrger €\n", TextConvention::utf8, 3, utf8Typed},
+    {"UTF-8 with CR LF", "Grüße\r\nzwei\r\n", TextConvention::utf8, 7, utf8Typed},
     {"mixed line ends", "a\r\nb\nc\rd\n", TextConvention::utf8, 1, utf8Typed},
     {"no final line end", "eins\nzwei", TextConvention::utf8, 7, utf8Typed},
     {"a BOM", "\xEF\xBB\xBFmit BOM\n", TextConvention::utf8, 3, utf8Typed},
     {"NUL bytes", std::string("a\0b\0c\n", 6), TextConvention::utf8, 2, utf8Typed},
-    {"CJK and an emoji", "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\n", TextConvention::utf8, 6, utf8Typed},
+    {"CJK and an emoji", "中文 😀\n", TextConvention::utf8, 6, utf8Typed},
     {"invalid bytes", "ok \xFF\xFE kaputt\r\n", TextConvention::dos, 3, dosTyped},
     {"Latin-1 with LF", "Gr\xFC\xDF" "e\nzwei\n", TextConvention::dos, 2, dosTyped},
-    {"a DOS CP437 file", "Gr\x81\xE1" "e\r\nzwei\r\n", TextConvention::dos, 4, dosTyped},
+    {"a DOS CP437 file", "Grüße\r\nzwei\r\n"_cp.data(), TextConvention::dos, 4, dosTyped},
     {"100 KB", repeated("eine Zeile mit Text\n", 100 * 1024), TextConvention::utf8, 50000, utf8Typed},
-    {"5 MB", repeated("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\n", 5 << 20), TextConvention::utf8, 18 * 150000, utf8Typed},
+    {"5 MB", repeated("Grüße aus Köln\n", 5 << 20), TextConvention::utf8, 18 * 150000, utf8Typed},
 };
 // clang-format on
 
@@ -113,7 +116,7 @@ TEST_F(FileConventions, ANewWindowIsUtf8TextWithLfAndANotePadStaysDosText) {
     ui::Event enter = ui::Event::command(cmBreakLine);
     window->handleEvent(enter);
     ASSERT_TRUE(window->save());
-    EXPECT_EQ(contentsOf("c/NEU.TXT"), "\xC3\xBC\n");
+    EXPECT_EQ(contentsOf("c/NEU.TXT"), "ü\n");
 
     makeFile("c/notiz.txt", "plain\n");
     auto pad = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "C:\\NOTIZ.TXT");
@@ -132,13 +135,11 @@ TEST_F(FileConventions, TheClipboardCarriesCharactersBetweenTheConventions) {
         std::string intoDos;  // empty: refused
         std::string intoUtf8;
     };
-    // clang-format off
     const Paste pastes[] = {
-        {"letters CP437 has, a line end", "Gr\xC3\xBC\xC3\x9F" "e\nzwei", "Gr\x81\xE1" "e\r\nzwei", "Gr\xC3\xBC\xC3\x9F" "e\nzwei"},
-        {"a euro sign among them", "5 \xE2\x82\xAC f\xC3\xBCr", "", "5 \xE2\x82\xAC f\xC3\xBCr"},
-        {"an emoji", "\xF0\x9F\x98\x80", "", "\xF0\x9F\x98\x80"},
+        {"letters CP437 has, a line end", "Grüße\nzwei", "Grüße\r\nzwei"_cp.data(), "Grüße\nzwei"},
+        {"a euro sign among them", "5 € für", "", "5 € für"},
+        {"an emoji", "😀", "", "😀"},
     };
-    // clang-format on
     for (const Paste& p : pastes) {
         clip->setSelection(0, clip->textLength(), false);
         clip->insertText(p.clipText, true);
@@ -158,10 +159,10 @@ TEST_F(FileConventions, TheClipboardCarriesCharactersBetweenTheConventions) {
     }
     // and back: DOS letters and line ends become the clipboard's UTF-8
     dos->setSelection(0, dos->textLength(), false);
-    dos->insertText("\x84\r\n\xE1", true);
+    dos->insertText("ä\r\nß"_cp, true);
     ui::Event copy = ui::Event::command(cmClipCopy);
     dos->handleEvent(copy);
-    EXPECT_EQ(clip->text(), "\xC3\xA4\n\xC3\x9F");
+    EXPECT_EQ(clip->text(), "ä\nß");
 }
 
 TEST_F(FileConventions, ATerminalPasteGoesInWholeAsOneUndoStepOrIsRefusedWhole) {

@@ -11,11 +11,14 @@
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
 #include "host/file_size_limit.h"
+#include "text/cp437_literal.h"
 #include "ui/group.h"
 
 using namespace editor;
 
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -165,17 +168,13 @@ TEST_F(FileEditor, EveryKindOfFileOpenedAndSavedUneditedStaysByteIdentical) {
 }
 
 TEST_F(FileEditor, AnEditedUnixFileIsWrittenWithItsOwnLineEndsAndLetters) {
-    // clang-format off
-    makeFile("c/notiz.txt", "Gr\xC3\xBC\xC3\x9F" "e\n");  // "Grüße" in UTF-8
-    // clang-format on
+    makeFile("c/notiz.txt", "Grüße\n");  // "Grüße" in UTF-8
     auto view = open("NOTIZ.TXT");
     command(*view, cmMoveLineEnd);
     command(*view, cmBreakLine);
-    type(*view, "\x84");  // CP437 "ä"
+    type(*view, "ä"_cp.data());  // CP437 "ä"
     ASSERT_TRUE(view->save());
-    // clang-format off
-    EXPECT_EQ(contentsOf("c/notiz.txt"), "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\xA4\n");
-    // clang-format on
+    EXPECT_EQ(contentsOf("c/notiz.txt"), "Grüße\nä\n");
 }
 
 TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {

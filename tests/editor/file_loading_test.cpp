@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include "editor/file_fixture.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -47,7 +50,7 @@ TEST_F(FileLoading, OnlyAMissingFileIsANewText) {
 }
 
 TEST_F(FileLoading, AFileWeMayNotReadIsAReadErrorNotANewText) {
-    makeFile("c/geheim.txt", "nur f\x81r mich");
+    makeFile("c/geheim.txt", "nur für mich"_cp.data());
     fs::permissions(hostFile("c/geheim.txt"), fs::perms::owner_write);
     editortest::AsOrdinaryUser user;
     EXPECT_EQ(readTextFile(hostFile("c/geheim.txt"), 65520).outcome, LoadOutcome::unreadable);

@@ -4,6 +4,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "text/cp437_literal.h"
+
+using namespace cp437::literals;
+
 namespace editortest {
 
 inline std::string bytes(std::initializer_list<int> list) {
@@ -39,26 +43,20 @@ inline const FileCase fileCases[] = {
     {"DOS", "Zeile 1\r\nZeile 2\r\n", "Zeile 1\r\nZeile 2\r\n", false, false},
     {"Unix", "Zeile 1\nZeile 2\n", "Zeile 1\r\nZeile 2\r\n", true, false},
     {"Unix without a last line end", "a\n\nb", "a\r\n\r\nb", true, false},
-    // clang-format off
-    {"UTF-8 Unix", "Gr\xC3\xBC\xC3\x9F" "e\n\xC3\x84rger \xE2\x94\x80\n",
-     "Gr\x81\xE1" "e\r\n\x8Erger \xC4\r\n", true, true},
-    // clang-format on
-    {"UTF-8 DOS", "\xC3\xBC\r\n", "\x81\r\n", false, true},
+    {"UTF-8 Unix", "Grüße\nÄrger ─\n", "Grüße\r\nÄrger ─\r\n"_cp.data(), true, true},
+    {"UTF-8 DOS", "ü\r\n", "ü\r\n"_cp.data(), false, true},
     {"mixed line ends", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", false, false},
     {"a lone CR", "a\rb", "a\rb", false, false},
     {"a lone CR among LFs", "a\nb\rc\n", "a\nb\rc\n", false, false},
     {"CP437 bytes that are no UTF-8", everyHighByte(), everyHighByte(), false, false},
-    // clang-format off
-    {"CP437 umlauts, Unix", "Gr\x81\xE1" "e\n", "Gr\x81\xE1" "e\r\n", true, false},
-    // clang-format on
-    {"UTF-8 with a character outside CP437", "\xE2\x82\xAC und \xC3\xBC\n", "\xE2\x82\xAC und \xC3\xBC\r\n", true,
-     false},
+    {"CP437 umlauts, Unix", "Grüße\n"_cp.data(), "Grüße\r\n"_cp.data(), true, false},
+    {"UTF-8 with a character outside CP437", "€ und ü\n", "€ und ü\r\n", true, false},
     // U+263A is the glyph of byte 0x01, which would go back to disk as the control byte.
-    {"UTF-8 glyph of a control byte", "\xE2\x98\xBA \xC3\xBC", "\xE2\x98\xBA \xC3\xBC", false, false},
+    {"UTF-8 glyph of a control byte", "☺ ü", "☺ ü", false, false},
     // Greek beta looks like sharp s but is another character: it would come back as U+00DF.
-    {"UTF-8 look-alike of a CP437 letter", "\xCE\xB2", "\xCE\xB2", false, false},
+    {"UTF-8 look-alike of a CP437 letter", "β", "β", false, false},
     {"overlong UTF-8", bytes({0xC1, 0xBC, 'x'}), bytes({0xC1, 0xBC, 'x'}), false, false},
-    {"UTF-8 cut off at the end", "\xC3\xBC\xC3", "\xC3\xBC\xC3", false, false},
+    {"UTF-8 cut off at the end", "ü\xC3", "ü\xC3", false, false},
     {"UTF-8 surrogate", bytes({0xED, 0xA0, 0x80}), bytes({0xED, 0xA0, 0x80}), false, false},
     {"ASCII only", "plain", "plain", false, false},
     {"empty", "", "", false, false},

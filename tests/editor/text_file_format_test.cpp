@@ -5,8 +5,11 @@
 #include <string>
 
 #include "editor/text_file_cases.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using editor::decodeTextFile;
 using editor::encodeTextFile;
@@ -39,8 +42,8 @@ TEST(TextFileFormat, EditedTextsTakeTheFilesFormat) {
     const Edit edits[] = {
         {"new line in a Unix file", "a\r\nb\r\n", {true, false}, "a\nb\n"},
         {"a pasted lone CR stays", "a\rb\r\n", {true, false}, "a\rb\n"},
-        {"a typed umlaut in a UTF-8 file", "\x84\r\n", {true, true}, "\xC3\xA4\n"},
-        {"a typed umlaut in a DOS file", "\x84\r\n", {false, false}, "\x84\r\n"},
+        {"a typed umlaut in a UTF-8 file", "ä\r\n"_cp.data(), {true, true}, "ä\n"},
+        {"a typed umlaut in a DOS file", "ä\r\n"_cp.data(), {false, false}, "ä\r\n"_cp.data()},
         {"control glyph bytes stay bytes in UTF-8",
          bytes({0x01, 0x7F, 0x81}),
          {false, true},

@@ -4,8 +4,11 @@
 
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using editor::loadText;
 using editor::SaveOutcome;
@@ -35,7 +38,7 @@ TEST_F(TextFile, TheLimitCountsTheEditorsBytes) {
         std::string file;
         TextLoad outcome;
     };
-    const std::string umlaut = "\xC3\xBC";
+    const std::string umlaut = "ü";
     std::string manyUmlauts;
     for (int i = 0; i < 40000; ++i) manyUmlauts += umlaut;  // 80000 bytes, 40000 in the editor
     std::string tooManyUmlauts;
@@ -65,8 +68,8 @@ TEST_F(TextFile, ANewTextIsSavedAsDosText) {
     auto loaded = loadText("C:\\NEU.TXT", limit);
     ASSERT_EQ(loaded.outcome, TextLoad::newFile);
     // clang-format off
-    ASSERT_EQ(saveText("C:\\NEU.TXT", "Gr\x81\xE1" "e\r\n", loaded.format, true), SaveOutcome::saved);
-    EXPECT_EQ(contentsOf("c/NEU.TXT"), "Gr\x81\xE1" "e\r\n");
+    ASSERT_EQ(saveText("C:\\NEU.TXT", "Grüße\r\n"_cp, loaded.format, true), SaveOutcome::saved);
+    EXPECT_EQ(contentsOf("c/NEU.TXT"), "Grüße\r\n"_cp);
     // clang-format on
 }
 

@@ -134,15 +134,13 @@ TEST_F(MurMenus, TopAndBottomRowsReadAsTheUserSeesThem) {
     script().call([&] {
         // Titles from column 1, each with a blank either side; the time in the clock's
         // first cells from column 61; the product name over the rest of the clock's area.
-        EXPECT_EQ(row(0).substr(0, 61), "  \xF0  Option  Datei  Bearbeiten  Suchen  Fenster  Zubeh\x94r     ");
+        EXPECT_EQ(row(0).substr(0, 61), "  ≡  Option  Datei  Bearbeiten  Suchen  Fenster  Zubehör     "_cp);
         const std::string time = row(0).substr(61, 9);
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(time[0])) && time[2] == ':' && time[5] == ':' &&
                     time[8] == ' ')
             << time;
         EXPECT_EQ(row(0).substr(70), " MUR V2.0 ");
-        // clang-format off
-        const std::string status = " Alt-X Beenden  F2 Sichern  F3 Laden  Alt-F2 Schlie\xE1" "en  F10 Menue ";
-        // clang-format on
+        const std::string status = " Alt-X Beenden  F2 Sichern  F3 Laden  Alt-F2 Schließen  F10 Menue "_cp.data();
         EXPECT_EQ(row(24), status + std::string(80 - status.size(), ' '));
     });
     run();
@@ -179,7 +177,7 @@ TEST_F(MurMenus, TheEditorCommandsAreGreyedInTheMenusWithoutAWindow) {
             int x = 0, y = 0;
             ASSERT_TRUE(find("Wie Vorher", x, y));
             const uint8_t greyed = app->screen().at(x, y).attr;
-            ASSERT_TRUE(find("Datum einf\x81gen", x, y));
+            ASSERT_TRUE(find("Datum einfügen"_cp.data(), x, y));
             EXPECT_NE(app->screen().at(x + 1, y).attr, greyed);
             ASSERT_TRUE(find("Ausschneiden", x, y));
             EXPECT_EQ(app->screen().at(x, y).attr, greyed);

@@ -71,14 +71,12 @@ TEST_F(RecoveryFiles, AChangedTextGoesBesideItsFileAndTheOriginalStaysAsItWas) {
     run();
     EXPECT_EQ(contentsOf("c/brief.txt"), "alt\r\n");
     EXPECT_EQ(contentsOf("c/brief.txt.save"), "neu alt\r\n");
-    EXPECT_EQ(said, "mur: ge\xC3\xA4nderter Text " + hostFile("c/brief.txt") + " gesichert in " +
+    EXPECT_EQ(said, "mur: geänderter Text " + hostFile("c/brief.txt") + " gesichert in " +
                         hostFile("c/brief.txt.save") + "\n");
 }
 
 TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
-    // clang-format off
-    makeFile("c/linux.txt", "gr\xC3\xBC\xC3\x9F" "e\n");
-    // clang-format on
+    makeFile("c/linux.txt", "grüße\n");
     auto* window = app->openEditor("linux.txt", true);
     window->select();
     script().typeText("x").call([&] {
@@ -86,9 +84,7 @@ TEST_F(RecoveryFiles, LinuxLineEndsAndUtf8AreWrittenAsTheFileHadThem) {
         window->editor->setModified(false);
     });
     run();
-    // clang-format off
-    EXPECT_EQ(contentsOf("c/linux.txt.save"), "xgr\xC3\xBC\xC3\x9F" "e\n");
-    // clang-format on
+    EXPECT_EQ(contentsOf("c/linux.txt.save"), "xgrüße\n");
 }
 
 TEST_F(RecoveryFiles, EachTextIsWrittenAsSavingWouldWriteItWithTheGapInside) {
@@ -96,14 +92,12 @@ TEST_F(RecoveryFiles, EachTextIsWrittenAsSavingWouldWriteItWithTheGapInside) {
         const char* what;
         std::string file, saved;  // saved: after "x" typed behind the first two characters
     };
-    // clang-format off
     const std::vector<Case> cases = {
-        {"UTF-8 with CR LF, a euro and CJK", "a \xE2\x82\xAC \xE4\xB8\xAD\r\nz\r\n", "a x\xE2\x82\xAC \xE4\xB8\xAD\r\nz\r\n"},
+        {"UTF-8 with CR LF, a euro and CJK", "a € 中\r\nz\r\n", "a x€ 中\r\nz\r\n"},
         {"UTF-8 with LF", "ab\ncd\n", "abx\ncd\n"},
         {"DOS text with CR LF", "G\x81 \xFF\r\n", "G\x81x \xFF\r\n"},
         {"DOS text with LF only", "G\x81\xFF\nz\n", "G\x81x\xFF\nz\n"},
     };
-    // clang-format on
     std::vector<editor::EditorWindow*> windows;
     for (size_t i = 0; i < cases.size(); ++i) {
         makeFile("c/text" + std::to_string(i) + ".txt", cases[i].file);

@@ -13,11 +13,14 @@
 #include "editorapp/editor_requests.h"
 #include "editorapp/mur_message_box.h"
 #include "mur_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/static_text.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using namespace editor;
 using editorapp::editorRequestHandler;
@@ -55,18 +58,17 @@ struct BoxCase {
     std::vector<std::string> buttons;
 };
 
-// \x84 a-umlaut.
-const std::vector<BoxCase> boxCases{
+const BoxCase boxCases[] = {
     {reqOutOfMemory, "Fehler", "Nicht genug Speicher zum Arbeiten.", {"OK"}},
     {reqReadError, "Fehler", "Fehler beim Lesen von C:\\A.TXT.", {"OK"}},
     {reqWriteError, "Fehler", "Fehler beim Schreiben von C:\\A.TXT.", {"OK"}},
     {reqCreateError, "Fehler", "Fehler beim Erstellen von C:\\A.TXT.", {"OK"}},
-    {reqSaveModified, "Information", "C:\\A.TXT wurde ver\x84ndert. Sichern?", {"Ja", "Nein", "Abbruch"}},
+    {reqSaveModified, "Information", "C:\\A.TXT wurde verändert. Sichern?"_cp.data(), {"Ja", "Nein", "Abbruch"}},
     {reqSaveUntitled, "Information", "Unbekannte Datei Sichern?", {"Ja", "Nein", "Abbruch"}},
     {reqSearchFailed, "Fehler", "Gesuchtes Wort nicht gefunden.", {"OK"}},
     {reqChangedOnDisk, "Warnung", "C:\\A.TXT wurde seit dem Laden von", {"Ja", "Nein"}},
     {reqNewerRecovery, "Information", "Es gibt eine neuere Sicherung", {"OK"}},
-    {reqCharacterMissing, "Fehler", "Der Text enth\x84lt Zeichen, die", {"OK"}},
+    {reqCharacterMissing, "Fehler", "Der Text enthält Zeichen, die"_cp.data(), {"OK"}},
 };
 
 TEST_F(MurRequests, AFileErrorGivesItsReasonOnTheLineBelow) {
@@ -76,7 +78,7 @@ TEST_F(MurRequests, AFileErrorGivesItsReasonOnTheLineBelow) {
         const char* reason;
     };
     const Case cases[] = {
-        {reqWriteError, ENOSPC, "Der Datentr\x84ger ist voll."},
+        {reqWriteError, ENOSPC, "Der Datenträger ist voll."_cp.data()},
         {reqCreateError, EACCES, "Keine Schreibrechte."},
         {reqReadError, EACCES, "Keine Leserechte."},
         {reqCreateError, EROFS, "Nur-Lese-Dateisystem."},
@@ -153,7 +155,7 @@ TEST_F(MurRequests, TheTitleFollowsTheTwoLowOptionBits) {
     EXPECT_STREQ(editorapp::messageBoxTitle(0x0400), "Warnung");
     EXPECT_STREQ(editorapp::messageBoxTitle(0x0401), "Fehler");
     EXPECT_STREQ(editorapp::messageBoxTitle(0x0B02), "Information");
-    EXPECT_STREQ(editorapp::messageBoxTitle(0x0403), "Best\x84tigung");
+    EXPECT_STREQ(editorapp::messageBoxTitle(0x0403), "Bestätigung"_cp.data());
 }
 
 TEST_F(MurRequests, ParametersFillTheirPlaces) {
@@ -195,7 +197,7 @@ TEST_F(MurRequests, LowMemoryWhenAViewIsMadeIsReportedAndTheViewDiscarded) {
     script()
         .call([&] {
             EXPECT_NE(row(boxTop).find(" Fehler "), std::string::npos);
-            EXPECT_EQ(row(textRow).substr(textColumn, 30), "Nicht genug Speicher f\x81r diese");
+            EXPECT_EQ(row(textRow).substr(textColumn, 30), "Nicht genug Speicher für diese"_cp);
             EXPECT_EQ(row(textRow + 1).substr(textColumn, 19), "Arbeit vorhanden.  ");
         })
         .key(kbEnter);
@@ -246,7 +248,7 @@ TEST_F(MurRequests, AFileTooLargeForMemoryIsReportedWithNameAndSizeAndOpensNoWin
     script()
         .call([&] {
             EXPECT_EQ(row(textRow).substr(textColumn, 30), "Die Datei C:\\gross.txt ist mit");
-            EXPECT_EQ(row(textRow + 1).substr(textColumn, 20), "70.000 Bytes zu gro\xE1");
+            EXPECT_EQ(row(textRow + 1).substr(textColumn, 20), "70.000 Bytes zu groß"_cp);
         })
         .key(kbEnter);
     EXPECT_EQ(app->openEditor("gross.txt", true), nullptr);

@@ -9,6 +9,7 @@
 
 #include "editorapp/dialog_running.h"
 #include "mur_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/check_boxes.h"
 #include "ui/history.h"
@@ -16,6 +17,8 @@
 #include "ui/label.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using editorapp::FindDialog;
 using editorapp::ReplaceDialog;
@@ -60,7 +63,6 @@ void expectControls(ui::Dialog& d, const std::vector<Control>& expected) {
 
 class SearchDialogs : public murtest::MurFixture {};
 
-// \xE1 sharp s, \x94 o-umlaut.
 TEST_F(SearchDialogs, TheFindDialogsControlsStandWhereTheyBelong) {
     FindDialog d;
     EXPECT_EQ(d.title, "Finden");
@@ -69,7 +71,7 @@ TEST_F(SearchDialogs, TheFindDialogsControlsStandWhereTheyBelong) {
                           {"input", {3, 3, 32, 4}, "80"},
                           {"label", {2, 2, 15, 3}, "~F~inde Text"},
                           {"history", {32, 3, 35, 4}, "10"},
-                          {"checks", {3, 5, 35, 7}, "~G~ro\xE1-Kleinschrift|G~a~nze W\x94rter"},
+                          {"checks", {3, 5, 35, 7}, "~G~roß-Kleinschrift|G~a~nze Wörter"_cp.data()},
                           {"default", {14, 9, 24, 11}, "O~K~=10"},
                           {"button", {26, 9, 36, 11}, "Abbruch=11"},
                       });
@@ -88,7 +90,7 @@ TEST_F(SearchDialogs, TheReplaceDialogsControlsStandWhereTheyBelong) {
                           {"history", {34, 6, 37, 7}, "11"},
                           {"checks",
                            {3, 8, 37, 12},
-                           "~G~ro\xE1-Kleinschrift|G~a~nze W\x94rter|~A~nzeigen mit J/N Box|~E~rsetze alle"},
+                           "~G~roß-Kleinschrift|G~a~nze Wörter|~A~nzeigen mit J/N Box|~E~rsetze alle"_cp.data()},
                           {"default", {17, 13, 27, 15}, "O~K~=10"},
                           {"button", {28, 13, 38, 15}, "Abbruch=11"},
                       });
@@ -131,8 +133,8 @@ TEST_F(SearchDialogs, BothLinesTakeCharactersCP437LacksAsUtf8) {
     editor::ReplaceRequestData replace{"", "", 0};
     script().typeUtf8("\u20AC\u4E2D\u00FC").key(term::kbTab).typeUtf8("\u00DF\U0001F600").key(term::kbEnter);
     EXPECT_EQ(editorapp::execDialog(std::make_unique<ReplaceDialog>(), &replace), ui::cmOK);
-    EXPECT_EQ(replace.findText, "\xE2\x82\xAC\xE4\xB8\xAD\xC3\xBC");
-    EXPECT_EQ(replace.replaceText, "\xC3\x9F\xF0\x9F\x98\x80");
+    EXPECT_EQ(replace.findText, "€中ü");
+    EXPECT_EQ(replace.replaceText, "ß😀");
 }
 
 TEST_F(SearchDialogs, ACancelledDialogLeavesItsRecordAsItWas) {

@@ -137,7 +137,8 @@ TEST_F(MurWindows, ClosingAChangedWindowAsksAndFollowsTheAnswer) {
         auto* window = app->openEditor(c.name, true);
         ASSERT_NE(window, nullptr);
         window->select();
-        const std::string question = *c.name ? "a.txt wurde ver\x84ndert. Sichern?" : "Unbekannte Datei Sichern?";
+        const std::string question =
+            *c.name ? "a.txt wurde verändert. Sichern?"_cp.data() : "Unbekannte Datei Sichern?";
         script().typeText("neu ").key(kbAltF2).call([&] { EXPECT_TRUE(onScreen(question)) << c.name; });
         for (uint16_t k : c.answer) script().key(k);
         script().call(
@@ -180,14 +181,14 @@ TEST_F(MurWindows, QuitAsksForEveryChangedTextAndCancelKeepsTheProgramRunning) {
     // everything open.
     script()
         .key(kbAltX)
-        .call([&] { EXPECT_TRUE(onScreen("a.txt wurde ver\x84ndert. Sichern?")); })
+        .call([&] { EXPECT_TRUE(onScreen("a.txt wurde verändert. Sichern?"_cp.data())); })
         .keys({kbTab, kbTab, kbEnter})
         .call([&] { EXPECT_EQ(editorWindows().size(), 3u); });
     // Alt-X again: Ja saves a.txt, then Nein for b.txt, and the program ends.
     script()
         .key(kbAltX)
         .key(kbEnter)
-        .call([&] { EXPECT_TRUE(onScreen("b.txt wurde ver\x84ndert. Sichern?")); })
+        .call([&] { EXPECT_TRUE(onScreen("b.txt wurde verändert. Sichern?"_cp.data())); })
         .keys({kbTab, kbEnter});
     EXPECT_EQ(app->run(), ui::cmQuit);
     EXPECT_EQ(contentsOf("c/a.txt"), "Aeins");

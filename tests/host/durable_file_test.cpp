@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/file_bytes.h"
+#include "host/file_size_limit.h"
 #include "host/ordinary_user.h"
 #include "host/scratch_directory.h"
 
@@ -324,6 +325,70 @@ TEST_F(DurableFile, ANewFileWhereTheDirectoryRefusesIsACreateFailure) {
     EXPECT_EQ(out.error, EACCES);
     EXPECT_EQ(out.describe(), "creating " + at("zu/neu.txt").string() + ": Permission denied");
     EXPECT_TRUE(fs::is_empty(at("zu")));
+}
+
+TEST_F(DurableFile, PiecesAreWrittenOneAfterAnotherWhereverTheyBreak) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+    };
+    std::vector<std::string> many;
+    for (char c = 'a'; c <= 'z'; ++c) many.emplace_back(std::string(1 + (c - 'a') % 3, c));
+    // more than one call takes, no two places alike within a call's reach
+    std::string big(9 * 1024 * 1024 + 5, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('0' + i % 7 + i / 4096 % 61);
+    const Case cases[] = {
+        {"nothing at all", {}},
+        {"one empty piece", {""}},
+        {"both sides empty", {"", ""}},
+        {"a gap at the start", {"", "die ganze Zeile\n"}},
+        {"a gap at the end", {"die ganze Zeile\n", ""}},
+        {"a gap in the middle", {"vor der L\xc3\xbc", "cke\n"}},
+        {"empty pieces between", {"", "abc", "", "", "defg", ""}},
+        {"more pieces than one call takes", many},
+        {"a piece larger than one call takes, broken inside", {"anfang", big, "mitte", big, "ende"}},
+    };
+    struct Way {
+        const char* what;
+        bool hardLink;
+        WriteWay way;
+    };
+    const Way ways[] = {{"replaced", false, WriteWay::replaced}, {"in place", true, WriteWay::inPlace}};
+    for (const Way& w : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.what) + ", " + c.what);
+            put(at("f.txt"), original);
+            std::error_code none;
+            fs::remove(at("h2.txt"), none);
+            if (w.hardLink) fs::create_hard_link(at("f.txt"), at("h2.txt"));
+            const std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
+            std::string whole;
+            for (const std::string& piece : c.pieces) whole += piece;
+            const host::WriteOutcome out = host::writePiecesDurably(at("f.txt").string(), views);
+            ASSERT_TRUE(out) << out.describe();
+            EXPECT_EQ(out.way, w.way);
+            EXPECT_TRUE(contents(at("f.txt")) == whole) << "the pieces joined, nothing more";
+        }
+    }
+}
+
+TEST_F(DurableFile, AWriteCutShortByTheFileSizeLimitIsAWritingFailure) {
+    // The kernel takes the bytes up to the limit (a short write), then refuses the rest.
+    put(at("f.txt"), original);
+    const std::string first(3000, 'x');
+    const std::string second(3000, 'y');
+    const std::vector<std::string_view> pieces{first, second};
+    const std::set<std::string> before = entriesIn(scratch.path());
+    host::WriteOutcome out;
+    {
+        hosttest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        out = host::writePiecesDurably(at("f.txt").string(), pieces);
+    }
+    EXPECT_EQ(out.step, WriteStep::writing) << out.describe();
+    EXPECT_EQ(out.error, EFBIG);
+    EXPECT_EQ(contents(at("f.txt")), original);
+    EXPECT_EQ(entriesIn(scratch.path()), before) << "no temporary file left";
 }
 
 TEST(DirectoryOf, BareNamesRootAndNested) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "dialogs/labeled_list.h"
 #include "host/scratch_directory.h"
 #include "shell_fixture.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -20,6 +22,8 @@
 
 namespace shell {
 namespace {
+
+using namespace cp437::literals;
 
 // The save prompt: lines of 35, 37 and 37 characters.
 const std::string savePrompt = " Es werden alle Etiketten die sich \r"
@@ -39,9 +43,7 @@ TEST(BoxSizing, WidthAndHeightFollowTheTextAndTheKindOfBox) {
         int width, height;
     };
     const Case cases[] = {
-        // clang-format off
-        {BoxKind::info, "Sie haben die falsche St\x81" "ckzahl eingegeben", 46, 8},
-        // clang-format on
+        {BoxKind::info, "Sie haben die falsche Stückzahl eingegeben"_cp.data(), 46, 8},
         {BoxKind::info, bankNote, 54, 11},
         {BoxKind::wait, bankNote, 54, 8},
         {BoxKind::yesNo, "Das Handbuch ausdrucken ?", 30, 8},
@@ -114,9 +116,7 @@ TEST(BoxText, APathTooLongForALineKeepsTheFilesNameAndShortensItsFolderAtTheFron
 }
 
 TEST(BoxLayout, InfoBoxHasItsOkButtonCentredOnTheBottomRows) {
-    // clang-format off
-    auto d = makeInfoBox("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
-    // clang-format on
+    auto d = makeInfoBox("Sie haben die falsche Stückzahl eingegeben"_cp, "FEHLER");
     EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 46, 8));
     EXPECT_EQ(d->title, "FEHLER");
     // columns 18-27, rows 5-6
@@ -160,11 +160,10 @@ TEST_F(RunningBoxes, InfoBoxIsCentredOnTheDesktopAndEnterClosesIt) {
             // the desktop is rows 1-23: the 46 x 8 box stands at column 17, row 1 + 7
             EXPECT_EQ(y, 8);
             EXPECT_EQ(static_cast<uint8_t>(row(8)[17]), 0xC9) << t.dump();  // top-left corner
-                                                                            // clang-format off
-        EXPECT_EQ(row(10).substr(19, 42), "Sie haben die falsche St\x81" "ckzahl eingegeben");
-    }).key(term::kbEnter);
-    showInfo("Sie haben die falsche St\x81" "ckzahl eingegeben", "FEHLER");
-    // clang-format on
+            EXPECT_EQ(row(10).substr(19, 42), "Sie haben die falsche Stückzahl eingegeben"_cp);
+        })
+        .key(term::kbEnter);
+    showInfo("Sie haben die falsche Stückzahl eingegeben"_cp, "FEHLER");
     EXPECT_FALSE(onScreen("FEHLER"));
 }
 
@@ -233,17 +232,20 @@ namespace shell {
 namespace {
 
 // The preview layouts: 13 items of 27 characters.
-const std::vector<std::string> layouts = {
-    "Disketten Etikett  3\xAB Zoll ", "Disketten Etikett  5\xAC Zoll ", "Musikkassettenh\x81lle   1    ",
-    "Musikkassettenh\x81lle   2    ", "Langes Video - Etikett     ",    "VHS Video - Etikett        ",
-    "Briefetikett  (Standard)   ",    "Briefetikett mit Absender  ",    "Brief DIN A6  (Standard)   ",
-    "Brief DIN A6 mit Absender  ",    "Absenderschildchen         ",    "Schulheft Etiketten        ",
+const std::string layoutNames[] = {
+    "Disketten Etikett  3½ Zoll "_cp.data(), "Disketten Etikett  5¼ Zoll "_cp.data(),
+    "Musikkassettenhülle   1    "_cp.data(), "Musikkassettenhülle   2    "_cp.data(),
+    "Langes Video - Etikett     ",           "VHS Video - Etikett        ",
+    "Briefetikett  (Standard)   ",           "Briefetikett mit Absender  ",
+    "Brief DIN A6  (Standard)   ",           "Brief DIN A6 mit Absender  ",
+    "Absenderschildchen         ",           "Schulheft Etiketten        ",
     "Aktenordner Etiketten      ",
 };
+const std::vector<std::string> layouts(std::begin(layoutNames), std::end(layoutNames));
 std::string layoutItem(int n) { return n >= 1 && n <= 13 ? layouts[static_cast<size_t>(n - 1)] : std::string(); }
 
 TEST(ListBoxLayout, SizedToTheLongestItemWithTheListLeftAndTheButtonsRight) {
-    auto d = makeListBox("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layouts);
+    auto d = makeListBox("Bitte wählen Sie ein Etikett aus !"_cp, "Etiketten Layouts", "Etiketten:", layouts);
     EXPECT_EQ(d->getBounds(), ui::Rect(0, 0, 48, 14));
     dialogs::LabeledList* list = nullptr;
     for (ui::View* v : d->children())
@@ -265,7 +267,7 @@ TEST(ListItems, CollectedUpToTheFirstEmptyText) {
 class ListChoice : public shelltest::ShellFixture {
 protected:
     int choose() {
-        return chooseFromList("Bitte w\x84hlen Sie ein Etikett aus !", "Etiketten Layouts", "Etiketten:", layoutItem);
+        return chooseFromList("Bitte wählen Sie ein Etikett aus !"_cp, "Etiketten Layouts", "Etiketten:", layoutItem);
     }
 };
 

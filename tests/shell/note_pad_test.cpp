@@ -15,6 +15,7 @@
 #include "shell/shell_application.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
+#include "text/cp437_literal.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -23,11 +24,11 @@
 namespace shell {
 namespace {
 
+using namespace cp437::literals;
+
 namespace fs = std::filesystem;
 
-// clang-format off
-const std::string question = "Soll die \x8E" "nderung abgespeichert werden ?";
-// clang-format on
+const std::string question = "Soll die Änderung abgespeichert werden ?"_cp.data();
 
 // C: is the temporary tree's c/, the current directory; a headless application at 80x25.
 class NotePad : public editortest::FileFixture {
@@ -160,7 +161,7 @@ TEST(DialogEditorClosing, AgreesToCloseAChangedTextWithoutAsking) {
     editortest::EditorStateGuard guard;
     editortest::RecordedDialog requests;
     DialogEditor editor(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
-    editor.insertText("ge\x84ndert", false);
+    editor.insertText("geändert"_cp, false);
     ASSERT_TRUE(editor.modified());
     EXPECT_TRUE(editor.valid(ui::cmClose));
     EXPECT_TRUE(editor.valid(ui::cmCancel));

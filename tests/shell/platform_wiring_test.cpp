@@ -94,9 +94,7 @@ TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards
     testing::internal::CaptureStdout();
     dosShell();
     const std::string out = testing::internal::GetCapturedStdout();
-    // clang-format off
-    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zur\xC3\xBC" "ckzukehren...\n");  // UTF-8
-    // clang-format on
+    EXPECT_EQ(out, "Geben Sie EXIT ein, um zum Programm zurückzukehren...\n");  // UTF-8
     EXPECT_TRUE(fs::exists(dir / "ran"));
     EXPECT_EQ(t.suspendCount(), 1);
     EXPECT_EQ(t.resumeCount(), 1);

@@ -1,8 +1,10 @@
 // The encoder's output read back by a small terminal model: with the sequences a terminal
-// type allows (REP, ECH, EL), a first screen, a menu opened and closed and a page down come
-// out as the same screen as written without them, in fewer bytes.
+// type allows (REP, ECH, EL, scroll regions), a first screen, a menu opened and closed, a
+// page down and a view moved by lines come out as the same screen as written without them,
+// in fewer bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,11 +122,29 @@ private:
             x_ = keep;
             break;
         }
+        case 'r':  // the scroll region; the cursor goes home
+            top_ = p(0, 1) - 1, bottom_ = p(1, h_) - 1, x_ = y_ = 0;
+            break;
+        case 'M': moveLines(p(0, 1)); break;
+        case 'L': moveLines(-p(0, 1)); break;
         case 'm': colours(params); break;
         case 'q': break;  // cursor shape
         default: ADD_FAILURE() << "unexpected sequence ending in " << final;
         }
         return i + 1;
+    }
+    // Lines deleted (n > 0) or inserted at the cursor's row inside the scroll region: the rows
+    // below it move up or down, blank rows in the current background come in.
+    void moveLines(int n) {
+        if (y_ < top_ || y_ > bottom_) return;
+        std::vector<Shown> moved;
+        for (int y = y_; y <= bottom_; ++y) {
+            const int from = y + n;
+            for (int x = 0; x < w_; ++x)
+                moved.push_back(from >= y_ && from <= bottom_ ? cells_[index(x, from)] : Shown{" ", ";" + bg_});
+        }
+        std::copy(moved.begin(), moved.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index(0, y_)));
+        x_ = 0;
     }
     void colours(const std::vector<std::string>& params) {
         for (size_t k = 0; k < params.size(); ++k) {
@@ -150,6 +170,7 @@ private:
     int w_, h_;
     bool asciiRepeat_;
     int x_ = 0, y_ = 0;
+    int top_ = 0, bottom_ = h_ - 1;
     std::string fg_, bg_, last_ = " ";
     bool blink_ = false;
     struct {
@@ -208,11 +229,35 @@ ScreenBuffer page(int w, int h, int first) {
     return s;
 }
 
+// The same window's view moved by whole lines, as the wheel or the cursor keys move it.
+ScreenBuffer scrolled(int w, int h, int first) {
+    ScreenBuffer s = page(w, h, 0);
+    for (int y = 2; y < h - 2; ++y) {
+        const int line = first + y;
+        std::u32string shown = U"Zeile " + std::u32string(1, U'0' + char32_t(line % 10)) + U" der Ansicht";
+        if (line % 3 == 0) shown += U" mit einem l\u00e4ngeren Ende";
+        fill(s, 1, y, w, y + 1, U' ', 0x1E);
+        text(s, 1, y, shown, line % 5 == 0 ? 0x1F : 0x1E);
+    }
+    return s;
+}
+
 struct Sent {
     std::vector<std::string> rows;
     size_t bytes = 0;
     bool repeated = false;
+    bool scrolled = false;  // a scroll region was set
 };
+
+// Whether the bytes hold CSI <parameters> final (with some parameters, where asked).
+bool hasCsi(const std::string& bytes, char final, bool withParameters = false) {
+    for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
+        size_t j = i + 2;
+        while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) ++j;
+        if (j < bytes.size() && bytes[j] == final && (!withParameters || j > i + 2)) return true;
+    }
+    return false;
+}
 
 Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequences sequences, bool asciiRepeat) {
     const int w = frames[0].width(), h = frames[0].height();
@@ -223,14 +268,8 @@ Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequen
         std::string bytes;
         encoder.encode(f, bytes);
         out.bytes += bytes.size();
-        out.repeated |= bytes.find("b") != std::string::npos && bytes.find("\x1b[") != std::string::npos && [&] {
-            for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
-                size_t j = i + 2;
-                while (j < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[j]))) ++j;
-                if (j < bytes.size() && bytes[j] == 'b') return true;
-            }
-            return false;
-        }();
+        out.repeated |= hasCsi(bytes, 'b');
+        out.scrolled |= hasCsi(bytes, 'r', true);
         model.feed(bytes);
         for (int y = 0; y < h; ++y) out.rows.push_back(model.row(y));
     }
@@ -242,7 +281,7 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
         const char* term;
         const char* tmux;  // TMUX
         bool repeat;
-        bool erase;
+        bool erase;  // and scroll regions
     } cases[] = {
         {"xterm-256color", nullptr, true, true},
         {"xterm", nullptr, true, true},
@@ -254,7 +293,17 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
     };
     for (auto [w, h] : {std::pair{80, 25}, {200, 60}}) {
         const ScreenBuffer first = desktop(w, h);
-        const std::vector<ScreenBuffer> frames = {first, withMenu(first), first, page(w, h, 0), page(w, h, 17)};
+        // The view down one line, three (a wheel notch), up two, then down a whole page.
+        const std::vector<ScreenBuffer> frames = {first,
+                                                  withMenu(first),
+                                                  first,
+                                                  page(w, h, 0),
+                                                  page(w, h, 17),
+                                                  scrolled(w, h, 0),
+                                                  scrolled(w, h, 1),
+                                                  scrolled(w, h, 4),
+                                                  scrolled(w, h, 2),
+                                                  scrolled(w, h, 2 + h)};
         for (const Case& c : cases) {
             const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
                 const std::string n = name;
@@ -271,6 +320,9 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
                 ASSERT_EQ(lean.rows[i], plain.rows[i])
                     << c.term << " " << w << "x" << h << ": frame " << i / size_t(h) << " row " << i % size_t(h);
             EXPECT_EQ(lean.repeated, c.repeat) << c.term;
+            EXPECT_EQ(caps.sequences.scroll, c.erase) << c.term;
+            EXPECT_EQ(lean.scrolled, c.erase) << c.term;
+            EXPECT_FALSE(plain.scrolled) << c.term;
             if (c.repeat || c.erase)
                 EXPECT_LT(lean.bytes, plain.bytes) << c.term;
             else

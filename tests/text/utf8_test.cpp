@@ -40,6 +40,42 @@ TEST(Utf8, DecodesEachCharacterAndTakesABadByteAsOneCharacter) {
     }
 }
 
+TEST(Utf8, ValidityDoesNotDependOnWhereASequenceStandsInALongText) {
+    // Long ASCII runs are skipped a word at a time: each sequence is tried at every offset
+    // around a word's edges, and at the very end of the text.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"two bytes", "ü", true},
+        {"three bytes", "€", true},
+        {"four bytes", "😀", true},
+        {"stray continuation byte", "\x80", false},
+        {"overlong two bytes", "\xc1\xbf", false},
+        {"surrogate", "\xed\xa0\x80", false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"three bytes, the last not a continuation", "\xe2\x82\x41", false},
+        {"Latin-1 byte", "\xfc", false},
+        {"a run of letters", "\xe2\x82\xac\xc3\xbc\xf0\x9f\x98\x80\xc3\x9f", true},
+        {"a run of letters, the second one bad", "\xc3\xbc\x80\xc3\xbc", false},
+    };
+    for (const Case& c : cases) {
+        for (size_t before = 0; before <= 33; ++before) {
+            const std::string ascii(before, 'a');
+            const std::string tail(20, 'z');
+            EXPECT_EQ(utf8::isValid(ascii + c.bytes + tail), c.valid) << c.name << " after " << before;
+            EXPECT_EQ(utf8::isValid(ascii + c.bytes), c.valid) << c.name << " at the end after " << before;
+        }
+    }
+    for (const char* cut : {"\xc3", "\xe2\x82", "\xf0\x9f\x98"}) {
+        for (size_t before = 0; before <= 33; ++before) {
+            EXPECT_FALSE(utf8::isValid(std::string(before, 'a') + cut)) << "cut short after " << before;
+        }
+    }
+}
+
 TEST(CharWidth, WideCharactersTakeTwoColumnsAndMarksNone) {
     struct Case {
         char32_t ch;

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# An editor view moved by whole lines (cursor keys past the window's edge, wheel notches)
+# shows in the terminal exactly what a complete redraw of the same screen shows, colours
+# included: rows the terminal moved and rows written anew fit together.
+source "$(dirname "$0")/lib.sh"
+prog=${1:?usage: $0 PROGRAM}
+
+wheel() { e2e_type $'\e[<'"$1;$2;$3M"; }
+# Rows 1 to the last with their colours; row 0 holds the running clock.
+rows_with_colours() { e2e_tmux capture-pane -p -e -S 1 -E $((E2E_ROWS - 1)); }
+# The number of the window's first line (after the frame, three bytes).
+top_line() { e2e_row 2 | cut -c4-6; }
+# check STEP TOP: once line TOP is the window's first, the screen is the one a full
+# redraw (after a size change there and back) gives.
+check() {
+    e2e_poll "$1: line $2 on top" bash -c '[ "$(tmux -L '"$E2E_SOCKET"' capture-pane -p -S 2 -E 2 | cut -c4-6)" = "'"$2"'" ]'
+    sleep 0.3
+    local moved full
+    moved=$(rows_with_colours)
+    e2e_tmux resize-window -x "$E2E_COLS" -y $((E2E_ROWS - 1))
+    e2e_poll "$1: the smaller screen" bash -c 'tmux -L '"$E2E_SOCKET"' capture-pane -p -S '$((E2E_ROWS - 2))' -E '$((E2E_ROWS - 2))' | grep -q "Alt-X"'
+    e2e_tmux resize-window -x "$E2E_COLS" -y "$E2E_ROWS"
+    e2e_poll "$1: the full size again" bash -c 'tmux -L '"$E2E_SOCKET"' capture-pane -p -S '$((E2E_ROWS - 1))' -E '$((E2E_ROWS - 1))' | grep -q "Alt-X"'
+    sleep 0.3
+    full=$(rows_with_colours)
+    [ "$(top_line)" = "$2" ] || e2e_fail "$1: the redraw moved the view"
+    [ "$moved" = "$full" ] || e2e_fail "$1: the screen differs from its full redraw:
+$(diff <(echo "$moved") <(echo "$full") | head -20)"
+}
+
+# Lines of different lengths, every fifth with a tab: rows differ in length and content.
+E2E_BEFORE_START='for i in $(seq -w 1 200); do if [ $((10#$i % 5)) = 0 ]; then printf "%s\tmit Tab und etwas mehr Text am Ende\n" "$i"; elif [ $((10#$i % 3)) = 0 ]; then echo "$i kurz"; else echo "$i zeile mit etwas text fuer den vergleich"; fi; done >lines.txt'
+e2e_start "$prog" lines.txt
+e2e_wait_for "MUR Version 2.0"
+e2e_keys Enter
+e2e_wait_for "001 zeile"
+
+# 21 lines show: the 22nd Down moves the view one line, the next ones one more each.
+for _ in $(seq 23); do e2e_keys Down; done
+check "three lines down by the cursor" 004
+wheel 65 10 5
+check "a wheel notch down" 007
+wheel 65 10 5
+wheel 65 10 5
+check "two more notches" 013
+wheel 64 10 5
+check "a notch up" 010
+# the cursor on line 24 goes up to the first line shown and one further
+for _ in $(seq 15); do e2e_keys Up; done
+check "one line up by the cursor" 009
+
+e2e_keys M-x
+code=$(e2e_wait_exit) || exit 1
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_pass "a view moved by lines shows what its full redraw shows"
