@@ -28,7 +28,6 @@ public:
     size_t sizeOf(uint8_t* const* holder) const;
     size_t budget() const { return budget_; }
     size_t used() const;
-    size_t blockCount() const { return blocks_.size(); }
     // A smaller budget only takes effect for the room not in use.
     void setBudget(size_t budget);
 

@@ -111,32 +111,33 @@ void EditorView::draw() {
 
 void EditorView::drawLines(int row, int count, size_t offset) {
     if (!buffer() || width() <= 0 || count <= 0) return;
-    const uint16_t colors = getColor(0x0201);
-    const auto stride = static_cast<size_t>(width());
-    frameCells_.resize(stride * static_cast<size_t>(count));
+    frameCells_.resize(static_cast<size_t>(width()));
     const int widthBefore = lineWidthLimit();
-    // a DOS text shows no column from 256 on
-    const auto shownColumns = [this] { return std::max(0, std::min(width(), lineWidthLimit() - scrollPos_.x)); };
-    // Rows go to the screen together, as many at a time as show the same width: the view's
-    // cover is worked out once for them.
-    int written = 0;
-    int shown = shownColumns();
-    for (int r = 0; r < count; ++r) {
-        term::Cell* cells = frameCells_.data() + static_cast<size_t>(r) * stride;
-        LineStop stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
-        widenToLine(stop.offset, stop.column);
-        if (shownColumns() != shown) {
-            writeBuf(0, row + written, shown, r - written, frameCells_.data() + static_cast<size_t>(written) * stride,
-                     width());
-            written = r;
-            shown = shownColumns();
-            stop = renderLine(cells, offset, scrollPos_.x, shown, colors);
+    // Each line is drawn straight into the screen where nothing covers its row.
+    struct Lines final : RowSource {
+        Lines(EditorView& v, size_t o, int n) : view(v), offset(o), count(n), colors(v.getColor(0x0201)) {}
+        int row(int r, term::Cell* cells) override {
+            // a DOS text shows no column from 256 on
+            const auto shownColumns = [this] {
+                return std::max(0, std::min(view.width(), view.lineWidthLimit() - view.scrollPos_.x));
+            };
+            int shown = shownColumns();
+            LineStop stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
+            view.widenToLine(stop.offset, stop.column);
+            if (shownColumns() != shown) {
+                shown = shownColumns();
+                stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
+            }
+            // not past the last row: finding the next line walks the whole of a long line
+            if (r + 1 < count) offset = view.nextLine(stop.offset);
+            return shown;
         }
-        // not past the last row: finding the next line walks the whole of a long line
-        if (r + 1 < count) offset = nextLine(stop.offset);
-    }
-    writeBuf(0, row + written, shown, count - written, frameCells_.data() + static_cast<size_t>(written) * stride,
-             width());
+        EditorView& view;
+        size_t offset;
+        int count;
+        uint16_t colors;
+    } lines(*this, offset, count);
+    writeRows(0, row, width(), count, lines, frameCells_.data());
     if (lineWidthLimit() != widthBefore) updateBars();
 }
 
@@ -195,9 +196,17 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         const uint8_t* bytes = text_.bytesAt(p);
         const size_t n = runEnd - p;
         size_t k = 0;
-        for (; k < n && column < firstColumn && text_.isPlainByte(bytes[k]); ++k) ++column;
-        for (; k < n && column < last && text_.isPlainByte(bytes[k]); ++k)
-            cells[column++ - firstColumn] = term::cp437Cell(bytes[k], color);
+        if (column < firstColumn) {
+            k = text_.plainRun(bytes, std::min(n, static_cast<size_t>(firstColumn - column)));
+            column += static_cast<long>(k);
+        }
+        if (column >= firstColumn) {
+            const size_t shown = text_.plainRun(bytes + k, std::min(n - k, static_cast<size_t>(last - column)));
+            term::Cell* cell = cells + (column - firstColumn);
+            for (size_t i = 0; i < shown; ++i) cell[i] = term::cp437Cell(bytes[k + i], color);
+            k += shown;
+            column += static_cast<long>(shown);
+        }
         p += k;
         stop.offset = p;
         if (k == n || column >= last) continue;

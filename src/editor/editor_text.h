@@ -91,6 +91,8 @@ public:
     // A byte that is a whole character of one column by itself, neither tab nor line end:
     // walks take runs of these without decoding them.
     bool isPlainByte(uint8_t b) const { return plainBytes[static_cast<size_t>(convention_)][b]; }
+    // How many of the n bytes from `bytes` on are plain, counted from the first.
+    size_t plainRun(const uint8_t* bytes, size_t n) const;
     // The undo bytes, at the top of the gap, in text order.
     std::string_view undoBytes() const;
 

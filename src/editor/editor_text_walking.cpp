@@ -39,6 +39,21 @@ const std::array<std::array<bool, 256>, 2> EditorText::plainBytes = [] {
     return set;
 }();
 
+size_t EditorText::plainRun(const uint8_t* bytes, size_t n) const {
+    size_t k = 0;
+    // Eight at a time while all are printable ASCII, plain in both conventions: no byte
+    // below 0x20 (it borrows) and none from 0x80 on.
+    constexpr uint64_t spaces = 0x2020202020202020, highBits = 0x8080808080808080;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + k, 8);
+        if (((word - spaces) | word) & highBits) break;
+    }
+    const auto& plain = plainBytes[static_cast<size_t>(convention_)];
+    while (k < n && plain[bytes[k]]) ++k;
+    return k;
+}
+
 char32_t EditorText::charAt(size_t p, size_t* length, bool* bad) const {
     std::array<uint8_t, 4> b{};
     const size_t n = std::min<size_t>(4, length_ - p);
@@ -174,8 +189,7 @@ long EditorText::columnOf(size_t s, size_t p, long column) const {
     for (size_t i = s; i < p;) {
         const uint8_t* bytes = bytesAt(i);
         const size_t n = std::min(p, pieceEnd(i)) - i;
-        size_t k = 0;
-        while (k < n && isPlainByte(bytes[k])) ++k;
+        const size_t k = plainRun(bytes, n);
         column += static_cast<long>(k);
         i += k;
         if (k == n) continue;

@@ -225,7 +225,7 @@ private:
     uint8_t lockDepth_ = 0;
     uint8_t pendingUpdates_ = 0;
     uint16_t keyPrefix_ = 0;
-    std::vector<term::Cell> frameCells_;  // the rows being drawn, kept between frames
+    std::vector<term::Cell> frameCells_;  // a row drawn where something covers it, kept between frames
 };
 
 }  // namespace editor

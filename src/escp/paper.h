@@ -21,7 +21,6 @@ public:
     void reverseFeed(Units amount);
     void formFeed();
     void setPageLength(Units length);
-    Units pageLength() const { return pageLength_; }
     void setPerforationSkip(Units skip) { perforationSkip_ = skip; }
 
     void add(const TextMark& mark) { current_.text.push_back(mark); }

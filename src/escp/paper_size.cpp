@@ -69,7 +69,6 @@ bool SheetFeeder::page(Page&& page) {
     if (!ok_) return false;
     if (!size_) {
         ok_ = sheets_.sheet(continuousSheet(page));
-        sheetsDone_ += ok_ ? 1 : 0;
         return ok_;
     }
     auto held = std::make_shared<const Page>(std::move(page));
@@ -103,7 +102,6 @@ bool SheetFeeder::emit() {
     for (const Piece& p : pieces_)
         sheet.placements.push_back(Placement{p.page.get(), 0, p.y - p.from, 1, p.from, p.to});
     ok_ = sheets_.sheet(sheet);
-    sheetsDone_ += ok_ ? 1 : 0;
     pieces_.clear();
     used_ = 0;
     return ok_;

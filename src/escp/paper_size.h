@@ -37,7 +37,6 @@ public:
     bool page(Page&& page) override;
     // The last sheet; false when the output failed.
     bool finish();
-    size_t sheetsDone() const { return sheetsDone_; }
 
 private:
     struct Piece {
@@ -51,7 +50,6 @@ private:
     SheetSink& sheets_;
     std::vector<Piece> pieces_;  // what the sheet being filled holds
     double used_ = 0;            // how far down that sheet the next page begins
-    size_t sheetsDone_ = 0;
     bool ok_ = true;
 };
 

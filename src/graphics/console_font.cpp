@@ -152,16 +152,6 @@ void ConsoleFont::setGlyph(unsigned char code, std::span<const std::uint8_t> row
     found_[code] = true;
 }
 
-std::vector<ConsoleFontSize> consoleFontSizes(const std::string& directory) {
-    std::vector<ConsoleFontSize> sizes;
-    for (const Candidate& c : candidatesIn(directory))
-        if (std::find(sizes.begin(), sizes.end(), c.size) == sizes.end()) sizes.push_back(c.size);
-    std::sort(sizes.begin(), sizes.end(), [](ConsoleFontSize a, ConsoleFontSize b) {
-        return std::pair(a.height, a.width) < std::pair(b.height, b.width);
-    });
-    return sizes;
-}
-
 std::optional<ConsoleFont> loadConsoleFont(int cellHeight, int cellWidth, const std::string& directory) {
     const ConsoleFontSize wanted{cellWidth, cellHeight};
     std::vector<Candidate> list = candidatesIn(directory);

@@ -42,9 +42,6 @@ struct ConsoleFontSize {
 // Where Debian's console-setup puts its fonts.
 inline constexpr const char* consoleFontDirectory = "/usr/share/consolefonts";
 
-// The cell sizes a CP437 font can be loaded in from this directory, smallest first.
-std::vector<ConsoleFontSize> consoleFontSizes(const std::string& directory = consoleFontDirectory);
-
 // The CP437 font of this cell size: the glyphs of the best font file of exactly that size,
 // the few it lacks taken from fonts of neighbouring sizes and scaled to the cell.
 // Nothing when no font file of that size exists.

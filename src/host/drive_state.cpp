@@ -154,11 +154,6 @@ Result changeDirectory(const std::string& name, NameForm form) {
     return {};
 }
 
-Result setCurrentDrive(char letter) {
-    std::string spec{letter, ':'};
-    return changeDirectory(spec);
-}
-
 std::string currentDirectory(NameForm form) { return textOf(currentLocation(), form); }
 
 }  // namespace host

@@ -19,13 +19,11 @@ const DriveMap& driveMap();
 char currentDrive();
 // A drive exists when it is mapped and its root is a directory we may enter.
 bool driveExists(char letter);
-// Makes the drive current in its remembered directory (its root if that has gone).
-Result setCurrentDrive(char letter);
 
 // Full name of the current directory: "C:\TEXT" on a drive, a host path elsewhere.
 std::string currentDirectory(NameForm form = NameForm::cp437);
-// Accepts every form expandPath does; "A:" makes A: current. A failure, with its reason,
-// leaves everything as it was.
+// Accepts every form expandPath does; "A:" makes A: current in its remembered directory (its
+// root if that has gone). A failure, with its reason, leaves everything as it was.
 Result changeDirectory(const std::string& name, NameForm form = NameForm::cp437);
 // Whether changeDirectory(name) would succeed, without changing anything.
 Result canEnterDirectory(const std::string& name, NameForm form = NameForm::cp437);

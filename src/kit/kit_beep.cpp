@@ -18,11 +18,6 @@ Beep& beep() { return host::programState().part<Beep>(); }
 
 void kitBeep() { playTone(beep().beepHz, beep().beepMs); }
 
-void setKitBeep(int hz, int ms) {
-    beep().beepHz = hz;
-    beep().beepMs = ms;
-}
-
-void resetKitBeep() { setKitBeep(kDefaultHz, kDefaultMs); }
+void resetKitBeep() { beep() = Beep{}; }
 
 }  // namespace kit

@@ -1,9 +1,9 @@
 #pragma once
-// The kit's tone: 500 Hz for 200 ms unless set otherwise.
+// The kit's tone: 500 Hz for 200 ms.
 namespace kit {
 
 void kitBeep();
-void setKitBeep(int hz, int ms);
+// Back to the tone the kit starts with.
 void resetKitBeep();
 
 }  // namespace kit

@@ -247,10 +247,7 @@ void Application::redrawAll() {
 
 void Application::placeCursor() {
     View* v = this;
-    while (auto* g = dynamic_cast<Group*>(v)) {
-        if (!g->current()) break;
-        v = g->current();
-    }
+    while (View* next = v->focusedChild()) v = next;
     term::CursorState c;
     if (v != this && (v->state() & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
         v->getExtent().contains(v->cursor)) {

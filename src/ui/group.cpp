@@ -51,7 +51,7 @@ View& Group::insertBefore(std::unique_ptr<View> owned, View* target) {
     if (selectable && (!current_ || (p->options() & ofTopSelect))) setCurrent(p);
     // a shadow changes the views behind, so they are drawn again too
     if (p->state() & sfShadow)
-        drawFromRoot();
+        drawFromRoot(p->screenArea());
     else
         p->drawView();
     return *p;
@@ -64,11 +64,12 @@ std::unique_ptr<View> Group::remove(View* p) {
         p->setState(sfSelected, false);
         current_ = nullptr;
     }
+    const Rect area = p->screenArea();
     std::unique_ptr<View> owned = std::move(children_[static_cast<size_t>(i)]);
     children_.erase(children_.begin() + i);
     p->owner_ = nullptr;
     if (!current_) resetCurrent();
-    drawFromRoot();
+    drawFromRoot(area);
     return owned;
 }
 
@@ -258,7 +259,11 @@ void Group::handleEvent(Event& event) {
 // ---- drawing and geometry ----
 
 void Group::draw() {
-    for (View* v : children()) v->drawView();
+    const Group* root = this;
+    while (root->owner()) root = root->owner();
+    const std::optional<Rect>& area = root->redrawArea_;
+    for (View* v : children())
+        if (!area || !v->globalBounds().intersect(*area).empty()) v->drawView();
 }
 
 void Group::changeBounds(const Rect& r) {
@@ -267,12 +272,13 @@ void Group::changeBounds(const Rect& r) {
         View::changeBounds(r);
         return;
     }
+    const Rect before = screenArea();
     {
         DrawLock lock;
         setBounds(r);
         for (View* v : children()) v->changeBounds(v->calcBounds(delta));
     }
-    drawFromRoot();
+    drawFromRoot(before.unite(screenArea()));
 }
 
 void Group::setState(uint16_t flag, bool enable) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     // so a loop over it may insert or destroy children.
     std::vector<View*> children() const;
     View* current() const { return current_; }
+    View* focusedChild() const override { return current_; }
     void setCurrent(View* p);
     // Moves the focus to the next (or previous) selectable child in insertion order.
     void selectNext(bool backwards);
@@ -89,6 +91,8 @@ private:
     View* current_ = nullptr;
     Phase phase_ = phFocused;
     term::ScreenBuffer* screen_ = nullptr;
+    // Of the outermost group: the part of the screen drawn again, while that is going on.
+    std::optional<Rect> redrawArea_;
 };
 
 }  // namespace ui

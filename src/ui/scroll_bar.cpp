@@ -129,7 +129,7 @@ void ScrollBar::draw() {
     if (len > 1) b.moveChar(len - 1, chars[1], mapColor(2), 1);
     if (len > 2) b.moveChar(thumb, chars[3], mapColor(3), 1);
     if (vertical_) {
-        for (int y = 0; y < len; ++y) writeBuf(0, y, 1, 1, &b[y]);
+        writeBuf(0, 0, 1, len, b.data(), 1);
     } else {
         writeLine(0, 0, len, height(), b);
     }

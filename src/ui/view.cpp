@@ -1,6 +1,7 @@
 #include "ui/view.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "terminal/key_codes.h"
@@ -25,8 +26,9 @@ View* View::topView() { return uiState().topView; }
 
 void View::changeBounds(const Rect& r) {
     if (r == bounds_) return;
+    const Rect before = screenArea();
     bounds_ = r;
-    drawFromRoot();
+    drawFromRoot(before.unite(screenArea()));
 }
 
 void View::sizeLimits(Point& minSize, Point& maxSize) const {
@@ -103,7 +105,7 @@ void View::setState(uint16_t flag, bool enable) {
             if (enable)
                 drawView();
             else
-                drawFromRoot();
+                drawFromRoot(screenArea());
         }
     }
     if (flag & sfSelected) {
@@ -212,10 +214,31 @@ void View::drawView() {
     if ((state() & sfVisible) && uiState().drawLock == 0) draw();
 }
 
-void View::drawFromRoot() {
-    View* root = this;
+void View::drawFromRoot() { drawFromRootIn(std::nullopt); }
+
+void View::drawFromRoot(const Rect& area) {
+    if (!area.empty()) drawFromRootIn(area);
+}
+
+void View::drawFromRootIn(const std::optional<Rect>& area) {
+    Group* root = owner_ ? owner_ : dynamic_cast<Group*>(this);
+    if (!root) {
+        drawView();
+        return;
+    }
     while (root->owner_) root = root->owner_;
+    const std::optional<Rect> saved = root->redrawArea_;
+    root->redrawArea_ = area;
     root->drawView();
+    root->redrawArea_ = saved;
+}
+
+Rect View::screenArea() const {
+    const Rect bounds = globalBounds();
+    if (!(state_ & sfShadow)) return bounds;
+    Rect shadow = bounds;
+    shadow.move(uiState().shadowSize.x, uiState().shadowSize.y);
+    return bounds.unite(shadow);
 }
 
 Palette View::getPalette() const { return {}; }
@@ -253,13 +276,40 @@ struct View::Cover {
             if (r.contains(g)) return Exposure::shadowed;
         return Exposure::visible;
     }
-    // Whether nothing lies over, or casts a shadow on, row gy of the view: then the cells
-    // from clip.left to clip.right are visible, and none other.
-    bool clearRow(int gy) const {
+    // The w screen cells from (gx, gy) on when all of them show the view in full; else none.
+    term::Cell* openRow(term::ScreenBuffer& screen, int gx, int gy, int w) const {
+        if (hidden || gy < clip.top || gy >= clip.bottom || gx < clip.left || gx + w > clip.right) return nullptr;
+        if (gy < 0 || gy >= screen.height() || gx < 0 || gx + w > screen.width()) return nullptr;
         for (const std::vector<Rect>* rects : {&above, &shadows})
             for (const Rect& r : *rects)
-                if (gy >= r.top && gy < r.bottom) return false;
-        return true;
+                if (gy >= r.top && gy < r.bottom && r.left < gx + w && r.right > gx) return nullptr;
+        return &screen.at(gx, gy);
+    }
+    // Calls f(from, to, exposure) for the runs of screen row gy's cells [a, b) (inside the
+    // clip) that lie under one exposure, left to right: the edges of what lies over the row
+    // or shadows it split it, so no cell is asked on its own.
+    template <typename F>
+    void forEachRun(int gy, int a, int b, F f) const {
+        std::array<int, 32> edges{};
+        size_t n = 0;
+        edges[n++] = a;
+        for (const std::vector<Rect>* rects : {&above, &shadows})
+            for (const Rect& r : *rects) {
+                if (gy < r.top || gy >= r.bottom) continue;
+                for (int e : {r.left, r.right}) {
+                    if (e <= a || e >= b) continue;
+                    if (n == edges.size()) {
+                        for (int x = a; x < b; ++x) f(x, x + 1, at({x, gy}));
+                        return;
+                    }
+                    edges[n++] = e;
+                }
+            }
+        std::sort(edges.begin() + 1, edges.begin() + static_cast<std::ptrdiff_t>(n));
+        for (size_t i = 0; i < n; ++i) {
+            const int to = i + 1 < n ? edges[i + 1] : b;
+            if (edges[i] < to) f(edges[i], to, at({edges[i], gy}));
+        }
     }
 };
 
@@ -267,22 +317,26 @@ View::Cover View::cover() const {
     Cover c;
     c.origin = makeGlobal({0, 0});
     c.clip = Rect(c.origin.x, c.origin.y, c.origin.x + width(), c.origin.y + height());
+    const Group* root = nullptr;
     for (const View* v = this;; v = v->owner_) {
         if (!(v->state() & sfVisible)) c.hidden = true;
         c.clip = c.clip.intersect(v->globalBounds());
         Group* o = v->owner_;
         if (!o) break;
+        root = o;
         for (size_t k = static_cast<size_t>(o->indexOf(v)) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
+            // the clip only shrinks on the way out: what misses it now never matters
             Rect sb = s->globalBounds();
-            c.above.push_back(sb);
+            if (!sb.intersect(c.clip).empty()) c.above.push_back(sb);
             if (s->state() & sfShadow) {
                 sb.move(uiState().shadowSize.x, uiState().shadowSize.y);
-                c.shadows.push_back(sb);
+                if (!sb.intersect(c.clip).empty()) c.shadows.push_back(sb);
             }
         }
     }
+    if (root && root->redrawArea_) c.clip = c.clip.intersect(*root->redrawArea_);
     // What lies beside the view, not over it, need not be asked for each cell.
     const auto outside = [&c](const Rect& r) { return r.intersect(c.clip).empty(); };
     std::erase_if(c.above, outside);
@@ -323,29 +377,26 @@ void View::writeChar(int x, int y, uint8_t ch, uint8_t color, int count) {
 void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells) {
     const int gy = cover.origin.y + y;
     if (cover.hidden || gy < cover.clip.top || gy >= cover.clip.bottom || gy < 0 || gy >= screen.height()) return;
-    if (!cover.clearRow(gy)) {
-        for (int c = 0; c < w; ++c) putCovered(cover, screen, x + c, y, cells[c]);
-        settleRow(cover, screen, x, y, w);
-        return;
-    }
-    // The clip lies within the view: only the screen's edges are left to cut at.
     const int gx = cover.origin.x + x;
     const int from = std::max({0, cover.clip.left - gx, -gx});
     const int to = std::min({w, cover.clip.right - gx, screen.width() - gx});
     if (from >= to) return;
     term::Cell* row = &screen.at(0, gy);
     bool whole = true;
-    for (int c = from; c < to; ++c) {
-        row[gx + c] = cells[c];
-        whole &= cells[c].part == term::CellPart::Whole;
-    }
-    if (!whole) {
-        settleRow(cover, screen, x, y, w);
-        return;
-    }
-    // Cells of one column each break at most the wide characters they border.
-    term::settleWide(row, screen.width(), gx + from, gx + from);
-    term::settleWide(row, screen.width(), gx + to, gx + to);
+    cover.forEachRun(gy, gx + from, gx + to, [&](int a, int b, Exposure exposure) {
+        if (exposure == Exposure::hidden) return;
+        const term::Cell* source = cells - gx;
+        for (int c = a; c < b; ++c) {
+            row[c] = source[c];
+            whole &= source[c].part == term::CellPart::Whole;
+        }
+        if (exposure == Exposure::shadowed)
+            for (int c = a; c < b; ++c) row[c].attr = shadowAttribute;
+        // Cells of one column each break at most the wide characters they border.
+        term::settleWide(row, screen.width(), a, a);
+        term::settleWide(row, screen.width(), b, b);
+    });
+    if (!whole) settleRow(cover, screen, x, y, w);
 }
 
 void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
@@ -354,6 +405,25 @@ void View::writeLine(int x, int y, int w, int h, const DrawBuffer& buf) {
     if (!s || w <= 0 || h <= 0) return;
     const Cover cv = cover();
     for (int r = 0; r < h; ++r) putRow(cv, *s, x, y + r, w, buf.data());
+}
+
+void View::writeRows(int x, int y, int w, int h, RowSource& source, term::Cell* scratch) {
+    term::ScreenBuffer* s = screenBuffer();
+    if (!s || w <= 0 || h <= 0) return;
+    const Cover cv = cover();
+    for (int r = 0; r < h; ++r) {
+        const int gx = cv.origin.x + x, gy = cv.origin.y + y + r;
+        term::Cell* cells = cv.openRow(*s, gx, gy, w);
+        if (!cells) {
+            putRow(cv, *s, x, y + r, std::clamp(source.row(r, scratch), 0, w), scratch);
+            continue;
+        }
+        const int n = std::clamp(source.row(r, cells), 0, w);
+        // The row's own wide characters are whole: only those it borders can be broken.
+        term::Cell* row = &s->at(0, gy);
+        term::settleWide(row, s->width(), gx, gx);
+        term::settleWide(row, s->width(), gx + n, gx + n);
+    }
 }
 
 void View::writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride) {

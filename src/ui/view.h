@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,8 @@ public:
     Point cursor;
 
     Group* owner() const { return owner_; }
+    // The child that has the focus, for a group; none for any other view.
+    virtual View* focusedChild() const { return nullptr; }
     bool getState(uint16_t flags) const { return (state_ & flags) == flags; }
     virtual void setState(uint16_t flag, bool enable);
     void show() {
@@ -151,6 +154,11 @@ public:
     // Draws everything from the outermost owner on: what a removed, hidden or moved view
     // left behind is painted over by whatever lies under it.
     void drawFromRoot();
+    // The same for the part of the screen in area (screen coordinates) only: whatever lies
+    // wholly outside it is neither drawn nor written.
+    void drawFromRoot(const Rect& area);
+    // The screen cells the view takes, with its shadow.
+    Rect screenArea() const;
     virtual Palette getPalette() const;
     uint8_t mapColor(uint8_t color) const;
     // Two colour numbers (low and high byte) mapped to two attributes.
@@ -161,6 +169,17 @@ public:
     // h rows of w cells each, one after another in cells, or each `stride` cells after the
     // one before.
     void writeBuf(int x, int y, int w, int h, const term::Cell* cells, int stride = 0);
+    // What writeRows draws: row r's cells put into `cells`, and how many of them to show.
+    struct RowSource {
+        virtual int row(int r, term::Cell* cells) = 0;
+
+    protected:
+        ~RowSource() = default;
+    };
+    // h rows of at most w cells from (x, y), each asked of source when it is drawn. A row that
+    // nothing covers, shades or cuts is put straight into the screen, any other through
+    // scratch (w cells); either way a wide character in it must be whole, as in a DrawBuffer.
+    void writeRows(int x, int y, int w, int h, RowSource& source, term::Cell* scratch);
     virtual term::ScreenBuffer* screenBuffer() const;
     // While one of these lives, drawView draws nothing (a group re-laying out its children).
     struct DrawLock {
@@ -190,6 +209,8 @@ private:
     void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
     void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
     static void settleRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w);
+    // Draws from the outermost owner on, within area when there is one.
+    void drawFromRootIn(const std::optional<Rect>& area);
 
     Group* owner_ = nullptr;
     Rect bounds_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A 2 MB file in mur on the real terminal: it opens (the DOS limit of 65520 bytes is no
 # longer mur's), Ctrl-PgDn goes to its end, the typed text shows there, and F2 writes the
-# file back with nothing but that text added.
+# file back with nothing but that text added; typed at its third line too, it is written
+# back with the text on both sides of the cursor.
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
@@ -25,7 +26,20 @@ done
 { cat "$E2E_DIR/original.txt"; printf 'Ende.'; } | cmp -s - "$E2E_DIR/gross.txt" ||
     e2e_fail "the saved file should be the original with \"Ende.\" at its end"
 
+e2e_keys C-PPage
+e2e_poll "the first line again" e2e_screen_has "Zeile 000000 mit einem Text für die Probe"
+e2e_keys Down Down
+e2e_type "Mitte "
+e2e_poll "the typed text in the third line" e2e_screen_has "Mitte Zeile 000002"
+e2e_keys F2
+for _ in $(seq 200); do
+    [ "$(stat -c %s "$E2E_DIR/gross.txt")" -eq $((size + 11)) ] && break
+    sleep 0.05
+done
+{ head -n 2 "$E2E_DIR/original.txt"; printf 'Mitte '; tail -n +3 "$E2E_DIR/original.txt"; printf 'Ende.'; } |
+    cmp -s - "$E2E_DIR/gross.txt" || e2e_fail "the saved file should have \"Mitte \" before its third line"
+
 e2e_keys M-x
 code=$(e2e_wait_exit) || exit 1
 [ "$code" = 0 ] || e2e_fail "exit code $code"
-e2e_pass "a 2 MB file opened, edited at its end and saved"
+e2e_pass "a 2 MB file opened, edited at its end and in its third line, and saved"

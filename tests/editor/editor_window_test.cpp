@@ -245,3 +245,37 @@ TEST_F(EditorWindowScreen, Utf8TextShowsItsCharactersInTheirColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every scroll position shows the columns of one layout: runs of plain text broken by a tab,
+// a control byte, a wide character and the selection, each met at every place of the
+// view's edges; a wide character cut by an edge is a blank.
+TEST_F(EditorWindowScreen, EveryScrollPositionShowsTheSameLineLayout) {
+    EditorWindow* w = open("");
+    put(*w->editor, "0123456789\tab\x01"
+                    "cdefghijklmnop\xE4\xB8\xAD"
+                    "qrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789\n");
+    // one entry a column; 0: the right half of the wide character before
+    using namespace std::string_literals;
+    const std::u32string layout = U"0123456789      ab\u263Acdefghijklmnop\u4E2D"
+                                  U"\0qrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789"s;
+    ASSERT_EQ(layout.size(), 110u);
+    w->editor->setSelection(16, 36, false);  // "efghijklmnop中qrstu": columns 21-39
+    for (int x = 0; x <= 50; ++x) {
+        w->editor->scrollTo(x, 0);
+        ASSERT_EQ(w->editor->scrollPos().x, x);
+        for (int i = 0; i < textWidth; ++i) {
+            const size_t col = static_cast<size_t>(x) + static_cast<size_t>(i);
+            char32_t ch = col < layout.size() ? layout[col] : U' ';
+            const bool leftHalf = col + 1 < layout.size() && layout[col + 1] == 0;
+            if (ch == 0) ch = i == 0 ? U' ' : layout[col - 1];
+            if (leftHalf && i == textWidth - 1) ch = U' ';
+            const term::Cell& cell = app->screen().at(textLeft + i, textTop);
+            EXPECT_EQ(cell.ch, ch) << "scrolled by " << x << ", column " << col;
+            EXPECT_EQ(cell.attr, col >= 21 && col <= 39 ? selectedText : normalText) << x << " " << col;
+        }
+    }
+}
+
+}  // namespace

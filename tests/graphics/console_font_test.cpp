@@ -8,7 +8,6 @@
 #include "graphics/psf_font_builder.h"
 
 using graphics::ConsoleFont;
-using graphics::ConsoleFontSize;
 using graphics::loadConsoleFont;
 using namespace graphics_test;
 
@@ -115,8 +114,6 @@ TEST_F(FontDirectory, SizesAndFailures) {
     writePlain(file("Lat15-Terminus20x10.psf"), psf2(10, 20, {{{}, {U'A'}, {}}}));
     writePlain(file("Klingon-VGA12.psf"), psf1(12, {}));  // a character set we do not use
     writePlain(file("Uni2-VGA14.psf"), psf1(8, {}));      // named 14 rows, holds 8
-    EXPECT_EQ(graphics::consoleFontSizes(dir.string()),
-              (std::vector<ConsoleFontSize>{{8, 8}, {8, 14}, {8, 16}, {10, 20}}));
     EXPECT_TRUE(loadConsoleFont(16, 8, dir.string()));
     EXPECT_TRUE(loadConsoleFont(20, 10, dir.string()));
     EXPECT_FALSE(loadConsoleFont(12, 8, dir.string()));

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "text/cp437_literal.h"
+
 namespace {
+
+using namespace cp437::literals;
 
 struct SplitCase {
     const char* path;
@@ -41,7 +45,7 @@ TEST(DrivePrefix, TellsLettersFromOtherCharacters) {
     EXPECT_EQ(host::drivePrefix("1:\\x"), '?');
     EXPECT_EQ(host::drivePrefix("@:"), '?');
     EXPECT_EQ(host::drivePrefix("[:"), '?');
-    EXPECT_EQ(host::drivePrefix("\x84:"), '?');
+    EXPECT_EQ(host::drivePrefix("ä:"_cp.data()), '?');
     EXPECT_EQ(host::drivePrefix("notes.txt"), 0);
     EXPECT_EQ(host::drivePrefix("C"), 0);
     EXPECT_EQ(host::drivePrefix("/a:b"), 0);

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "text/cp437_literal.h"
 
 namespace {
 
+using namespace cp437::literals;
+
 TEST(DosShortName, EightThreeNamesStayAsTheyAre) {
-    for (const char* name : {"COMMAND.COM", "readme.txt", "A", "AUTOEXEC.BAT", "DOS", ".", "..", "B\x84R.TXT"})
+    for (const char* name : {"COMMAND.COM", "readme.txt", "A", "AUTOEXEC.BAT", "DOS", ".", "..", "BäR.TXT"_cp.data()})
         EXPECT_TRUE(host::isShortName(name)) << name;
-    for (const char* name :
-         {"rechnung_m\x84rz.txt", "NINECHARS.TXT", "A.TEXT", "a b.txt", "a.b.c", ".hidden", "x+y.txt", "name.", ""})
+    for (const char* name : {"rechnung_märz.txt"_cp.data(), "NINECHARS.TXT", "A.TEXT", "a b.txt", "a.b.c", ".hidden",
+                             "x+y.txt", "name.", ""})
         EXPECT_FALSE(host::isShortName(name)) << name;
 }
 
@@ -20,12 +25,15 @@ TEST(DosShortName, LongNamesShortenUpperCaseAndNeverAlike) {
         std::vector<std::string> names;
         std::vector<std::string> shortened;
     };
+    // Named first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
+    constexpr std::string_view march = "rechnung_märz.txt"_cp, report = "märz_bericht.text"_cp;
+    constexpr std::string_view reportShort = "MÄRZ_B~1.TEX"_cp;
     const Case cases[] = {
-        {{"rechnung_april.txt", "rechnung_m\x84rz.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
+        {{"rechnung_april.txt", std::string(march)}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
         // an existing 8.3 name that looks generated is not taken twice
         {{"RECHNU~1.TXT", "rechnung_mai.txt"}, {"RECHNU~1.TXT", "RECHNU~2.TXT"}},
-        {{".bashrc", "a b.txt", "x.y.z.docx", "m\x84rz_bericht.text"},
-         {"BASHRC~1", "AB~1.TXT", "XYZ~1.DOC", "M\x8eRZ_B~1.TEX"}},
+        {{".bashrc", "a b.txt", "x.y.z.docx", std::string(report)},
+         {"BASHRC~1", "AB~1.TXT", "XYZ~1.DOC", std::string(reportShort)}},
         {{"Zebra.txt", "zebra.txt"}, {"Zebra.txt", "zebra.txt"}},
     };
     for (const Case& c : cases) EXPECT_EQ(host::shortNames(c.names), c.shortened) << c.names[0];

@@ -43,7 +43,7 @@ TEST_F(DriveState, EveryDriveKeepsItsOwnDirectoryAndTheProcessFollows) {
     ASSERT_TRUE(host::changeDirectory("data"));
     EXPECT_EQ(host::currentDrive(), 'D');
 
-    ASSERT_TRUE(host::setCurrentDrive('C'));
+    ASSERT_TRUE(host::changeDirectory("C:"));
     EXPECT_EQ(host::currentDirectory(), "C:\\Text\\sub");
     ASSERT_TRUE(host::changeDirectory(".."));
     EXPECT_EQ(host::currentDirectory(), "C:\\Text");
@@ -74,7 +74,7 @@ TEST_F(DriveState, FailedChangeLeavesEverythingAsItWas) {
         EXPECT_EQ(host::currentDirectory(), "C:\\Text") << name;
         EXPECT_EQ(host::currentDrive(), 'C') << name;
     }
-    EXPECT_FALSE(host::setCurrentDrive('@'));
+    EXPECT_FALSE(host::changeDirectory("@:"));
 }
 
 TEST_F(DriveState, DriveWhoseRememberedDirectoryWentAwayOpensAtItsRoot) {
@@ -99,7 +99,7 @@ TEST_F(DriveState, OnlyMappedReachableDrivesExist) {
     EXPECT_TRUE(host::driveExists('d'));
     EXPECT_FALSE(host::driveExists('A'));
     EXPECT_FALSE(host::driveExists('E'));
-    EXPECT_FALSE(host::setCurrentDrive('E'));
+    EXPECT_FALSE(host::changeDirectory("E:"));
 }
 
 TEST_F(DriveState, UnmappedOrUnknownDrivesHaveNoSize) {

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "host/directory_search.h"
 #include "host/drive_fixture.h"
 #include "host/file_access.h"
 #include "host/path_expansion.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 // CP437 0x81 u-umlaut, 0x84 a-umlaut, 0x8E A-umlaut, 0x94 o-umlaut, 0x9A U-umlaut, 0xE1 sharp s.
 struct NamePair {
@@ -21,11 +25,9 @@ struct NamePair {
 };
 constexpr NamePair namePairs[] = {
     {"BEISPIEL.ZAK", "BEISPIEL.ZAK"},
-    // clang-format off
-    {"B\x81" "cher.zak", "B\xC3\xBC" "cher.zak"},
-    {"\x8E" "rger \x9A" "bung", "\xC3\x84" "rger \xC3\x9C" "bung"},
-    {"Gr\x94\xE1" "e.FOR", "Gr\xC3\xB6\xC3\x9F" "e.FOR"},
-    // clang-format on
+    {"Bücher.zak"_cp.data(), "Bücher.zak"},
+    {"Ärger Übung"_cp.data(), "Ärger Übung"},
+    {"Größe.FOR"_cp.data(), "Größe.FOR"},
     {"\x01\x7F", "\x01\x7F"},  // control bytes are bytes in a name, not their screen glyphs
 };
 
@@ -37,7 +39,7 @@ TEST(NameEncoding, CP437NamesAndHostNamesMapOntoEachOther) {
 }
 
 TEST(NameEncoding, HostNamesWithoutACP437LetterShowAQuestionMark) {
-    EXPECT_EQ(host::dosNameOf("\xE2\x82\xAC.txt"), "?.txt");  // euro sign
+    EXPECT_EQ(host::dosNameOf("€.txt"), "?.txt");  // euro sign
     // clang-format off
     EXPECT_EQ(host::dosNameOf("a\xFF" "b"), "a?b");            // not UTF-8 at all
     // clang-format on
@@ -47,42 +49,41 @@ using NamesOnDisk = hosttest::DriveFixture;
 
 TEST_F(NamesOnDisk, AFileSavedUnderAnUmlautNameIsCalledSoOnTheHost) {
     // clang-format off
-    ASSERT_TRUE(host::writeFile("B\x81" "cher.zak", "inhalt \x81"));
-    EXPECT_TRUE(hosttest::fs::exists(hostFile("c/B\xC3\xBC" "cher.zak")));
+    ASSERT_TRUE(host::writeFile("Bücher.zak"_cp.data(), "inhalt ü"_cp.data()));
+    EXPECT_TRUE(hosttest::fs::exists(hostFile("c/Bücher.zak")));
     // The contents are bytes as given, not converted.
-    std::ifstream saved(hostFile("c/B\xC3\xBC" "cher.zak"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "inhalt \x81");
-    EXPECT_EQ(host::hostPath("C:\\B\x81" "cher.zak"), hostFile("c/B\xC3\xBC" "cher.zak"));
+    std::ifstream saved(hostFile("c/Bücher.zak"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "inhalt ü"_cp);
+    EXPECT_EQ(host::hostPath("C:\\Bücher.zak"_cp.data()), hostFile("c/Bücher.zak"));
     // clang-format on
 }
 
 TEST_F(NamesOnDisk, HostNamesAreListedMatchedAndOpenedInCP437) {
     // clang-format off
-    makeDir("c/\xC3\x9C" "bung");
-    makeFile("c/\xC3\x9C" "bung/Gr\xC3\xB6\xC3\x9F" "e.zak", "x");
+    makeDir("c/Übung");
+    makeFile("c/Übung/Größe.zak", "x");
 
-    std::vector<host::DirEntry> entries = host::findEntries("C:\\\x9A" "bung\\*.ZAK", host::faAnyFile);
+    constexpr std::string_view pattern = "C:\\Übung\\*.ZAK"_cp;
+    std::vector<host::DirEntry> entries = host::findEntries(std::string(pattern), host::faAnyFile);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, "Gr\x94\xE1" "e.zak");
+    EXPECT_EQ(entries[0].name, "Größe.zak"_cp);
 
     // Typed in another case, the name takes the host's spelling, still in CP437.
-    EXPECT_EQ(host::expandPath("\x9A" "BUNG\\GR\x94\xE1" "E.ZAK"), "C:\\\x9A" "bung\\Gr\x94\xE1" "e.zak");
-    EXPECT_EQ(host::readFile("\x9A" "bung\\Gr\x94\xE1" "e.zak"), "x");
+    EXPECT_EQ(host::expandPath("ÜBUNG\\GRößE.ZAK"_cp.data()), "C:\\Übung\\Größe.zak"_cp);
+    EXPECT_EQ(host::readFile("Übung\\Größe.zak"_cp.data()), "x");
 
-    ASSERT_TRUE(host::changeDirectory("\x9A" "bung"));
-    EXPECT_EQ(host::currentDirectory(), "C:\\\x9A" "bung");
-    EXPECT_EQ(host::dosPath(hostFile("c/\xC3\x9C" "bung")), "C:\\\x9A" "bung");
+    ASSERT_TRUE(host::changeDirectory("Übung"_cp.data()));
+    EXPECT_EQ(host::currentDirectory(), "C:\\Übung"_cp);
+    EXPECT_EQ(host::dosPath(hostFile("c/Übung")), "C:\\Übung"_cp);
     // clang-format on
 }
 
 TEST_F(NamesOnDisk, HostPathsOutsideTheDrivesAreConvertedToo) {
-    // clang-format off
-    makeDir("\xC3\x84" "rger");
-    makeFile("\xC3\x84" "rger/a.txt", "y");
+    makeDir("Ärger");
+    makeFile("Ärger/a.txt", "y");
     // base itself is ASCII; the typed part below it is CP437.
-    EXPECT_EQ(host::readFile(base + "/\x8E" "rger/a.txt"), "y");
-    EXPECT_EQ(host::expandPath(base + "/\x8E" "rger/a.txt"), base + "/\x8E" "rger/a.txt");
-    // clang-format on
+    EXPECT_EQ(host::readFile(base + "/Ärger/a.txt"_cp.data()), "y");
+    EXPECT_EQ(host::expandPath(base + "/Ärger/a.txt"_cp.data()), base + "/Ärger/a.txt"_cp.data());
 }
 
 // In host form a name is the host's bytes whatever they are: listed, expanded, entered and

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "host/drive_fixture.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -74,7 +77,7 @@ TEST_F(PathExpansion, RefusesNamesTheHostCannotTake) {
         std::string("a\0b.txt", 7),
         "1:\\x",
         "@:",
-        "\x84:\\x",
+        "ä:\\x"_cp.data(),
         "C:\\a/b",
         "C:a/b",
         "sub\\a/b",

@@ -22,9 +22,12 @@
 #include "records/records.h"
 #include "shell/shell_declarations.h"
 #include "terminal/headless_terminal.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 using namespace records;
@@ -166,9 +169,7 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
 
     auto expectMessage = [&] {
         expectOnScreen("FEHLER");
-        // clang-format off
-        expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
-        // clang-format on
+        expectOnScreen("Datei nicht gefunden, Verzeichnis überprüfen"_cp.data());
         ASSERT_FALSE(clock.waits.empty());
         EXPECT_EQ(clock.waits.back().ms, 200) << "the file error tone";
     };
@@ -184,7 +185,7 @@ TEST_F(DataFileCommands, AFailedSaveShowsTheMessageAndKeepsTheOldFile) {
     saveAs(term::kbF2, "ALT.ZAK")
         .call([&] { limit.reset(); })
         .call(expectMessage)
-        .call([&] { expectOnScreen("Die Datei w\x81rde zu gro\xE1."); })
+        .call([&] { expectOnScreen("Die Datei würde zu groß."_cp.data()); })
         .key(term::kbEnter)
         .call([&] { expectNoBox(); })
         .key(term::kbAltX);
@@ -215,9 +216,7 @@ TEST_F(DataFileCommands, NamesTheLoadChooserCouldNotLoadAreRefusedAndNothingIsWr
             saveAs(command, name)
                 .call([&, name] {
                     expectOnScreen("FEHLER");
-                    // clang-format off
-                expectOnScreen("Datei nicht gefunden, Verzeichnis \x81" "berpr\x81" "fen");
-                    // clang-format on
+                    expectOnScreen("Datei nicht gefunden, Verzeichnis überprüfen"_cp.data());
                     ASSERT_FALSE(clock.waits.empty()) << name;
                     EXPECT_EQ(clock.waits.back().ms, 100) << name << ": the rejected-name tone";
                 })
@@ -260,9 +259,9 @@ TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) 
     });
     saveAs(term::kbF2, "MEINE.ZAK").call([&] {
         setStartupDefaults();
-        record<DiskSleeveData>().softwareName = "H\x81lle";
+        record<DiskSleeveData>().softwareName = "Hülle"_cp;
         record<DiskContentsData>().drive = 1;
-        record<InvoiceData>().buyerName = "K\x84ufer";
+        record<InvoiceData>().buyerName = "Käufer"_cp;
         clock.waits.clear();
     });
     loadFrom(term::kbF3, "MEINE.ZAK")
@@ -274,9 +273,9 @@ TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) 
             EXPECT_EQ(record<DiskLabel35Data>().labelGap, 1);
             EXPECT_EQ(record<BarcodeLabelData>().labelSize, 5);
             EXPECT_EQ(record<SchoolLabelData>().schoolClass, "7b");
-            EXPECT_EQ(record<DiskSleeveData>().softwareName, "H\x81lle");
+            EXPECT_EQ(record<DiskSleeveData>().softwareName, "Hülle"_cp);
             EXPECT_EQ(record<DiskContentsData>().drive, 1);
-            EXPECT_EQ(record<InvoiceData>().buyerName, "K\x84ufer");
+            EXPECT_EQ(record<InvoiceData>().buyerName, "Käufer"_cp);
             // The wait box stood on the screen for the 1500 ms, with the path on its own line.
             ASSERT_EQ(clock.waits.size(), 1u);
             EXPECT_EQ(clock.waits[0].ms, 1500);
@@ -330,9 +329,7 @@ TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     loadFrom(term::kbF3, "FEHLT.ZAK")
         .call([&] {
             expectOnScreen("FEHLER");
-            // clang-format off
-        expectOnScreen("Kann die Datei " + missing + " nicht \x94" "ffnen!");
-            // clang-format on
+            expectOnScreen("Kann die Datei " + missing + " nicht öffnen!"_cp.data());
             EXPECT_FALSE(t.screenContains("Lade die Datei")) << "no wait box before the file is open";
         })
         .key(term::kbEnter)
@@ -340,11 +337,7 @@ TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     // A directory is no file to load either.
     then([&] { fs::create_directory(dir / "ORDNER.FOR"); });
     loadFrom(term::kbF6, dir.string() + "/ORDNER.FOR")
-        .call([&] {
-            // clang-format off
-        expectOnScreen("Kann die Datei " + (dir / "ORDNER.FOR").string() + " nicht \x94" "ffnen!");
-            // clang-format on
-        })
+        .call([&] { expectOnScreen("Kann die Datei " + (dir / "ORDNER.FOR").string() + " nicht öffnen!"_cp.data()); })
         .key(term::kbEnter)
         .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
@@ -388,10 +381,8 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
                 SCOPED_TRACE(name);
                 expectOnScreen("FEHLER");
                 expectOnScreen((dir / name).string());
-                // clang-format off
-            expectOnScreen("ist keine Etiketten-Datei oder besch\x84" "digt.");
-                // clang-format on
-                expectOnScreen("Die Etiketten bleiben unver\x84ndert.");
+                expectOnScreen("ist keine Etiketten-Datei oder beschädigt."_cp.data());
+                expectOnScreen("Die Etiketten bleiben unverändert."_cp.data());
                 EXPECT_FALSE(t.screenContains("Lade die Datei")) << "the wait box has gone";
                 EXPECT_EQ(record<FolderLabelData>().line1, "vorher");
                 EXPECT_EQ(record<FolderLabelData>().styleSize, 3);
@@ -423,7 +414,7 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
 }  // namespace
 TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
     // Listed by their CP437 spelling: "??.ZAK" (the CJK name), "B?.ZAK", "Preis?.ZAK".
-    const std::string euro = "Preis\xE2\x82\xAC.ZAK", badByte = "B\xFF.ZAK", cjk = "\xE6\x97\xA5\xE6\x9C\xAC.ZAK";
+    const std::string euro = "Preis€.ZAK", badByte = "B\xFF.ZAK", cjk = "日本.ZAK";
     // Tab reaches the chooser's file list; Down steps to the entry.
     auto loadListed = [&](int downs) -> term::Script& {
         term::Script& s = t.script().key(term::kbF3).key(term::kbTab);
@@ -455,7 +446,7 @@ TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
             ASSERT_EQ(clock.waits.size(), 1u);
             // The wait box names the file in its characters, a bad byte as the replacement glyph.
             std::string shown = (dir / c.name).string();
-            if (c.name == badByte) shown = (dir / "B\xEF\xBF\xBD.ZAK").string();
+            if (c.name == badByte) shown = (dir / "B�.ZAK").string();
             EXPECT_NE(clock.waits[0].screen.find("Lade die Datei:"), std::string::npos) << clock.waits[0].screen;
             EXPECT_NE(clock.waits[0].screen.find(shown), std::string::npos) << clock.waits[0].screen;
         });
@@ -466,10 +457,7 @@ TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
             expectOnScreen("FEHLER");
             const std::string screen = t.dump();
             EXPECT_NE(screen.find((dir / cjk).string()), std::string::npos) << screen;
-            EXPECT_NE(screen.find("ist keine Etiketten-Datei oder besch\xC3\xA4"
-                                  "digt."),
-                      std::string::npos)
-                << screen;
+            EXPECT_NE(screen.find("ist keine Etiketten-Datei oder beschädigt."), std::string::npos) << screen;
         })
         .key(term::kbEnter)
         .key(term::kbAltX);

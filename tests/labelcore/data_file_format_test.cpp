@@ -1,6 +1,7 @@
 // The data files' lines: what is written, what is read back, and which files are refused.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ namespace {
 
 using namespace records;
 using namespace cp437::literals;
+
 using Lines = std::vector<std::string>;
 
 // Named first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
@@ -253,9 +255,9 @@ const Lines numberedLabelLines{
     std::string(articleSize),
 };
 
-const Lines numberedFormLines{
-    "R-Verk\x84ufer",
-    "R-K\x84ufer",
+const std::string numberedFormTexts[] = {
+    "R-Verkäufer"_cp.data(),
+    "R-Käufer"_cp.data(),
     "R-V-Str",
     "R-K-Str",
     "R-V-Ort",
@@ -270,8 +272,8 @@ const Lines numberedFormLines{
     "14",
     "01.02.1993",
     "16",
-    "Q-Verk\x84ufer",
-    "Q-K\x84ufer",
+    "Q-Verkäufer"_cp.data(),
+    "Q-Käufer"_cp.data(),
     "Q-V-Str",
     "Q-K-Str",
     "Q-V-Ort",
@@ -286,22 +288,23 @@ const Lines numberedFormLines{
     "P-Absender",
     "P-Firma",
     "P-Abs-Str",
-    "P-Empf\x84nger",
+    "P-Empfänger"_cp.data(),
     "P-Abs-Ort",
     "P-Empf-Str",
     "P-Empf-Ort",
     "P-Hinweis",
     "P-Versand",
-    "\x9A-Empf\x84nger",
+    "Ü-Empfänger"_cp.data(),
     "12345678",
     "987654",
-    "\x9A-Bank",
-    "\x9A-Zweck",
+    "Ü-Bank"_cp.data(),
+    "Ü-Zweck"_cp.data(),
     "99,95",
     "123456",
-    "\x9A-Zahler",
+    "Ü-Zahler"_cp.data(),
     "03.04.93",
 };
+const Lines numberedFormLines(std::begin(numberedFormTexts), std::end(numberedFormTexts));
 
 // A record's fields in record order (choices as numbers), compared with what is expected.
 template <Record R>

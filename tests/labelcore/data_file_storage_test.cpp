@@ -16,9 +16,12 @@
 #include "host/file_size_limit.h"
 #include "labelcore/data_files.h"
 #include "records/records.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -49,7 +52,7 @@ protected:
 };
 
 TEST_F(DataFileStorage, ReplacesAnExistingFileKeepingItsPermissions) {
-    put(file, "alter Inhalt, l\x84nger als der neue\r\n");
+    put(file, "alter Inhalt, länger als der neue\r\n"_cp.data());
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(replaceFile(file.string(), "neu\r\n"));
     EXPECT_EQ(contents(file), "neu\r\n");
@@ -130,10 +133,10 @@ TEST_F(DataFileStorage, AFullDeviceReportsFailureAndIsNotReplaced) {
 
 TEST_F(DataFileStorage, ReadOnlyFilesAndDirectoriesAreNotReplaced) {
     if (runningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
-    put(file, "schreibgesch\x81tzt");
+    put(file, "schreibgeschützt"_cp.data());
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_FALSE(replaceFile(file.string(), "neu"));
-    EXPECT_EQ(contents(file), "schreibgesch\x81tzt");
+    EXPECT_EQ(contents(file), "schreibgeschützt"_cp);
 
     fs::path inLocked = dir / "gesperrt";
     fs::create_directory(inLocked);

@@ -16,9 +16,12 @@
 #include "accessories/help_file.h"
 #include "labelcore/menu_tree.h"
 #include "shell/help_window.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 std::unique_ptr<accessories::HelpFile> builtHelp() { return accessories::HelpFile::open(ZAK_HELP_FILE); }
 
@@ -247,7 +250,7 @@ TEST(ZakHelpAndManual, TellTheLinuxSideOfPrintingAndTheShell) {
         {"stopping a job of several labels", "Esc oder Ctrl-C"},
         {"leaving the shell", "exit in kleinen Buchstaben"},
         {"leaving the shell", "Ctrl-D"},
-        {"loading a file of another kind", "NOTIZ.TXT f\x81llt die ersten Felder"},
+        {"loading a file of another kind", "NOTIZ.TXT füllt die ersten Felder"_cp.data()},
     };
     const auto help = builtHelp();
     ASSERT_NE(help, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
+#include "text/cp437_literal.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 class ZakMenuTree : public ::testing::Test {
 protected:
@@ -35,8 +39,8 @@ struct Title {
 };
 
 TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
-    const std::vector<Title> expected{
-        {1, "~\xF0~", {{2, 102, 0x2E00}}},
+    const Title expected[] = {
+        {1, "~≡~"_cp.data(), {{2, 102, 0x2E00}}},
         {3,
          "~O~ption",
          {{4, 104, 0x4200},
@@ -75,11 +79,13 @@ TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
           {0, 0, 0},
           {41, 141, 0x5C00}}},
         {42, "~F~ormular", {{43, 143, 0x5E00}, {44, 144, 0x5F00}, {45, 145, 0x6000}, {0, 0, 0}, {47, 147, 0x6100}}},
-        {48, "~Z~ubeh\x94r", {{49, 149, 0x6B00}, {50, 150, 0x6C00}, {51, 151, 0x6D00}, {0, 0, 0}, {53, 153, 0x6E00}}},
+        {48,
+         "~Z~ubehör"_cp.data(),
+         {{49, 149, 0x6B00}, {50, 150, 0x6C00}, {51, 151, 0x6D00}, {0, 0, 0}, {53, 153, 0x6E00}}},
     };
     const ui::Menu& bar = shell::declaredMenuBar();
-    ASSERT_EQ(bar.items.size(), expected.size());
-    for (size_t m = 0; m < expected.size(); ++m) {
+    ASSERT_EQ(bar.items.size(), std::size(expected));
+    for (size_t m = 0; m < std::size(expected); ++m) {
         SCOPED_TRACE(expected[m].text);
         const ui::MenuItem& title = bar.items[m];
         EXPECT_EQ(title.name, expected[m].text);
@@ -103,16 +109,13 @@ TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
 }
 
 TEST_F(ZakMenuTree, StatusLineKeysAndTheirCommands) {
-    const std::vector<ui::StatusItem> expected{
-        {"~Alt-X~ Beenden", 0x2D00, 1},
-        {"~F1~ Hilfe", 0x3B00, 9},
-        {"~F4~ Notizen", 0x3E00, 156},
-        // clang-format off
-        {"~F9~ Schlie\xE1" "e Fenster", 0x4300, 4}, {"~F10~ Menue", 0x4400, 3},
-        // clang-format on
+    const ui::StatusItem expected[] = {
+        {"~Alt-X~ Beenden", 0x2D00, 1}, {"~F1~ Hilfe", 0x3B00, 9},
+        {"~F4~ Notizen", 0x3E00, 156},  {"~F9~ Schließe Fenster"_cp.data(), 0x4300, 4},
+        {"~F10~ Menue", 0x4400, 3},
     };
     const auto& keys = shell::declaredStatusKeys();
-    ASSERT_EQ(keys.size(), expected.size());
+    ASSERT_EQ(keys.size(), std::size(expected));
     for (size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(keys[i].text, expected[i].text);
         EXPECT_EQ(keys[i].keyCode, expected[i].keyCode);
@@ -122,16 +125,14 @@ TEST_F(ZakMenuTree, StatusLineKeysAndTheirCommands) {
 
 TEST_F(ZakMenuTree, TextsInCodePage437) {
     const auto& a = shell::declaredMenuBar().items[3].subMenu->items;
-    EXPECT_EQ(a[0].name, "Diskettenetikett ~3~\xAB \"");
-    EXPECT_EQ(a[1].name, "Diskettenetikett ~5~\xAC \"");
-    EXPECT_EQ(a[2].name, "~D~iskettenh\x81lle   5\xAC \"");
+    EXPECT_EQ(a[0].name, "Diskettenetikett ~3~½ \""_cp);
+    EXPECT_EQ(a[1].name, "Diskettenetikett ~5~¼ \""_cp);
+    EXPECT_EQ(a[2].name, "~D~iskettenhülle   5¼ \""_cp);
     EXPECT_EQ(a[3].name, "Disketten~i~nhalt      ");
-    EXPECT_EQ(a[5].name, "Musikkassettenh\x81llen ~1~");
+    EXPECT_EQ(a[5].name, "Musikkassettenhüllen ~1~"_cp);
     EXPECT_EQ(a[0].keyText, "Shift-F1");
     const auto& forms = shell::declaredMenuBar().items[5].subMenu->items;
-    // clang-format off
-    EXPECT_EQ(forms[2].name, "\x9A" "berw~e~isung Formular");
-    // clang-format on
+    EXPECT_EQ(forms[2].name, "Überw~e~isung Formular"_cp);
     EXPECT_EQ(forms[4].name, "~P~aket Aufkleber ");
     const auto& option = shell::declaredMenuBar().items[1].subMenu->items;
     EXPECT_EQ(option[8].name, "~E~nde");

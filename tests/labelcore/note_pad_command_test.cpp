@@ -44,9 +44,7 @@ private:
     term::HeadlessTerminal& t_;
 };
 
-// clang-format off
-const std::string question = "Soll die \x8E" "nderung abgespeichert werden ?";
-// clang-format on
+const std::string question = "Soll die Änderung abgespeichert werden ?"_cp.data();
 
 class ZakNotePad : public ::testing::Test {
 protected:
@@ -84,9 +82,7 @@ protected:
         return lines;
     }
     // The note pad's title on its frame, active (double line) or behind a box (single line).
-    bool notePadShown() const {
-        return t.screenContains("\xCD Notizblatt \xCD") || t.screenContains("\xC4 Notizblatt \xC4");
-    }
+    bool notePadShown() const { return t.screenContains("═ Notizblatt ═"_cp) || t.screenContains("─ Notizblatt ─"_cp); }
     // The full name shown for NOTIZ.TXT: whatever the current directory is called.
     bool showsNotesFile(const std::vector<std::string>& lines) const {
         for (const std::string& l : lines)
@@ -153,9 +149,8 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
          true},
         {"longer than the editor holds",
          [&] { put(dir / "NOTIZ.TXT", std::string(70000, 'x')); },
-         // clang-format off
-         {"Der Text ist zu lang f\x81r das Notizblatt !", "Es fa\xE1t h\x94" "chstens 65520 Zeichen."}, false},
-        // clang-format on
+         {"Der Text ist zu lang für das Notizblatt !"_cp.data(), "Es faßt höchstens 65520 Zeichen."_cp.data()},
+         false},
     };
     started();
     for (const Case& c : cases) {
@@ -188,35 +183,29 @@ TEST_F(ZakNotePad, AFileThatCannotBeOpenedIsAFileErrorAndNoNotePad) {
 TEST_F(ZakNotePad, APasteWithALetterCp437LacksIsRefusedWholeWithAnErrorBox) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
     started().key(term::kbF4).paste("Grüße 5 €\nzwei").call([&] {
-        // clang-format off
-        EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{
-            "Der Text enth\x84lt Zeichen,", "die es im Notizblatt nicht gibt.", "Nichts wurde eingef\x81gt."}))
+        EXPECT_EQ(errorBoxLines(),
+                  (std::vector<std::string>{"Der Text enthält Zeichen,"_cp.data(), "die es im Notizblatt nicht gibt.",
+                                            "Nichts wurde eingefügt."_cp.data()}))
             << t.dump();
-        // clang-format on
     });
     // a paste of letters it has goes in whole, its line end as CR LF
     t.script().key(term::kbEnter).paste("Grüße\n").key(term::kbAltS);
     t.script().key(term::kbAltX);
     EXPECT_EQ(runZak(t), 0);
-    EXPECT_EQ(contents(dir / "NOTIZ.TXT"), "Gr\x81\xE1"
-                                           "e\r\nalt\r\n");
+    EXPECT_EQ(contents(dir / "NOTIZ.TXT"), "Grüße\r\nalt\r\n"_cp);
     EXPECT_EQ(t.bellCount(), 1);
 }
 
 // The editor keeps the note pad's name as the host spells it; zak's box shows it in CP437,
 // so a directory called Übung reads as such there, not as its UTF-8 bytes.
 TEST_F(ZakNotePad, TheNameInAFileErrorIsShownInCP437) {
-    const fs::path umlaut = dir / "\xC3\x9C"
-                                  "bung";
+    const fs::path umlaut = dir / "Übung";
     fs::create_directories(umlaut / "NOTIZ.TXT");
     fs::current_path(umlaut);
     started().key(term::kbF4).call([&] {
         std::string joined;
         for (const std::string& line : errorBoxLines()) joined += line;
-        EXPECT_NE(joined.find("\x9A"
-                              "bung"),
-                  std::string::npos)
-            << t.dump();
+        EXPECT_NE(joined.find("Übung"_cp), std::string::npos) << t.dump();
         EXPECT_EQ(joined.find("\xC3"), std::string::npos) << t.dump();
     });
     t.script().key(term::kbEnter).key(term::kbAltX);
@@ -227,10 +216,8 @@ TEST_F(ZakNotePad, TheNameInAFileErrorIsShownInCP437) {
 TEST_F(ZakNotePad, TypingPastTheLimitIsRefusedWithTheTooLongMessage) {
     put(dir / "NOTIZ.TXT", std::string(65520, 'x'));
     started().key(term::kbF4).call([&] { EXPECT_TRUE(notePadShown()) << t.dump(); }).typeText("y").call([&] {
-        EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{"Der Text ist zu lang f\x81r das Notizblatt !",
-                                                             // clang-format off
-                                                             "Es fa\xE1t h\x94" "chstens 65520 Zeichen."}))
-            // clang-format on
+        EXPECT_EQ(errorBoxLines(), (std::vector<std::string>{"Der Text ist zu lang für das Notizblatt !"_cp.data(),
+                                                             "Es faßt höchstens 65520 Zeichen."_cp.data()}))
             << t.dump();
         EXPECT_TRUE(notePadShown()) << "behind the box";
     });
@@ -248,11 +235,12 @@ TEST_F(ZakNotePad, AFailedSaveIsAFileErrorAndTheTextStaysOpen) {
     put(dir / "NOTIZ.TXT", "alt\r\n");
     // Named first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
     constexpr std::string_view checkDirectory = "Verzeichnis überprüfen !"_cp;
+    constexpr std::string_view tooLarge = "Die Datei würde zu groß."_cp;
     const std::vector<std::string> createLines{"Die Datei", "konnte nicht angelegt werden.",
                                                std::string(checkDirectory), "Der Text bleibt im Notizblatt.",
                                                "Ein Teil des Namens ist kein Verzeichnis."};
     const std::vector<std::string> writeLines{"Die Datei", "konnte nicht geschrieben werden.",
-                                              "Der Text bleibt im Notizblatt.", "Die Datei w\x81rde zu gro\xE1."};
+                                              "Der Text bleibt im Notizblatt.", std::string(tooLarge)};
     std::optional<hosttest::FileSizeLimit> limit;
     auto expectBox = [&](const std::vector<std::string>& expected) {
         std::vector<std::string> lines = errorBoxLines();
@@ -306,7 +294,7 @@ TEST(NotePadErrorTexts, OnlyTheFourFailuresAndARefusedPasteShowSomething) {
     EXPECT_EQ(notePadErrorText(editor::reqAskFind, ""), "");
     EXPECT_EQ(notePadErrorText(editor::reqSearchFailed, ""), "");
     EXPECT_EQ(notePadErrorText(editor::reqCharacterMissing, ""),
-              "Der Text enth\x84lt Zeichen,\rdie es im Notizblatt nicht gibt.\rNichts wurde eingef\x81gt.");
+              "Der Text enthält Zeichen,\rdie es im Notizblatt nicht gibt.\rNichts wurde eingefügt."_cp);
     EXPECT_EQ(notePadErrorText(editor::reqReadError, "C:\\NOTIZ.TXT"),
               "Die Datei\rC:\\NOTIZ.TXT\rkonnte nicht gelesen werden.\rDas Notizblatt bleibt geschlossen.");
 }

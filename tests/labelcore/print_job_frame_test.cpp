@@ -27,10 +27,13 @@
 #include "shell/shell_fixture.h"
 #include "shell/shell_operations.h"
 #include "text/cp437.h"
+#include "text/cp437_literal.h"
 #include "ui/desktop.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 using namespace dialogs;
@@ -93,9 +96,7 @@ protected:
 
 const std::string readyLabel = "Ist der Drucker bereit ein Etikett zu drucken ?";
 const std::string notReady = "Drucker ist nicht betriebsbereit!  Druck abbrechen? ";
-// clang-format off
-const std::string wrongCopies = "Sie haben die falsche St\x81" "ckzahl eingegeben";
-// clang-format on
+const std::string wrongCopies = "Sie haben die falsche Stückzahl eingegeben"_cp.data();
 const std::string wrongVat = "Sie haben die falsche MwSt eingegeben";
 const std::pair<int, int> errorTone{555, 222};
 
@@ -314,7 +315,7 @@ TEST_F(PrintFrame, EveryPrintCommandAsksItsQuestionAndRepeatsOnlyForLabels) {
     const Case cases[] = {
         {printDiskLabel35, label, true},
         {printDiskLabel525, label, true},
-        {printDiskSleeve, "Ist der Drucker bereit eine Diskettenh\x81lle zu drucken ?", true},
+        {printDiskSleeve, "Ist der Drucker bereit eine Diskettenhülle zu drucken ?"_cp.data(), true},
         {printCassetteInlay1, label, true},
         {printCassetteInlay2, label, true},
         {printLongVhsLabel, label, true},
@@ -363,7 +364,7 @@ TEST_F(PrintFrame, FormsPrintOnceAndReturnToTheMenu) {
 
 TEST_F(PrintFrame, FiguresThatCannotBeComputedAreRefusedWithAMessage) {
     // A rate of -100 % divides the gross amounts by zero.
-    const std::string message = "Mit diesen Betr\x84gen und diesem Mwst-Satz";
+    const std::string message = "Mit diesen Beträgen und diesem Mwst-Satz"_cp.data();
     record<InvoiceData>().amount1 = "100";
     record<InvoiceData>().vatPercent = "-100";
     expectDialog("Rechnungs - Formular").key(term::kbEsc);
@@ -456,11 +457,9 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
         SCOPED_TRACE(c.item);
         fs::remove(portFile);
         clock.noteMs = 0;
-        // clang-format off
-        expectBox("Bitte w\x84hlen Sie ein Bank - Formular aus !", "\x9A" "berweisungen").call([&] {
-                // clang-format on
-                EXPECT_TRUE(onScreen("Kreditinstitut:")) << t.dump();
-            });
+        expectBox("Bitte wählen Sie ein Bank - Formular aus !"_cp.data(), "Überweisungen"_cp.data()).call([&] {
+            EXPECT_TRUE(onScreen("Kreditinstitut:")) << t.dump();
+        });
         if (c.item == 0) {
             script().key(term::kbEsc);
         } else {
@@ -468,10 +467,8 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
             script().key(term::kbEnter);
         }
         if (c.bytes) {
-            // clang-format off
-            expectDialog("\x9A" "berweisung").key(term::kbEsc);
-            expectBox("Ist der Drucker bereit eine \x9A" "berweisung zu drucken ?", "Drucker").key('j');
-            // clang-format on
+            expectDialog("Überweisung"_cp.data()).key(term::kbEsc);
+            expectBox("Ist der Drucker bereit eine Überweisung zu drucken ?"_cp.data(), "Drucker").key('j');
         }
         chooseTransferSlip();
         EXPECT_TRUE(script().empty());
@@ -486,7 +483,7 @@ TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
 // ---- the manual -------------------------------------------------------------------------
 
 TEST_F(PrintFrame, TheManualIsCopiedToThePrinterAsItIs) {
-    const std::string manual = "Handbuch\r\nZeile \x84\x94\x81\r\n\x0c\x1a" + std::string(10000, 'x');
+    const std::string manual = "Handbuch\r\nZeile äöü\r\n\x0C\x1A"_cp.data() + std::string(10000, 'x');
     hosttest::put(dir / "buch.txt", manual);
     expectBox("Das Handbuch ausdrucken ?", "Handbuch").key('j');
     printHandbook();
@@ -542,7 +539,7 @@ TEST_F(PrintFrame, TheManualOnItsOwnShowsItsWaitBoxAndPrintsInAJobOfItsOwn) {
     hosttest::put(dir / "buch.txt", "Seite 1\r\n");
     shell::printManual();
     EXPECT_TRUE(shell::waitBoxOpen());
-    EXPECT_TRUE(onScreen("Bitte Warten Sie bis dieses Fenster gel\x94scht ist !!!")) << t.dump();
+    EXPECT_TRUE(onScreen("Bitte Warten Sie bis dieses Fenster gelöscht ist !!!"_cp.data())) << t.dump();
     EXPECT_TRUE(onScreen("Drucke Handbuch"));
     EXPECT_FALSE(port->jobRunning());
     EXPECT_EQ(printed(), "Seite 1\r\n");

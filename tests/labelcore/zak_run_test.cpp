@@ -13,11 +13,14 @@
 #include "shell/shell_declarations.h"
 #include "shell/shell_state.h"
 #include "terminal/headless_terminal.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/menu_bar.h"
 
 namespace labelcore {
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -179,16 +182,15 @@ TEST_F(ZakRun, ATerminalWithoutColoursStartsInTheMonochromeSet) {
 }
 
 TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
-    // clang-format off
-    const char* message = "Hilfedatei konnte nicht ge\x94" "ffnet werden!";
-    // clang-format on
+    const char* message = "Hilfedatei konnte nicht geöffnet werden!"_cp.data();
     started()
         .key(term::kbF1)
         .call([&] {
             int x = 0, y = 0;
             ASSERT_TRUE(t.findText(message, &x, &y)) << t.dump();
             // 40 characters: a 44-wide box without a title, its top frame line two rows up
-            EXPECT_EQ(t.rowText(y - 2).substr(18, 44), "\xC9\xCD[\xFE]" + std::string(38, '\xCD') + "\xBB") << t.dump();
+            EXPECT_EQ(t.rowText(y - 2).substr(18, 44), "╔═[■]"_cp.data() + std::string(38, "═"_cp[0]) + "╗"_cp.data())
+                << t.dump();
         })
         .key(term::kbF1)  // ignored while the box is up
         .key(term::kbEnter)
@@ -202,10 +204,8 @@ TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {
 void writeFixtureHelp(const fs::path& dir) {
     const helpc::CompiledHelp help =
         helpc::compileHelpSource(".topic 0 desktop\nDer Desktop. Weiter zu {Etikett A:19} und {hier:21}.\n"
-                                 ".topic 19\nDas Men\xC3\xBC Etikett-A.\n"
-                                 // clang-format off
-        ".topic 21\nDas 5\xC2\xBC-Zoll-Etikett. {Zur\xC3\xBC" "ck:desktop}\n");
-    // clang-format on
+                                 ".topic 19\nDas Menü Etikett-A.\n"
+                                 ".topic 21\nDas 5¼-Zoll-Etikett. {Zurück:desktop}\n");
     ASSERT_TRUE(help.errors.empty());
     const std::string bytes = helpc::writeHelpFile(help.topics);
     std::ofstream(dir / "zak-7-0.hlp", std::ios::binary) << bytes;
@@ -216,7 +216,7 @@ void writeFixtureHelp(const fs::path& dir) {
 constexpr int helpLeft = 14, helpTop = 3;
 
 bool helpWindowOpen(const term::HeadlessTerminal& t) {
-    return t.rowText(helpTop).find("\xCD Hilfe \xCD") != std::string::npos;
+    return t.rowText(helpTop).find("═ Hilfe ═"_cp) != std::string::npos;
 }
 
 bool helpWindowShows(const term::HeadlessTerminal& t, const std::string& text) {
@@ -229,10 +229,10 @@ TEST_F(ZakRun, F1OnTheDesktopShowsTopicZeroInTheCyanHelpWindow) {
         .key(term::kbF1)
         .call([&] {
             const std::string top = t.rowText(helpTop);
-            EXPECT_EQ(top.substr(helpLeft, 1), "\xC9") << t.dump();
-            EXPECT_EQ(top.substr(helpLeft + 51, 1), "\xBB") << t.dump();
+            EXPECT_EQ(top.substr(helpLeft, 1), "╔"_cp) << t.dump();
+            EXPECT_EQ(top.substr(helpLeft + 51, 1), "╗"_cp) << t.dump();
             EXPECT_NE(top.find(" Hilfe "), std::string::npos) << t.dump();
-            EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "\xC8") << t.dump();
+            EXPECT_EQ(t.rowText(helpTop + 17).substr(helpLeft, 1), "╚"_cp) << t.dump();
             EXPECT_TRUE(helpWindowShows(t, "Der Desktop. Weiter zu Etikett A und hier.")) << t.dump();
             // cyan window: active frame, text, the selected reference, another one, the bar
             EXPECT_EQ(t.attrAt(helpLeft, helpTop), 0x3F);
@@ -261,9 +261,7 @@ TEST_F(ZakRun, F1InAnOpenMenuShowsTheHighlightedItemsTopicAndEscReturnsToTheMenu
         .key(term::kbDown)
         .call([&] { menuBefore = t.rowText(3); })
         .key(term::kbF1)
-        // clang-format off
-        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das 5\xAC-Zoll-Etikett. Zur\x81" "ck")) << t.dump(); })
-        // clang-format on
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das 5¼-Zoll-Etikett. Zurück"_cp.data())) << t.dump(); })
         .key(term::kbEsc)
         .call([&] {
             EXPECT_FALSE(helpWindowOpen(t)) << t.dump();
@@ -289,7 +287,7 @@ TEST_F(ZakRun, EnterInTheHelpWindowFollowsTheSelectedReferenceAndF9ClosesIt) {
     started()
         .key(term::kbF1)
         .key(term::kbEnter)
-        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das Men\x81 Etikett-A.")) << t.dump(); })
+        .call([&] { EXPECT_TRUE(helpWindowShows(t, "Das Menü Etikett-A."_cp.data())) << t.dump(); })
         .key(term::kbF9)
         .call([&] { EXPECT_FALSE(helpWindowOpen(t)) << t.dump(); })
         .key(term::kbAltX);
@@ -340,7 +338,7 @@ TEST_F(ZakRun, InformationBoxesOfTheMenu) {
         .key(term::kbAltC)
         .call([&] {
             EXPECT_TRUE(t.screenContains(" Information ")) << t.dump();
-            EXPECT_TRUE(t.screenContains("f\x81r den Nadeldrucker")) << t.dump();
+            EXPECT_TRUE(t.screenContains("für den Nadeldrucker"_cp)) << t.dump();
         })
         .key(term::kbEnter)
         .key(term::kbAltO)
@@ -351,8 +349,8 @@ TEST_F(ZakRun, InformationBoxesOfTheMenu) {
             // 28-character lines: a 32 x 16 box centred on the desktop, from row 1 + 3
             EXPECT_EQ(y, 4);
             // each line centred in the 30 columns inside the frame
-            EXPECT_EQ(t.rowText(6).substr(24, 32), "\xBA  Version     : 7.0           \xBA") << t.dump();
-            EXPECT_EQ(t.rowText(12).substr(24, 32), "\xBA  Layout      : EGA,VGA,SVGA  \xBA");
+            EXPECT_EQ(t.rowText(6).substr(24, 32), "║  Version     : 7.0           ║"_cp) << t.dump();
+            EXPECT_EQ(t.rowText(12).substr(24, 32), "║  Layout      : EGA,VGA,SVGA  ║"_cp);
         })
         .key(term::kbEnter)
         .key(term::kbAltX);

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 // The terminal device's reading calls; the terminal folder itself and the application's
 // event fetch are the only code that may make them.
-const char* const readingCalls[] = {".waitEvent(", ".takeTypedAhead(", ".inputPending("};
+const char* const readingCalls[] = {".waitEvent(",  ".takeTypedAhead(",  ".inputPending(",
+                                    "->waitEvent(", "->takeTypedAhead(", "->inputPending("};
 const char* const readers[] = {"src/ui/application.cpp"};
 
 std::vector<std::string> readersOutside(const fs::path& root) {
@@ -48,11 +49,19 @@ TEST(InputReader, AReadElsewhereIsNamedWithItsFileAndLine) {
                           ("input_reader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(root / "src/preview");
     fs::create_directories(root / "src/ui");
+    fs::create_directories(root / "src/shell");
     fs::create_directories(root / "src/terminal");
     std::ofstream(root / "src/preview/keys.cpp") << "int a;\nbool b = device.waitEvent(e, 10);\n";
+    std::ofstream(root / "src/shell/wiring.cpp")
+        << "if (app->terminal().inputPending()) {}\nterm->takeTypedAhead(e);\n";
     std::ofstream(root / "src/ui/application.cpp") << "bool c = terminal_.waitEvent(in, ms);\n";
     std::ofstream(root / "src/terminal/real_terminal.cpp") << "if (t.inputPending()) {}\n";
-    EXPECT_EQ(readersOutside(root), std::vector<std::string>{"src/preview/keys.cpp:2: .waitEvent("});
+    std::vector<std::string> found = readersOutside(root);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::string> expected{"src/preview/keys.cpp:2: .waitEvent(",
+                                            "src/shell/wiring.cpp:1: .inputPending(",
+                                            "src/shell/wiring.cpp:2: ->takeTypedAhead("};
+    EXPECT_EQ(found, expected);
     fs::remove_all(root);
 }
 

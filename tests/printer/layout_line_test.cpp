@@ -4,8 +4,11 @@
 
 #include "printer_capture.h"
 #include "terminal/scripted_clock.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using printertest::cp437;
 using Layout = printertest::PrinterCapture;
@@ -60,12 +63,12 @@ constexpr printer::Op opening[] = {printer::Op::slowPrintOn, printer::Op::unidir
 constexpr printer::LayoutItem framed[] = {
     printer::cmds(opening),
     printer::cmd(printer::Op::boldOn),
-    printer::text("\xB3"),
+    printer::text("│"_cp),
     printer::value(name, 6),
     printer::cmd(printer::Op::boldOff),
     printer::text(" "),
     printer::value(date),
-    printer::text("\xB3"),
+    printer::text("│"_cp),
 };
 constexpr printer::LayoutItem empty[] = {printer::text("")};
 

@@ -35,7 +35,7 @@ TEST(XmlDocument, ReadsElementsAttributesAndTheirLines) {
     ASSERT_EQ(root.children.size(), 2u);
     EXPECT_EQ(root.children[0].name, "Template");
     EXPECT_EQ(root.children[0].line, 5);
-    EXPECT_EQ(*root.children[0].attribute("brand"), "Z\xC3\xBC\xE2\x80\x93<>\"'");
+    EXPECT_EQ(*root.children[0].attribute("brand"), "Zü–<>\"'");
     const XmlElement& label = root.children[1];
     EXPECT_EQ(label.line, 7);
     EXPECT_EQ(*label.attribute("width"), "1mm");

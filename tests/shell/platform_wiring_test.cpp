@@ -102,18 +102,26 @@ TEST_F(Platform, DosShellHandsTheTerminalOverWritesTheBannerAndRedrawsAfterwards
     EXPECT_GT(t.invalidateCount(), invalidates) << "every cell is sent again";
 }
 
-TEST_F(Platform, TonesFollowTheRunningApplicationToItsTerminal) {
+TEST_F(Platform, TonesAndTheKitsRefreshFollowTheRunningApplicationToItsTerminal) {
     startPlatform(true);
+    const int presents = t.presentCount();
     term::HeadlessTerminal other(80, 25);
     {
         ui::Application second(other);
         host::tone(440, 0);
+        kit::refreshScreen();
         EXPECT_EQ(other.bellCount(), 1);
+        EXPECT_EQ(other.presentCount(), 1);
         EXPECT_EQ(t.bellCount(), 0);
+        EXPECT_EQ(t.presentCount(), presents);
     }
+    // No application runs: no terminal to ring or to show the kit's screen on.
     host::tone(440, 0);
-    EXPECT_EQ(other.bellCount(), 1) << "no application runs: no terminal to ring";
+    kit::refreshScreen();
+    EXPECT_EQ(other.bellCount(), 1);
+    EXPECT_EQ(other.presentCount(), 1);
     EXPECT_EQ(t.bellCount(), 0);
+    EXPECT_EQ(t.presentCount(), presents);
 }
 
 TEST_F(Platform, TheBannerBeforeThePromptEndsWithoutALineBreak) {

@@ -4,8 +4,11 @@
 
 #include "accessories/help_file.h"
 #include "help_compiler/help_source.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using accessories::HelpCrossRef;
 using accessories::HelpFile;
@@ -33,16 +36,15 @@ TEST(HelpCompiler, SmallSourceRoundTripsThroughTheFile) {
 
     const std::string wrapped = "Das ist der Anfang und geht weiter zu Nummer 7.";
     HelpTopic expected0;
-    // clang-format off
-    expected0.paragraphs = {{false, " \x9A" "bersicht"}, {false, ""}, {true, wrapped}, {false, ""},
-                            // clang-format on
+    expected0.paragraphs = {{false, " Übersicht"_cp.data()},
+                            {false, ""},
+                            {true, wrapped},
+                            {false, ""},
                             {false, "   fest  eins\n   fest  {zwei}"}};
     const uint16_t base = 10 + 0;  // " Übersicht" is 10 bytes in CP437, the empty line none
     expected0.crossRefs = {{static_cast<uint16_t>(base + 12), 6, 7}, {static_cast<uint16_t>(base + 38), 8, 7}};
     HelpTopic expected7;
-    // clang-format off
-    expected7.paragraphs = {{true, "Zur\x81" "ck zum Start."}};
-    // clang-format on
+    expected7.paragraphs = {{true, "Zurück zum Start."_cp.data()}};
     expected7.crossRefs = {{11, 5, 0}};
 
     const HelpFile file(helpc::writeHelpFile(help.topics));
@@ -86,7 +88,7 @@ TEST(HelpCompiler, MistakesAreReportedWithTheirLine) {
         {".topic x\n", 1, "no number"},
         {".topic 70000\n", 1, "a number beyond 16 bits"},
         {"Text\n.topic 1\n", 1, "text before the first topic"},
-        {".topic 1\nEin \xE2\x82\xAC-Zeichen\n", 2, "a character CP437 does not have"},
+        {".topic 1\nEin €-Zeichen\n", 2, "a character CP437 does not have"},
         {".topic 1\nEin {offener Verweis\n", 2, "a reference without its end"},
         {".topic 1\nEin } allein\n", 2, "a closing brace alone"},
         {".topic 1 a\nLeer {:a}\n", 2, "a reference showing nothing"},

@@ -10,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "text/cp437_literal.h"
+
 namespace {
+
+using namespace cp437::literals;
 
 using Page = std::vector<std::string>;
 
@@ -61,9 +65,7 @@ TEST(ManualLayout, PagesHaveHeaderBodyAndFormFeedAsTheirSixtySixthLine) {
     EXPECT_EQ(pages[1][1], header + std::string(76 - header.size() - 7, ' ') + "Seite 2");
     EXPECT_EQ(pages[1][3], "    1. Eins");
     EXPECT_EQ(pages[1][4], "    =======");
-    // clang-format off
-    EXPECT_EQ(pages[1][6], "    Der Text \x81" "ber alles.");
-    // clang-format on
+    EXPECT_EQ(pages[1][6], "    Der Text über alles."_cp);
     for (size_t i = 7; i < 65; ++i) EXPECT_EQ(pages[1][i], "") << i;
 }
 
@@ -244,7 +246,7 @@ TEST(ManualLayout, SourceMistakesAreRefused) {
     const std::string wide = " " + std::string(77, 'x') + "\n";
     EXPECT_FALSE(manual::layoutManual(wide).errors.empty()) << "a fixed line past column 80";
     EXPECT_TRUE(manual::layoutManual(" " + std::string(75, 'x') + "\n").errors.empty());
-    EXPECT_FALSE(manual::layoutManual("Ein \xE2\x82\xAC\n").errors.empty()) << "no CP437 form";
+    EXPECT_FALSE(manual::layoutManual("Ein €\n").errors.empty()) << "no CP437 form";
 }
 
 }  // namespace
@@ -268,12 +270,28 @@ TEST(BuiltManual, PrintsCleanlyAndCoversEverySubject) {
             text += line + "\n";
         }
     }
-    for (const char* subject : {"zak", "mur DATEI", "F10", "Diskettenetikett 3\xAB", "Barcode", "Aktenordner",
-                                // clang-format off
-                                "Rechnungs Formular", "\232berweisung", "BEISPIEL.ZAK", "Vorschau", "LX_800.DT",
-                                // clang-format on
-                                "Tiefstellung aus", "ZAK_PRINTER", "lp -d NAME -o raw", "Rechner", "Kalender",
-                                "Ctrl-Q A", "Ctrl-K B", ".BAK", "COMSPEC", "ZAK_DRIVE_A", "nicht betriebsbereit"})
+    for (const char* subject : {"zak",
+                                "mur DATEI",
+                                "F10",
+                                "Diskettenetikett 3½"_cp.data(),
+                                "Barcode",
+                                "Aktenordner",
+                                "Rechnungs Formular",
+                                "Überweisung"_cp.data(),
+                                "BEISPIEL.ZAK",
+                                "Vorschau",
+                                "LX_800.DT",
+                                "Tiefstellung aus",
+                                "ZAK_PRINTER",
+                                "lp -d NAME -o raw",
+                                "Rechner",
+                                "Kalender",
+                                "Ctrl-Q A",
+                                "Ctrl-K B",
+                                ".BAK",
+                                "COMSPEC",
+                                "ZAK_DRIVE_A",
+                                "nicht betriebsbereit"})
         EXPECT_NE(text.find(subject), std::string::npos) << subject;
 }
 
@@ -300,24 +318,27 @@ TEST(BuiltManual, NamesEveryMenuOfMurWithItsItemsAndKeys) {
         {"AUTOEXEC.BAT", "Shift-F2"},
         {"CONFIG.SYS", "Shift-F3"},
         {"Bearbeiten", ""},
-        {"Datum einf\x81gen", "Ctrl-F7"},
-        {"Wochentag einf\x81gen", "Ctrl-F8"},
+        {"Datum einfügen"_cp.data(), "Ctrl-F7"},
+        {"Wochentag einfügen"_cp.data(), "Ctrl-F8"},
         {"Wie Vorher", ""},
         {"Ausschneiden", "Shift-Del"},
         {"Kopieren", "Ctrl-Ins"},
         {"Einsetzen", "Shift-Ins"},
         {"Zwischenablage", ""},
-        {"L\x94schen", "Ctrl-Del"},
+        {"Löschen"_cp.data(), "Ctrl-Del"},
         {"Suchen", ""},
         {"Finde...", ""},
         {"Ersetzen...", ""},
         {"Suche nochmal", ""},
-        // clang-format off
-        {"Fenster", ""}, {"Gr\x94\xE1" "e/Verschieben", "Ctrl-F5"}, {"Volle/Alte Gr\x94\xE1" "e", "F5"},
-        {"Kacheln", ""}, {"\x9A" "berlappend", ""}, {"N\x84" "chstes", "F6"}, {"Vorhergehendes", "Shift-F6"},
-        {"Schlie\xE1" "en", "Alt-F2"},
-        // clang-format on
-        {"Zubeh\x94r", ""},
+        {"Fenster", ""},
+        {"Größe/Verschieben"_cp.data(), "Ctrl-F5"},
+        {"Volle/Alte Größe"_cp.data(), "F5"},
+        {"Kacheln", ""},
+        {"Überlappend"_cp.data(), ""},
+        {"Nächstes"_cp.data(), "F6"},
+        {"Vorhergehendes", "Shift-F6"},
+        {"Schließen"_cp.data(), "Alt-F2"},
+        {"Zubehör"_cp.data(), ""},
         {"Rechner", "Alt-F4"},
         {"Kalender", "Alt-F5"},
         {"Ascii Tabelle", "Alt-F6"},

@@ -254,6 +254,69 @@ TEST_F(DrawFixture, ARowWrittenOverHalfAWideCharacterOnTheScreenBlanksTheOtherHa
     }
 }
 
+// Hiding, removing, moving or resizing a view, or putting one with a shadow in front, draws
+// again just the cells it took and takes (with its shadow); those show what lies there now.
+TEST_F(DrawFixture, AViewThatGoesOrMovesRepaintsOnlyItsOwnCells) {
+    struct Scene {
+        Group root{Rect(0, 0, 12, 5)};
+        Group* group = nullptr;
+        View* inner = nullptr;
+        View* front = nullptr;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+        Rect area;  // the cells drawn again
+        const char* rows;
+    };
+    // before each:
+    //   bbbbbbbbbbbb   b: the back, g and h: a group and a view in it,
+    //   bgggggggbbbb   f: a view in front, its shadow two columns right and one row down
+    //   bgghhgffffbb
+    //   bgggggffffbb
+    //   bbbbbbbbbbbb
+    const Case cases[] = {
+        {"hide the front", [](Scene& s) { s.front->hide(); }, Rect(6, 2, 12, 5),
+         "bbbbbbbbbbbb\nbgggggggbbbb\nbgghhgggbbbb\nbgggggggbbbb\nbbbbbbbbbbbb\n"},
+        {"remove from the group", [](Scene& s) { static_cast<void>(s.group->remove(s.inner)); }, Rect(3, 2, 5, 3),
+         "bbbbbbbbbbbb\nbgggggggbbbb\nbgggggffffbb\nbgggggffffbb\nbbbbbbbbbbbb\n"},
+        {"move the front", [](Scene& s) { s.front->moveTo(1, 0); }, Rect(1, 0, 12, 5),
+         "bffffbbbbbbb\nbffffgggbbbb\nbgghhgggbbbb\nbgggggggbbbb\nbbbbbbbbbbbb\n"},
+        {"hide the group", [](Scene& s) { s.group->hide(); }, Rect(1, 1, 8, 4),
+         "bbbbbbbbbbbb\nbbbbbbbbbbbb\nbbbbbbffffbb\nbbbbbbffffbb\nbbbbbbbbbbbb\n"},
+        {"shrink the group", [](Scene& s) { s.group->changeBounds(Rect(1, 1, 4, 3)); }, Rect(1, 1, 8, 4),
+         "bbbbbbbbbbbb\nbgggbbbbbbbb\nbgghbbffffbb\nbbbbbbffffbb\nbbbbbbbbbbbb\n"},
+        {"a shadowed view in front",
+         [](Scene& s) {
+             auto v = std::make_unique<Fill>(Rect(0, 3, 3, 5), 's');
+             v->setState(sfShadow, true);
+             s.root.insert(std::move(v));
+         },
+         Rect(0, 3, 5, 5), "bbbbbbbbbbbb\nbgggggggbbbb\nbgghhgffffbb\nsssgggffffbb\nsssbbbbbbbbb\n"},
+    };
+    constexpr uint8_t stale = 0x99;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.root.setScreen(&screen);
+        s.root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), 'b'));
+        s.group = &s.root.insert(std::make_unique<Group>(Rect(1, 1, 8, 4)));
+        s.group->insert(std::make_unique<Fill>(Rect(0, 0, 7, 3), 'g'));
+        s.inner = &s.group->insert(std::make_unique<Fill>(Rect(2, 1, 4, 2), 'h'));
+        auto front = std::make_unique<Fill>(Rect(6, 2, 10, 4), 'f');
+        front->setState(sfShadow, true);
+        s.front = &s.root.insert(std::move(front));
+        s.root.drawView();
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 12; ++x) screen.at(x, y).attr = stale;
+        c.change(s);
+        EXPECT_EQ(rows(), c.rows);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 12; ++x)
+                EXPECT_EQ(screen.at(x, y).attr != stale, c.area.contains({x, y})) << x << "," << y;
+    }
+}
+
 TEST_F(DrawFixture, OptionsChangeOnlyTheGivenBitsAndHidingThroughStateRedraws) {
     root.insert(std::make_unique<Fill>(Rect(0, 0, 12, 5), '-'));
     auto& fill = root.insert(std::make_unique<Fill>(Rect(2, 1, 5, 3), 'o'));

@@ -188,7 +188,7 @@ TEST_F(MappedDrives, EntriesComeInNameOrderWithTheirSizes) {
 // A drive that is a folder on a large host disk, with long host names.
 TEST_F(MappedDrives, AHostFolderKeepsEveryFrameLineAtTheFramesWidth) {
     makeFile("a/rechnung_april.txt", 1);
-    makeFile("a/rechnung_m\xC3\xA4rz.txt", 2);  // UTF-8 on the host
+    makeFile("a/rechnung_märz.txt", 2);  // UTF-8 on the host
     makeFile("a/Zebra.txt", 3);
     makeFile("a/alpha.TXT", 5);
     for (const auto& [name, size] : {std::pair{"a/big99.bin", 99999999}, std::pair{"a/big100.bin", 100000000}}) {
