@@ -1,9 +1,9 @@
 #include "labelcore/print_job_frame.h"
 
 #include "host/debug_log.h"
-#include "host/name_encoding.h"
 #include "host/printer_port.h"
 #include "host/tone.h"
+#include "labelcore/file_error_box.h"
 #include "printer/print_job.h"
 
 namespace labelcore {
@@ -41,18 +41,18 @@ std::optional<printer::PrintJob> printerReady() {
 void reportFiledJob() {
     const host::PrinterPort& port = host::printerPort();
     if (!port.rendersJobs()) return;
+    // The path is the host's; a name CP437 cannot spell turns the whole box into UTF-8.
     if (!port.renderedFile().empty()) {
         // A sheet job also says which labels of the sheet it took.
         const std::string& note = port.renderedNote();
-        shell::showInfo(std::string(filedJobText) + shell::pathForBox(host::dosNameOf(port.renderedFile())) +
-                            (note.empty() ? "" : "\r" + note),
-                        printerTitle);
+        const FileBoxText text =
+            namingFile(filedJobText, shell::pathForBox(port.renderedFile()), note.empty() ? "" : "\r" + note);
+        shell::showInfo(text.text, printerTitle, text.form);
         return;
     }
     errorBeep();
-    shell::showInfo(std::string(unfiledJobText) + shell::pathForBox(host::dosNameOf(port.renderDirectory())) +
-                        std::string(unfiledJobEnd),
-                    printerErrorTitle);
+    const FileBoxText text = namingFile(unfiledJobText, shell::pathForBox(port.renderDirectory()), unfiledJobEnd);
+    shell::showInfo(text.text, printerErrorTitle, text.form);
 }
 
 bool printWhenReady(const Layout& layout) {

@@ -25,7 +25,8 @@ constexpr char enterBytes[] = "\x1b[?1049h"    // alternate screen
                               "\x1b[0m"        // plain colours
                               "\x1b[r"         // the whole screen scrolls
                               "\x1b[?6l"       // cursor addressing from the screen's corner
-                              "\x1b[?7l"       // no autowrap: the last column never scrolls
+                              "\x1b[?7l"       // no autowrap: the last column never scrolls (the
+                                               // encoder turns it on for a repeat past a row's end)
                               "\x1b[4l"        // overwrite, not insert
                               "\x1b(B\x0f"     // G0 is ASCII and in use
                               "\x1b[?1l\x1b>"  // normal cursor keys and keypad

@@ -72,29 +72,59 @@ void ScreenEncoder::appendColour(int vga, bool background, std::string& out) con
     }
 }
 
-void ScreenEncoder::setAttr(uint8_t attr, std::string& out) {
-    if (attr_ == attr) return;
+size_t ScreenEncoder::colourSize(int vga, bool background) const {
+    switch (mode_) {
+    case ColourMode::Ansi16: return vga >= 8 && background ? 3 : 2;
+    case ColourMode::Palette256: return 5 + digitCount(vga256[vga]);
+    case ColourMode::TrueColour: {
+        const Rgb& c = vgaRgb[vga];
+        return 7 + digitCount(c.r) + digitCount(c.g) + digitCount(c.b);
+    }
+    }
+    return 0;
+}
+
+// A colour pair that is the one set with its halves swapped is reverse video away: frames
+// and scroll bars often are. The shorter of the two ways is sent.
+void ScreenEncoder::setAttr(uint8_t attr, std::string& out, bool mayReverse) {
     const bool known = attr_ >= 0;
-    const auto parts = [this](int a) {
-        struct {
-            int fg, bg;
-            bool blink;
-        } p{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F, blink_ && (a & 0x80)};
-        return p;
+    const bool reversed = known && (attr_ & reverseBit);
+    if (known && (attr_ & 0xFF) == attr && (mayReverse || !reversed)) return;
+    struct Parts {
+        int fg, bg;
+        bool blink;
     };
-    const auto want = parts(attr);
-    const auto had = parts(known ? attr_ : 0);
+    const auto parts = [this](int a) {
+        return Parts{a & 0x0F, blink_ ? (a >> 4) & 7 : (a >> 4) & 0x0F, blink_ && (a & 0x80)};
+    };
+    const Parts want = parts(attr);
+    Parts set = parts(known ? attr_ & 0xFF : 0);  // the colours the terminal has, as set
+    if (reversed) std::swap(set.fg, set.bg);
+    const bool blinkChanges = want.blink != (known && set.blink);
+    const size_t blinkSize = blinkChanges ? (want.blink ? 2 : 3) : 0;
+    // Each way: the colours to set (foreground, background) and whether reverse is on after.
+    const auto size = [&](int fg, int bg, bool reverse) {
+        return (!known || fg != set.fg ? colourSize(fg, false) + 1 : 0) +
+               (!known || bg != set.bg ? colourSize(bg, true) + 1 : 0) + blinkSize +
+               (reverse != reversed ? (reverse ? 2 : 3) : 0);
+    };
+    const bool reverse =
+        sequences_.reverse && mayReverse && size(want.bg, want.fg, true) < size(want.fg, want.bg, false);
+    const int fg = reverse ? want.bg : want.fg, bg = reverse ? want.fg : want.bg;
     out += "\x1b[";
     const size_t start = out.size();
     const auto add = [&out, start](auto&& write) {
         if (out.size() != start) out += ';';
         write();
     };
-    if (!known || want.fg != had.fg) add([&] { appendColour(want.fg, false, out); });
-    if (!known || want.bg != had.bg) add([&] { appendColour(want.bg, true, out); });
-    if (want.blink != (known && had.blink)) add([&] { out += want.blink ? "5" : "25"; });
+    // Rendition unknown: everything reset first.
+    if (attr_ == unknownRendition) add([&] { out += '0'; });
+    if (reverse != reversed) add([&] { out += reverse ? "7" : "27"; });
+    if (!known || fg != set.fg) add([&] { appendColour(fg, false, out); });
+    if (!known || bg != set.bg) add([&] { appendColour(bg, true, out); });
+    if (blinkChanges) add([&] { out += want.blink ? "5" : "25"; });
     out += 'm';
-    attr_ = attr;
+    attr_ = attr | (reverse ? reverseBit : 0);
 }
 
 void ScreenEncoder::appendCsi(int n, char final, std::string& out) {
@@ -109,7 +139,8 @@ size_t ScreenEncoder::rewriteSize(int from, int to, int y, const ScreenBuffer& s
     size_t n = 0;
     for (int i = from; i < to && n < limit; ++i) {
         const Cell& c = screen.at(i, y);
-        if (c.attr != attr_ || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y)) return none;
+        if (c.attr != shownAttr() || !(shown_.at(i, y) == c) || isReserved(i, y) || repaint_.contains(i, y))
+            return none;
         // Half a wide character cannot be written again on its own.
         if ((i == from && c.part == CellPart::WideRight) || (i == to - 1 && c.part == CellPart::WideLeft)) return none;
         if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0]) {
@@ -398,6 +429,10 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             // The cells alike from here: one character and a repeat, or an erase.
             int n = 1;
             while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
+            if (!full && x + n == w && repeatWrapped(x, y, screen, out)) {
+                if (out.size() > limit) return false;
+                break;
+            }
             if (n > 1) {
                 if (writeRun(x, y, n, screen, out)) {
                     x += n - 1;
@@ -410,7 +445,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         }
         // Most cells follow the last one in its colour and are plain ASCII: no call for them.
         if (curX_ != x || curY_ != y) moveTo(x, y, screen, out);
-        if (attr_ != c.attr) setAttr(c.attr, out);
+        if (shownAttr() != c.attr) setAttr(c.attr, out);
         if (c.part == CellPart::Whole && c.ch >= 0x20 && c.ch < 0x7F && !c.marks[0])
             out += static_cast<char>(c.ch);
         else if (c.part == CellPart::Whole || pair)
@@ -426,6 +461,46 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         curX_ = x + 1 < w ? x + 1 : -1;
         if (out.size() > limit) return false;
     }
+    return true;
+}
+
+// A run that reaches the row's end and goes on in the rows below (a pattern a box stood on)
+// is one repeat with the line ends wrapped, up to the last of its cells that changed.
+bool ScreenEncoder::repeatWrapped(int x, int y, const ScreenBuffer& screen, std::string& out) {
+    const int w = screen.width();
+    const Cell& c = screen.at(x, y);
+    // Only where any character is repeated: a multiplexer repeats within the row alone.
+    if (!sequences_.repeatAny || !reserved_.empty()) return false;
+    int lastY = y, lastX = w;  // the run's end: after its last changed cell
+    // Never into the last row: a wrap there would scroll the screen.
+    for (int row = y + 1; row < screen.height() - 1; ++row) {
+        const Cell* want = &screen.at(0, row);
+        const Cell* had = &shown_.at(0, row);
+        const bool repainted = row >= repaint_.top && row < repaint_.bottom;
+        int col = 0;
+        for (; col < w && want[col] == c; ++col)
+            if (!(had[col] == c) || (repainted && repaint_.contains(col, row))) lastY = row, lastX = col + 1;
+        if (col < w) break;
+    }
+    // Each further row would take a move and a repeat of its own; the wrap costs its two
+    // mode changes.
+    std::string one;  // a few bytes: held in the string itself
+    appendCellUtf8(c, one);
+    if (lastY == y || static_cast<size_t>(lastY - y) * (one.size() + 9) <= 10) return false;
+    const int n = (w - x) + (lastY - y - 1) * w + lastX;
+    moveTo(x, y, screen, out);
+    setAttr(c.attr, out);
+    out += "\x1b[?7h";
+    out += one;
+    appendCsi(n - 1, 'b', out);
+    out += "\x1b[?7l";
+    for (int row = y; row <= lastY; ++row) {
+        const int from = row == y ? x : 0, to = row == lastY ? lastX : w;
+        std::copy(&screen.at(from, row), &screen.at(0, row) + to, &shown_.at(from, row));
+    }
+    curY_ = lastY;
+    // At the last column the terminal's idea of the cursor varies: assume nothing.
+    curX_ = lastX < w ? lastX : -1;
     return true;
 }
 
@@ -446,7 +521,8 @@ bool ScreenEncoder::writeRun(int x, int y, int n, const ScreenBuffer& screen, st
     const bool erasing = erase < plain && erase <= repeat;
     if (!erasing && repeat >= plain) return false;
     moveTo(x, y, screen, out);
-    setAttr(c.attr, out);
+    // Erased cells take the background as set, reverse video or not: it is left off for them.
+    setAttr(c.attr, out, !erasing);
     bool moved = true;  // the cursor went past the run
     if (erasing) {
         if (x + n == w)
@@ -510,11 +586,10 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     const auto had = [&](int y) { return &shown_.at(0, y); };
     // One cell first: most rows that differ differ there.
     const auto same = [w](const Cell* a, const Cell* b) { return a[w / 2] == b[w / 2] && std::equal(a, a + w, b); };
+    const auto changed = [this](int y) { return changedRows_[static_cast<size_t>(y)] != 0; };
     int top = 0, bottom = h - 1;
-    while (top < h && same(want(top), had(top))) ++top;
-    while (bottom > top && same(want(bottom), had(bottom))) --bottom;
-    // Too few rows changed to be worth a region.
-    if (bottom - top < 3) return;
+    while (top < h && !changed(top)) ++top;
+    while (bottom > top && !changed(bottom)) --bottom;
     const int n = bottom - top + 1;
     // Shift k: row y then shows what row y + k showed. Candidates come from the first
     // changed rows, each looked for among the old rows.
@@ -588,6 +663,7 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     appendCsi(m, bestK > 0 ? 'M' : 'L', out);
     out += "\x1b[r";
     curX_ = curY_ = -1;
+    std::fill(changedRows_.begin() + bestTop, changedRows_.begin() + bestBottom + 1, 1);
     Cell* rows = &shown_.at(0, 0);
     const auto row = [rows, w](int y) { return rows + static_cast<ptrdiff_t>(y) * w; };
     if (bestK > 0) {
@@ -622,7 +698,8 @@ void ScreenEncoder::encodeFull(const ScreenBuffer& screen, std::string& out) {
     std::stable_sort(byCount.begin(), byCount.end(), [&count](uint8_t a, uint8_t b) { return count[a] > count[b]; });
     // Both end in the colour the rows end in, which later frames then find as before.
     for (auto& order : colourOrder_)
-        if (attr_ >= 0) std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != attr_; });
+        if (attr_ >= 0)
+            std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != shownAttr(); });
     struct Place {
         int x, y, attr;
     };
@@ -671,12 +748,28 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
-    if (full)
+    if (full) {
         encodeFull(screen, out);
-    else if (sequences_.scroll && reserved_.empty() && repaint_.empty())
-        scrollRows(screen, out);
+    } else {
+        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        const int w = screen.width();
+        changedRows_.assign(static_cast<size_t>(screen.height()), 0);
+        int changed = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            const Cell* row = &screen.at(0, y);
+            const Cell* had = &shown_.at(0, y);
+            const bool alike =
+                std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, had);
+            changedRows_[static_cast<size_t>(y)] = alike ? 0 : 1;
+            changed += alike ? 0 : 1;
+        }
+        // A view that moved changes many rows; a keystroke's screen a few.
+        if (changed >= 4 && sequences_.scroll && reserved_.empty() && repaint_.empty()) scrollRows(screen, out);
+    }
+    const bool repainting = repaint_.top < repaint_.bottom;
     for (int y = 0; !full && y < screen.height(); ++y) {
-        encodeChangedRow(y, screen, out);
+        if (changedRows_[static_cast<size_t>(y)] || (repainting && y >= repaint_.top && y < repaint_.bottom))
+            encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
             keepAt = out.size();
             keptAttr = attr_;

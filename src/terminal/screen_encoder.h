@@ -21,9 +21,11 @@ enum class ColourMode : uint8_t {
 // Sequences a terminal may lack, each used only where it is known to be there.
 struct ScreenSequences {
     bool repeat = false;     // REP (CSI n b): the character before, n times more ...
-    bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone)
+    bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone), and
+                             // on past the line end with autowrap on (tmux stops there)
     bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
     bool scroll = false;     // a scroll region (DECSTBM) and lines deleted or inserted in it (DL, IL)
+    bool reverse = false;    // reverse video (SGR 7) for colours that are the ones set, swapped
 };
 
 class ScreenEncoder {
@@ -55,8 +57,10 @@ public:
     bool encodeCells(const ScreenBuffer& screen, std::string& out);
     void encodeCursor(const ScreenBuffer& screen, std::string& out);
     // Bytes written past the encoder moved the cursor and changed the colours.
+    // Those bytes never turn reverse video on; where it was on, the rendition is reset.
     void forgetPosition() {
-        curX_ = curY_ = attr_ = -1;
+        curX_ = curY_ = -1;
+        attr_ = attr_ >= 0 && (attr_ & reverseBit) ? unknownRendition : -1;
         restoreCursor_ = false;
     }
 
@@ -74,8 +78,11 @@ private:
     static constexpr size_t none = static_cast<size_t>(-1);
     size_t rewriteSize(int from, int to, int y, const ScreenBuffer& screen, size_t limit);
     static void appendRewrite(int from, int to, int y, const ScreenBuffer& screen, std::string& out);
-    void setAttr(uint8_t attr, std::string& out);
+    void setAttr(uint8_t attr, std::string& out, bool mayReverse = true);
     void appendColour(int vga, bool background, std::string& out) const;
+    size_t colourSize(int vga, bool background) const;  // what appendColour appends
+    // The attribute the cells written now get (-1: unknown).
+    int shownAttr() const { return attr_ < 0 ? -1 : attr_ & 0xFF; }
     void writeCursor(const CursorState& want, const ScreenBuffer& screen, std::string& out);
     // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
     bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos,
@@ -107,6 +114,9 @@ private:
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
+    // The cells alike from x to the row's end and on in the rows below, up to the last that
+    // changed, as one repeat with autowrap on; false (nothing written) where that is no shorter.
+    bool repeatWrapped(int x, int y, const ScreenBuffer& screen, std::string& out);
     // Writes the cells x .. x + n - 1 of row y, all alike and whole, as a repeat or an erase;
     // false (nothing written) where plain characters are as short.
     bool writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);
@@ -118,7 +128,11 @@ private:
     ScreenBuffer shown_{1, 1};
     int curX_ = -1;  // -1: column unknown (after the last column)
     int curY_ = -1;
-    int attr_ = -1;  // -1: unknown
+    // The attribute as shown, with reverseBit where the terminal has reverse video on (its
+    // colours then set the other way round); -1: colours unknown, reverse off;
+    // unknownRendition: reverse video may be on too.
+    static constexpr int reverseBit = 0x100, unknownRendition = -2;
+    int attr_ = -1;
     // The terminal keeps the cursor's final place and colour (saved with ESC 7) for ESC 8.
     bool restoreCursor_ = false;
     int restoreAttr_ = -1;
@@ -130,6 +144,7 @@ private:
     bool rowWide_ = false;                             // the changed row holds a wide character, shown or to show
     std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
     std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
+    std::vector<uint8_t> changedRows_;                 // this frame's rows that differ from the shown ones
 };
 
 }  // namespace term

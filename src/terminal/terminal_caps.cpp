@@ -35,6 +35,8 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     // Scroll regions with lines deleted and inserted: every known type has them (the Linux
     // console lacks only the scroll sequences SU and SD, not used).
     caps.sequences.scroll = caps.sequences.erase;
+    // Reverse video is as old as colour terminals: every type has it.
+    caps.sequences.reverse = true;
     return caps;
 }
 

@@ -83,7 +83,6 @@ public:
     void dropTypedAheadAtNextEvent() { dropTypedAhead_ = true; }
     // Draws on the top `rows` rows of the terminal only; 0 uses its whole height.
     void setRowLimit(int rows);
-    int rowLimit() const { return rowLimit_; }
     // Hands the terminal back (a child process runs) and takes it again.
     void suspend();
     void resume();

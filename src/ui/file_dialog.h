@@ -58,7 +58,6 @@ public:
 
     InputLine* nameLine() const { return nameLine_; }
     FileList* fileList() const { return fileList_; }
-    FileInfoPane* infoPane() const { return infoPane_; }
 
     void handleEvent(Event& event) override;
     // The ending buttons accept only a valid name: a pattern or a directory in the name line

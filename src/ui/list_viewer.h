@@ -70,7 +70,6 @@ public:
     virtual std::string getText(int item) const = 0;
     // Whether getText gives UTF-8 (host file names) rather than CP437.
     void setUtf8Text(bool on) { utf8Text_ = on; }
-    bool utf8Text() const { return utf8Text_; }
     // The focused item shows as selected while the list has no focus.
     virtual bool isSelected(int item) const { return item == focused(); }
     virtual void selectItem(int item);

@@ -6,9 +6,55 @@ source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
 wheel() { e2e_type $'\e[<'"$1;$2;$3M"; }
-# Rows 1 to the last with their colours; row 0 holds the running clock.
-rows_with_colours() { e2e_tmux capture-pane -p -e -S 1 -E $((E2E_ROWS - 1)); }
-# The number of the window's first line (after the frame, three bytes).
+# Rows 1 to the last, their text and the colours each cell shows (reverse video resolved);
+# row 0 holds the running clock.
+rows_with_colours() {
+    e2e_tmux capture-pane -p -S 1 -E $((E2E_ROWS - 1))
+    e2e_tmux capture-pane -p -e -S 1 -E $((E2E_ROWS - 1)) | LC_ALL=C awk '
+        # a colour as set: the 16 by their number, others by their parameters
+        function colour(kind, n) { return kind n }
+        function sgr(list,    p, n, i, k) {
+            n = split(list, p, ";")
+            if (list == "") { n = 1; p[1] = 0 }
+            for (i = 1; i <= n; ++i) {
+                k = p[i] + 0
+                if (k == 0) { fg = "d"; bg = "d"; rev = 0 }
+                else if (k == 7) rev = 1
+                else if (k == 27) rev = 0
+                else if (k >= 30 && k <= 37) fg = colour("a", k - 30)
+                else if (k >= 90 && k <= 97) fg = colour("a", k - 82)
+                else if (k >= 40 && k <= 47) bg = colour("a", k - 40)
+                else if (k >= 100 && k <= 107) bg = colour("a", k - 92)
+                else if (k == 39) fg = "d"
+                else if (k == 49) bg = "d"
+                else if (k == 38 || k == 48) {
+                    if (p[i + 1] == 5) { c = colour("p", p[i + 2]); i += 2 }
+                    else { c = colour("r", p[i + 2] "," p[i + 3] "," p[i + 4]); i += 4 }
+                    if (k == 38) fg = c; else bg = c
+                }
+            }
+        }
+        # the colours carry over from line to line
+        BEGIN { fg = "d"; bg = "d"; rev = 0 }
+        {
+            out = ""
+            line = $0
+            while (length(line) > 0) {
+                if (substr(line, 1, 2) == "\033[") {
+                    match(line, /^\033\[[0-9;]*m/)
+                    sgr(substr(line, 3, RLENGTH - 3))
+                    line = substr(line, RLENGTH + 1)
+                    continue
+                }
+                b = substr(line, 1, 1)
+                line = substr(line, 2)
+                # one cell per character: UTF-8 continuation bytes add none
+                if (b >= "\200" && b < "\300") continue
+                out = out " " (rev ? bg "/" fg : fg "/" bg)
+            }
+            print out
+        }'
+}
 top_line() { e2e_row 2 | cut -c4-6; }
 # check STEP TOP: once line TOP is the window's first, the screen is the one a full
 # redraw (after a size change there and back) gives.

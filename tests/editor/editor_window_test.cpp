@@ -279,3 +279,45 @@ TEST_F(EditorWindowScreen, EveryScrollPositionShowsTheSameLineLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever a keystroke redraws (the cursor line, or the whole text when it scrolls) leaves the
+// screen as drawing everything again would.
+TEST_F(EditorWindowScreen, AKeystrokesRedrawLeavesTheScreenAsAFullRedrawDoes) {
+    EditorWindow* w = open("");
+    put(*w->editor, "erste Zeile\nzweite \xE4\xB8\xAD Zeile\tmit Tab\ndritte\n");
+    command(*w->editor, cmMoveLineDown);
+    command(*w->editor, cmMoveWordRight);
+    struct Step {
+        const char* name;
+        void (*act)(EditorView&);
+    };
+    const Step steps[] = {
+        {"type a letter", [](EditorView& e) { e.typeUnicode(U'x'); }},
+        {"type a wide character", [](EditorView& e) { e.typeUnicode(U'日'); }},
+        {"delete back", [](EditorView& e) { key(e, term::kbBack); }},
+        {"type past the right edge",
+         [](EditorView& e) {
+             for (int i = 0; i < 70; ++i) e.typeUnicode(i % 7 ? U'y' : U'語');
+         }},
+        {"delete back while scrolled", [](EditorView& e) { key(e, term::kbBack); }},
+        {"back to the line start", [](EditorView& e) { command(e, cmMoveLineStart); }},
+        {"select the line",
+         [](EditorView& e) { e.setSelection(e.lineStart(e.cursorOffset()), e.lineEnd(e.cursorOffset()), false); }},
+        {"type over the selection", [](EditorView& e) { e.typeUnicode(U'z'); }},
+    };
+    for (const Step& s : steps) {
+        s.act(*w->editor);
+        std::vector<term::Cell> shown;
+        for (int y = textTop; y < bottom; ++y)
+            for (int x = textLeft; x < textLeft + textWidth; ++x) shown.push_back(app->screen().at(x, y));
+        app->drawView();
+        size_t i = 0;
+        for (int y = textTop; y < bottom; ++y)
+            for (int x = textLeft; x < textLeft + textWidth; ++x, ++i)
+                EXPECT_EQ(shown[i], app->screen().at(x, y)) << s.name << ": " << x << "," << y;
+    }
+}
+
+}  // namespace

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "text/cp437_literal.h"
+
 namespace {
+
+using namespace cp437::literals;
 
 using escp::interpretJob;
 using escp::PrintedJob;
@@ -164,7 +168,7 @@ TEST(EscpStyle, DoubleHeightDoublesTheCellDownwards) {
 }
 
 TEST(EscpStyle, BoxCharactersStayUprightInItalics) {
-    PrintedJob job = interpretJob(esc("4") + "a\xb3\xc4\xdb");
+    PrintedJob job = interpretJob(esc("4") + "a│─█"_cp.data());
     EXPECT_EQ(nth(job, 0, 0).style, escp::styleItalic);
     for (size_t i = 1; i < 4; ++i) EXPECT_EQ(nth(job, 0, i).style, 0);
 }

@@ -17,8 +17,11 @@
 #include "escp/console_fonts.h"
 #include "escp/job_stream.h"
 #include "escp/pdf_job.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool underSanitizer = true;
@@ -107,8 +110,8 @@ ChildRun printInChild(const std::string& head, const std::string& unit, size_t t
 TEST(EscpMemory, PeakResidentSizeDoesNotGrowWithTheLengthOfTheJob) {
     if (underSanitizer) GTEST_SKIP() << "the address sanitizer keeps freed memory: no peak to measure";
     ASSERT_NE(escp::consolePrinterFonts(), nullptr);
-    const std::string textLine =
-        std::string("Zeile mit Umlauten \x84\x94\x81 und Rahmen \xb3\xc4\xc4\xb3 ") + std::string(44, 'x') + "\r\n";
+    constexpr std::string_view start = "Zeile mit Umlauten äöü und Rahmen │──│ "_cp;
+    const std::string textLine = std::string(start) + std::string(44, 'x') + "\r\n";
     std::string textPage;
     for (int i = 0; i < 66; ++i) textPage += textLine;
     textPage += "\f";

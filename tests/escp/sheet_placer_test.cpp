@@ -19,8 +19,11 @@
 #include "printer/print_job.h"
 #include "printer/recording_target.h"
 #include "sheets/template_library.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 constexpr double unitsPerPt = 30;  // 2160 / 72
 constexpr double unitsPerMm = 2160 / 25.4;
@@ -202,7 +205,7 @@ TEST(SheetTrueSize, AnInchOfPrintIsAnInchOnTheSheet) {
     const escp::PrinterFonts* fonts = escp::consolePrinterFonts();
     if (!fonts) GTEST_SKIP() << "no console font (console-setup-linux)";
     if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "poppler-utils is not installed";
-    escp::StringSource job("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\r\n");
+    escp::StringSource job("██████████\r\n"_cp);
     escp::StringSink pdf;
     ASSERT_TRUE(escp::printJobAsPdf(job, pdf, *fonts, escp::PaperKind::a4).written);
     char dir[] = "/tmp/true_size_XXXXXX";

@@ -18,8 +18,11 @@
 #include "escp/page_image.h"
 #include "escp/pdf_document.h"
 #include "escp/pdf_tools.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 constexpr int dpi = 300;
 constexpr double pica = dpi / 10.0;  // pixels per character
@@ -150,7 +153,7 @@ TEST_F(PrintedZakJobs, LineSpacingCodesAndDoubleWidthOnThePage) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        auto page = firstPage(c.spacing + "\xc4\r\n\xc4");  // two horizontal strokes
+        auto page = firstPage(c.spacing + "─\r\n─"_cp.data());  // two horizontal strokes
         ASSERT_TRUE(page) << c.name;
         const int x = int(pica / 2);
         auto first = firstInkDown(*page, x, 0, line);
@@ -162,8 +165,8 @@ TEST_F(PrintedZakJobs, LineSpacingCodesAndDoubleWidthOnThePage) {
         EXPECT_NEAR(*second - *first, c.pixels, 1) << c.name;
     }
     // Blocks one blank apart: the second starts two characters on, four when double wide.
-    auto normal = firstPage("\xdb \xdb");
-    auto wide = firstPage("\x1bW\x01\xdb \xdb");
+    auto normal = firstPage("█ █"_cp.data());
+    auto wide = firstPage("\x1bW\x01█ █"_cp.data());
     ASSERT_TRUE(normal && wide);
     const int y = int(line / 2);
     EXPECT_NEAR(*firstInkRight(*normal, y, 1.5 * pica, 2 * pica), 2 * pica, dot);

@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "text/cp437_literal.h"
+
 namespace {
+
+using namespace cp437::literals;
 
 using namespace graphics;
 
@@ -179,12 +183,12 @@ TEST(CanvasText, BitmapTextSitsAtItsAlignmentPoint) {
         c.setColor(white);
         c.setTextStyle(TextFont::bitmap8x8, k.size);
         c.setTextJustify(k.h, k.v);
-        c.outTextXY(k.x, k.y, "\xDB\xDB");
+        c.outTextXY(k.x, k.y, "██"_cp);
         const Box b = inkBox(c, white);
         EXPECT_EQ((std::array{b.left, b.top, b.right, b.bottom}),
                   (std::array{k.expected.left, k.expected.top, k.expected.right, k.expected.bottom}))
             << "size " << k.size << " at " << k.x << "," << k.y;
-        EXPECT_EQ(c.textWidth("\xDB\xDB"), 16 * k.size);
+        EXPECT_EQ(c.textWidth("██"_cp), 16 * k.size);
     }
 }
 
@@ -260,10 +264,10 @@ TEST(CanvasText, UmlautsAndSharpSInAStrokedFontDrawMoreThanTheirPlainLetters) {
         c.outTextXY(100, 100, text);
         return std::count(c.pixels().begin(), c.pixels().end(), white);
     };
-    EXPECT_GT(inkOf("\x84"), inkOf("a"));
-    EXPECT_GT(inkOf("\x9A"), inkOf("U"));
-    EXPECT_GT(inkOf("\xE1"), 0);
-    EXPECT_GT(inkOf("3\xAB\""), inkOf("3\""));
+    EXPECT_GT(inkOf("ä"_cp), inkOf("a"));
+    EXPECT_GT(inkOf("Ü"_cp), inkOf("U"));
+    EXPECT_GT(inkOf("ß"_cp), 0);
+    EXPECT_GT(inkOf("3½\""_cp), inkOf("3\""));
 }
 
 // Rows of ink of one colour in the columns left..right (inclusive), top to bottom.
@@ -297,10 +301,8 @@ Canvas written(const StrokedSize& s, std::string_view text, int x = 100, int y =
 // row between; the ß is a stroked letter as tall as the l and standing on the same baseline.
 TEST(CanvasText, GermanLettersAreStrokedWithTheirDotsClearOfTheLetter) {
     ASSERT_TRUE(standardFonts().triplex && standardFonts().small);
-    const std::string umlauts = "M\x81"
-                                "ller Gro\xE1 S\x81"
-                                "d";
-    const std::string plain = "Muller Gro\xE1 Sud";
+    const std::string umlauts = "Müller Groß Süd"_cp.data();
+    const std::string plain = "Muller Groß Sud"_cp.data();
     for (const StrokedSize& s : pictureSizes) {
         const std::string what =
             std::string(s.font == TextFont::triplex ? "triplex " : "small ") + std::to_string(s.size);
@@ -374,8 +376,7 @@ TEST(CanvasText, AccentedLettersAreThePlainLetterAndAStrokedAccentApartFromIt) {
                 EXPECT_GE(extraBottom, base.bottom + 2) << what << ": the cedilla does not hang below";
             } else {
                 EXPECT_LE(extraBottom, base.top - 2) << what << ": the accent touches the letter";
-                const bool dots = std::string_view("\x81\x84\x89\x8B\x8E\x94\x98\x99\x9A").find(char(k.code)) !=
-                                  std::string_view::npos;
+                const bool dots = std::string_view("üäëïÄöÿÖÜ"_cp).find(char(k.code)) != std::string_view::npos;
                 if (!dots) {
                     EXPECT_LT(extraTop, base.top - 2) << what << ": the accent is flat";
                 }
@@ -421,8 +422,8 @@ TEST(CanvasText, AMissingStrokedFontFallsBackToTheBitmapFont) {
     }
     stroked.setTextStyle(TextFont::triplex, 1);
     bitmap.setTextStyle(TextFont::bitmap8x8, 1);
-    stroked.outTextXY(470, 172, "Datum: \x84");
-    bitmap.outTextXY(470, 172, "Datum: \x84");
+    stroked.outTextXY(470, 172, "Datum: ä"_cp);
+    bitmap.outTextXY(470, 172, "Datum: ä"_cp);
     EXPECT_TRUE(stroked == bitmap);
     EXPECT_GT(std::count(stroked.pixels().begin(), stroked.pixels().end(), white), 20);
 }

@@ -15,8 +15,11 @@
 #include "graphics/png_file.h"
 #include "graphics/scaled_image.h"
 #include "graphics/sixel_encoder.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using namespace graphics;
 
@@ -34,7 +37,7 @@ Canvas testCanvas(int width = 103, int height = 47) {
     c.line(0, 46, 102, 12);
     c.setColor(yellow);
     // clang-format off
-    c.outTextXY(50, 20, "Gr\x94\xE1" "e");
+    c.outTextXY(50, 20, "Größe"_cp);
     // clang-format on
     return c;
 }
@@ -233,14 +236,13 @@ TEST(BlockPicture, AThinLineSurvivesShrinking) {
 TEST(BlockPicture, CellsBecomeBytesWithColoursOnlyWhenTheyChange) {
     BlockPicture p{3, 1, {{U'\u2580', white, red}, {U'\u2580', white, red}, {U' ', black, blue}}};
     EXPECT_EQ(encodeBlocks(p, 4, 2, BlockColours::ansi16), "\x1b[3;5H"
-                                                           "\x1b[97;41m\xE2\x96\x80\xE2\x96\x80"
+                                                           "\x1b[97;41m▀▀"
                                                            "\x1b[44m "
                                                            "\x1b[0m");
-    EXPECT_EQ(encodeBlocks(p, 0, 0, BlockColours::trueColour),
-              "\x1b[1;1H"
-              "\x1b[38;2;255;255;255;48;2;170;0;0m\xE2\x96\x80\xE2\x96\x80"
-              "\x1b[48;2;0;0;170m "
-              "\x1b[0m");
+    EXPECT_EQ(encodeBlocks(p, 0, 0, BlockColours::trueColour), "\x1b[1;1H"
+                                                               "\x1b[38;2;255;255;255;48;2;170;0;0m▀▀"
+                                                               "\x1b[48;2;0;0;170m "
+                                                               "\x1b[0m");
 }
 
 // Texts over the blocks of a 10 x 2 cell picture of 80 x 28 pixels (8 x 14 pixels a cell):

@@ -373,22 +373,35 @@ TEST_F(DurableFile, PiecesAreWrittenOneAfterAnotherWhereverTheyBreak) {
 }
 
 TEST_F(DurableFile, AWriteCutShortByTheFileSizeLimitIsAWritingFailure) {
-    // The kernel takes the bytes up to the limit (a short write), then refuses the rest.
-    put(at("f.txt"), original);
-    const std::string first(3000, 'x');
-    const std::string second(3000, 'y');
-    const std::vector<std::string_view> pieces{first, second};
-    const std::set<std::string> before = entriesIn(scratch.path());
-    host::WriteOutcome out;
-    {
-        hosttest::FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.active());
-        out = host::writePiecesDurably(at("f.txt").string(), pieces);
+    // The kernel takes the bytes up to the limit (a short write), then refuses the rest: in
+    // the first call, or after several calls of a large file.
+    struct Case {
+        const char* what;
+        size_t pieceSize;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"a small file", 3000, 4096},
+        {"a large file", 10 * 1024 * 1024 + 1, 5 * 1024 * 1024 + 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(at("f.txt"), original);
+        const std::string first(c.pieceSize, 'x');
+        const std::string second(c.pieceSize, 'y');
+        const std::vector<std::string_view> pieces{first, second};
+        const std::set<std::string> before = entriesIn(scratch.path());
+        host::WriteOutcome out;
+        {
+            hosttest::FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.active());
+            out = host::writePiecesDurably(at("f.txt").string(), pieces);
+        }
+        EXPECT_EQ(out.step, WriteStep::writing) << out.describe();
+        EXPECT_EQ(out.error, EFBIG);
+        EXPECT_EQ(contents(at("f.txt")), original);
+        EXPECT_EQ(entriesIn(scratch.path()), before) << "no temporary file left";
     }
-    EXPECT_EQ(out.step, WriteStep::writing) << out.describe();
-    EXPECT_EQ(out.error, EFBIG);
-    EXPECT_EQ(contents(at("f.txt")), original);
-    EXPECT_EQ(entriesIn(scratch.path()), before) << "no temporary file left";
 }
 
 TEST(DirectoryOf, BareNamesRootAndNested) {

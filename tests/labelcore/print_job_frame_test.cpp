@@ -653,6 +653,39 @@ TEST_F(FiledPrintFrame, ALongFolderIsShortenedAtItsFrontAndTheFilesNameShownWhol
     }
 }
 
+TEST_F(FiledPrintFrame, AFolderCp437CannotSpellIsShownInItsCharacters) {
+    // The box's own words go on in UTF-8 with the path: "Datei", "abgelegt".
+    const std::string folder = "Ablage-\xE2\x82\xAC-\xE6\x97\xA5";  // "Ablage-€-日"
+    struct Case {
+        bool filed;
+        const char* box;
+        const char* title;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {true, "Der Druck steht in der Datei", "Drucker", (dir / folder / "druck-0007.pdf").string()},
+        {false, "Der Druck konnte nicht als PDF-Datei", "Fehler", (dir / folder).string()},
+    };
+    fillDiskLabel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        fileJobs(c.filed, folder);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('j');
+        expectBox(c.box, c.title)
+            .call([&] {
+                const std::string screen = t.dump();
+                EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+                EXPECT_EQ(screen.find('?'), std::string::npos) << screen;
+            })
+            .key(term::kbEnter);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('n');
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+    }
+}
+
 TEST_F(FiledPrintFrame, OtherPrintersShowNoBox) {
     fileJobs(true);
     usePort(dir / "LPT1.PRN");

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "host/clock.h"
+#include "text/cp437_literal.h"
 
 namespace term {
 namespace {
+
+using namespace cp437::literals;
 
 TEST(HeadlessTerminal, ReturnsScriptedEventsInOrderAndRunsCallsBetween) {
     HeadlessTerminal t;
     std::vector<std::string> seen;
     t.script()
         .key(kbAltX, kbAltShift)
-        .typeText("a\xE1\n")
+        .typeText("aß\n"_cp)
         .call([&] { seen.push_back("call"); })
         .mouseDoubleClick(3, 4, mbRightButton);
     InputEvent e;
@@ -82,7 +85,7 @@ TEST(HeadlessTerminal, EmptyScriptThrowsWithScreenDump) {
         t.waitEvent(e, 10);
         FAIL() << "no exception";
     } catch (const ScriptExhausted& ex) {
-        EXPECT_NE(std::string(ex.what()).find("|OK    |\n|\xE2\x95\x94     |\n"), std::string::npos) << ex.what();
+        EXPECT_NE(std::string(ex.what()).find("|OK    |\n|╔     |\n"), std::string::npos) << ex.what();
     }
     // A call step that ends the script still leads to the exception, not a hang.
     int calls = 0;

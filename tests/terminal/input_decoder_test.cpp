@@ -129,14 +129,14 @@ TEST(InputDecoder, TypedCharactersControlBytesAndAltPrefix) {
             {"Z", 0x2C5A, 0},
             {" ", kbSpace, 0},
             {"5", 0x0635, 0},
-            {"\xc3\xa4", 0x2884, 0},
-            {"\xc3\xb6", 0x2794, 0},
-            {"\xc3\xbc", 0x1A81, 0},
-            {"\xc3\x9f", 0x0CE1, 0},
-            {"\xc3\x84", 0x288E, 0},
-            {"\xc2\xa7", 0x0015, 0},
-            {"\xe2\x95\x94", 0x00C9, 0},
-            {"\xc2\xb5", 0x00E6, 0},
+            {"ä", 0x2884, 0},
+            {"ö", 0x2794, 0},
+            {"ü", 0x1A81, 0},
+            {"ß", 0x0CE1, 0},
+            {"Ä", 0x288E, 0},
+            {"§", 0x0015, 0},
+            {"╔", 0x00C9, 0},
+            {"µ", 0x00E6, 0},
             {"\x01", kbCtrlA, C},
             {"\x03", kbCtrlC, C},
             {"\x11", kbCtrlQ, C},
@@ -166,14 +166,14 @@ TEST(InputDecoder, TypedCharactersCarryTheirUnicodeValueAndTheirCp437KeyWhereThe
     };
     const Case cases[] = {
         {"a", 0x1E61, U'a'},
-        {"\xc3\xa4", 0x2884, U'\u00E4'},               // ä: CP437 has it
-        {"\xe2\x95\x94", 0x00C9, U'\u2554'},           // a frame corner
-        {"\xe2\x82\xac", kbNoKey, U'\u20AC'},          // €: CP437 lacks it
-        {"\xe6\x97\xa5", kbNoKey, U'\u65E5'},          // a CJK ideograph
-        {"\xf0\x9f\x98\x80", kbNoKey, U'\U0001F600'},  // an emoji
-        {"\xcc\x88", kbNoKey, U'\u0308'},              // a combining diaeresis
-        {"\x1b[27;2;8364~", kbNoKey, U'\u20AC'},       // Shift with it, CSI 27 form
-        {"\x1bx", kbAltX, 0},                          // Alt keys type nothing
+        {"ä", 0x2884, U'\u00E4'},                 // ä: CP437 has it
+        {"╔", 0x00C9, U'\u2554'},                 // a frame corner
+        {"€", kbNoKey, U'\u20AC'},                // €: CP437 lacks it
+        {"日", kbNoKey, U'\u65E5'},               // a CJK ideograph
+        {"😀", kbNoKey, U'\U0001F600'},            // an emoji
+        {"\xcc\x88", kbNoKey, U'\u0308'},         // a combining diaeresis
+        {"\x1b[27;2;8364~", kbNoKey, U'\u20AC'},  // Shift with it, CSI 27 form
+        {"\x1bx", kbAltX, 0},                     // Alt keys type nothing
         {"\x01", kbCtrlA, 0},
         {"\x0d", kbEnter, 0},
     };
@@ -185,14 +185,14 @@ TEST(InputDecoder, TypedCharactersCarryTheirUnicodeValueAndTheirCp437KeyWhereThe
     }
     // Ctrl or Alt with a character CP437 lacks is no key at all.
     EXPECT_TRUE(keysOf("\x1b[27;5;8364~").empty());
-    EXPECT_TRUE(keysOf("\x1b\xe2\x82\xac").empty());
+    EXPECT_TRUE(keysOf("\x1b€").empty());
 
     // A paste keeps every character, and its keys carry them.
     InputDecoder d;
     std::vector<DecodedInput> out;
-    d.feed("\x1b[200~5 \xe2\x82\xac \xe4\xb8\xad\x1b[201~", 0, out);
+    d.feed("\x1b[200~5 € 中\x1b[201~", 0, out);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].key.text, "5 \xe2\x82\xac \xe4\xb8\xad");
+    EXPECT_EQ(out[0].key.text, "5 € 中");
     const auto keys = pasteKeys(out[0].key.text);
     const char32_t pasted[] = {U'5', U' ', U'\u20AC', U' ', U'\u4E2D'};
     ASSERT_EQ(keys.size(), std::size(pasted));
@@ -288,7 +288,7 @@ TEST(InputDecoder, MalformedAndUnknownInputIsDroppedWithoutLosingWhatFollows) {
 TEST(InputDecoder, BracketedPasteArrivesWholeAndTypesAsItsCharacters) {
     InputDecoder d;
     std::vector<DecodedInput> out;
-    d.feed("\x1b[200~Gr\xc3\xbc\xc3\x9f\r\nx\tA\x1b[A\x03", 0, out);
+    d.feed("\x1b[200~Grüß\r\nx\tA\x1b[A\x03", 0, out);
     EXPECT_TRUE(d.pasting());
     EXPECT_TRUE(out.empty());  // nothing until the paste has ended
     d.feed("\x1b[201", 1, out);
@@ -297,7 +297,7 @@ TEST(InputDecoder, BracketedPasteArrivesWholeAndTypesAsItsCharacters) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].kind, DecodedInput::Kind::Paste);
     EXPECT_EQ(out[0].key.kind, InputKind::Paste);
-    EXPECT_EQ(out[0].key.text, "Gr\xc3\xbc\xc3\x9f\nx\tA[A");
+    EXPECT_EQ(out[0].key.text, "Grüß\nx\tA[A");
     EXPECT_EQ(out[1].key.keyCode, kbUp);
     // The keys it types for a view that takes keys: those it arrived as before.
     const auto keys = pasteKeys(out[0].key.text);
@@ -345,7 +345,7 @@ TEST(InputDecoder, APastesTextHoldsLineEndsTabsAndCharactersOnly) {
         {"an ESC goes, what follows stays",  "a\x1b[Ab",            "a[Ab"},
         {"a paste start inside is text",     "a\x1b[200~b",         "a[200~b"},
         {"half an end mark is text",         "a\x1b[20x",           "a[20x"},
-        {"wide and combining characters",    "\xe4\xb8\xad" "e\xcc\x81\xf0\x9f\x98\x80", "\xe4\xb8\xad" "e\xcc\x81\xf0\x9f\x98\x80"},
+        {"wide and combining characters",    "中e\xcc\x81😀", "中e\xcc\x81😀"},
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(pasted(c.inside), c.text) << c.what;
@@ -358,8 +358,8 @@ TEST(InputDecoder, APastesTextHoldsLineEndsTabsAndCharactersOnly) {
 }
 
 TEST(InputDecoder, APasteSplitAcrossReadsArrivesAsOne) {
-    const std::string bytes = "\x1b[200~Preis 5 \xe2\x82\xac \xe2\x80\x93 \xe4\xb8\xad\r\nzwei\x1b[201~";
-    const std::string text = "Preis 5 \xe2\x82\xac \xe2\x80\x93 \xe4\xb8\xad\nzwei";
+    const std::string bytes = "\x1b[200~Preis 5 € – 中\r\nzwei\x1b[201~";
+    const std::string text = "Preis 5 € – 中\nzwei";
     // cut in two at every byte, and in three around the end mark and a CR LF
     std::vector<std::vector<size_t>> cuts;
     for (size_t k = 1; k < bytes.size(); ++k) cuts.push_back({k});

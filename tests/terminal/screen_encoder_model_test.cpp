@@ -24,6 +24,7 @@ public:
     void feed(const std::string& bytes) {
         for (size_t i = 0; i < bytes.size();) {
             const unsigned char b = static_cast<unsigned char>(bytes[i]);
+            if (b < 0x20) pending_ = false;  // any move or sequence ends a wrap still to come
             if (b == 0x1b) {
                 i = escape(bytes, i + 1);
             } else if (b == '\r') {
@@ -52,27 +53,40 @@ private:
         std::string sgr;
     };
     void put(const std::string& ch) {
+        if (pending_) {  // autowrap: the character after the last column goes to the next row
+            EXPECT_LT(y_, h_ - 1) << "a wrap that would scroll the screen";
+            x_ = 0, y_ = std::min(y_ + 1, h_ - 1), pending_ = false;
+        }
         // A blank shows its background only.
-        cells_[index(x_, y_)] = {ch, ch == " " ? ";" + bg_ : sgr()};
+        cells_[index(x_, y_)] = {ch, ch == " " ? ";" + shownBg() : sgr()};
         last_ = ch;
-        if (x_ < w_ - 1) ++x_;  // no autowrap: the last column is written over
+        if (x_ < w_ - 1)
+            ++x_;
+        else
+            pending_ = wrap_;  // without autowrap the last column is written over
     }
-    std::string sgr() const { return fg_ + ";" + bg_ + (blink_ ? ";5" : ""); }
+    // Reverse video shows the colours set the other way round.
+    const std::string& shownFg() const { return reverse_ ? bg_ : fg_; }
+    const std::string& shownBg() const { return reverse_ ? fg_ : bg_; }
+    std::string sgr() const { return shownFg() + ";" + shownBg() + (blink_ ? ";5" : ""); }
     // The cell at column x of row y; the sum in int, the screen is small.
     size_t index(int x, int y) const {
         const int at = y * w_ + x;
         return static_cast<size_t>(at);
     }
+    // Erased cells: terminals differ in the colour they get under reverse video.
     void blank(int from, int to) {
+        EXPECT_FALSE(reverse_) << "cells erased under reverse video";
         for (int x = from; x < to && x < w_; ++x) cells_[index(x, y_)] = {" ", ";" + bg_};
     }
     size_t escape(const std::string& s, size_t i) {
         if (s[i] == '7') {
-            saved_ = {x_, y_, fg_, bg_, blink_};
+            saved_ = {x_, y_, fg_, bg_, blink_, reverse_};
             return i + 1;
         }
         if (s[i] == '8') {
             x_ = saved_.x, y_ = saved_.y, fg_ = saved_.fg, bg_ = saved_.bg, blink_ = saved_.blink;
+            reverse_ = saved_.reverse;
             return i + 1;
         }
         EXPECT_EQ(s[i], '[') << "only CSI sequences expected";
@@ -91,7 +105,10 @@ private:
         const auto p = [&](size_t k, int otherwise) {
             return k < params.size() && !params[k].empty() ? std::stoi(params[k]) : otherwise;
         };
-        if (priv) return i + 1;
+        if (priv) {
+            if (params[0] == "7") wrap_ = final == 'h';
+            return i + 1;
+        }
         switch (final) {
         case 'H': y_ = p(0, 1) - 1, x_ = p(1, 1) - 1; break;
         case 'A': y_ = std::max(0, y_ - p(0, 1)); break;
@@ -141,7 +158,7 @@ private:
         for (int y = y_; y <= bottom_; ++y) {
             const int from = y + n;
             for (int x = 0; x < w_; ++x)
-                moved.push_back(from >= y_ && from <= bottom_ ? cells_[index(x, from)] : Shown{" ", ";" + bg_});
+                moved.push_back(from >= y_ && from <= bottom_ ? cells_[index(x, from)] : Shown{" ", "?"});
         }
         std::copy(moved.begin(), moved.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index(0, y_)));
         x_ = 0;
@@ -149,8 +166,10 @@ private:
     void colours(const std::vector<std::string>& params) {
         for (size_t k = 0; k < params.size(); ++k) {
             const int v = params[k].empty() ? 0 : std::stoi(params[k]);
+            // Colours kept alike for foreground and background: "c<n>" of the 16, or the
+            // parameters of a 256-colour or 24-bit one.
             if (v == 0) {
-                fg_.clear(), bg_.clear(), blink_ = false;
+                fg_.clear(), bg_.clear(), blink_ = reverse_ = false;
             } else if (v == 38 || v == 48) {
                 std::string& to = v == 38 ? fg_ : bg_;
                 const size_t n = params[k + 1] == "5" ? 2 : 4;
@@ -159,10 +178,12 @@ private:
                 k += n;
             } else if (v == 5 || v == 25) {
                 blink_ = v == 5;
+            } else if (v == 7 || v == 27) {
+                reverse_ = v == 7;
             } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) {
-                fg_ = params[k];
+                fg_ = "c" + std::to_string(v % 10 + (v >= 90 ? 8 : 0));
             } else {
-                bg_ = params[k];
+                bg_ = "c" + std::to_string(v % 10 + (v >= 100 ? 8 : 0));
             }
         }
     }
@@ -172,11 +193,12 @@ private:
     int x_ = 0, y_ = 0;
     int top_ = 0, bottom_ = h_ - 1;
     std::string fg_, bg_, last_ = " ";
-    bool blink_ = false;
+    bool blink_ = false, reverse_ = false;
+    bool wrap_ = false, pending_ = false;  // autowrap (off, as the program sets it), a wrap due
     struct {
         int x = 0, y = 0;
         std::string fg, bg;
-        bool blink = false;
+        bool blink = false, reverse = false;
     } saved_;
     std::vector<Shown> cells_;
 };
@@ -216,10 +238,13 @@ ScreenBuffer withMenu(const ScreenBuffer& under) {
     return s;
 }
 
-// An editor window of numbered lines from line `first` on.
+// An editor window of numbered lines from line `first` on, its frame on the left, its
+// scroll bar (the frame's colours swapped) on the right.
 ScreenBuffer page(int w, int h, int first) {
     ScreenBuffer s = desktop(w, h);
     fill(s, 0, 1, w, h - 1, U' ', 0x1E);
+    fill(s, 0, 1, 1, h - 1, U'\u2551', 0x17);
+    fill(s, w - 1, 1, w, h - 1, U'\u2592', 0x71);
     for (int y = 2; y < h - 2; ++y) {
         std::u32string line = U"Zeile " + std::u32string(1, U'0' + char32_t((first + y) % 10)) + U" mit etwas Text";
         if ((first + y) % 4 == 0) line += U"      und mehr am Ende";
@@ -236,7 +261,7 @@ ScreenBuffer scrolled(int w, int h, int first) {
         const int line = first + y;
         std::u32string shown = U"Zeile " + std::u32string(1, U'0' + char32_t(line % 10)) + U" der Ansicht";
         if (line % 3 == 0) shown += U" mit einem l\u00e4ngeren Ende";
-        fill(s, 1, y, w, y + 1, U' ', 0x1E);
+        fill(s, 1, y, w - 1, y + 1, U' ', 0x1E);
         text(s, 1, y, shown, line % 5 == 0 ? 0x1F : 0x1E);
     }
     return s;
@@ -247,7 +272,20 @@ struct Sent {
     size_t bytes = 0;
     bool repeated = false;
     bool scrolled = false;  // a scroll region was set
+    bool reversed = false;  // reverse video was turned on
+    bool wrapped = false;   // autowrap was turned on for a repeat
 };
+
+// Whether a colour sequence (CSI ... m) of the bytes holds the parameter.
+bool sgrHas(const std::string& bytes, const std::string& parameter) {
+    for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
+        size_t j = i + 2;
+        while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) ++j;
+        if (j >= bytes.size() || bytes[j] != 'm') continue;
+        if ((";" + bytes.substr(i + 2, j - i - 2) + ";").find(";" + parameter + ";") != std::string::npos) return true;
+    }
+    return false;
+}
 
 // Whether the bytes hold CSI <parameters> final (with some parameters, where asked).
 bool hasCsi(const std::string& bytes, char final, bool withParameters = false) {
@@ -270,6 +308,8 @@ Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequen
         out.bytes += bytes.size();
         out.repeated |= hasCsi(bytes, 'b');
         out.scrolled |= hasCsi(bytes, 'r', true);
+        out.reversed |= sgrHas(bytes, "7");
+        out.wrapped |= bytes.find("\x1b[?7h") != std::string::npos;
         model.feed(bytes);
         for (int y = 0; y < h; ++y) out.rows.push_back(model.row(y));
     }
@@ -323,10 +363,13 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
             EXPECT_EQ(caps.sequences.scroll, c.erase) << c.term;
             EXPECT_EQ(lean.scrolled, c.erase) << c.term;
             EXPECT_FALSE(plain.scrolled) << c.term;
-            if (c.repeat || c.erase)
-                EXPECT_LT(lean.bytes, plain.bytes) << c.term;
-            else
-                EXPECT_EQ(lean.bytes, plain.bytes) << c.term;
+            // Reverse video for the frame beside the scroll bar, on every type.
+            EXPECT_TRUE(lean.reversed) << c.term;
+            EXPECT_FALSE(plain.reversed) << c.term;
+            EXPECT_LT(lean.bytes, plain.bytes) << c.term;
+            // A closed menu's pattern in one repeat, where the character may be repeated.
+            EXPECT_EQ(lean.wrapped, c.repeat && !inTmux) << c.term;
+            EXPECT_FALSE(plain.wrapped) << c.term;
         }
     }
 }

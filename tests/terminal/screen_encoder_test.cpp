@@ -101,9 +101,9 @@ TEST(ScreenEncoder, EveryCodeIsAPrintableGlyph) {
     ASSERT_EQ(out.substr(0, head.size()), head);
     out = out.substr(head.size(), out.size() - head.size() - 6);  // the cells only
     for (unsigned char b : out) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << int(b);
-    EXPECT_EQ(out.substr(0, 7), " \xe2\x98\xba\xe2\x98\xbb");       // blank, smileys
-    EXPECT_NE(out.find("~\xe2\x8c\x82"), std::string::npos);        // house after tilde
-    EXPECT_EQ(out.substr(out.size() - 5), "\xe2\x96\xa0\xc2\xa0");  // square, no-break space
+    EXPECT_EQ(out.substr(0, 7), " ☺☻");                  // blank, smileys
+    EXPECT_NE(out.find("~⌂"), std::string::npos);        // house after tilde
+    EXPECT_EQ(out.substr(out.size() - 5), "■\xc2\xa0");  // square, no-break space
 }
 
 // Unicode cells: a wide character is sent once for its two cells, its marks right after it.
@@ -195,6 +195,39 @@ TEST(ScreenEncoder, AShiftStopsBeforeTheCellsAfterTheLastChange) {
         ScreenEncoder e;
         encode(e, s);
         put(s, 0, 0, c.after + std::string(39 - c.after.size(), ' '), 0x07);
+        EXPECT_EQ(encode(e, s), c.bytes) << c.name;
+        EXPECT_EQ(encode(e, s), "") << c.name << ": what the terminal shows is known";
+    }
+}
+
+TEST(ScreenEncoder, ColoursSwappedAreReverseVideoWhereShorter) {
+    // A frame (grey on blue), a scroll bar (blue on grey), the frame again, then a run of the
+    // scroll bar's blanks to the row's end: reverse video turns on and off in two or three
+    // bytes, and is off again for the erase, whose blanks take the background as set.
+    struct Case {
+        const char* name;
+        std::string cells;  // one attribute per cell: f frame, s scroll bar, t text
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"frame, bar, frame", "fsf", "\r\x1b[48;5;19mf\x1b[7ms\x1b[27mf"},
+        {"text to the bar: reverse and the foreground that becomes the background", "ts",
+         "\r\x1b[38;5;231;48;5;19mt\x1b[7;38;5;248ms"},
+        {"blanks after the bar: reverse off for the erase (the blank first screen left the cursor home)", "fsssssss",
+         "\x1b[48;5;19mf\x1b[7ms\x1b[27;38;5;19;48;5;248m\x1b[K"},
+    };
+    for (const Case& c : cases) {
+        const int w = static_cast<int>(c.cells.size());
+        ScreenBuffer s(w, 1);
+        ScreenEncoder e(ColourMode::Palette256, {.erase = true, .reverse = true});
+        encode(e, s);
+        for (int x = 0; x < w; ++x) {
+            const char kind = c.cells[static_cast<size_t>(x)];
+            const bool blank = kind == 's' && x > 1 && w > 3;
+            s.at(x, 0) = Cell{blank ? U' ' : static_cast<char32_t>(kind), kind == 'f'   ? uint8_t{0x17}
+                                                                          : kind == 's' ? uint8_t{0x71}
+                                                                                        : uint8_t{0x1F}};
+        }
         EXPECT_EQ(encode(e, s), c.bytes) << c.name;
         EXPECT_EQ(encode(e, s), "") << c.name << ": what the terminal shows is known";
     }
