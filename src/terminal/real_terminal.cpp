@@ -60,6 +60,7 @@ struct SignalState {
     void (*crashSave)() = nullptr;
     void (*crashReport)() = nullptr;
     bool altPrefix = false;  // the Alt mode is asked for
+    bool atExitSet = false;  // atexit takes a function once per process
 };
 SignalState sig;
 
@@ -246,10 +247,9 @@ void RealTerminal::start() {
     sig.inFd = inFd_;
     sig.raw = makeRaw(sig.saved);
     sig.altPrefix = caps_.family != TerminalFamily::Linux;
-    static bool atExitSet = false;
-    if (!atExitSet) {
+    if (!sig.atExitSet) {
         std::atexit(atExitRestore);
-        atExitSet = true;
+        sig.atExitSet = true;
     }
     installHandlers();
     sig.wanted = 1;
