@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/program_state.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/check_boxes.h"
@@ -19,7 +20,7 @@ struct MouseSettings {
     int doubleClickTicks = defaultDoubleClickTicks;
     bool swapped = false;
 };
-MouseSettings settings;
+MouseSettings& settings() { return host::programState().part<MouseSettings>(); }
 
 void applyToCurrent() {
     if (ui::Application* app = ui::Application::current()) applyMouseSettings(app->terminal());
@@ -32,27 +33,27 @@ constexpr int minTicks = 1, maxTicks = 20;
 
 }  // namespace
 
-int doubleClickInterval() { return settings.doubleClickTicks; }
+int doubleClickInterval() { return settings().doubleClickTicks; }
 
 void setDoubleClickInterval(int ticks) {
-    settings.doubleClickTicks = ticks;
+    settings().doubleClickTicks = ticks;
     applyToCurrent();
 }
 
-bool buttonsSwapped() { return settings.swapped; }
+bool buttonsSwapped() { return settings().swapped; }
 
 void setButtonsSwapped(bool swapped) {
-    settings.swapped = swapped;
+    settings().swapped = swapped;
     applyToCurrent();
 }
 
 void applyMouseSettings(term::TerminalDevice& terminal) {
-    terminal.setDoubleClickTicks(settings.doubleClickTicks);
-    terminal.setButtonsSwapped(settings.swapped);
+    terminal.setDoubleClickTicks(settings().doubleClickTicks);
+    terminal.setButtonsSwapped(settings().swapped);
 }
 
 void resetMouseSettings() {
-    settings = MouseSettings{};
+    settings() = MouseSettings{};
     applyToCurrent();
 }
 

@@ -34,7 +34,7 @@ bool runEntryDialog(ui::Group& owner, const DialogSpec& spec, const std::vector<
 
 // Edits a record in its kind's dialog on owner; the program-wide record unless told otherwise.
 template <Record R>
-bool editRecord(ui::Group& owner, R& rec = record<R>) {
+bool editRecord(ui::Group& owner, R& rec = record<R>()) {
     return runEntryDialog(owner, dialogSpec<R>(), fieldsOf(rec));
 }
 

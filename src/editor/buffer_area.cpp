@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "host/program_state.h"
 #include "kit/kit_hooks.h"
 
 namespace editor {
@@ -99,9 +100,15 @@ size_t editorProgramBufferBudget() {
                                                           : static_cast<size_t>(available);
 }
 
-BufferArea& editorBufferArea() {
-    static BufferArea area(notePadBufferBudget);
-    return area;
-}
+namespace {
+
+// The note pads' blocks, within their budget for the run.
+struct NotePadArea {
+    BufferArea area{notePadBufferBudget};
+};
+
+}  // namespace
+
+BufferArea& editorBufferArea() { return host::programState().part<NotePadArea>().area; }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/position_indicator.h"
 #include "text/char_width.h"
@@ -252,7 +253,7 @@ void EditorView::updateCommandStates() {
     if (!isClipboard()) {
         setCommandState(cmClipCut, hasSelection());
         setCommandState(cmClipCopy, hasSelection());
-        setCommandState(cmClipPaste, clipboardEditor && clipboardEditor->hasSelection());
+        setCommandState(cmClipPaste, editorState().clipboardEditor && editorState().clipboardEditor->hasSelection());
     }
     setCommandState(cmClearSelection, hasSelection());
     setCommandState(cmFindText, true);

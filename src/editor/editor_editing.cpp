@@ -4,14 +4,15 @@
 
 #include "editor/editor_date.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "text/cp437.h"
 
 namespace editor {
 
 bool EditorView::copyToClipboard() {
-    if (!clipboardEditor || clipboardEditor == this) return false;
-    const bool ok = clipboardEditor->insertFromEditor(*this);
+    if (!editorState().clipboardEditor || editorState().clipboardEditor == this) return false;
+    const bool ok = editorState().clipboardEditor->insertFromEditor(*this);
     blockSelecting_ = false;
     requestUpdate(ufState);
     return ok;
@@ -22,7 +23,8 @@ void EditorView::cutToClipboard() {
 }
 
 void EditorView::pasteFromClipboard() {
-    if (clipboardEditor && clipboardEditor != this) insertFromEditor(*clipboardEditor);
+    if (editorState().clipboardEditor && editorState().clipboardEditor != this)
+        insertFromEditor(*editorState().clipboardEditor);
 }
 
 void EditorView::pasteText(std::string_view utf8) {

@@ -1,13 +1,14 @@
 #include "editor/editor_host.h"
 
+#include "editor/editor_state.h"
+#include "host/program_state.h"
 #include "ui/commands.h"
 
 namespace editor {
 
 uint16_t cancelEveryRequest(EditorRequest, EditorRequestArgument) { return ui::cmCancel; }
 
-EditorDialog editorDialog = cancelEveryRequest;
-EditorView* clipboardEditor = nullptr;
+EditorState& editorState() { return host::programState().part<EditorState>(); }
 
 std::string requestFileName(const EditorRequestArgument& argument) {
     if (auto* name = std::get_if<std::string*>(&argument); name && *name) return **name;
@@ -16,8 +17,8 @@ std::string requestFileName(const EditorRequestArgument& argument) {
 }
 
 uint16_t askEditorDialog(EditorRequest request, EditorRequestArgument argument) {
-    if (!editorDialog) return ui::cmCancel;
-    return editorDialog(request, argument);
+    if (!editorState().editorDialog) return ui::cmCancel;
+    return editorState().editorDialog(request, argument);
 }
 
 }  // namespace editor

@@ -55,8 +55,7 @@ using EditorDialog = std::function<uint16_t(EditorRequest, EditorRequestArgument
 // Answers every request with cancel; the slot holds it until the host installs its own.
 uint16_t cancelEveryRequest(EditorRequest, EditorRequestArgument);
 
-extern EditorDialog editorDialog;
-extern EditorView* clipboardEditor;
+// The slot and the clipboard editor live in the run's EditorState (editor/editor_state.h).
 
 // Calls the slot, falling back on cancel while it is empty.
 uint16_t askEditorDialog(EditorRequest request, EditorRequestArgument argument = {});

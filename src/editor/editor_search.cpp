@@ -2,6 +2,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "text/utf8.h"
 #include "ui/commands.h"
@@ -18,10 +19,6 @@ std::string firstChars(const std::string& s, int count) {
 }
 
 }  // namespace
-
-uint16_t editorOptions = defaultEditorOptions;
-std::string lastFindText;
-std::string lastReplaceText;
 
 // ---- the editor's search operations ----
 
@@ -47,20 +44,20 @@ void EditorView::runSearchReplace() {
     uint16_t answer;
     do {
         answer = ui::cmCancel;
-        if (!searchForward(lastFindText, editorOptions)) {
-            if ((editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace)) {
+        if (!searchForward(editorState().lastFindText, editorState().editorOptions)) {
+            if ((editorState().editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace)) {
                 flushUpdates();
                 askEditorDialog(reqSearchFailed);
             }
-        } else if (editorOptions & optDoReplace) {
+        } else if (editorState().editorOptions & optDoReplace) {
             answer = ui::cmYes;
-            if (editorOptions & optPromptReplace) {
+            if (editorState().editorOptions & optPromptReplace) {
                 flushUpdates();
                 const ui::Point where = makeGlobal({cursorPos_.x - scrollPos_.x, cursorPos_.y - scrollPos_.y});
                 answer = askEditorDialog(reqReplacePrompt, where);
             }
             if (answer == ui::cmYes) {
-                const auto replacement = convertText(lastReplaceText, TextConvention::utf8, text_);
+                const auto replacement = convertText(editorState().lastReplaceText, TextConvention::utf8, text_);
                 if (!replacement) {
                     // a DOS text cannot take the new text: no hit is replaced
                     flushUpdates();
@@ -73,24 +70,24 @@ void EditorView::runSearchReplace() {
                 unlockUpdates();
             }
         }
-    } while (answer != ui::cmCancel && (editorOptions & optReplaceAll));
+    } while (answer != ui::cmCancel && (editorState().editorOptions & optReplaceAll));
     unlockUpdates();
 }
 
 void EditorView::askFind() {
-    FindRequestData data{lastFindText, editorOptions};
+    FindRequestData data{editorState().lastFindText, editorState().editorOptions};
     if (askEditorDialog(reqAskFind, &data) == ui::cmCancel) return;
-    lastFindText = firstChars(data.findText, maxSearchText);
-    editorOptions = static_cast<uint16_t>(data.options & ~optDoReplace);
+    editorState().lastFindText = firstChars(data.findText, maxSearchText);
+    editorState().editorOptions = static_cast<uint16_t>(data.options & ~optDoReplace);
     runSearchReplace();
 }
 
 void EditorView::askReplace() {
-    ReplaceRequestData data{lastFindText, lastReplaceText, editorOptions};
+    ReplaceRequestData data{editorState().lastFindText, editorState().lastReplaceText, editorState().editorOptions};
     if (askEditorDialog(reqAskReplace, &data) == ui::cmCancel) return;
-    lastFindText = firstChars(data.findText, maxSearchText);
-    lastReplaceText = firstChars(data.replaceText, maxSearchText);
-    editorOptions = static_cast<uint16_t>(data.options | optDoReplace);
+    editorState().lastFindText = firstChars(data.findText, maxSearchText);
+    editorState().lastReplaceText = firstChars(data.replaceText, maxSearchText);
+    editorState().editorOptions = static_cast<uint16_t>(data.options | optDoReplace);
     runSearchReplace();
 }
 

@@ -5,15 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_state.h"
 #include "editor/editor_text.h"
 
 namespace editor {
 
-// Search options and the backup flag; start value: prompt on replace, backups on.
-extern uint16_t editorOptions;
-extern std::string lastFindText;     // UTF-8, at most 80 characters
-extern std::string lastReplaceText;  // UTF-8, at most 80 characters
-
-inline constexpr uint16_t defaultEditorOptions = 0x0104;
+// The search options and texts live in the run's EditorState (editor/editor_state.h).
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 
 namespace editor {
 
@@ -43,7 +44,7 @@ void EditorView::setLimits(TextLimits limits) {
 
 // ---- text model ----
 
-bool EditorView::isClipboard() const { return clipboardEditor == this; }
+bool EditorView::isClipboard() const { return editorState().clipboardEditor == this; }
 
 bool EditorView::cursorOnScreen() const {
     return cursorPos_.y >= scrollPos_.y && cursorPos_.y < scrollPos_.y + height();

@@ -5,6 +5,7 @@
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
+#include "editor/editor_state.h"
 #include "editor/recoverable_text.h"
 #include "editor/text_file.h"
 #include "host/file_access.h"
@@ -133,7 +134,7 @@ bool FileEditorView::loadFile() {
 
 bool FileEditorView::writeFile() {
     if (!mayWriteOver()) return false;
-    const bool keepBackup = (editorOptions & optBackupFiles) != 0;
+    const bool keepBackup = (editorState().editorOptions & optBackupFiles) != 0;
     const SaveResult saved = saveText(fileName, editorText().spans(), fileFormat, keepBackup);
     switch (saved.outcome) {
     case SaveOutcome::createError: askEditorDialog(reqCreateError, FileProblem{&fileName, saved.error}); return false;

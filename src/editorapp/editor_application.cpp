@@ -7,6 +7,7 @@
 #include "editor/buffer_area.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
 #include "editorapp/dialog_running.h"
@@ -59,8 +60,8 @@ EditorApplication::EditorApplication(term::TerminalDevice& terminal)
 }
 
 EditorApplication::~EditorApplication() {
-    editor::editorDialog = editor::cancelEveryRequest;
-    editor::clipboardEditor = nullptr;
+    editor::editorState().editorDialog = editor::cancelEveryRequest;
+    editor::editorState().clipboardEditor = nullptr;
     ui::uiState().shadowSize = {2, 1};
     // The budget zak's note pad works with; the blocks still held keep their room until
     // their windows go.
@@ -72,11 +73,11 @@ void EditorApplication::build() {
     using namespace editor;
     disableCommands({cmClipCut, cmClipCopy, cmClipPaste, cmUndoEdit, cmClearSelection, cmSaveFile, cmSaveFileAs,
                      cmFindText, cmReplaceText, cmRepeatSearch});
-    editorDialog = editorRequestHandler;
+    editorState().editorDialog = editorRequestHandler;
     clipboardWindow_ = openEditor("", false);
     if (clipboardWindow_) {
-        clipboardEditor = clipboardWindow_->editor;
-        clipboardEditor->setUndoEnabled(false);
+        editorState().clipboardEditor = clipboardWindow_->editor;
+        editorState().clipboardEditor->setUndoEnabled(false);
     }
     const ui::Rect r = getExtent();
     constexpr uint8_t followRight = ui::gfGrowLoX | ui::gfGrowHiX;

@@ -4,6 +4,7 @@
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
 #include "shell/platform_wiring.h"
+#include "shell/shell_state.h"
 #include "terminal/terminal_device.h"
 #include "ui/desktop.h"
 
@@ -16,7 +17,7 @@ int runMur(term::TerminalDevice& device, bool colour, const std::vector<std::str
     // The shell's banner stands alone, without a line break, before the interpreter's prompt.
     shell::startPlatform(colour, shell::Banner::beforePrompt);
     shell::closeWaitBox();
-    shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
+    shell::shellState().paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
     EditorApplication app(device);
     app.build();
     app.showVersionBox();

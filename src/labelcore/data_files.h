@@ -37,8 +37,8 @@ template <records::Record... Rs>
 struct DataFileRecords {
     std::tuple<Rs...> values;
 
-    static DataFileRecords current() { return {std::tuple<Rs...>{records::record<Rs>...}}; }
-    void makeCurrent() const { ((records::record<Rs> = std::get<Rs>(values)), ...); }
+    static DataFileRecords current() { return {std::tuple<Rs...>{records::record<Rs>()...}}; }
+    void makeCurrent() const { ((records::record<Rs>() = std::get<Rs>(values)), ...); }
 
     // One entry per line of the file, pointing into these copies.
     std::vector<records::FieldRef> lines() {

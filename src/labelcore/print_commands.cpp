@@ -73,10 +73,6 @@ constexpr int bankNoteMs = 3000;
 constexpr std::string_view handbookQuestion = "Das Handbuch ausdrucken ?";
 constexpr std::string_view handbookTitle = "Handbuch";
 
-// The form values of the last pass; every pass starts them at 0.
-forms::InvoiceFigures invoiceFigures;
-forms::ReceiptFigures receiptFigures;
-
 }  // namespace
 
 // Record, readiness question, layout (the layout picks its style from the record).
@@ -98,32 +94,33 @@ void printSchoolLabel() { runLabelCommand<SchoolLabelData>(labelQuestion, labels
 void printFolderLabel() { runLabelCommand<FolderLabelData>(labelQuestion, labels::printFolderLabel); }
 
 void printInvoice() {
-    invoiceFigures = {};
+    // The form values of this pass; every pass starts them at 0.
+    forms::InvoiceFigures invoiceFigures{};
     runFormCommand<InvoiceData>(
         invoiceQuestion,
-        [] {
-            invoiceFigures = forms::calculateInvoice(record<InvoiceData>, convertVat<InvoiceData>());
+        [&] {
+            invoiceFigures = forms::calculateInvoice(record<InvoiceData>(), convertVat<InvoiceData>());
             return forms::printable(invoiceFigures) || refuseUncomputableFigures();
         },
-        [](printer::PrintJob& job) {
-            forms::printInvoice(job, record<InvoiceData>, record<TransferData>, invoiceFigures);
+        [&](printer::PrintJob& job) {
+            forms::printInvoice(job, record<InvoiceData>(), record<TransferData>(), invoiceFigures);
         });
 }
 
 void printReceipt() {
-    receiptFigures = {};
+    forms::ReceiptFigures receiptFigures{};
     runFormCommand<ReceiptData>(
         receiptQuestion,
-        [] {
-            receiptFigures = forms::calculateReceipt(record<ReceiptData>, convertVat<ReceiptData>());
+        [&] {
+            receiptFigures = forms::calculateReceipt(record<ReceiptData>(), convertVat<ReceiptData>());
             return forms::printable(receiptFigures) || refuseUncomputableFigures();
         },
-        [](printer::PrintJob& job) { forms::printReceipt(job, record<ReceiptData>, receiptFigures); });
+        [&](printer::PrintJob& job) { forms::printReceipt(job, record<ReceiptData>(), receiptFigures); });
 }
 
 void printParcelLabel() {
     runFormCommand<ParcelLabelData>(
-        parcelQuestion, {}, [](printer::PrintJob& job) { forms::printParcelLabel(job, record<ParcelLabelData>); });
+        parcelQuestion, {}, [](printer::PrintJob& job) { forms::printParcelLabel(job, record<ParcelLabelData>()); });
 }
 
 void chooseTransferSlip() {
@@ -133,7 +130,7 @@ void chooseTransferSlip() {
     switch (choice.result) {
     case forms::BankChoiceResult::slip:
         runFormCommand<TransferData>(transferQuestion, {}, [layout = choice.layout](printer::PrintJob& job) {
-            forms::printTransferSlip(job, record<TransferData>, layout);
+            forms::printTransferSlip(job, record<TransferData>(), layout);
         });
         break;
     case forms::BankChoiceResult::note:

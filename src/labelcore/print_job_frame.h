@@ -64,7 +64,7 @@ bool printWhenReady(const Layout& layout);
 // number; fallback when the second entry is no number either.
 template <records::Record R>
 double convertWithCorrection(records::FieldText R::*field, std::string_view message, double fallback) {
-    R& rec = records::record<R>;
+    R& rec = records::record<R>();
     return printer::convertWithOneCorrection((rec.*field).str(),
                                              [&] {
                                                  errorBeep();
@@ -78,7 +78,7 @@ double convertWithCorrection(records::FieldText R::*field, std::string_view mess
 // The kind's `copies` into its copyCount.
 template <records::HasCopies R>
 void convertCopies() {
-    records::copyCount<R> = convertWithCorrection<R>(&R::copies, wrongCopiesMessage, printer::copiesWhenInvalid);
+    records::copyCount<R>() = convertWithCorrection<R>(&R::copies, wrongCopiesMessage, printer::copiesWhenInvalid);
 }
 
 template <class R>
@@ -96,9 +96,9 @@ double convertVat() {
 template <records::Record R, class LabelLayout>
 void printLabelLayout(printer::PrintJob& job, LabelLayout layout) {
     if constexpr (std::is_invocable_v<LabelLayout, printer::PrintJob&, const R&, double&>)
-        layout(job, records::record<R>, records::copyCount<R>);
+        layout(job, records::record<R>(), records::copyCount<R>());
     else
-        layout(job, records::record<R>);
+        layout(job, records::record<R>());
 }
 
 // A label command: dialog, copies, question, check, layout, and again with the same values.
@@ -112,8 +112,8 @@ void runLabelCommand(std::string_view question, LabelLayout layout) {
         if (!shell::askYesNo(question, printerTitle)) return;
         if constexpr (records::HasCopies<R>) {
             // A job sent again prints the count it was asked for, not what is left of it.
-            printWhenReady([&, count = records::copyCount<R>](printer::PrintJob& job) {
-                records::copyCount<R> = count;
+            printWhenReady([&, count = records::copyCount<R>()](printer::PrintJob& job) {
+                records::copyCount<R>() = count;
                 printLabelLayout<R>(job, layout);
             });
         } else {

@@ -1,6 +1,7 @@
 #include "labelcore/zak_program.h"
 
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "labelcore/menu_tree.h"
 #include "labelcore/note_pad_requests.h"
 #include "labelcore/program_texts.h"
@@ -12,6 +13,7 @@
 #include "shell/platform_wiring.h"
 #include "shell/shell_application.h"
 #include "shell/shell_declarations.h"
+#include "shell/shell_state.h"
 
 namespace labelcore {
 
@@ -20,13 +22,13 @@ void prepareZak() {
     shell::setStartupInfo(startupText);
     shell::setHelpFileName(helpFile);
     records::setStartupDefaults();
-    editor::editorDialog = notePadRequests;
+    editor::editorState().editorDialog = notePadRequests;
 }
 
 int runZak(term::TerminalDevice& device, bool colour) {
     struct Unwire {
         ~Unwire() {
-            editor::editorDialog = editor::cancelEveryRequest;
+            editor::editorState().editorDialog = editor::cancelEveryRequest;
             shell::stopPlatform();
         }
     } unwire;
@@ -34,7 +36,7 @@ int runZak(term::TerminalDevice& device, bool colour) {
     // The command table before the framework starts: every layout reads it.
     printer::initPrinterDriver();
     shell::closeWaitBox();
-    shell::paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
+    shell::shellState().paletteIndex = shell::paletteIndexForMode(shell::screenModeFor(colour));
     prepareZak();
     shell::runShell(device);
     return 0;

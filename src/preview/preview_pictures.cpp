@@ -23,7 +23,7 @@ using TextOf = std::string (*)(const PreviewTexts&);
 
 template <class R, auto member>
 std::string fieldOf(const PreviewTexts&) {
-    return (record<R>.*member).str();
+    return (record<R>().*member).str();
 }
 std::string diskType35(const PreviewTexts& t) { return t.diskTypeText35; }
 std::string diskType525(const PreviewTexts& t) { return t.diskTypeText525; }
@@ -460,18 +460,18 @@ struct FrameText {
 
 PreviewPicture pictureForLayout(int layout) {
     switch (layout) {
-    case 1: return record<DiskLabel35Data>.styleSize == 4 ? P::diskLabel35Long : P::diskLabel35;
-    case 2: return record<DiskLabel525Data>.styleSize == 4 ? P::diskLabel525Small : P::diskLabel525;
+    case 1: return record<DiskLabel35Data>().styleSize == 4 ? P::diskLabel35Long : P::diskLabel35;
+    case 2: return record<DiskLabel525Data>().styleSize == 4 ? P::diskLabel525Small : P::diskLabel525;
     case 3: return P::cassetteInlay1;
     case 4: return P::cassetteInlay2;
     case 5: return P::longVhsLabel;
-    case 6: return record<VhsLabelData>.styleSize == 4 ? P::vhsLabelSmall : P::vhsLabel;
+    case 6: return record<VhsLabelData>().styleSize == 4 ? P::vhsLabelSmall : P::vhsLabel;
     case 7: return P::letterLabel;
     case 8: return P::letterLabelSender;
     case 9: return P::envelope;
     case 10: return P::envelopeSender;
     case 11: return P::senderTag;
-    case 12: return record<SchoolLabelData>.styleSize == 1 ? P::schoolLabelSmall : P::schoolLabel;
+    case 12: return record<SchoolLabelData>().styleSize == 1 ? P::schoolLabelSmall : P::schoolLabel;
     default: return P::folderLabel;
     }
 }

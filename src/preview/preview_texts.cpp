@@ -10,8 +10,8 @@ std::string diskTypeText(records::Choice diskType) { return diskType == 0 ? "HD"
 
 PreviewTexts computePreviewTexts(const host::LocalTime& today) {
     PreviewTexts texts;
-    texts.diskTypeText35 = diskTypeText(records::record<records::DiskLabel35Data>.diskType);
-    texts.diskTypeText525 = diskTypeText(records::record<records::DiskLabel525Data>.diskType);
+    texts.diskTypeText35 = diskTypeText(records::record<records::DiskLabel35Data>().diskType);
+    texts.diskTypeText525 = diskTypeText(records::record<records::DiskLabel525Data>().diskType);
     texts.day = std::to_string(today.day);
     texts.month = std::to_string(today.month);
     texts.year = std::to_string(today.year);

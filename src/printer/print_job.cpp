@@ -2,6 +2,7 @@
 
 #include "host/clock.h"
 #include "host/printer_port.h"
+#include "host/program_state.h"
 
 namespace printer {
 namespace {
@@ -11,10 +12,11 @@ constexpr int waitSliceMs = 50;
 constexpr int keyLookMs = 100;
 constexpr int64_t stopGraceMs = 1000;  // how long a printer asked to stop may still take nothing
 
-JobWaitHook& waitHook() {
-    static JobWaitHook hook;
-    return hook;
-}
+struct WaitHook {
+    JobWaitHook hook;
+};
+
+JobWaitHook& waitHook() { return host::programState().part<WaitHook>().hook; }
 
 }  // namespace
 

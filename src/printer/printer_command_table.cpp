@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/program_state.h"
 #include "text/cp437_literal.h"
 
 namespace printer {
@@ -86,11 +87,16 @@ const PrinterCommandTable& defaultPrinterCommands() {
     return table;
 }
 
+namespace {
+
 // Starts as the built-in table, so commands go out even before initPrinterDriver runs.
-PrinterCommandTable& printerCommands() {
-    static PrinterCommandTable table = defaultPrinterCommands();
-    return table;
-}
+struct CommandTable {
+    PrinterCommandTable table = defaultPrinterCommands();
+};
+
+}  // namespace
+
+PrinterCommandTable& printerCommands() { return host::programState().part<CommandTable>().table; }
 
 void resetPrinterCommands() { printerCommands() = defaultPrinterCommands(); }
 

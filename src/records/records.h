@@ -2,6 +2,7 @@
 // The twenty label and form records: everything the user typed into the entry dialogs.
 // Fields stand in the order the dialogs insert their controls; data files rely on it.
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 
 #include "records/field_text.h"
@@ -231,13 +232,35 @@ concept HasCopies = Record<R> && requires(R r) {
     r.copies;
 };
 
-// The program-wide record of each kind; lives for the whole run.
+// A kind's copy count, kept beside its record.
+template <class R>
+struct CopyCount {
+    double value = 1.0;
+};
+
+template <class List>
+struct RecordsOf;
+template <class... Rs>
+struct RecordsOf<RecordList<Rs...>> {
+    std::tuple<Rs...> records;
+    std::tuple<CopyCount<Rs>...> copyCounts;
+};
+
+// The records of a program run, one of each kind.
+using RecordsState = RecordsOf<AllRecords>;
+RecordsState& recordsState();
+
+// The run's record of each kind.
 template <Record R>
-inline R record{};
+R& record() {
+    return std::get<R>(recordsState().records);
+}
 
 // Converted from `copies` by the kind's print command; the layouts count copies against it.
 template <HasCopies R>
-inline double copyCount = 1.0;
+double& copyCount() {
+    return std::get<CopyCount<R>>(recordsState().copyCounts).value;
+}
 
 template <class F, class... Rs>
 void forEachRecordType(F&& f, RecordList<Rs...>) {

@@ -1,5 +1,7 @@
 #include "shell/application_palettes.h"
 
+#include "shell/shell_state.h"
+
 namespace shell {
 
 // Attribute bytes, entry 1 (desktop) first; rows of 16.
@@ -26,9 +28,10 @@ const std::array<ui::ApplicationPalette, paletteCount> applicationPalettes{{
      0x0F, 0x07, 0x70, 0x07, 0x07, 0x70, 0x07, 0x07, 0x07, 0x70, 0x0F, 0x07, 0x07, 0x00, 0x00, 0x3F},
 }};
 
-uint8_t paletteIndex = 0;
-
-ui::Palette currentApplicationPalette() { return applicationPalettes[paletteIndex < paletteCount ? paletteIndex : 0]; }
+ui::Palette currentApplicationPalette() {
+    const uint8_t index = shellState().paletteIndex;
+    return applicationPalettes[index < paletteCount ? index : 0];
+}
 
 uint8_t paletteIndexForMode(uint16_t mode) {
     switch (mode) {

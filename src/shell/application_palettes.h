@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/shell_state.h"
 #include "ui/palette.h"
 
 namespace shell {
@@ -10,9 +11,7 @@ namespace shell {
 inline constexpr int paletteCount = 5;
 extern const std::array<ui::ApplicationPalette, paletteCount> applicationPalettes;
 
-// 0 Blau, 1 Gruen, 2 Extra, 3 Monochrom, 4 Laptop.
-extern uint8_t paletteIndex;
-// The set paletteIndex chooses; the first for an index out of range.
+// The set the run's shellState().paletteIndex chooses; the first for an index out of range.
 ui::Palette currentApplicationPalette();
 
 // Text modes as the screen reports them.

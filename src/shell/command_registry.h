@@ -30,6 +30,4 @@ private:
     std::vector<CommandBinding> bindings_;
 };
 
-inline CommandRegistry commandRegistry;
-
 }  // namespace shell

@@ -5,16 +5,21 @@
 #include <system_error>
 
 #include "host/program_path.h"
+#include "host/program_state.h"
+#include "shell/shell_state.h"
 
 namespace shell {
-
-std::string helpFileName;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path startedAs;
+// A test's stand-in for the program's own path.
+struct StartedAs {
+    fs::path path;
+};
+
+fs::path& startedAs() { return host::programState().part<StartedAs>().path; }
 
 bool sameIgnoringCase(const std::string& a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -42,9 +47,9 @@ fs::path findIn(const fs::path& dir, std::string_view name) {
 
 }  // namespace
 
-void setProgramPath(const fs::path& path) { startedAs = path; }
+void setProgramPath(const fs::path& path) { startedAs() = path; }
 
-fs::path programPath() { return startedAs.empty() ? fs::path(host::programPath()) : startedAs; }
+fs::path programPath() { return startedAs().empty() ? fs::path(host::programPath()) : startedAs(); }
 
 fs::path installedDataDir(const fs::path& programDir) {
     if (programDir.empty()) return {};
@@ -76,6 +81,6 @@ std::string locateShippedFile(std::string_view name) {
 }
 
 // Kept absolute, so the help still opens after the user changes directory.
-void setHelpFileName(std::string_view name) { helpFileName = locateShippedFile(name); }
+void setHelpFileName(std::string_view name) { shellState().helpFileName = locateShippedFile(name); }
 
 }  // namespace shell

@@ -8,8 +8,6 @@
 
 namespace shell {
 
-extern std::string helpFileName;  // empty = found in neither place
-
 // The program's own path; the host's answer unless a test sets another.
 void setProgramPath(const std::filesystem::path& path);
 std::filesystem::path programPath();
@@ -30,7 +28,7 @@ std::string locateHelpFile(std::string_view name, const std::filesystem::path& c
 // help file are found alike.
 std::string locateShippedFile(std::string_view name);
 
-// helpFileName := the help file located from the current directory and programPath().
+// helpFileName (in the run's ShellState) := the help file located from the current directory and programPath().
 void setHelpFileName(std::string_view name);
 
 }  // namespace shell

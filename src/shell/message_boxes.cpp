@@ -8,6 +8,7 @@
 
 #include "dialogs/file_chooser.h"
 #include "dialogs/labeled_list.h"
+#include "host/program_state.h"
 #include "text/char_width.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -85,7 +86,11 @@ uint16_t runOnDesktop(std::unique_ptr<ui::Dialog> d, const std::function<void(ui
     return app->desktop()->execAndDestroy(std::move(d), read);
 }
 
-ui::Dialog* shownWaitBox = nullptr;
+struct WaitBox {
+    ui::Dialog* shown = nullptr;
+};
+
+ui::Dialog*& shownWaitBox() { return host::programState().part<WaitBox>().shown; }
 
 }  // namespace
 
@@ -189,20 +194,20 @@ void showInfo(std::string_view text, std::string_view title, BoxText form) {
 
 void showWaitBox(std::string_view text, std::string_view title, BoxText form) {
     ui::Application* app = ui::Application::current();
-    if (shownWaitBox || !app || !app->desktop()) return;
-    shownWaitBox = &app->desktop()->insert(makeSizedBox(BoxKind::wait, text, title, form));
+    if (shownWaitBox() || !app || !app->desktop()) return;
+    shownWaitBox() = &app->desktop()->insert(makeSizedBox(BoxKind::wait, text, title, form));
     // The caller works on without reading events: show the box now.
     app->flushScreen();
 }
 
 void closeWaitBox() {
-    if (!shownWaitBox) return;
-    ui::Dialog* box = shownWaitBox;
-    shownWaitBox = nullptr;
+    if (!shownWaitBox()) return;
+    ui::Dialog* box = shownWaitBox();
+    shownWaitBox() = nullptr;
     if (ui::Group* owner = box->owner()) owner->destroy(box);
 }
 
-bool waitBoxOpen() { return shownWaitBox != nullptr; }
+bool waitBoxOpen() { return shownWaitBox() != nullptr; }
 
 bool askYesNo(std::string_view text, std::string_view title) {
     return runOnDesktop(makeYesNoBox(text, title)) != ui::cmCancel;

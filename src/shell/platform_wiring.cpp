@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/command_interpreter.h"
+#include "host/program_state.h"
 #include "host/tone.h"
 #include "kit/kit_hooks.h"
 #include "kit/kit_startup.h"
@@ -17,10 +18,11 @@ namespace shell {
 namespace {
 
 // What the kit draws on before the application has a screen of its own: the kit's 80 x 25.
-term::ScreenBuffer& startScreen() {
-    static term::ScreenBuffer screen;
-    return screen;
-}
+struct StartScreen {
+    term::ScreenBuffer screen;
+};
+
+term::ScreenBuffer& startScreen() { return host::programState().part<StartScreen>().screen; }
 
 constexpr uint16_t escapeKey = 0x011B;
 

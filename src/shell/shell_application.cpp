@@ -19,6 +19,7 @@
 #include "shell/product_label.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "terminal/input_event.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
@@ -98,7 +99,7 @@ ui::Palette ShellApplication::getPalette() const { return currentApplicationPale
 
 void ShellApplication::openHelp() {
     std::shared_ptr<const accessories::HelpFile> file;
-    if (!helpFileName.empty()) file = accessories::HelpFile::open(helpFileName);
+    if (!shellState().helpFileName.empty()) file = accessories::HelpFile::open(shellState().helpFileName);
     if (!file) {
         showInfo(helpFileMissingText, "");
         return;
@@ -139,17 +140,17 @@ uint8_t mouseActionOf(const ui::Event& event) {
 void ShellApplication::handleEvent(ui::Event& event) {
     ui::Application::handleEvent(event);
     switch (event.what) {
-    case ui::evCommand: commandRegistry.dispatch(event.message.command); break;
+    case ui::evCommand: shellState().commandRegistry.dispatch(event.message.command); break;
     case ui::evKeyDown:
-        lastKeyCode = event.keyDown.keyCode;
-        keyHook();
+        shellState().lastKeyCode = event.keyDown.keyCode;
+        shellState().keyHook();
         break;
     default:
         if (uint8_t action = mouseActionOf(event)) {
-            lastMouseAction = action;
-            lastMouseX = static_cast<uint8_t>(event.mouse.where.x);
-            lastMouseY = static_cast<uint8_t>(event.mouse.where.y);
-            mouseHook();
+            shellState().lastMouseAction = action;
+            shellState().lastMouseX = static_cast<uint8_t>(event.mouse.where.x);
+            shellState().lastMouseY = static_cast<uint8_t>(event.mouse.where.y);
+            shellState().mouseHook();
         }
         break;
     }
@@ -167,7 +168,7 @@ void ShellApplication::idle() {
         lastHeapCheckSecond_ = second;
         heap_->update();
     }
-    idleHook();
+    shellState().idleHook();
 }
 
 int ShellApplication::msUntilIdleDue() {
@@ -187,7 +188,7 @@ void runShell(term::TerminalDevice& terminal) {
     ResetAfterRun reset;
     ShellApplication app(terminal);
     app.build();
-    if (!startupInfoText.empty()) showInfo(startupInfoText, "Information");
+    if (!shellState().startupInfoText.empty()) showInfo(shellState().startupInfoText, "Information");
     app.run();
 }
 

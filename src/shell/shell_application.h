@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/shell_state.h"
 #include "terminal/terminal_device.h"
 #include "text/cp437_literal.h"
 #include "ui/application.h"
@@ -52,7 +53,7 @@ private:
     int64_t lastHeapCheckSecond_ = -1;  // the clock's second of the last free-memory check
 };
 
-// lastMouseAction for a mouse event, or 0 for one the hook does not see.
+// shellState().lastMouseAction for a mouse event, or 0 for one the hook does not see.
 uint8_t mouseActionOf(const ui::Event& event);
 
 inline constexpr std::string_view helpFileMissingText = "Hilfedatei konnte nicht geöffnet werden!"_cp;

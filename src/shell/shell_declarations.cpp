@@ -1,36 +1,40 @@
 #include "shell/shell_declarations.h"
 
+#include "host/program_state.h"
 #include "shell/help_file_location.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "shell/standard_commands.h"
 
 namespace shell {
-
-uint16_t declarationCount = 0;
-std::string startupInfoText;
 
 namespace {
 
 constexpr size_t startupInfoMax = 255;
 
-ui::Menu menuBar;
-std::vector<ui::StatusItem> statusKeys;
+// What has been declared and not yet handed over.
+struct Declared {
+    ui::Menu menuBar;
+    std::vector<ui::StatusItem> statusKeys;
+};
+
+Declared& declared() { return host::programState().part<Declared>(); }
 
 // Serial number of the declaration being made.
-uint16_t nextSerial() { return ++declarationCount; }
+uint16_t nextSerial() { return ++shellState().declarationCount; }
 
 // Command for a procedure: a placeholder's standard number, else serial + 100 with a binding.
 uint16_t commandFor(Procedure procedure, uint16_t serial) {
     if (auto standard = standardCommandOf(procedure)) return *standard;
     const uint16_t command = static_cast<uint16_t>(serial + commandOffset);
-    commandRegistry.insert({procedure, command});
+    shellState().commandRegistry.insert({procedure, command});
     return command;
 }
 
 // Items before the first title have nowhere to go; they still use up their serial.
 ui::Menu* currentSubmenu() {
-    if (menuBar.items.empty()) return nullptr;
-    return menuBar.items.back().subMenu.get();
+    if (declared().menuBar.items.empty()) return nullptr;
+    return declared().menuBar.items.back().subMenu.get();
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ void addSubmenu(std::string_view title) {
     entry.name = std::string(title);
     entry.helpCtx = nextSerial();
     entry.subMenu = std::make_unique<ui::Menu>();
-    menuBar.items.push_back(std::move(entry));
+    declared().menuBar.items.push_back(std::move(entry));
 }
 
 void addMenuItem(std::string_view name, std::string_view keyText, uint16_t keyCode, Procedure procedure) {
@@ -61,17 +65,19 @@ void addMenuSeparator() {
 
 void addStatusKey(std::string_view text, uint16_t keyCode, Procedure procedure) {
     const uint16_t serial = nextSerial();
-    statusKeys.push_back({std::string(text), keyCode, commandFor(procedure, serial)});
+    declared().statusKeys.push_back({std::string(text), keyCode, commandFor(procedure, serial)});
 }
 
-void setStartupInfo(std::string_view text) { startupInfoText = std::string(text.substr(0, startupInfoMax)); }
+void setStartupInfo(std::string_view text) {
+    shellState().startupInfoText = std::string(text.substr(0, startupInfoMax));
+}
 
-const ui::Menu& declaredMenuBar() { return menuBar; }
-const std::vector<ui::StatusItem>& declaredStatusKeys() { return statusKeys; }
+const ui::Menu& declaredMenuBar() { return declared().menuBar; }
+const std::vector<ui::StatusItem>& declaredStatusKeys() { return declared().statusKeys; }
 
 ui::Menu takeMenuBar() {
-    ui::Menu out = std::move(menuBar);
-    menuBar = ui::Menu{};
+    ui::Menu out = std::move(declared().menuBar);
+    declared().menuBar = ui::Menu{};
     return out;
 }
 
@@ -79,18 +85,18 @@ ui::StatusDef takeStatusDef() {
     ui::StatusDef def;
     def.minCtx = 0;
     def.maxCtx = 65000;
-    def.items = std::move(statusKeys);
-    statusKeys.clear();
+    def.items = std::move(declared().statusKeys);
+    declared().statusKeys.clear();
     return def;
 }
 
 void resetShell() {
-    commandRegistry.clear();
-    declarationCount = 0;
-    helpFileName.clear();
-    startupInfoText.clear();
-    menuBar = ui::Menu{};
-    statusKeys.clear();
+    shellState().commandRegistry.clear();
+    shellState().declarationCount = 0;
+    shellState().helpFileName.clear();
+    shellState().startupInfoText.clear();
+    declared().menuBar = ui::Menu{};
+    declared().statusKeys.clear();
     resetHooks();
 }
 

@@ -15,9 +15,6 @@ namespace shell {
 
 inline constexpr uint16_t commandOffset = 100;
 
-extern uint16_t declarationCount;
-extern std::string startupInfoText;  // at most 255 characters; empty = no start-up box
-
 void addSubmenu(std::string_view title);
 void addMenuItem(std::string_view name, std::string_view keyText, uint16_t keyCode, Procedure procedure);
 void addMenuSeparator();

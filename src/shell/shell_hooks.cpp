@@ -1,22 +1,19 @@
 #include "shell/shell_hooks.h"
 
+#include "host/program_state.h"
+#include "shell/shell_state.h"
+
 namespace shell {
 
 void doNothing() {}
 
-Hook idleHook = doNothing;
-Hook mouseHook = doNothing;
-Hook keyHook = doNothing;
-
-uint16_t lastKeyCode = 0;
-uint8_t lastMouseAction = 0;
-uint8_t lastMouseX = 0;
-uint8_t lastMouseY = 0;
+ShellState& shellState() { return host::programState().part<ShellState>(); }
 
 void resetHooks() {
-    idleHook = doNothing;
-    mouseHook = doNothing;
-    keyHook = doNothing;
+    ShellState& s = shellState();
+    s.idleHook = doNothing;
+    s.mouseHook = doNothing;
+    s.keyHook = doNothing;
 }
 
 }  // namespace shell

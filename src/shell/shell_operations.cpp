@@ -15,6 +15,7 @@
 #include "shell/application_palettes.h"
 #include "shell/help_file_location.h"
 #include "shell/message_boxes.h"
+#include "shell/shell_state.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -37,7 +38,7 @@ void runDosShell(std::string_view banner) {
 void dosShell() { runDosShell(dosShellBanner); }
 
 void choosePalette() {
-    accessories::runPaletteChooser(paletteIndex);
+    accessories::runPaletteChooser(shellState().paletteIndex);
     // Redrawn also after a cancel: every view in the set now in use.
     if (ui::Application* app = ui::Application::current()) app->redrawAll();
 }

@@ -25,8 +25,7 @@ constexpr char enterBytes[] = "\x1b[?1049h"    // alternate screen
                               "\x1b[0m"        // plain colours
                               "\x1b[r"         // the whole screen scrolls
                               "\x1b[?6l"       // cursor addressing from the screen's corner
-                              "\x1b[?7l"       // no autowrap: the last column never scrolls (the
-                                               // encoder turns it on for a repeat past a row's end)
+                              "\x1b[?7l"       // no autowrap: the last column never scrolls
                               "\x1b[4l"        // overwrite, not insert
                               "\x1b(B\x0f"     // G0 is ASCII and in use
                               "\x1b[?1l\x1b>"  // normal cursor keys and keypad
@@ -61,6 +60,7 @@ struct SignalState {
     void (*crashSave)() = nullptr;
     void (*crashReport)() = nullptr;
     bool altPrefix = false;  // the Alt mode is asked for
+    bool atExitSet = false;  // atexit takes a function once per process
 };
 SignalState sig;
 
@@ -247,10 +247,9 @@ void RealTerminal::start() {
     sig.inFd = inFd_;
     sig.raw = makeRaw(sig.saved);
     sig.altPrefix = caps_.family != TerminalFamily::Linux;
-    static bool atExitSet = false;
-    if (!atExitSet) {
+    if (!sig.atExitSet) {
         std::atexit(atExitRestore);
-        atExitSet = true;
+        sig.atExitSet = true;
     }
     installHandlers();
     sig.wanted = 1;

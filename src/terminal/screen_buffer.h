@@ -4,6 +4,7 @@
 // combining marks ride on the cell of the character they follow.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,10 @@ struct Cell {
     char32_t ch = U' ';
     uint8_t attr = 0x07;  // high nibble background, low nibble foreground
     CellPart part = CellPart::Whole;
+    uint16_t unused = 0;              // no padding: cells alike are bytes alike
     std::array<char32_t, 2> marks{};  // combining marks after ch; 0 where none
-    // Field by field: the encoder compares every cell of a screen on each frame.
-    bool operator==(const Cell& o) const {
-        return ch == o.ch && attr == o.attr && part == o.part && marks[0] == o.marks[0] && marks[1] == o.marks[1];
-    }
+    // As bytes: the encoder compares every cell of a screen on each frame.
+    bool operator==(const Cell& o) const { return std::memcmp(this, &o, sizeof(Cell)) == 0; }
 };
 
 // The cell that shows a CP437 byte: its Unicode glyph. CP437's 0x00 stays U+0000, shown as a

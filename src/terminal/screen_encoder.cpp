@@ -429,10 +429,6 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             // The cells alike from here: one character and a repeat, or an erase.
             int n = 1;
             while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
-            if (!full && x + n == w && repeatWrapped(x, y, screen, out)) {
-                if (out.size() > limit) return false;
-                break;
-            }
             if (n > 1) {
                 if (writeRun(x, y, n, screen, out)) {
                     x += n - 1;
@@ -461,46 +457,6 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         curX_ = x + 1 < w ? x + 1 : -1;
         if (out.size() > limit) return false;
     }
-    return true;
-}
-
-// A run that reaches the row's end and goes on in the rows below (a pattern a box stood on)
-// is one repeat with the line ends wrapped, up to the last of its cells that changed.
-bool ScreenEncoder::repeatWrapped(int x, int y, const ScreenBuffer& screen, std::string& out) {
-    const int w = screen.width();
-    const Cell& c = screen.at(x, y);
-    // Only where any character is repeated: a multiplexer repeats within the row alone.
-    if (!sequences_.repeatAny || !reserved_.empty()) return false;
-    int lastY = y, lastX = w;  // the run's end: after its last changed cell
-    // Never into the last row: a wrap there would scroll the screen.
-    for (int row = y + 1; row < screen.height() - 1; ++row) {
-        const Cell* want = &screen.at(0, row);
-        const Cell* had = &shown_.at(0, row);
-        const bool repainted = row >= repaint_.top && row < repaint_.bottom;
-        int col = 0;
-        for (; col < w && want[col] == c; ++col)
-            if (!(had[col] == c) || (repainted && repaint_.contains(col, row))) lastY = row, lastX = col + 1;
-        if (col < w) break;
-    }
-    // Each further row would take a move and a repeat of its own; the wrap costs its two
-    // mode changes.
-    std::string one;  // a few bytes: held in the string itself
-    appendCellUtf8(c, one);
-    if (lastY == y || static_cast<size_t>(lastY - y) * (one.size() + 9) <= 10) return false;
-    const int n = (w - x) + (lastY - y - 1) * w + lastX;
-    moveTo(x, y, screen, out);
-    setAttr(c.attr, out);
-    out += "\x1b[?7h";
-    out += one;
-    appendCsi(n - 1, 'b', out);
-    out += "\x1b[?7l";
-    for (int row = y; row <= lastY; ++row) {
-        const int from = row == y ? x : 0, to = row == lastY ? lastX : w;
-        std::copy(&screen.at(from, row), &screen.at(0, row) + to, &shown_.at(from, row));
-    }
-    curY_ = lastY;
-    // At the last column the terminal's idea of the cursor varies: assume nothing.
-    curX_ = lastX < w ? lastX : -1;
     return true;
 }
 
@@ -556,16 +512,18 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         if (first == w) return;
         while (last > first && want[last] == row[last]) --last;
     }
-    // Wide characters (their neighbours need care) and marks, shown or to show, where the
-    // row may change or move.
-    uint32_t parts = 0, marks = 0;
-    for (int x = std::max(0, first - 1); x < w; ++x) {
-        parts |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part);
-        marks |= want[x].marks[0] | row[x].marks[0];
-    }
-    rowWide_ = parts != 0;
-    const bool compound = (parts | marks) != 0;
-    if (!compound)
+    // Wide characters, shown or to show, beside the changed cells: their neighbours need care.
+    const auto compound = [&](int from, int to, bool withMarks) {
+        uint32_t any = 0;
+        for (int x = std::max(0, from); x < to; ++x) {
+            any |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part);
+            if (withMarks) any |= want[x].marks[0] | row[x].marks[0];
+        }
+        return any != 0;
+    };
+    rowWide_ = compound(first - 1, std::min(w, last + 2), false);
+    // A shift moves the rest of the row: never one with wide characters or marks in it.
+    if (!rowWide_ && last - first >= 8 && !compound(first - 1, w, true))
         if (const std::optional<Shift> shift = planShift(y, first, last, screen)) applyShift(*shift, y, screen, out);
     encodeRow(y, screen, false, out);
 }

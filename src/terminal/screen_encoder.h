@@ -21,8 +21,7 @@ enum class ColourMode : uint8_t {
 // Sequences a terminal may lack, each used only where it is known to be there.
 struct ScreenSequences {
     bool repeat = false;     // REP (CSI n b): the character before, n times more ...
-    bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone), and
-                             // on past the line end with autowrap on (tmux stops there)
+    bool repeatAny = false;  // ... any character, not only ASCII (tmux repeats ASCII alone)
     bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
     bool scroll = false;     // a scroll region (DECSTBM) and lines deleted or inserted in it (DL, IL)
     bool reverse = false;    // reverse video (SGR 7) for colours that are the ones set, swapped
@@ -114,9 +113,6 @@ private:
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
 
-    // The cells alike from x to the row's end and on in the rows below, up to the last that
-    // changed, as one repeat with autowrap on; false (nothing written) where that is no shorter.
-    bool repeatWrapped(int x, int y, const ScreenBuffer& screen, std::string& out);
     // Writes the cells x .. x + n - 1 of row y, all alike and whole, as a repeat or an erase;
     // false (nothing written) where plain characters are as short.
     bool writeRun(int x, int y, int n, const ScreenBuffer& screen, std::string& out);

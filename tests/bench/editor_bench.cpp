@@ -13,6 +13,7 @@
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
+#include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/file_editor_view.h"
 #include "host/program_state.h"
@@ -98,9 +99,9 @@ std::string textWithHits(size_t size, int hits) {
 }
 
 void setUpReplaceAll() {
-    editor::lastFindText = "XY";
-    editor::lastReplaceText = "Z";
-    editor::editorOptions = editor::optReplaceAll | editor::optDoReplace | editor::optCaseSensitive;
+    editor::editorState().lastFindText = "XY";
+    editor::editorState().lastReplaceText = "Z";
+    editor::editorState().editorOptions = editor::optReplaceAll | editor::optDoReplace | editor::optCaseSensitive;
 }
 
 // The parts an instruction counter counts (editor_typing_bench.sh).

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 term::Picture samplePicture() {
     records::setStartupDefaults();
-    auto& disk = records::record<records::DiskLabel35Data>;
+    auto& disk = records::record<records::DiskLabel35Data>();
     disk.styleSize = 4;
     disk.number = "17";
     disk.programName = "Textverarbeitung";

@@ -104,7 +104,7 @@ TEST_F(EntryScreenTest, VatLineIsSixCellsAndShowsFourCharacters) {
         .call([&] { EXPECT_EQ(at(d, 22, 18, 6), " 1234►"_cp); })
         .key(term::kbEnter);
     EXPECT_TRUE(editRecord<InvoiceData>());
-    EXPECT_EQ(record<InvoiceData>.vatPercent.str(), "123456");
+    EXPECT_EQ(record<InvoiceData>().vatPercent.str(), "123456");
 }
 
 TEST_F(EntryScreenTest, BarcodeDialogOpensWithItsStartValues) {
@@ -127,7 +127,7 @@ TEST_F(EntryScreenTest, ReopenedDialogShowsTheValuesConfirmedLast) {
     EXPECT_TRUE(editRecord<SchoolLabelData>());
     script().call([&] { EXPECT_EQ(at(d, 2, 3, 8), " Anna   "); }).typeText("Xaver").key(term::kbEsc);
     EXPECT_FALSE(editRecord<SchoolLabelData>());
-    EXPECT_EQ(record<SchoolLabelData>.name.str(), "Anna");
+    EXPECT_EQ(record<SchoolLabelData>().name.str(), "Anna");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editor/editor_window.h"
 #include "editor/file_editor_view.h"
 #include "host/program_state.h"
@@ -35,7 +36,7 @@ public:
         auto& clip = desktop()->insert(std::make_unique<editor::EditorWindow>(area, "", 0));
         clip.hide();
         clip.editor->setUndoEnabled(false);
-        editor::clipboardEditor = clip.editor;
+        editor::editorState().clipboardEditor = clip.editor;
         auto window = std::make_unique<editor::EditorWindow>(area, fileName, 1);
         if (!window->valid(ui::cmValid)) return false;
         desktop()->insert(std::move(window)).select();

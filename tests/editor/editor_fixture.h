@@ -9,6 +9,7 @@
 
 #include "editor/editor_host.h"
 #include "editor/editor_search.h"
+#include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "ui/commands.h"
 
@@ -46,7 +47,8 @@ struct RecordedDialog {
     std::function<void(editor::EditorRequest, editor::EditorRequestArgument)> onRequest;
 
     RecordedDialog() {
-        editor::editorDialog = [this](editor::EditorRequest r, editor::EditorRequestArgument a) -> uint16_t {
+        editor::editorState().editorDialog = [this](editor::EditorRequest r,
+                                                    editor::EditorRequestArgument a) -> uint16_t {
             requests.push_back(r);
             if (auto* p = std::get_if<ui::Point>(&a)) promptPlaces.push_back(*p);
             if (onRequest) onRequest(r, a);
@@ -56,7 +58,7 @@ struct RecordedDialog {
             return answer;
         };
     }
-    ~RecordedDialog() { editor::editorDialog = editor::cancelEveryRequest; }
+    ~RecordedDialog() { editor::editorState().editorDialog = editor::cancelEveryRequest; }
     size_t count(editor::EditorRequest r) const {
         return static_cast<size_t>(std::count(requests.begin(), requests.end(), r));
     }
@@ -70,11 +72,11 @@ public:
 
 private:
     static void reset() {
-        editor::editorOptions = editor::defaultEditorOptions;
-        editor::lastFindText.clear();
-        editor::lastReplaceText.clear();
-        editor::clipboardEditor = nullptr;
-        editor::editorDialog = editor::cancelEveryRequest;
+        editor::editorState().editorOptions = editor::defaultEditorOptions;
+        editor::editorState().lastFindText.clear();
+        editor::editorState().lastReplaceText.clear();
+        editor::editorState().clipboardEditor = nullptr;
+        editor::editorState().editorDialog = editor::cancelEveryRequest;
     }
 };
 

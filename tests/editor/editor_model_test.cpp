@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "terminal/key_codes.h"
 #include "text/cp437_literal.h"
@@ -176,7 +177,7 @@ class ModelRun {
 public:
     explicit ModelRun(unsigned seed) : rng_(seed) {
         clip_.setUndoEnabled(false);
-        clipboardEditor = &clip_;
+        editorState().clipboardEditor = &clip_;
         fill(clip_, "clip\r\nboard");
         clip_.setSelection(0, 4, false);
         clipModel_.text = "clip\r\nboard";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_screen_fixture.h"
+#include "editor/editor_state.h"
 #include "terminal/key_codes.h"
 #include "text/cp437.h"
 #include "text/cp437_literal.h"
@@ -237,9 +238,9 @@ TEST_F(EditorScreen, TheReplaceQuestionSeesItsHitDrawnSelected) {
     for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
     text += "target here";
     editor->load(text);
-    lastFindText = "target";
-    lastReplaceText = "done";
-    editorOptions = optDoReplace | optPromptReplace;
+    editorState().lastFindText = "target";
+    editorState().lastReplaceText = "done";
+    editorState().editorOptions = optDoReplace | optPromptReplace;
     const uint8_t selected = windowColor(ui::wcScrollerSelected);
     bool checked = false;
     dialog.onRequest = [&](EditorRequest r, EditorRequestArgument a) {

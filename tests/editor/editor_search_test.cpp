@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_state.h"
 #include "terminal/key_codes.h"
 #include "text/cp437_literal.h"
 #include "ui/group.h"
@@ -175,18 +176,18 @@ TEST_F(Searching, WholeWordsRejectWordCharactersAroundTheHitOnly) {
 }
 
 TEST_F(Searching, TheFindDialogKeepsTheOtherOptionBitsAndClearsReplacing) {
-    editorOptions = defaultEditorOptions | optDoReplace;
+    editorState().editorOptions = defaultEditorOptions | optDoReplace;
     e.load("x");
     find("x", optCaseSensitive);
-    EXPECT_EQ(editorOptions & optBackupFiles, optBackupFiles);
-    EXPECT_EQ(editorOptions & optDoReplace, 0);
-    EXPECT_EQ(editorOptions & optCaseSensitive, optCaseSensitive);
-    EXPECT_EQ(lastFindText, "x");
+    EXPECT_EQ(editorState().editorOptions & optBackupFiles, optBackupFiles);
+    EXPECT_EQ(editorState().editorOptions & optDoReplace, 0);
+    EXPECT_EQ(editorState().editorOptions & optCaseSensitive, optCaseSensitive);
+    EXPECT_EQ(editorState().lastFindText, "x");
 }
 
 TEST_F(Searching, ACancelledDialogChangesNothing) {
     e.load("abc");
-    lastFindText = "b";
+    editorState().lastFindText = "b";
     dialog.onRequest = [](EditorRequest, EditorRequestArgument a) {
         if (auto* d = std::get_if<FindRequestData*>(&a)) {
             EXPECT_EQ((*d)->findText, "b");
@@ -195,7 +196,7 @@ TEST_F(Searching, ACancelledDialogChangesNothing) {
         }
     };
     e.askFind();
-    EXPECT_EQ(lastFindText, "b");
+    EXPECT_EQ(editorState().lastFindText, "b");
     EXPECT_FALSE(e.hasSelection());
     EXPECT_EQ(dialog.requests, std::vector<EditorRequest>{reqAskFind});
 }
@@ -205,7 +206,7 @@ TEST_F(Searching, ASingleReplaceHandlesOneHit) {
     replace("a", "bb", 0);
     EXPECT_EQ(e.text(), "bb-a-a");
     EXPECT_EQ(e.cursorOffset(), 2u);
-    EXPECT_EQ(editorOptions & optDoReplace, optDoReplace);
+    EXPECT_EQ(editorState().editorOptions & optDoReplace, optDoReplace);
     repeat();
     EXPECT_EQ(e.text(), "bb-bb-a") << "search again repeats the replace";
 }

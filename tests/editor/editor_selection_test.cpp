@@ -6,6 +6,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/editor_key_maps.h"
+#include "editor/editor_state.h"
 #include "terminal/key_codes.h"
 
 using namespace editor;
@@ -165,7 +166,7 @@ protected:
     GrowingEditor clip;
     void SetUp() override {
         clip.setUndoEnabled(false);
-        clipboardEditor = &clip;
+        editorState().clipboardEditor = &clip;
     }
 };
 
@@ -240,7 +241,7 @@ TEST_F(Clipboard, TheClipboardItselfAndAMissingClipboardDoNothing) {
     EXPECT_FALSE(clip.copyToClipboard());
     clip.pasteFromClipboard();
     EXPECT_EQ(clip.text(), "abc");
-    clipboardEditor = nullptr;
+    editorState().clipboardEditor = nullptr;
     e.load("xy");
     e.setSelection(0, 2, false);
     EXPECT_FALSE(e.copyToClipboard());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "editor/file_fixture.h"
 #include "text/cp437_literal.h"
@@ -69,7 +70,7 @@ TEST_F(EditorWindowScreen, TitleNamesTheFileOrSaysUntitledOrClipboard) {
     EditorWindow* untitled = open("", ui::Rect(0, 0, 40, 10));
     EXPECT_EQ(cells(15, top, 10), " Namenlos ");
 
-    clipboardEditor = untitled->editor;
+    editorState().clipboardEditor = untitled->editor;
     ui::message(untitled, ui::evBroadcast, cmTitleChanged, untitled->editor);
     EXPECT_EQ(cells(12, top, 16), " Zwischenablage ");
 }
@@ -172,7 +173,7 @@ TEST_F(EditorWindowScreen, AKeystrokeThatKeepsTheLineCountRedrawsOnlyTheCursorLi
 
 TEST_F(EditorWindowScreen, ClosingTheClipboardWindowOnlyHidesIt) {
     EditorWindow* clip = open("");
-    clipboardEditor = clip->editor;
+    editorState().clipboardEditor = clip->editor;
     clip->editor->insertText("Ausschnitt", true);
     const auto windowsBefore = app->desktop()->children().size();
     command(*clip, ui::cmClose);

@@ -9,6 +9,7 @@
 
 #include "editor/buffer_area.h"
 #include "editor/editor_fixture.h"
+#include "editor/editor_state.h"
 #include "editor/file_editor_view.h"
 #include "editor/file_fixture.h"
 #include "text/cp437_literal.h"
@@ -125,7 +126,7 @@ TEST_F(FileConventions, ANewWindowIsUtf8TextWithLfAndANotePadStaysDosText) {
 
 TEST_F(FileConventions, TheClipboardCarriesCharactersBetweenTheConventions) {
     auto clip = open("");  // a window's text: UTF-8
-    clipboardEditor = clip.get();
+    editorState().clipboardEditor = clip.get();
     auto dos = std::make_unique<FileEditorView>(ui::Rect(0, 0, 40, 10), nullptr, nullptr, nullptr, "");
     auto utf8 = open("");
     struct Paste {

@@ -7,6 +7,7 @@
 
 #include "editor/buffer_area.h"
 #include "editor/editor_fixture.h"
+#include "editor/editor_state.h"
 #include "editor/file_fixture.h"
 #include "editor/text_file_cases.h"
 #include "host/file_size_limit.h"
@@ -188,7 +189,7 @@ TEST_F(FileEditor, ASuccessfulSaveClearsTheModifiedMark) {
 
 TEST_F(FileEditor, WithoutTheBackupOptionNoBakFileIsMade) {
     makeFile("c/text.txt", "alt");
-    editorOptions &= static_cast<uint16_t>(~optBackupFiles);
+    editorState().editorOptions &= static_cast<uint16_t>(~optBackupFiles);
     auto view = open("TEXT.TXT");
     ASSERT_TRUE(view->save());
     EXPECT_EQ(entriesIn("c"), (std::set<std::string>{"text.txt"}));
@@ -258,7 +259,7 @@ TEST_F(FileEditor, SaveAsNamesTheTextAndTellsTheWindow) {
 
 TEST_F(FileEditor, TheClipboardStaysUntitledAfterSaveAs) {
     auto clip = open("");
-    clipboardEditor = clip.get();
+    editorState().clipboardEditor = clip.get();
     clip->insertText("Ausschnitt", true);
     dialog.onRequest = [](EditorRequest, EditorRequestArgument a) { *std::get<std::string*>(a) = "CLIP.TXT"; };
     dialog.answers = {ui::cmOK};

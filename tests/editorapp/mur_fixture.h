@@ -12,6 +12,7 @@
 #include "editorapp/editor_application.h"
 #include "host/drive_fixture.h"
 #include "shell/application_palettes.h"
+#include "shell/shell_state.h"
 #include "terminal/headless_terminal.h"
 #include "ui/desktop.h"
 
@@ -21,7 +22,7 @@ class MurFixture : public hosttest::DriveFixture {
 protected:
     void SetUp() override {
         DriveFixture::SetUp();
-        shell::paletteIndex = 0;
+        shell::shellState().paletteIndex = 0;
         app = std::make_unique<editorapp::EditorApplication>(t);
         app->build();
     }

@@ -6,6 +6,7 @@
 
 #include "editorapp/mur_commands.h"
 #include "mur_fixture.h"
+#include "shell/shell_state.h"
 #include "ui/view.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST_F(MurCommands, F8ChoosesTheColourSetAndEverythingIsDrawnInIt) {
         .call([&] { EXPECT_TRUE(onScreen(" Farbpalette ")); })
         .keys({kbDown, kbDown, kbDown, kbEnter})  // the fourth set: Monochrom
         .call([&] {
-            EXPECT_EQ(shell::paletteIndex, 3);
+            EXPECT_EQ(shell::shellState().paletteIndex, 3);
             EXPECT_NE(app->screen().at(0, 1).attr, desktopBefore);
         });
     run();

@@ -12,6 +12,7 @@
 #include "accessories/calendar_window.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
+#include "editor/editor_state.h"
 #include "editorapp/mur_commands.h"
 #include "mur_fixture.h"
 #include "text/cp437_literal.h"
@@ -37,8 +38,8 @@ protected:
 TEST_F(MurWindows, AtTheStartTheClipboardIsHiddenAndTheTenEditorCommandsAreGreyed) {
     ASSERT_NE(app->clipboardWindow(), nullptr);
     EXPECT_FALSE(app->clipboardWindow()->state() & ui::sfVisible);
-    EXPECT_EQ(editor::clipboardEditor, app->clipboardWindow()->editor);
-    EXPECT_FALSE(editor::clipboardEditor->undoEnabled());
+    EXPECT_EQ(editor::editorState().clipboardEditor, app->clipboardWindow()->editor);
+    EXPECT_FALSE(editor::editorState().clipboardEditor->undoEnabled());
     EXPECT_TRUE(editorWindows().empty());
     for (uint16_t c : {20, 21, 22, 23, 24, 80, 81, 82, 83, 84}) EXPECT_FALSE(ui::View::commandEnabled(c)) << c;
     command(editorapp::cmNewFile);
@@ -209,7 +210,7 @@ TEST_F(MurWindows, TheClipboardWindowShowsTheCopiedTextAndClosingOnlyHidesIt) {
     script().key(kbAltF2).call([&] {
         EXPECT_FALSE(app->clipboardWindow()->state() & ui::sfVisible);
         EXPECT_FALSE(onScreen(" Zwischenablage "));
-        EXPECT_EQ(editor::clipboardEditor, app->clipboardWindow()->editor);
+        EXPECT_EQ(editor::editorState().clipboardEditor, app->clipboardWindow()->editor);
     });
     command(editorapp::cmShowClipboard);
     script().call([&] {

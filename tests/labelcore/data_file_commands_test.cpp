@@ -140,7 +140,7 @@ TEST_F(DataFileCommands, SavingRightAfterStartupWritesTheFixedFilesUnderThePropo
 TEST_F(DataFileCommands, SavingOverAnExistingFileAsksNothingAndCancellingWritesNothing) {
     put(dir / "BEISPIEL.ZAK", std::string(5000, 'a'));  // longer than what replaces it
     started()
-        .call([&] { record<BarcodeLabelData>.articleName = "Neu"; })
+        .call([&] { record<BarcodeLabelData>().articleName = "Neu"; })
         .key(term::kbF2)
         .key(term::kbEnter)
         .call([&] { expectNoBox(); })
@@ -250,32 +250,32 @@ TEST_F(DataFileCommands, AHostNameHoldingABackslashIsRefusedAsTheChooserCouldNot
 
 TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) {
     started().call([&] {
-        record<FolderLabelData>.line1 = "Ordner";
-        record<FolderLabelData>.styleSize = 4;
-        record<DiskLabel35Data>.programName = "Textprogramm";
-        record<DiskLabel35Data>.labelGap = 1;
-        record<BarcodeLabelData>.labelSize = 5;
-        record<SchoolLabelData>.schoolClass = "7b";
+        record<FolderLabelData>().line1 = "Ordner";
+        record<FolderLabelData>().styleSize = 4;
+        record<DiskLabel35Data>().programName = "Textprogramm";
+        record<DiskLabel35Data>().labelGap = 1;
+        record<BarcodeLabelData>().labelSize = 5;
+        record<SchoolLabelData>().schoolClass = "7b";
     });
     saveAs(term::kbF2, "MEINE.ZAK").call([&] {
         setStartupDefaults();
-        record<DiskSleeveData>.softwareName = "Hülle"_cp;
-        record<DiskContentsData>.drive = 1;
-        record<InvoiceData>.buyerName = "Käufer"_cp;
+        record<DiskSleeveData>().softwareName = "Hülle"_cp;
+        record<DiskContentsData>().drive = 1;
+        record<InvoiceData>().buyerName = "Käufer"_cp;
         clock.waits.clear();
     });
     loadFrom(term::kbF3, "MEINE.ZAK")
         .call([&] {
             expectNoBox();
-            EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
-            EXPECT_EQ(record<FolderLabelData>.styleSize, 4);
-            EXPECT_EQ(record<DiskLabel35Data>.programName, "Textprogramm");
-            EXPECT_EQ(record<DiskLabel35Data>.labelGap, 1);
-            EXPECT_EQ(record<BarcodeLabelData>.labelSize, 5);
-            EXPECT_EQ(record<SchoolLabelData>.schoolClass, "7b");
-            EXPECT_EQ(record<DiskSleeveData>.softwareName, "Hülle"_cp);
-            EXPECT_EQ(record<DiskContentsData>.drive, 1);
-            EXPECT_EQ(record<InvoiceData>.buyerName, "Käufer"_cp);
+            EXPECT_EQ(record<FolderLabelData>().line1, "Ordner");
+            EXPECT_EQ(record<FolderLabelData>().styleSize, 4);
+            EXPECT_EQ(record<DiskLabel35Data>().programName, "Textprogramm");
+            EXPECT_EQ(record<DiskLabel35Data>().labelGap, 1);
+            EXPECT_EQ(record<BarcodeLabelData>().labelSize, 5);
+            EXPECT_EQ(record<SchoolLabelData>().schoolClass, "7b");
+            EXPECT_EQ(record<DiskSleeveData>().softwareName, "Hülle"_cp);
+            EXPECT_EQ(record<DiskContentsData>().drive, 1);
+            EXPECT_EQ(record<InvoiceData>().buyerName, "Käufer"_cp);
             // The wait box stood on the screen for the 1500 ms, with the path on its own line.
             ASSERT_EQ(clock.waits.size(), 1u);
             EXPECT_EQ(clock.waits[0].ms, 1500);
@@ -290,9 +290,9 @@ TEST_F(DataFileCommands, LoadingBringsBackWhatWasSavedAndLeavesTheOtherRecords) 
 
 TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
     started().call([&] {
-        record<InvoiceData>.amount4 = "12,50";
-        record<TransferData>.date = "01.02.93";
-        record<ParcelLabelData>.shippingMethod = "Express";
+        record<InvoiceData>().amount4 = "12,50";
+        record<TransferData>().date = "01.02.93";
+        record<ParcelLabelData>().shippingMethod = "Express";
     });
     // Through the "Datei" menu this time: "Formulare S~p~eichern", "Formulare L~a~den".
     t.script()
@@ -303,7 +303,7 @@ TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
         .typeText("KUNDE.FOR\r")
         .call([&] {
             setStartupDefaults();
-            record<FolderLabelData>.line2 = "bleibt";
+            record<FolderLabelData>().line2 = "bleibt";
         });
     t.script()
         .key(term::kbAltD)
@@ -313,11 +313,11 @@ TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
         .typeText("KUNDE.FOR\r")
         .call([&] {
             expectNoBox();
-            EXPECT_EQ(record<InvoiceData>.amount4, "12,50");
-            EXPECT_EQ(record<InvoiceData>.vatPercent, "15");
-            EXPECT_EQ(record<TransferData>.date, "01.02.93");
-            EXPECT_EQ(record<ParcelLabelData>.shippingMethod, "Express");
-            EXPECT_EQ(record<FolderLabelData>.line2, "bleibt");
+            EXPECT_EQ(record<InvoiceData>().amount4, "12,50");
+            EXPECT_EQ(record<InvoiceData>().vatPercent, "15");
+            EXPECT_EQ(record<TransferData>().date, "01.02.93");
+            EXPECT_EQ(record<ParcelLabelData>().shippingMethod, "Express");
+            EXPECT_EQ(record<FolderLabelData>().line2, "bleibt");
         })
         .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
@@ -325,7 +325,7 @@ TEST_F(DataFileCommands, FormFilesCarryOnlyTheFormRecords) {
 
 TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     const std::string missing = (dir / "FEHLT.ZAK").string();
-    started().call([&] { record<FolderLabelData>.line1 = "vorher"; });
+    started().call([&] { record<FolderLabelData>().line1 = "vorher"; });
     loadFrom(term::kbF3, "FEHLT.ZAK")
         .call([&] {
             expectOnScreen("FEHLER");
@@ -333,7 +333,7 @@ TEST_F(DataFileCommands, AFileThatCannotBeOpenedIsNamedInTheMessage) {
             EXPECT_FALSE(t.screenContains("Lade die Datei")) << "no wait box before the file is open";
         })
         .key(term::kbEnter)
-        .call([&] { EXPECT_EQ(record<FolderLabelData>.line1, "vorher"); });
+        .call([&] { EXPECT_EQ(record<FolderLabelData>().line1, "vorher"); });
     // A directory is no file to load either.
     then([&] { fs::create_directory(dir / "ORDNER.FOR"); });
     loadFrom(term::kbF6, dir.string() + "/ORDNER.FOR")
@@ -370,9 +370,9 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
         {"MEGA.ZAK", std::string(1 << 20, 'M') + "\r\n"},
     };
     started().call([&] {
-        record<FolderLabelData>.line1 = "vorher";
-        record<FolderLabelData>.styleSize = 3;
-        record<DiskLabel35Data>.copies = "7";
+        record<FolderLabelData>().line1 = "vorher";
+        record<FolderLabelData>().styleSize = 3;
+        record<DiskLabel35Data>().copies = "7";
     });
     for (const Case& c : cases) {
         put(dir / c.name, c.bytes);
@@ -384,10 +384,10 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
                 expectOnScreen("ist keine Etiketten-Datei oder beschädigt."_cp.data());
                 expectOnScreen("Die Etiketten bleiben unverändert."_cp.data());
                 EXPECT_FALSE(t.screenContains("Lade die Datei")) << "the wait box has gone";
-                EXPECT_EQ(record<FolderLabelData>.line1, "vorher");
-                EXPECT_EQ(record<FolderLabelData>.styleSize, 3);
-                EXPECT_EQ(record<DiskLabel35Data>.copies, "7");
-                EXPECT_EQ(record<BarcodeLabelData>.articleName, "ZAK");
+                EXPECT_EQ(record<FolderLabelData>().line1, "vorher");
+                EXPECT_EQ(record<FolderLabelData>().styleSize, 3);
+                EXPECT_EQ(record<DiskLabel35Data>().copies, "7");
+                EXPECT_EQ(record<BarcodeLabelData>().articleName, "ZAK");
             })
             .key(term::kbEnter);
     }
@@ -403,8 +403,8 @@ TEST_F(DataFileCommands, DamagedFilesAreRefusedWithAMessageAndTheProgramRunsOn) 
     loadFrom(term::kbF3, "GUT.ZAK")
         .call([&] {
             expectNoBox();
-            EXPECT_EQ(record<FolderLabelData>.line1, "nachher");
-            EXPECT_EQ(record<DiskLabel35Data>.copies, "1");
+            EXPECT_EQ(record<FolderLabelData>().line1, "nachher");
+            EXPECT_EQ(record<DiskLabel35Data>().copies, "1");
         })
         .key(term::kbAltX);
     EXPECT_EQ(run(), 0);
@@ -421,7 +421,7 @@ TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
         for (int i = 0; i < downs; ++i) s.key(term::kbDown);
         return s.key(term::kbEnter);
     };
-    started().call([&] { record<FolderLabelData>.line1 = "Ordner"; });
+    started().call([&] { record<FolderLabelData>().line1 = "Ordner"; });
     t.script().key(term::kbF2).key(term::kbCtrlY).typeUtf8(euro + "\r").call([&] {
         expectNoBox();
         ASSERT_TRUE(fs::exists(dir / euro)) << t.dump();
@@ -442,7 +442,7 @@ TEST_F(DataFileCommands, NamesCp437CannotSpellSaveAndLoadBackAsThemselves) {
         loadListed(c.downs).call([&] {
             SCOPED_TRACE(c.what);
             expectNoBox();
-            EXPECT_EQ(record<FolderLabelData>.line1, "Ordner");
+            EXPECT_EQ(record<FolderLabelData>().line1, "Ordner");
             ASSERT_EQ(clock.waits.size(), 1u);
             // The wait box names the file in its characters, a bad byte as the replacement glyph.
             std::string shown = (dir / c.name).string();

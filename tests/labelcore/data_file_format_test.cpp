@@ -309,7 +309,7 @@ const Lines numberedFormLines(std::begin(numberedFormTexts), std::end(numberedFo
 // A record's fields in record order (choices as numbers), compared with what is expected.
 template <Record R>
 void expectRecord(const Lines& expected) {
-    std::vector<FieldRef> fields = fieldsOf(record<R>);
+    std::vector<FieldRef> fields = fieldsOf(record<R>());
     ASSERT_EQ(fields.size(), expected.size());
     for (size_t i = 0; i < fields.size(); ++i) {
         std::string actual =
@@ -352,9 +352,9 @@ TEST_F(DataFileFormat, StartupRecordsGiveTheFixedLabelAndFormFiles) {
 
 TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) {
     ASSERT_EQ(numberedLabelLines.size(), 101u);
-    record<DiskSleeveData>.softwareName = "bleibt";
-    record<DiskContentsData>.fontStyle = 3;
-    record<InvoiceData>.buyerName = "bleibt auch";
+    record<DiskSleeveData>().softwareName = "bleibt";
+    record<DiskContentsData>().fontStyle = 3;
+    record<InvoiceData>().buyerName = "bleibt auch";
 
     ASSERT_EQ(load<LabelFileRecords>(crlf(numberedLabelLines)), LoadProblem::none);
     // Record order, which differs from file order wherever a choice stands between texts.
@@ -378,7 +378,7 @@ TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) 
 
     expectRecord<DiskSleeveData>({"", "", "0", "bleibt", ""});
     expectRecord<DiskContentsData>({"", "", "0", "3"});
-    EXPECT_EQ(record<InvoiceData>.buyerName, "bleibt auch");
+    EXPECT_EQ(record<InvoiceData>().buyerName, "bleibt auch");
 
     // CP437 bytes go out as they are, never as UTF-8.
     EXPECT_EQ(saved<LabelFileRecords>(), crlf(numberedLabelLines));
@@ -386,13 +386,13 @@ TEST_F(DataFileFormat, LabelLinesLandInTheirFieldsAndAreWrittenBackByteForByte) 
 
 TEST_F(DataFileFormat, FormLinesLandInTheirFieldsAndAreWrittenBackByteForByte) {
     ASSERT_EQ(numberedFormLines.size(), 47u);
-    record<FolderLabelData>.line3 = "bleibt";
+    record<FolderLabelData>().line3 = "bleibt";
     ASSERT_EQ(load<FormFileRecords>(crlf(numberedFormLines)), LoadProblem::none);
     expectRecord<InvoiceData>(Lines(numberedFormLines.begin(), numberedFormLines.begin() + 16));
     expectRecord<ReceiptData>(Lines(numberedFormLines.begin() + 16, numberedFormLines.begin() + 29));
     expectRecord<ParcelLabelData>(Lines(numberedFormLines.begin() + 29, numberedFormLines.begin() + 38));
     expectRecord<TransferData>(Lines(numberedFormLines.begin() + 38, numberedFormLines.end()));
-    EXPECT_EQ(record<FolderLabelData>.line3, "bleibt");
+    EXPECT_EQ(record<FolderLabelData>().line3, "bleibt");
     EXPECT_EQ(saved<FormFileRecords>(), crlf(numberedFormLines));
 }
 
@@ -417,8 +417,8 @@ TEST_F(DataFileFormat, FieldsFilledToTheirWidthSurviveARoundTrip) {
     setStartupDefaults();
     ASSERT_EQ(load<LabelFileRecords>(bytes), LoadProblem::none);
     EXPECT_EQ(saved<LabelFileRecords>(), bytes);
-    EXPECT_EQ(record<BarcodeLabelData>.labelSize, 5);
-    EXPECT_EQ(record<FolderLabelData>.line9.str().size(), 20u);
+    EXPECT_EQ(record<BarcodeLabelData>().labelSize, 5);
+    EXPECT_EQ(record<FolderLabelData>().line9.str().size(), 20u);
 }
 
 // Files that load, and what they leave in a few telling fields.
@@ -450,13 +450,13 @@ TEST_F(DataFileFormat, UsableFilesAndWhatTheyLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setStartupDefaults();
-        record<FolderLabelData>.line1 = "vorher";
-        record<FolderLabelData>.styleSize = 2;
-        record<BarcodeLabelData>.articleName = "vorher";
+        record<FolderLabelData>().line1 = "vorher";
+        record<FolderLabelData>().styleSize = 2;
+        record<BarcodeLabelData>().articleName = "vorher";
         ASSERT_EQ(load<LabelFileRecords>(c.bytes), LoadProblem::none);
-        EXPECT_EQ(record<FolderLabelData>.line1.str(), c.line1);
-        EXPECT_EQ(record<FolderLabelData>.styleSize, c.folderStyle);
-        EXPECT_EQ(record<BarcodeLabelData>.articleName.str(), c.article);
+        EXPECT_EQ(record<FolderLabelData>().line1.str(), c.line1);
+        EXPECT_EQ(record<FolderLabelData>().styleSize, c.folderStyle);
+        EXPECT_EQ(record<BarcodeLabelData>().articleName.str(), c.article);
     }
 }
 
@@ -498,9 +498,9 @@ TEST_F(DataFileFormat, DamagedFilesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setStartupDefaults();
-        record<FolderLabelData>.line1 = "vorher";
-        record<DiskLabel35Data>.styleSize = 2;
-        record<BarcodeLabelData>.articleName = "vorher";
+        record<FolderLabelData>().line1 = "vorher";
+        record<DiskLabel35Data>().styleSize = 2;
+        record<BarcodeLabelData>().articleName = "vorher";
         std::string before = saved<LabelFileRecords>();
         EXPECT_EQ(load<LabelFileRecords>(c.bytes), LoadProblem::notADataFile);
         EXPECT_EQ(saved<LabelFileRecords>(), before);

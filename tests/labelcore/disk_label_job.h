@@ -75,7 +75,7 @@ inline const std::string nlqAfter = esc::letterQualityOff + esc::condensedOn;
 
 // The record the expected bytes are made from.
 inline void fillDiskLabel() {
-    auto& r = records::record<records::DiskLabel35Data>;
+    auto& r = records::record<records::DiskLabel35Data>();
     r.number = "A1";
     r.programName = "Werkzeug";
     r.programVersion = "7.0";

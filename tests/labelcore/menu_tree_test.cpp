@@ -9,6 +9,7 @@
 #include "labelcore/command_procedures.h"
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "text/cp437_literal.h"
 
 namespace labelcore {
@@ -104,7 +105,7 @@ TEST_F(ZakMenuTree, SerialsHelpContextsCommandsAndHotKeys) {
             EXPECT_EQ(items[i].keyText.empty(), e.keyCode == 0);
         }
     }
-    EXPECT_EQ(shell::declarationCount, 58);
+    EXPECT_EQ(shell::shellState().declarationCount, 58);
 }
 
 TEST_F(ZakMenuTree, StatusLineKeysAndTheirCommands) {
@@ -140,14 +141,15 @@ TEST_F(ZakMenuTree, TextsInCodePage437) {
 }
 
 TEST_F(ZakMenuTree, NotesFromMenuAndStatusLineAreTwoBindingsOfOneProcedure) {
-    const shell::CommandBinding* item = shell::commandRegistry.find(109);
-    const shell::CommandBinding* key = shell::commandRegistry.find(156);
+    const shell::CommandBinding* item = shell::shellState().commandRegistry.find(109);
+    const shell::CommandBinding* key = shell::shellState().commandRegistry.find(156);
     ASSERT_TRUE(item && key);
     EXPECT_EQ(item->procedure, openNotes);
     EXPECT_EQ(key->procedure, openNotes);
     // Every item but "~E~nde", and the one status key that is not standard, has a binding.
-    EXPECT_EQ(shell::commandRegistry.bindings().size(), 36u);
-    for (int standard = 1; standard <= 9; ++standard) EXPECT_EQ(shell::commandRegistry.find(standard), nullptr);
+    EXPECT_EQ(shell::shellState().commandRegistry.bindings().size(), 36u);
+    for (int standard = 1; standard <= 9; ++standard)
+        EXPECT_EQ(shell::shellState().commandRegistry.find(standard), nullptr);
 }
 
 }  // namespace

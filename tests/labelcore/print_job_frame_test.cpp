@@ -104,9 +104,9 @@ const std::pair<int, int> errorTone{555, 222};
 
 TEST_F(PrintFrame, CopiesThatAreNumbersConvertWithoutAMessage) {
     for (const char* typed : {"2", "2.0", " 2", "+2", "0.2E1"}) {
-        record<DiskLabel35Data>.copies = typed;
+        record<DiskLabel35Data>().copies = typed;
         convertCopies<DiskLabel35Data>();
-        EXPECT_EQ(copyCount<DiskLabel35Data>, 2.0) << '"' << typed << '"';
+        EXPECT_EQ(copyCount<DiskLabel35Data>(), 2.0) << '"' << typed << '"';
     }
     EXPECT_TRUE(tones.empty());
 }
@@ -115,12 +115,12 @@ TEST_F(PrintFrame, CopiesThatAreNoNumberGiveTheMessageAndTheDialogOnceMore) {
     for (const char* typed : {"2,5", "2 ", "zwei", "", "2%", "."}) {
         SCOPED_TRACE(std::string("\"") + typed + "\"");
         tones.clear();
-        record<DiskLabel35Data>.copies = typed;
+        record<DiskLabel35Data>().copies = typed;
         expectBox(wrongCopies, "FEHLER").key(term::kbEnter);
         // The dialog again: the corrected count is taken.
-        expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>.copies = "3"; }).key(term::kbEsc);
+        expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>().copies = "3"; }).key(term::kbEsc);
         convertCopies<DiskLabel35Data>();
-        EXPECT_EQ(copyCount<DiskLabel35Data>, 3.0);
+        EXPECT_EQ(copyCount<DiskLabel35Data>(), 3.0);
         EXPECT_EQ(tones, std::vector{errorTone});
         EXPECT_TRUE(script().empty());
     }
@@ -128,14 +128,14 @@ TEST_F(PrintFrame, CopiesThatAreNoNumberGiveTheMessageAndTheDialogOnceMore) {
 
 TEST_F(PrintFrame, TwoWrongEntriesGiveExactlyOneLabelAndOneMessage) {
     fillDiskLabel();
-    record<DiskLabel35Data>.copies = "x";
+    record<DiskLabel35Data>().copies = "x";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(wrongCopies, "FEHLER").key(term::kbEnter);
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);  // still "x"
     // no second message: the readiness question comes next
     expectBox(readyLabel, "Drucker").key('j');
     // every pass checks again: a good count now ends the messages
-    expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>.copies = "1"; }).key(term::kbEsc);
+    expectDialog("Disketten Etikett 3.5").call([] { record<DiskLabel35Data>().copies = "1"; }).key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('n');
     printDiskLabel35();
     EXPECT_EQ(printed(), esc::reset + nlqBefore + diskLabelCopy + nlqAfter);
@@ -156,11 +156,11 @@ TEST_F(PrintFrame, VatRates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         tones.clear();
-        record<InvoiceData>.vatPercent = c.first;
+        record<InvoiceData>().vatPercent = c.first;
         if (c.second) {
             expectBox(wrongVat, "FEHLER").key(term::kbEnter);
             expectDialog("Rechnungs - Formular")
-                .call([&] { record<InvoiceData>.vatPercent = c.second; })
+                .call([&] { record<InvoiceData>().vatPercent = c.second; })
                 .key(term::kbEsc);
         }
         EXPECT_EQ(convertVat<InvoiceData>(), c.rate);
@@ -170,7 +170,7 @@ TEST_F(PrintFrame, VatRates) {
 }
 
 TEST_F(PrintFrame, TheReceiptsRateIsCheckedInTheReceiptsOwnDialog) {
-    record<ReceiptData>.vatPercent = "x";
+    record<ReceiptData>().vatPercent = "x";
     expectBox(wrongVat, "FEHLER").key(term::kbEnter);
     expectDialog("Quittungs - Formular").key(term::kbEsc);
     EXPECT_EQ(convertVat<ReceiptData>(), 14.0);
@@ -217,7 +217,7 @@ TEST_F(PrintFrame, ATargetThatBecomesWritableBetweenRetriesPrints) {
 
 TEST_F(PrintFrame, ALabelPrintsItsCopiesAndTheDialogOpensAgainWithTheSameValues) {
     fillDiskLabel();
-    record<DiskLabel35Data>.copies = "2";
+    record<DiskLabel35Data>().copies = "2";
     expectDialog("Disketten Etikett 3.5").key(term::kbEnter);  // OK
     expectBox(readyLabel, "Drucker").key('j');
     script()
@@ -242,7 +242,7 @@ TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     fillDiskLabel();
     // The file takes 100 bytes, then every write fails (as on a full disk).
     std::optional<hosttest::FileSizeLimit> limit(100);
-    record<DiskLabel35Data>.copies = "50";
+    record<DiskLabel35Data>().copies = "50";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     // never reported as printed: the printer failure, yes gives up
@@ -250,7 +250,7 @@ TEST_F(PrintFrame, AJobRefusedHalfWayIsAPrinterFailureAndGivingUpGoesOn) {
     expectDialog("Disketten Etikett 3.5")
         .call([&] {
             limit.reset();
-            record<DiskLabel35Data>.copies = "1";
+            record<DiskLabel35Data>().copies = "1";
         })
         .key(term::kbEsc);
     // the port is not stuck: the next job prints in full
@@ -266,7 +266,7 @@ TEST_F(PrintFrame, RetryAfterAFailedJobSendsTheWholeJobAgain) {
     fillDiskLabel();
     // The file takes 100 bytes, then every write fails (as on a full disk).
     std::optional<hosttest::FileSizeLimit> limit(100);
-    record<DiskLabel35Data>.copies = "2";
+    record<DiskLabel35Data>().copies = "2";
     expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
     expectBox(readyLabel, "Drucker").key('j');
     // the disk has room again; no tries once more, with both copies
@@ -289,7 +289,7 @@ TEST_F(PrintFrame, TheDiskContentsSheetAsksForTheDiskInItsDrive) {
         {1, "Diskette ins Laufwerk  B:\\>  einlegen !!!", "Laufwerk B:"},
     };
     for (const Case& c : cases) {
-        record<DiskContentsData>.drive = c.drive;
+        record<DiskContentsData>().drive = c.drive;
         expectDialog("Disketteninhalt").key(term::kbEsc);
         expectBox("Ist der Drucker bereit den Disketteninhalt zu drucken ?", "Drucker").key('j');
         // the printer was checked before the box
@@ -365,8 +365,8 @@ TEST_F(PrintFrame, FormsPrintOnceAndReturnToTheMenu) {
 TEST_F(PrintFrame, FiguresThatCannotBeComputedAreRefusedWithAMessage) {
     // A rate of -100 % divides the gross amounts by zero.
     const std::string message = "Mit diesen Beträgen und diesem Mwst-Satz"_cp.data();
-    record<InvoiceData>.amount1 = "100";
-    record<InvoiceData>.vatPercent = "-100";
+    record<InvoiceData>().amount1 = "100";
+    record<InvoiceData>().vatPercent = "-100";
     expectDialog("Rechnungs - Formular").key(term::kbEsc);
     expectBox(message, "FEHLER").key(term::kbEnter);
     printInvoice();
@@ -375,8 +375,8 @@ TEST_F(PrintFrame, FiguresThatCannotBeComputedAreRefusedWithAMessage) {
     EXPECT_EQ(tones, (std::vector<std::pair<int, int>>{errorTone}));
 
     tones.clear();
-    record<ReceiptData>.grossAmount = "107";
-    record<ReceiptData>.vatPercent = "-100";
+    record<ReceiptData>().grossAmount = "107";
+    record<ReceiptData>().vatPercent = "-100";
     expectDialog("Quittungs - Formular").key(term::kbEsc);
     expectBox(message, "FEHLER").key(term::kbEnter);
     printReceipt();
@@ -433,7 +433,7 @@ private:
 };
 
 TEST_F(PrintFrame, TheBankChoicePicksTheSlipOrShowsTheNote) {
-    auto& slip = record<TransferData>;
+    auto& slip = record<TransferData>();
     slip.recipient = "R";
     slip.bankCode = "B";
     slip.amount = "9";

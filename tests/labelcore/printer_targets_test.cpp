@@ -275,7 +275,7 @@ TEST_F(PrinterTargets, StopAskedForWhileThePrinterTakesNothingBringsTheQuestionA
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     PipeReader reader(fifo, 0);
     usePort(fifo.string());
-    records::record<records::DiskLabel35Data>.copies = "5000";  // far more than the pipe holds
+    records::record<records::DiskLabel35Data>().copies = "5000";  // far more than the pipe holds
     int64_t stuckSince = -1;
     printer::setJobWaitHook([&](int ms) {
         ::usleep(static_cast<useconds_t>(ms) * 1000);
@@ -313,7 +313,7 @@ protected:
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         reader.emplace(fifo, 0);
         usePort(fifo.string());
-        records::record<records::DiskLabel35Data>.copies = "5000";  // far more than the pipe holds
+        records::record<records::DiskLabel35Data>().copies = "5000";  // far more than the pipe holds
         printer::setJobWaitHook([this](int ms) { return app->pollWhileBusy(ms); });
     }
     void TearDown() override {

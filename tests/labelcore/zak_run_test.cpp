@@ -11,6 +11,7 @@
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_declarations.h"
+#include "shell/shell_state.h"
 #include "terminal/headless_terminal.h"
 #include "text/cp437_literal.h"
 #include "ui/application.h"
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         scratch.reset();
         shell::resetShell();
-        shell::paletteIndex = 0;
+        shell::shellState().paletteIndex = 0;
     }
     // Enter closes the start-up box.
     term::Script& started() { return t.script().key(term::kbEnter); }
@@ -99,7 +100,7 @@ TEST_F(ZakRun, AltOOpensOptionWithItsFirstItemHighlighted) {
 
 TEST_F(ZakRun, ShiftF1FiresCommand120WithoutOpeningAMenu) {
     // Bound ahead of the tree: the first binding of a number is the one that runs.
-    shell::commandRegistry.insert({onDiskLabelCommand, 120});
+    shell::shellState().commandRegistry.insert({onDiskLabelCommand, 120});
     started()
         .key(term::kbShiftF1)
         .call([&] { EXPECT_FALSE(t.screenContains("Diskettenetikett")) << t.dump(); })
@@ -164,20 +165,20 @@ TEST_F(ZakColours, MonochromChosenWithOkRedrawsEveryViewInGray) {
     switchWith({'m', term::kbEnter});
     EXPECT_EQ(before, blueSet);
     EXPECT_EQ(after, monochromeSet);
-    EXPECT_EQ(shell::paletteIndex, 3);
+    EXPECT_EQ(shell::shellState().paletteIndex, 3);
 }
 
 TEST_F(ZakColours, CancellingTheDialogChangesNothingButStillRedraws) {
     switchWith({'m', term::kbEsc});
     EXPECT_EQ(before, blueSet);
     EXPECT_EQ(after, blueSet);
-    EXPECT_EQ(shell::paletteIndex, 0);
+    EXPECT_EQ(shell::shellState().paletteIndex, 0);
 }
 
 TEST_F(ZakRun, ATerminalWithoutColoursStartsInTheMonochromeSet) {
     started().call([&] { EXPECT_EQ(coloursOf(t, 0, 0).desktop, 0x70) << t.dump(); }).key(term::kbAltX);
     runZak(t, false);
-    EXPECT_EQ(shell::paletteIndex, 3);
+    EXPECT_EQ(shell::shellState().paletteIndex, 3);
 }
 
 TEST_F(ZakRun, F1WithoutAHelpFileShowsTheErrorBoxOnlyOnce) {

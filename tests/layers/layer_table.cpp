@@ -27,8 +27,8 @@ const std::vector<FolderUses> table{
     {"terminal", {"text", "host"}},
     {"kit", kitUses},
     {"ui", uiUses},
-    {"graphics", {"text", "host", "terminal"}},  // presenters serve the terminal's picture interface
-    {"records", {"text", "kit"}},
+    {"graphics", {"text", "host", "terminal"}},                 // presenters serve the terminal's picture interface
+    {"records", {"text", "host", "kit"}},                       // the records live in the run's state
     {"printer", {"sheets", "records", "text", "host", "kit"}},  // the sheet: form reads the label sheets
     {"print/labels", layoutUses},
     {"print/forms", layoutUses},

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(PreviewMode, ShowsThePictureOverTheScreenAndRestoresTheDesktopAfterEsc) {
-    record<LetterLabelData>.name = "Erika Mustermann";
+    record<LetterLabelData>().name = "Erika Mustermann";
     during([&] {
         ASSERT_TRUE(t.pictureShown());
         EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 80, 24}));
@@ -138,7 +138,7 @@ TEST_F(PreviewMode, F2WritesThePictureIntoTheCurrentDirectory) {
 // The terminal lost what was sent: the picture's first showing, or the information box.
 TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverything) {
     for (bool atOnce : {true, false}) {
-        record<FolderLabelData>.line1 = "kept";
+        record<FolderLabelData>().line1 = "kept";
         std::vector<std::pair<int, int>> tones;
         host::setBellHook([&](int hz, int ms) { tones.emplace_back(hz, ms); });
         if (atOnce)
@@ -155,7 +155,7 @@ TEST_F(PreviewMode, APictureTheTerminalLostGivesTheGraphicsErrorAndKeepsEverythi
             .key(term::kbEnter);
         preview::showPreview(13);
         host::setBellHook(nullptr);
-        EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");
+        EXPECT_EQ(record<FolderLabelData>().line1.str(), "kept");
         EXPECT_EQ(screenText(), before) << "the desktop as it was: " << atOnce;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong
 }
 
 TEST_F(PreviewMode, TooSmallATerminalGivesTheGraphicsErrorAndKeepsEverything) {
-    record<FolderLabelData>.line1 = "kept";
+    record<FolderLabelData>().line1 = "kept";
     script().resize(30, 10).call([&] { app->redrawAll(); });
     // The resize reaches the application through its own event loop; here the device alone.
     term::InputEvent event;
@@ -206,7 +206,7 @@ TEST_F(PreviewMode, TooSmallATerminalGivesTheGraphicsErrorAndKeepsEverything) {
         .key(term::kbEnter);
     preview::showPreview(13);
     host::setBellHook(nullptr);
-    EXPECT_EQ(record<FolderLabelData>.line1.str(), "kept");
+    EXPECT_EQ(record<FolderLabelData>().line1.str(), "kept");
     EXPECT_EQ(t.pictureCount(), 0);
 }
 

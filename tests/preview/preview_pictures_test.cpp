@@ -307,29 +307,30 @@ protected:
         setStartupDefaults();
         // Every text field of the previewed records holds something, so every text shows.
         auto fill = [](auto&... fields) { ((fields = "Wert 42"), ...); };
-        auto& d35 = record<DiskLabel35Data>;
+        auto& d35 = record<DiskLabel35Data>();
         fill(d35.number, d35.programName, d35.programVersion, d35.copyrightNote);
-        auto& d525 = record<DiskLabel525Data>;
+        auto& d525 = record<DiskLabel525Data>();
         fill(d525.number, d525.programName, d525.programVersion, d525.copyrightNote);
-        auto& c1 = record<CassetteInlay1Data>;
+        auto& c1 = record<CassetteInlay1Data>();
         fill(c1.artist, c1.title, c1.genre, c1.number);
-        auto& c2 = record<CassetteInlay2Data>;
+        auto& c2 = record<CassetteInlay2Data>();
         fill(c2.artists, c2.title, c2.genre, c2.number, c2.remarks);
-        for (LongVhsLabelData* v : {&record<LongVhsLabelData>, static_cast<LongVhsLabelData*>(&record<VhsLabelData>)})
+        for (LongVhsLabelData* v :
+             {&record<LongVhsLabelData>(), static_cast<LongVhsLabelData*>(&record<VhsLabelData>())})
             fill(v->title1, v->title2, v->runtime1, v->runtime2, v->ageRating1, v->ageRating2);
-        auto& l = record<LetterLabelData>;
+        auto& l = record<LetterLabelData>();
         fill(l.salutation, l.name, l.street, l.city);
-        auto& ls = record<LetterLabelSenderData>;
+        auto& ls = record<LetterLabelSenderData>();
         fill(ls.salutation, ls.senderName, ls.senderStreet, ls.senderCity, ls.name, ls.street, ls.city, ls.phone);
-        auto& e = record<EnvelopeData>;
+        auto& e = record<EnvelopeData>();
         fill(e.salutation, e.name, e.street, e.city, e.phone);
-        auto& es = record<EnvelopeSenderData>;
+        auto& es = record<EnvelopeSenderData>();
         fill(es.senderName, es.senderStreet, es.senderCity, es.salutation, es.name, es.street, es.city, es.phone);
-        auto& t = record<SenderTagData>;
+        auto& t = record<SenderTagData>();
         fill(t.salutation, t.name, t.street, t.city);
-        auto& s = record<SchoolLabelData>;
+        auto& s = record<SchoolLabelData>();
         fill(s.name, s.subject, s.school, s.schoolClass);
-        auto& f = record<FolderLabelData>;
+        auto& f = record<FolderLabelData>();
         fill(f.line1, f.line2, f.line3, f.line4, f.line5, f.line6, f.line7, f.line8, f.line9);
     }
     void TearDown() override { setStartupDefaults(); }
@@ -391,8 +392,8 @@ TEST_F(PreviewPictures, TheDateHasNoLeadingZeros) {
 }
 
 TEST_F(PreviewPictures, DiskTypeTextsFollowTheRecords) {
-    record<DiskLabel35Data>.diskType = 0;
-    record<DiskLabel525Data>.diskType = 1;
+    record<DiskLabel35Data>().diskType = 0;
+    record<DiskLabel525Data>().diskType = 1;
     texts = preview::computePreviewTexts({1993, 7, 5});
     EXPECT_EQ(texts.diskTypeText35, "HD");
     EXPECT_EQ(texts.diskTypeText525, "DD");
@@ -414,20 +415,20 @@ TEST_F(PreviewPictures, LayoutsChooseTheirPictureByStyle) {
         {12, 2, P::schoolLabel},      {13, 0, P::folderLabel}, {13, 4, P::folderLabel},
     };
     for (const Case& k : cases) {
-        record<DiskLabel35Data>.styleSize = record<DiskLabel525Data>.styleSize = k.style;
-        record<CassetteInlay1Data>.styleSize = record<CassetteInlay2Data>.styleSize = k.style;
-        record<LongVhsLabelData>.styleSize = record<VhsLabelData>.styleSize = k.style;
-        record<LetterLabelData>.styleSize = record<LetterLabelSenderData>.styleSize = k.style;
-        record<SchoolLabelData>.styleSize = record<FolderLabelData>.styleSize = k.style;
-        record<EnvelopeData>.fontStyle = record<EnvelopeSenderData>.fontStyle = k.style;
+        record<DiskLabel35Data>().styleSize = record<DiskLabel525Data>().styleSize = k.style;
+        record<CassetteInlay1Data>().styleSize = record<CassetteInlay2Data>().styleSize = k.style;
+        record<LongVhsLabelData>().styleSize = record<VhsLabelData>().styleSize = k.style;
+        record<LetterLabelData>().styleSize = record<LetterLabelSenderData>().styleSize = k.style;
+        record<SchoolLabelData>().styleSize = record<FolderLabelData>().styleSize = k.style;
+        record<EnvelopeData>().fontStyle = record<EnvelopeSenderData>().fontStyle = k.style;
         EXPECT_EQ(preview::pictureForLayout(k.layout), k.picture) << "layout " << k.layout << " style " << k.style;
     }
 }
 
 TEST_F(PreviewPictures, MixStyleOfTheExerciseBookShowsTheNormalPicture) {
-    record<SchoolLabelData>.styleSize = 2;
+    record<SchoolLabelData>().styleSize = 2;
     const Canvas mix = drawn(preview::pictureForLayout(12));
-    record<SchoolLabelData>.styleSize = 0;
+    record<SchoolLabelData>().styleSize = 0;
     EXPECT_TRUE(mix == drawn(preview::pictureForLayout(12)));
 }
 
@@ -441,16 +442,16 @@ TEST_F(PreviewPictures, UntouchedRecordsShowOnlyTheFixedTextsTheDiskTypeAndTheDa
 }
 
 TEST_F(PreviewPictures, ALongRecordTextIsDrawnWholeOverLinesAndCard) {
-    record<LongVhsLabelData>.title1 = std::string(30, "█"_cp[0]);  // full blocks: ink is the text's cell
+    record<LongVhsLabelData>().title1 = std::string(30, "█"_cp[0]);  // full blocks: ink is the text's cell
     const Canvas c = drawn(P::longVhsLabel);
     // 30 cells of 8 pixels, right end at 330: from x 90 to 329, over nothing clipped.
     for (int x = 90; x <= 329; ++x) EXPECT_EQ(c.pixel(x, 175), black) << x;
     EXPECT_EQ(c.pixel(89, 175), white);
     // A left-aligned address running past the card's right edge.
-    record<SenderTagData>.city = std::string(25, "█"_cp[0]);
+    record<SenderTagData>().city = std::string(25, "█"_cp[0]);
     Canvas tag;
     preview::drawPreviewFrame(tag, texts);
-    record<SenderTagData>.salutation = std::string(15, "█"_cp[0]);
+    record<SenderTagData>().salutation = std::string(15, "█"_cp[0]);
     preview::drawPreviewPicture(tag, P::senderTag, texts);
     EXPECT_EQ(tag.pixel(190 + 25 * 8 - 1, 200), black);
     EXPECT_EQ(tag.pixel(190 + 25 * 8, 200), white);

@@ -11,6 +11,7 @@
 #include "labelcore/zak_program.h"
 #include "records/records.h"
 #include "shell/application_palettes.h"
+#include "shell/shell_state.h"
 #include "terminal/headless_terminal.h"
 #include "terminal/key_codes.h"
 #include "ui/application.h"
@@ -31,8 +32,8 @@ ZakStart zakStartOn(term::HeadlessTerminal& t) {
     s.informationBox = t.screenContains(" Information ");
     s.zakMenus = t.rowText(0).find("Etikett-A") != std::string::npos;
     s.murMenus = t.rowText(0).find("Suchen") != std::string::npos;
-    s.diskNumber = records::record<records::DiskLabel35Data>.number.str();
-    s.palette = shell::paletteIndex;
+    s.diskNumber = records::record<records::DiskLabel35Data>().number.str();
+    s.palette = shell::shellState().paletteIndex;
     return s;
 }
 
@@ -47,8 +48,8 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
             .key(term::kbEnter)
             .call([] {
                 // What a run leaves behind: a record typed into, another colour set.
-                records::record<records::DiskLabel35Data>.number = "4711";
-                shell::paletteIndex = 2;
+                records::record<records::DiskLabel35Data>().number = "4711";
+                shell::shellState().paletteIndex = 2;
             })
             .key(term::kbAltX);
         EXPECT_EQ(labelcore::runZak(t), 0);
@@ -67,7 +68,7 @@ TEST(ProgramRuns, ZakThenMurThenZakEachStartsClean) {
                 EXPECT_FALSE(t.screenContains(" Information ")) << "zak's start-up box stays with zak\n" << t.dump();
                 EXPECT_TRUE(t.rowText(0).find("Suchen") != std::string::npos) << t.dump();
                 EXPECT_TRUE(t.rowText(0).find("Etikett-A") == std::string::npos) << t.dump();
-                EXPECT_EQ(shell::paletteIndex, first->palette) << "zak's colour set stays with zak";
+                EXPECT_EQ(shell::shellState().paletteIndex, first->palette) << "zak's colour set stays with zak";
             })
             .key(term::kbEnter)
             .key(term::kbAltX);

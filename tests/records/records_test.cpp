@@ -16,14 +16,14 @@ using recordstest::recordIndex;
 TEST(RecordDefaults, EveryFieldIsEmptyOrTopChoiceExceptTheNamedOnes) {
     // Dirty every field first: the defaults must overwrite, not merely start out empty.
     forEachRecordType([]<Record R>() {
-        for (FieldRef f : fieldsOf(record<R>)) {
+        for (FieldRef f : fieldsOf(record<R>())) {
             if (f.text)
                 *f.text = "dirty";
             else
                 *f.choice = 1;
         }
     });
-    copyCount<SchoolLabelData> = 7.0;
+    copyCount<SchoolLabelData>() = 7.0;
 
     setStartupDefaults();
 
@@ -36,7 +36,7 @@ TEST(RecordDefaults, EveryFieldIsEmptyOrTopChoiceExceptTheNamedOnes) {
     int withCopies = 0;
     forEachRecordType([&]<Record R>() {
         const int index = recordIndex<R>();
-        for (FieldRef f : fieldsOf(record<R>)) {
+        for (FieldRef f : fieldsOf(record<R>())) {
             SCOPED_TRACE(std::to_string(index) + "." + std::string(f.name));
             if (f.kind == FieldKind::choice) {
                 const bool barcodeSize = std::is_same_v<R, BarcodeLabelData> && f.name == "labelSize";
@@ -50,7 +50,7 @@ TEST(RecordDefaults, EveryFieldIsEmptyOrTopChoiceExceptTheNamedOnes) {
         }
     });
     EXPECT_EQ(withCopies, 9);
-    EXPECT_EQ(copyCount<SchoolLabelData>, 1.0);
+    EXPECT_EQ(copyCount<SchoolLabelData>(), 1.0);
 }
 
 TEST(FieldText, HoldsExactlyItsMaximumAndKeepsItsWidthWhenCopiedInto) {
@@ -79,7 +79,7 @@ constexpr FieldKind C = FieldKind::choice;
 template <Record R>
 std::vector<Row> rowsOf() {
     std::vector<Row> rows;
-    for (FieldRef f : fieldsOf(record<R>)) rows.push_back({std::string(f.name), f.kind, f.max});
+    for (FieldRef f : fieldsOf(record<R>())) rows.push_back({std::string(f.name), f.kind, f.max});
     return rows;
 }
 
@@ -145,18 +145,18 @@ TEST(RecordFieldTables, FollowDialogOrderWithWidthsAndChoiceSizes) {
 
 TEST(RecordFieldTables, FormRecordsHoldTheFormFileLines) {
     // The form data file stores every field of the four forms, one per line: 47 lines.
-    size_t lines = fieldsOf(record<InvoiceData>).size() + fieldsOf(record<ReceiptData>).size() +
-                   fieldsOf(record<ParcelLabelData>).size() + fieldsOf(record<TransferData>).size();
+    size_t lines = fieldsOf(record<InvoiceData>()).size() + fieldsOf(record<ReceiptData>()).size() +
+                   fieldsOf(record<ParcelLabelData>()).size() + fieldsOf(record<TransferData>()).size();
     EXPECT_EQ(lines, 47u);
 }
 
 TEST(RecordFieldTables, RefsReachTheProgramWideRecord) {
     setStartupDefaults();
-    *fieldsOf(record<VhsLabelData>)[6].choice = 4;
-    fieldsOf(record<VhsLabelData>)[0].text->assign("Metropolis");
-    EXPECT_EQ(record<VhsLabelData>.styleSize, 4);
-    EXPECT_EQ(record<VhsLabelData>.title1.str(), "Metropolis");
-    EXPECT_EQ(record<LongVhsLabelData>.title1.str(), "");  // a separate record
+    *fieldsOf(record<VhsLabelData>())[6].choice = 4;
+    fieldsOf(record<VhsLabelData>())[0].text->assign("Metropolis");
+    EXPECT_EQ(record<VhsLabelData>().styleSize, 4);
+    EXPECT_EQ(record<VhsLabelData>().title1.str(), "Metropolis");
+    EXPECT_EQ(record<LongVhsLabelData>().title1.str(), "");  // a separate record
 }
 
 }  // namespace

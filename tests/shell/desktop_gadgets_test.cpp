@@ -5,6 +5,7 @@
 #include "shell/application_palettes.h"
 #include "shell/message_boxes.h"
 #include "shell/product_label.h"
+#include "shell/shell_state.h"
 #include "shell_fixture.h"
 
 namespace shell {
@@ -86,12 +87,12 @@ TEST_F(DesktopGadgets, AnIdleDesktopWakesOnceASecondJustAfterTheClocksSecondTurn
 }
 
 TEST_F(DesktopGadgets, ColoursComeFromTheSetInUse) {
-    paletteIndex = 4;  // Laptop: desktop 0x70, hot keys 0x0F, selected item 0x70
+    shellState().paletteIndex = 4;  // Laptop: desktop 0x70, hot keys 0x0F, selected item 0x70
     app->redrawAll();
     EXPECT_EQ(attr(0, 5), 0x70);
     EXPECT_EQ(attr(61, 0), 0x0F);
     EXPECT_EQ(attr(71, 0), 0x70);
-    paletteIndex = 0;
+    shellState().paletteIndex = 0;
 }
 
 TEST_F(DesktopGadgets, RightClicksInABoxDoNothingLeftClicksWork) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/shell_state.h"
+
 namespace shell {
 namespace {
 
@@ -64,8 +66,8 @@ TEST_F(HelpFileLocation, SetterUsesTheCurrentDirectoryAndTheProgramPath) {
     setHelpFileName("zak-7-0.hlp");
     fs::current_path(before);
     setProgramPath({});
-    EXPECT_EQ(helpFileName, (progDir / "zak-7-0.hlp").string());
-    helpFileName.clear();
+    EXPECT_EQ(shellState().helpFileName, (progDir / "zak-7-0.hlp").string());
+    shellState().helpFileName.clear();
 }
 
 }  // namespace

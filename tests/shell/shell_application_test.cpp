@@ -6,6 +6,7 @@
 
 #include "shell/shell_declarations.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "shell/standard_commands.h"
 #include "terminal/headless_terminal.h"
 #include "ui/commands.h"
@@ -28,8 +29,8 @@ void countRun() {
 }
 void countHidden() { ++hiddenRuns; }
 void countIdle() { ++idlePasses; }
-void recordMouse() { mouseActions.push_back(lastMouseAction); }
-void recordKey() { keys.push_back(lastKeyCode); }
+void recordMouse() { mouseActions.push_back(shellState().lastMouseAction); }
+void recordKey() { keys.push_back(shellState().lastKeyCode); }
 
 // A small tree: one menu with a hot-keyed item and quit; an invisible status key.
 class ShellRun : public ::testing::Test {
@@ -87,7 +88,7 @@ TEST_F(ShellRun, InvisibleStatusKeyStillFires) {
 }
 
 TEST_F(ShellRun, RightButtonClickIsDiscardedLeftClickOpensTheMenu) {
-    mouseHook = recordMouse;
+    shellState().mouseHook = recordMouse;
     int x = 0, y = 0;
     titlePosition(x, y);
     t.script().call([&] {
@@ -125,8 +126,8 @@ TEST_F(ShellRun, RightOrTwoButtonClickOnAStatusKeyDoesNotFireIt) {
 }
 
 TEST_F(ShellRun, UnhandledKeysReachTheKeyHookAndIdlePassesTheIdleHook) {
-    keyHook = recordKey;
-    idleHook = countIdle;
+    shellState().keyHook = recordKey;
+    shellState().idleHook = countIdle;
     t.script().typeText("z").wait(200).key(term::kbCtrlF9).key(term::kbAltX);
     runShell(t);
     EXPECT_EQ(keys, (std::vector<uint16_t>{uint16_t{0x2C7A}, term::kbCtrlF9}));
@@ -134,14 +135,14 @@ TEST_F(ShellRun, UnhandledKeysReachTheKeyHookAndIdlePassesTheIdleHook) {
 }
 
 TEST_F(ShellRun, RunResetsTheShellAfterwards) {
-    idleHook = countIdle;
+    shellState().idleHook = countIdle;
     t.script().key(term::kbAltX);
     runShell(t);
-    EXPECT_EQ(declarationCount, 0);
-    EXPECT_TRUE(commandRegistry.bindings().empty());
+    EXPECT_EQ(shellState().declarationCount, 0);
+    EXPECT_TRUE(shellState().commandRegistry.bindings().empty());
     EXPECT_TRUE(declaredMenuBar().items.empty());
     EXPECT_TRUE(declaredStatusKeys().empty());
-    EXPECT_EQ(idleHook, doNothing);
+    EXPECT_EQ(shellState().idleHook, doNothing);
 }
 
 TEST(MouseAction, PressReleaseDragAndRepeatCodes) {

@@ -6,6 +6,7 @@
 
 #include "shell/help_file_location.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "shell/standard_commands.h"
 
 namespace shell {
@@ -35,7 +36,7 @@ TEST_F(ShellDeclarations, EveryDeclarationTakesASerialAndItemsGetSerialPlus100) 
     addStatusKey("~F4~ Again", 0x3E00, procA);        // 7 -> 107
     addStatusKey("", 0x4300, stdClose);               // 8 -> 4
 
-    EXPECT_EQ(declarationCount, 8);
+    EXPECT_EQ(shellState().declarationCount, 8);
     const ui::Menu& bar = declaredMenuBar();
     ASSERT_EQ(bar.items.size(), 2u);
     EXPECT_EQ(bar.items[0].name, "~F~irst");
@@ -68,21 +69,21 @@ TEST_F(ShellDeclarations, EveryDeclarationTakesASerialAndItemsGetSerialPlus100) 
     EXPECT_EQ(keys[1].keyCode, 0x4300);
 
     // Bindings only for the procedures that are not placeholders.
-    ASSERT_EQ(commandRegistry.bindings().size(), 3u);
-    EXPECT_EQ(commandRegistry.bindings()[0].command, 102);
-    EXPECT_EQ(commandRegistry.bindings()[1].command, 104);
-    EXPECT_EQ(commandRegistry.bindings()[2].command, 107);
+    ASSERT_EQ(shellState().commandRegistry.bindings().size(), 3u);
+    EXPECT_EQ(shellState().commandRegistry.bindings()[0].command, 102);
+    EXPECT_EQ(shellState().commandRegistry.bindings()[1].command, 104);
+    EXPECT_EQ(shellState().commandRegistry.bindings()[2].command, 107);
 }
 
 TEST_F(ShellDeclarations, OneProcedureDeclaredTwiceRunsFromBothCommands) {
     addSubmenu("~M~enu");
     addMenuItem("~N~otes", "F4", 0x3E00, procA);  // 102
     addStatusKey("~F4~ Notes", 0x3E00, procA);    // 103
-    EXPECT_TRUE(commandRegistry.dispatch(102));
-    EXPECT_TRUE(commandRegistry.dispatch(103));
+    EXPECT_TRUE(shellState().commandRegistry.dispatch(102));
+    EXPECT_TRUE(shellState().commandRegistry.dispatch(103));
     EXPECT_EQ(runsA, 2);
     EXPECT_EQ(runsB, 0);
-    EXPECT_FALSE(commandRegistry.dispatch(104));  // unbound numbers are ignored
+    EXPECT_FALSE(shellState().commandRegistry.dispatch(104));  // unbound numbers are ignored
     EXPECT_EQ(runsA, 2);
 }
 
@@ -108,17 +109,17 @@ TEST_F(ShellDeclarations, PlaceholdersGiveTheirStandardNumberAndNoBinding) {
         EXPECT_EQ(items[i].helpCtx, i + 2);  // still numbered for help
         EXPECT_EQ(declaredStatusKeys()[i].command, cases[i].command);
     }
-    EXPECT_TRUE(commandRegistry.bindings().empty());
-    EXPECT_EQ(declarationCount, 17);
+    EXPECT_TRUE(shellState().commandRegistry.bindings().empty());
+    EXPECT_EQ(shellState().declarationCount, 17);
 }
 
 TEST_F(ShellDeclarations, RegistryRefusesStandardNumbersAndFirstMatchWins) {
-    EXPECT_FALSE(commandRegistry.insert({procA, 1}));
-    EXPECT_FALSE(commandRegistry.insert({procA, 9}));
-    EXPECT_FALSE(commandRegistry.insert({nullptr, 200}));
-    EXPECT_TRUE(commandRegistry.insert({procA, 200}));
-    EXPECT_TRUE(commandRegistry.insert({procB, 200}));
-    EXPECT_TRUE(commandRegistry.dispatch(200));
+    EXPECT_FALSE(shellState().commandRegistry.insert({procA, 1}));
+    EXPECT_FALSE(shellState().commandRegistry.insert({procA, 9}));
+    EXPECT_FALSE(shellState().commandRegistry.insert({nullptr, 200}));
+    EXPECT_TRUE(shellState().commandRegistry.insert({procA, 200}));
+    EXPECT_TRUE(shellState().commandRegistry.insert({procB, 200}));
+    EXPECT_TRUE(shellState().commandRegistry.dispatch(200));
     EXPECT_EQ(runsA, 1);
     EXPECT_EQ(runsB, 0);
 }
@@ -139,18 +140,18 @@ TEST_F(ShellDeclarations, ResetForgetsEverything) {
     addMenuItem("~A~", "", 0, procA);
     addStatusKey("~F4~", 0x3E00, procB);
     setStartupInfo("Hello");
-    helpFileName = "/somewhere/help.hlp";
-    idleHook = mouseHook = keyHook = procA;
+    shellState().helpFileName = "/somewhere/help.hlp";
+    shellState().idleHook = shellState().mouseHook = shellState().keyHook = procA;
 
     resetShell();
 
-    EXPECT_EQ(declarationCount, 0);
+    EXPECT_EQ(shellState().declarationCount, 0);
     EXPECT_TRUE(declaredMenuBar().items.empty());
     EXPECT_TRUE(declaredStatusKeys().empty());
-    EXPECT_TRUE(commandRegistry.bindings().empty());
-    EXPECT_EQ(startupInfoText, "");
-    EXPECT_EQ(helpFileName, "");
-    for (Hook h : {idleHook, mouseHook, keyHook}) EXPECT_EQ(h, doNothing);
+    EXPECT_TRUE(shellState().commandRegistry.bindings().empty());
+    EXPECT_EQ(shellState().startupInfoText, "");
+    EXPECT_EQ(shellState().helpFileName, "");
+    for (Hook h : {shellState().idleHook, shellState().mouseHook, shellState().keyHook}) EXPECT_EQ(h, doNothing);
 
     // Declaring again starts the numbers afresh.
     addSubmenu("~M~enu");
@@ -160,7 +161,7 @@ TEST_F(ShellDeclarations, ResetForgetsEverything) {
 
 TEST_F(ShellDeclarations, StartupTextIsCutTo255Characters) {
     setStartupInfo(std::string(300, 'x'));
-    EXPECT_EQ(startupInfoText.size(), 255u);
+    EXPECT_EQ(shellState().startupInfoText.size(), 255u);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ public:
     void feed(const std::string& bytes) {
         for (size_t i = 0; i < bytes.size();) {
             const unsigned char b = static_cast<unsigned char>(bytes[i]);
-            if (b < 0x20) pending_ = false;  // any move or sequence ends a wrap still to come
             if (b == 0x1b) {
                 i = escape(bytes, i + 1);
             } else if (b == '\r') {
@@ -53,17 +52,10 @@ private:
         std::string sgr;
     };
     void put(const std::string& ch) {
-        if (pending_) {  // autowrap: the character after the last column goes to the next row
-            EXPECT_LT(y_, h_ - 1) << "a wrap that would scroll the screen";
-            x_ = 0, y_ = std::min(y_ + 1, h_ - 1), pending_ = false;
-        }
         // A blank shows its background only.
         cells_[index(x_, y_)] = {ch, ch == " " ? ";" + shownBg() : sgr()};
         last_ = ch;
-        if (x_ < w_ - 1)
-            ++x_;
-        else
-            pending_ = wrap_;  // without autowrap the last column is written over
+        if (x_ < w_ - 1) ++x_;  // no autowrap: the last column is written over
     }
     // Reverse video shows the colours set the other way round.
     const std::string& shownFg() const { return reverse_ ? bg_ : fg_; }
@@ -105,10 +97,7 @@ private:
         const auto p = [&](size_t k, int otherwise) {
             return k < params.size() && !params[k].empty() ? std::stoi(params[k]) : otherwise;
         };
-        if (priv) {
-            if (params[0] == "7") wrap_ = final == 'h';
-            return i + 1;
-        }
+        if (priv) return i + 1;
         switch (final) {
         case 'H': y_ = p(0, 1) - 1, x_ = p(1, 1) - 1; break;
         case 'A': y_ = std::max(0, y_ - p(0, 1)); break;
@@ -194,7 +183,6 @@ private:
     int top_ = 0, bottom_ = h_ - 1;
     std::string fg_, bg_, last_ = " ";
     bool blink_ = false, reverse_ = false;
-    bool wrap_ = false, pending_ = false;  // autowrap (off, as the program sets it), a wrap due
     struct {
         int x = 0, y = 0;
         std::string fg, bg;
@@ -273,7 +261,6 @@ struct Sent {
     bool repeated = false;
     bool scrolled = false;  // a scroll region was set
     bool reversed = false;  // reverse video was turned on
-    bool wrapped = false;   // autowrap was turned on for a repeat
 };
 
 // Whether a colour sequence (CSI ... m) of the bytes holds the parameter.
@@ -309,7 +296,6 @@ Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequen
         out.repeated |= hasCsi(bytes, 'b');
         out.scrolled |= hasCsi(bytes, 'r', true);
         out.reversed |= sgrHas(bytes, "7");
-        out.wrapped |= bytes.find("\x1b[?7h") != std::string::npos;
         model.feed(bytes);
         for (int y = 0; y < h; ++y) out.rows.push_back(model.row(y));
     }
@@ -367,9 +353,6 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
             EXPECT_TRUE(lean.reversed) << c.term;
             EXPECT_FALSE(plain.reversed) << c.term;
             EXPECT_LT(lean.bytes, plain.bytes) << c.term;
-            // A closed menu's pattern in one repeat, where the character may be repeated.
-            EXPECT_EQ(lean.wrapped, c.repeat && !inTmux) << c.term;
-            EXPECT_FALSE(plain.wrapped) << c.term;
         }
     }
 }

@@ -112,7 +112,7 @@ TEST(ScreenEncoder, WideCharactersAndMarksAreSentWhole) {
     ScreenBuffer s(6, 1);
     s.at(0, 0) = Cell{U'日', 0x07, CellPart::WideLeft};
     s.at(1, 0) = Cell{U'日', 0x07, CellPart::WideRight};
-    s.at(2, 0) = Cell{U'e', 0x07, CellPart::Whole, {U'\u0301', 0}};
+    s.at(2, 0) = Cell{.ch = U'e', .attr = 0x07, .marks = {U'\u0301', 0}};
     s.at(3, 0) = Cell{U'€', 0x07};
     ScreenEncoder e;
     EXPECT_EQ(encode(e, s), "\x1b[0m\x1b[2J\x1b[H\x1b[37;40m日e\xcc\x81€  \x1b[?25l");
