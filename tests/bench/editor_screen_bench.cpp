@@ -31,9 +31,7 @@ constexpr const char* text = "Sehr geehrte Damen und Herren,\r\n"
                              "\r\n"
                              "hiermit bestellen wir die im Katalog angebotenen Disketten\r\n"
                              "in der Ausführung 3½ Zoll, doppelseitig, hohe Dichte, zu je\r\n"
-                             // clang-format off
-    "zehn Stück in der Schachtel. Bitte liefern Sie an die\r\n"
-                             // clang-format on
+                             "zehn Stück in der Schachtel. Bitte liefern Sie an die\r\n"
                              "bekannte Anschrift.\r\n"_cp.data();
 
 Figures measure(term::ColourMode mode) {

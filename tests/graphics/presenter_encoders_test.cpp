@@ -36,9 +36,7 @@ Canvas testCanvas(int width = 103, int height = 47) {
     c.setColor(lightCyan);
     c.line(0, 46, 102, 12);
     c.setColor(yellow);
-    // clang-format off
     c.outTextXY(50, 20, "Größe"_cp);
-    // clang-format on
     return c;
 }
 

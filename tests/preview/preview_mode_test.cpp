@@ -61,9 +61,7 @@ TEST_F(PreviewMode, ShowsThePictureOverTheScreenAndRestoresTheDesktopAfterEsc) {
         ASSERT_EQ(t.lastPicture()->height, 350);
         EXPECT_EQ(shownPixel(600, 10), graphics::red) << "the frame";
         EXPECT_EQ(shownPixel(121, 100), graphics::black) << "the letter label's card";
-        // clang-format off
         EXPECT_NE(row(24).find("ESC Zurück"_cp), std::string::npos) << "the hint below the picture";
-        // clang-format on
     }).key(term::kbEsc);
     preview::showPreview(7);
     EXPECT_FALSE(t.pictureShown());
@@ -167,12 +165,12 @@ TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong
         .resize(100, 30)
         .call([&] {
             EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 100, 29}));
-            // clang-format off
-        EXPECT_NE(row(29).find("ESC Zurück"_cp), std::string::npos) << "the hint on the new bottom row";
-    }).resize(30, 10).call([&] {
-        EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
-        EXPECT_NE(row(9).find("ESC Zurück"_cp), std::string::npos);
-            // clang-format on
+            EXPECT_NE(row(29).find("ESC Zurück"_cp), std::string::npos) << "the hint on the new bottom row";
+        })
+        .resize(30, 10)
+        .call([&] {
+            EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
+            EXPECT_NE(row(9).find("ESC Zurück"_cp), std::string::npos);
             EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
         })
         .resize(80, 25)
