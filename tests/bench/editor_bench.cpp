@@ -143,8 +143,7 @@ double plainScanSeconds(size_t size, int hits) {
 std::string sampleLog(size_t size) {
     std::string text;
     text.reserve(size + 100);
-    const std::string line = "2027-01-01 10:00:00 Eintrag: Gr\xC3\xBC\xC3\x9F"
-                             "e, Preis 5 \xE2\x82\xAC, alles in Ordnung\n";
+    const std::string line = "2027-01-01 10:00:00 Eintrag: Grüße, Preis 5 €, alles in Ordnung\n";
     while (text.size() < size) text += line;
     return text;
 }

@@ -10,11 +10,14 @@
 #include "editor/file_editor_view.h"
 #include "host/program_state.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/desktop.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using bench::CountingTerminal;
 
@@ -27,11 +30,11 @@ struct Figures {
 constexpr const char* text = "Sehr geehrte Damen und Herren,\r\n"
                              "\r\n"
                              "hiermit bestellen wir die im Katalog angebotenen Disketten\r\n"
-                             "in der Ausf\x81hrung 3\xAB Zoll, doppelseitig, hohe Dichte, zu je\r\n"
+                             "in der Ausführung 3½ Zoll, doppelseitig, hohe Dichte, zu je\r\n"
                              // clang-format off
-    "zehn St\x81" "ck in der Schachtel. Bitte liefern Sie an die\r\n"
+    "zehn Stück in der Schachtel. Bitte liefern Sie an die\r\n"
                              // clang-format on
-                             "bekannte Anschrift.\r\n";
+                             "bekannte Anschrift.\r\n"_cp.data();
 
 Figures measure(term::ColourMode mode) {
     CountingTerminal device(mode);

@@ -8,8 +8,11 @@
 
 #include "escp/zak_jobs.h"
 #include "host/program_state.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 class JobWriter : public zakjobs::ZakJobs {
 public:
@@ -36,8 +39,7 @@ std::string graphicsJob() {
 }
 
 std::string textJob() {
-    const std::string line =
-        "Rechnung Nr. 4711 vom 12.01.1993 \x81\x84\x94\xe1 \xb3 Schreibtisch  100,00 DM \xb3 x\r\n";
+    const std::string line = "Rechnung Nr. 4711 vom 12.01.1993 üäöß │ Schreibtisch  100,00 DM │ x\r\n"_cp.data();
     std::string job = "\x1b@";
     while (job.size() < 10u * 1024 * 1024) {
         for (int i = 0; i < 66; ++i) job += line;

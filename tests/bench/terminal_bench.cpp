@@ -7,8 +7,11 @@
 #include "host/program_state.h"
 #include "terminal/screen_buffer.h"
 #include "terminal/screen_encoder.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using term::Cell;
 using term::ColourMode;
@@ -25,10 +28,10 @@ ScreenBuffer desktop() {
     ScreenBuffer s(80, 25);
     s.fill(term::cp437Cell(0xB1, 0x17));
     put(s, 0, 0, std::string(80, ' '), 0x70);
-    put(s, 1, 0, " Datei  Bearbeiten  Etikett-A  Formulare  Zubeh\x94r  Fenster  Hilfe", 0x70);
+    put(s, 1, 0, " Datei  Bearbeiten  Etikett-A  Formulare  Zubehör  Fenster  Hilfe"_cp, 0x70);
     for (int x : {2, 9, 21, 33, 45, 55, 64}) s.at(x, 0).attr = 0x74;  // hot keys
     put(s, 0, 24, std::string(80, ' '), 0x70);
-    put(s, 1, 24, "Alt-X Ende  F1 Hilfe  F10 Men\x81", 0x70);
+    put(s, 1, 24, "Alt-X Ende  F1 Hilfe  F10 Menü"_cp, 0x70);
     put(s, 72, 24, "12:00:00", 0x70);
     return s;
 }

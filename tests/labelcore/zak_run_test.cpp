@@ -123,7 +123,7 @@ std::ostream& operator<<(std::ostream& os, const ScreenColours& c) {
 
 // A wait box stands on the desktop as a window would; its frame is at (wx, wy).
 ScreenColours coloursOf(const term::HeadlessTerminal& t, int wx, int wy) {
-    // "  \xF0  ~O~ption": hot letter at column 5, 'p' at 6; " ~Alt-X~ Beenden": 'A' at 1, 'B' at 7
+    // "  ≡  ~O~ption": hot letter at column 5, 'p' at 6; " ~Alt-X~ Beenden": 'A' at 1, 'B' at 7
     return {t.attrAt(0, 5),  t.attrAt(6, 0),  t.attrAt(5, 0),   t.attrAt(61, 0), t.attrAt(71, 0),
             t.attrAt(7, 24), t.attrAt(1, 24), t.attrAt(78, 24), t.attrAt(wx, wy)};
 }

@@ -15,8 +15,11 @@
 #include "records/records.h"
 #include "shell/shell_fixture.h"
 #include "terminal/key_codes.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 using namespace records;
 
@@ -59,7 +62,7 @@ TEST_F(PreviewMode, ShowsThePictureOverTheScreenAndRestoresTheDesktopAfterEsc) {
         EXPECT_EQ(shownPixel(600, 10), graphics::red) << "the frame";
         EXPECT_EQ(shownPixel(121, 100), graphics::black) << "the letter label's card";
         // clang-format off
-        EXPECT_NE(row(24).find("ESC Zur\x81" "ck"), std::string::npos) << "the hint below the picture";
+        EXPECT_NE(row(24).find("ESC Zurück"_cp), std::string::npos) << "the hint below the picture";
         // clang-format on
     }).key(term::kbEsc);
     preview::showPreview(7);
@@ -165,10 +168,10 @@ TEST_F(PreviewMode, ASizeChangeDuringThePreviewMovesThePictureAndTheDesktopAlong
         .call([&] {
             EXPECT_EQ(t.lastPictureArea(), (term::CellArea{0, 0, 100, 29}));
             // clang-format off
-        EXPECT_NE(row(29).find("ESC Zur\x81" "ck"), std::string::npos) << "the hint on the new bottom row";
+        EXPECT_NE(row(29).find("ESC Zurück"_cp), std::string::npos) << "the hint on the new bottom row";
     }).resize(30, 10).call([&] {
         EXPECT_FALSE(t.pictureShown()) << "too small for the picture: the hint alone";
-        EXPECT_NE(row(9).find("ESC Zur\x81" "ck"), std::string::npos);
+        EXPECT_NE(row(9).find("ESC Zurück"_cp), std::string::npos);
             // clang-format on
             EXPECT_EQ(row(0), std::string(30, ' ')) << "no desktop to act on";
         })

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "records/records.h"
+#include "text/cp437_literal.h"
 
 namespace {
 
+using namespace cp437::literals;
 using namespace graphics;
 using preview::PreviewPicture;
 using P = PreviewPicture;
@@ -440,16 +442,16 @@ TEST_F(PreviewPictures, UntouchedRecordsShowOnlyTheFixedTextsTheDiskTypeAndTheDa
 }
 
 TEST_F(PreviewPictures, ALongRecordTextIsDrawnWholeOverLinesAndCard) {
-    record<LongVhsLabelData>().title1 = std::string(30, '\xDB');  // full blocks: ink is the text's cell
+    record<LongVhsLabelData>().title1 = std::string(30, "█"_cp[0]);  // full blocks: ink is the text's cell
     const Canvas c = drawn(P::longVhsLabel);
     // 30 cells of 8 pixels, right end at 330: from x 90 to 329, over nothing clipped.
     for (int x = 90; x <= 329; ++x) EXPECT_EQ(c.pixel(x, 175), black) << x;
     EXPECT_EQ(c.pixel(89, 175), white);
     // A left-aligned address running past the card's right edge.
-    record<SenderTagData>().city = std::string(25, '\xDB');
+    record<SenderTagData>().city = std::string(25, "█"_cp[0]);
     Canvas tag;
     preview::drawPreviewFrame(tag, texts);
-    record<SenderTagData>().salutation = std::string(15, '\xDB');
+    record<SenderTagData>().salutation = std::string(15, "█"_cp[0]);
     preview::drawPreviewPicture(tag, P::senderTag, texts);
     EXPECT_EQ(tag.pixel(190 + 25 * 8 - 1, 200), black);
     EXPECT_EQ(tag.pixel(190 + 25 * 8, 200), white);

@@ -16,8 +16,11 @@
 #include "print/labels/label_bytes.h"
 #include "print/labels/letter_label.h"
 #include "printer/print_job.h"
+#include "text/cp437_literal.h"
 
 namespace {
+
+using namespace cp437::literals;
 
 namespace fs = std::filesystem;
 
@@ -134,8 +137,7 @@ protected:
     std::string filed, note;
 };
 
-const std::string smaller = "\rVerkleinert auf 78 %: das Etikett ist gr\x94\xE1"
-                            "er\rals die Etiketten des Bogens.";
+const std::string smaller = "\rVerkleinert auf 78 %: das Etikett ist größer\rals die Etiketten des Bogens."_cp.data();
 
 TEST_F(SheetTarget, JobsUseUpTheSheetFromTheStartLabelOn) {
     startSession("zweckform 3475", "5");
@@ -178,9 +180,7 @@ TEST_F(SheetTarget, AJobWhosePlaceOnTheSheetCannotBeKeptIsFiledAndSaysSo) {
     ::unsetenv("ZAK_DEBUG_LOG");
     ASSERT_TRUE(r) << r.describe();
     EXPECT_EQ(filed, dir + "/bogen/druck-0001.pdf");
-    EXPECT_EQ(note, "Etikett 5 von 24" + smaller +
-                        "\rDas n\x84"
-                        "chste freie Etikett ist nicht gemerkt.");
+    EXPECT_EQ(note, "Etikett 5 von 24" + smaller + "\rDas nächste freie Etikett ist nicht gemerkt."_cp.data());
     std::ifstream in(log);
     const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(logged.find(" label sheet position not kept: "), std::string::npos) << logged;

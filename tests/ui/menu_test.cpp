@@ -49,7 +49,7 @@ TEST_F(MenuTest, BarShowsTitlesAndAltLetterOpensWithFirstItemHighlighted) {
         .key(term::kbEsc)
         .key(term::kbEsc)
         .call([&] {
-            EXPECT_EQ(row(2).substr(1, 15), std::string(15, '\xB0'));  // box gone, desktop back
+            EXPECT_EQ(row(2).substr(1, 15), std::string(15, "░"_cp[0]));  // box gone, desktop back
             EXPECT_EQ(app->getHelpCtx(), 0);
         });
     runScript();
@@ -67,7 +67,7 @@ TEST_F(MenuTest, AnOpenBoxCastsAShadowThatGoesWithIt) {
                 EXPECT_EQ(attr(x, y), shadowAttribute) << x << "," << y;
             for (auto [x, y] : {std::pair{16, 1}, {18, 2}, {2, 7}, {3, 8}})
                 EXPECT_EQ(attr(x, y), desktop) << x << "," << y;
-            EXPECT_EQ(row(7).substr(2, 16), std::string(16, '\xB0'));  // the pattern shows through
+            EXPECT_EQ(row(7).substr(2, 16), std::string(16, "░"_cp[0]));  // the pattern shows through
         })
         .key(term::kbEsc)
         .key(term::kbEsc)
