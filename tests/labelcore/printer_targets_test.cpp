@@ -54,6 +54,12 @@ bool running(pid_t pid) {
     return state != 'Z' && state != 'X';
 }
 
+// A grandchild sent SIGTERM ends when the kernel next runs it; a loaded machine may take a moment.
+bool endsSoon(pid_t pid) {
+    for (int i = 0; i < 200 && running(pid); ++i) ::usleep(10000);
+    return !running(pid);
+}
+
 // Reads a named pipe on a thread of its own: nothing while paused, everything otherwise.
 class PipeReader {
 public:
@@ -259,8 +265,8 @@ TEST_F(PrinterTargets, GivingUpOnAStalledReaderEndsTheJobAndItsCommand) {
     script()
         .call([&] {
             EXPECT_TRUE(onScreen("Disketten Etikett 3.5")) << t.dump();
-            // given up: the command is ended, not waited for
-            EXPECT_FALSE(running(command));
+            // given up: the command is ended, not waited for (sleep 30 would still run)
+            EXPECT_TRUE(endsSoon(command));
         })
         .key(term::kbEsc);
     script().key('n');
