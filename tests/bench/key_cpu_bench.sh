@@ -19,14 +19,14 @@ for tool in tmux valgrind "$nano"; do
     exit 0
   fi
 done
+source "$(dirname "$0")/tmux_bench_lib.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/key-cpu-bench.XXXXXX")
 sock=""
 runs=0
 stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; rm -rf "$dir"' EXIT
+trap 'stop; stop_servers key-cpu-bench-$$-; rm -rf "$dir"' EXIT
 awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
   head -c 61440 >"$dir/base.txt"
-pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
 wait_for() {
   local i
   for i in $(seq 6000); do pane | grep -qF -- "$1" && return 0; sleep 0.01; done
@@ -45,7 +45,7 @@ args_nano() { echo "$nano --ignorercfiles --nohelp t.txt"; }
 instructions() {
   stop
   runs=$((runs + 1))
-  sock="key-cpu-bench-$$-$runs"
+  sock="key-cpu-bench-$$-$BASHPID-$runs"
   cp "$dir/base.txt" "$dir/t.txt"
   rm -f "$dir/cg.out"
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
@@ -72,7 +72,6 @@ per_key() {
   without=$(instructions "$1" 0)
   echo $(((with - without) / $2))
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 m=$(per_key mur "$keys")
 n=$(per_key nano "$keys")
 mv=$(per_key mur "$view_keys")

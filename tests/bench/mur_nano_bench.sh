@@ -20,25 +20,23 @@ for tool in tmux strace "$nano"; do
   fi
 done
 
+source "$(dirname "$0")/tmux_bench_lib.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/mur-bench.XXXXXX")
 runs=0
 sock=""
 stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; rm -rf "$dir"' EXIT
+trap 'stop; stop_servers mur-bench-$$-; rm -rf "$dir"' EXIT
 # 60 KB of text in lines of 59 letters and LF.
 awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
   head -c 61440 >"$dir/base.txt"
 
-now_ms() { date +%s%3N; }
-pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
-keys() { tmux -L "$sock" send-keys "$@"; }
 # start COMMAND...: a fresh 80x25 pane of its own tmux server running the command in $dir.
 # The server is up, with an idle pane, before the command is put into that pane: the time
 # taken is the program's, not the server's start.
 start() {
   stop
   runs=$((runs + 1))
-  sock="mur-bench-$$-$runs"
+  sock="mur-bench-$$-$BASHPID-$runs"
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
   t_start=$(now_ms)
   tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
@@ -141,8 +139,6 @@ edit_cycle() {  # ms: open, go to the end, type 100 characters, save
   echo $((t1 - t_start))
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # The figures, each "label|measure for mur|measure for nano" (measure gets the name).
 figures=(

@@ -17,13 +17,12 @@ for tool in tmux strace "$mc"; do
     exit 0
   fi
 done
+source "$(dirname "$0")/tmux_bench_lib.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/screen-bytes-bench.XXXXXX")
 sock=""
 runs=0
 stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; rm -rf "$dir"' EXIT
-pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
-keys() { tmux -L "$sock" send-keys "$@"; }
+trap 'stop; stop_servers screen-bytes-bench-$$-; rm -rf "$dir"' EXIT
 wait_for() {
   local i
   for i in $(seq 3000); do pane | grep -qF -- "$1" && return 0; sleep 0.005; done
@@ -36,7 +35,7 @@ start() {
   shift 3
   stop
   runs=$((runs + 1))
-  sock="screen-bytes-bench-$$-$runs"
+  sock="screen-bytes-bench-$$-$BASHPID-$runs"
   rm -f "$dir/trace"
   mkdir -p "$dir/home"
   tmux -L "$sock" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$dir" "sleep 600"
@@ -82,8 +81,6 @@ zak_menu_close() {
   tty_bytes "$mark"
 }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 declare -A got
 for ((r = 1; r <= rounds; ++r)); do

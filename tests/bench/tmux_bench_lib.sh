@@ -1,5 +1,15 @@
 # Helpers for benchmarks that drive programs in tmux panes of their own server ($sock).
 # Sourced; WAIT_TRIES (default 5000) bounds wait_for, at 2 ms a try.
+# Every server whose socket name starts with $1: measurements run in $(...) subshells, whose
+# own $sock the main shell never sees, so the exit trap ends them by name.
+stop_servers() {
+  local s
+  for s in "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$1"*; do
+    [ -S "$s" ] && tmux -S "$s" kill-server >/dev/null 2>&1
+    rm -f "$s"
+  done
+  return 0
+}
 now_ms() { date +%s%3N; }
 pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
 keys() { tmux -L "$sock" send-keys "$@"; }

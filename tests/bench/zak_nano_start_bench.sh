@@ -15,19 +15,18 @@ for tool in tmux "$nano"; do
   fi
 done
 
+source "$(dirname "$0")/tmux_bench_lib.sh"
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zak-start-bench.XXXXXX")
 sock=""
 runs=0
 stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; rm -rf "$dir"' EXIT
-now_ms() { date +%s%3N; }
-pane() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
+trap 'stop; stop_servers zak-start-bench-$$-; rm -rf "$dir"' EXIT
 # The server is up, with an idle pane, before the program is put into it: the time taken
 # is the program's, not the server's.
 start() {
   stop
   runs=$((runs + 1))
-  sock="zak-start-bench-$$-$runs"
+  sock="zak-start-bench-$$-$BASHPID-$runs"
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
   t_start=$(now_ms)
   tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
@@ -60,8 +59,6 @@ libraries() {
   awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | grep -v '/ld-linux' | sort -u | grep -c .
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 figures=("start to first screen (ms)|first_screen" "shared libraries loaded at start|libraries")
 declare -A got
