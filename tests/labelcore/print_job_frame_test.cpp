@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -565,6 +566,26 @@ protected:
         });
         usePort("pdf:" + (dir / folder).string());
     }
+    // The box after a job filed into folder, or after one that could not be filed.
+    struct JobBox {
+        bool filed;
+        const char* text;
+        const char* title;
+    };
+    static constexpr JobBox filedBox{true, "Der Druck steht in der Datei", "Drucker"};
+    static constexpr JobBox unfiledBox{false, "Der Druck konnte nicht als PDF-Datei", "Fehler"};
+    // Prints one disk label into folder and runs check while the box after the job stands.
+    void printShowingBox(const JobBox& box, const fs::path& folder, const std::function<void()>& check) {
+        SCOPED_TRACE(box.text);
+        fileJobs(box.filed, folder);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('j');
+        expectBox(box.text, box.title).call(check).key(term::kbEnter);
+        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
+        expectBox(readyLabel, "Drucker").key('n');
+        printDiskLabel35();
+        EXPECT_TRUE(script().empty());
+    }
     std::vector<std::string> jobs;
 };
 
@@ -616,73 +637,47 @@ TEST_F(FiledPrintFrame, ALongFolderIsShortenedAtItsFrontAndTheFilesNameShownWhol
     // 90 characters and more: the box would be wider than the screen
     const fs::path folder = fs::path("Ablage") / std::string(30, 'a') / "Etiketten-fuer-die-Kueche-und-den-Keller";
     struct Case {
-        bool filed;
-        const char* box;
-        const char* title;
+        const JobBox& box;
         std::string line;  // the path's line, between the box's sides
     };
     const Case cases[] = {
-        {true, "Der Druck steht in der Datei", "Drucker",
-         ".../Etiketten-fuer-die-Kueche-und-den-Keller/druck-0007.pdf"},
-        {false, "Der Druck konnte nicht als PDF-Datei", "Fehler",
-         ".../" + std::string(30, 'a') + "/Etiketten-fuer-die-Kueche-und-den-Keller"},
+        {filedBox, ".../Etiketten-fuer-die-Kueche-und-den-Keller/druck-0007.pdf"},
+        {unfiledBox, ".../" + std::string(30, 'a') + "/Etiketten-fuer-die-Kueche-und-den-Keller"},
     };
     fillDiskLabel();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        fileJobs(c.filed, folder);
-        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
-        expectBox(readyLabel, "Drucker").key('j');
-        expectBox(c.box, c.title)
-            .call([&] {
-                int x = 0, y = 0;
-                ASSERT_TRUE(find(c.line, x, y)) << t.dump();
-                // the whole line within the box, the box within the screen
-                const std::string r = row(y);
-                const size_t left = r.find('\xBA'), right = r.rfind('\xBA');
-                ASSERT_NE(left, std::string::npos) << t.dump();
-                EXPECT_LT(left, static_cast<size_t>(x));
-                EXPECT_GT(right, x + c.line.size());
-                EXPECT_EQ(r.find_first_not_of(' ', left + 1), static_cast<size_t>(x)) << "centred text";
-            })
-            .key(term::kbEnter);
-        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
-        expectBox(readyLabel, "Drucker").key('n');
-        printDiskLabel35();
-        EXPECT_TRUE(script().empty());
+        printShowingBox(c.box, folder, [&] {
+            int x = 0, y = 0;
+            ASSERT_TRUE(find(c.line, x, y)) << t.dump();
+            // the whole line within the box, the box within the screen
+            const std::string r = row(y);
+            const size_t left = r.find('\xBA'), right = r.rfind('\xBA');
+            ASSERT_NE(left, std::string::npos) << t.dump();
+            EXPECT_LT(left, static_cast<size_t>(x));
+            EXPECT_GT(right, x + c.line.size());
+            EXPECT_EQ(r.find_first_not_of(' ', left + 1), static_cast<size_t>(x)) << "centred text";
+        });
     }
 }
 
 TEST_F(FiledPrintFrame, AFolderCp437CannotSpellIsShownInItsCharacters) {
     // The box's own words go on in UTF-8 with the path: "Datei", "abgelegt".
-    const std::string folder = "Ablage-\xE2\x82\xAC-\xE6\x97\xA5";  // "Ablage-€-日"
+    const std::string folder = "Ablage-€-日";
     struct Case {
-        bool filed;
-        const char* box;
-        const char* title;
+        const JobBox& box;
         std::string shown;
     };
     const Case cases[] = {
-        {true, "Der Druck steht in der Datei", "Drucker", (dir / folder / "druck-0007.pdf").string()},
-        {false, "Der Druck konnte nicht als PDF-Datei", "Fehler", (dir / folder).string()},
+        {filedBox, (dir / folder / "druck-0007.pdf").string()},
+        {unfiledBox, (dir / folder).string()},
     };
     fillDiskLabel();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        fileJobs(c.filed, folder);
-        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
-        expectBox(readyLabel, "Drucker").key('j');
-        expectBox(c.box, c.title)
-            .call([&] {
-                const std::string screen = t.dump();
-                EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
-                EXPECT_EQ(screen.find('?'), std::string::npos) << screen;
-            })
-            .key(term::kbEnter);
-        expectDialog("Disketten Etikett 3.5").key(term::kbEsc);
-        expectBox(readyLabel, "Drucker").key('n');
-        printDiskLabel35();
-        EXPECT_TRUE(script().empty());
+        printShowingBox(c.box, folder, [&] {
+            const std::string screen = t.dump();
+            EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+            EXPECT_EQ(screen.find('?'), std::string::npos) << screen;
+        });
     }
 }
 
