@@ -141,13 +141,9 @@ void Application::takePaste(term::InputEvent& in, Event& out) {
     if (nextInput(in, 0)) convert(in, out);
 }
 
-View* Application::focusedView() const {
-    View* v = topView();
-    if (!v) v = const_cast<Application*>(this);
-    while (auto* g = dynamic_cast<Group*>(v)) {
-        if (!g->current()) break;
-        v = g->current();
-    }
+const View* Application::focusedView() const {
+    const View* v = topView() ? topView() : this;
+    while (const View* next = v->focusedChild()) v = next;
     return v;
 }
 

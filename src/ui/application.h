@@ -96,7 +96,7 @@ private:
     void convert(const term::InputEvent& in, Event& out);
     // A paste for the view that has the focus in the innermost modal view, as it takes it.
     void takePaste(term::InputEvent& in, Event& out);
-    View* focusedView() const;
+    const View* focusedView() const;
     void dropTypedAhead();
     void placeCursor();
 
