@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <vector>
+
 #include "host/clock.h"
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -137,8 +139,7 @@ void Application::takePaste(term::InputEvent& in, Event& out) {
     case View::PasteTaking::refused: return;
     case View::PasteTaking::asKeys: break;
     }
-    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
-    if (nextInput(in, 0)) convert(in, out);
+    if (typePaste(in)) convert(in, out);
 }
 
 const View* Application::focusedView() const {
@@ -267,8 +268,12 @@ bool Application::nextInput(term::InputEvent& in, int ms) {
 
 bool Application::waitInput(term::InputEvent& in, int ms) {
     if (!nextInput(in, ms)) return false;
-    if (in.kind != term::InputKind::Paste) return true;
-    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
+    return in.kind != term::InputKind::Paste || typePaste(in);
+}
+
+bool Application::typePaste(term::InputEvent& in) {
+    const std::vector<term::InputEvent> keys = term::pasteKeys(in.text);
+    pasteKeys_.insert(pasteKeys_.end(), keys.begin(), keys.end());
     return nextInput(in, 0);
 }
 
