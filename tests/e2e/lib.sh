@@ -113,6 +113,13 @@ e2e_start_on_desktop() {
     e2e_dismiss_startup_box
 }
 
+# e2e_start_mur PROGRAM [ARGS...]: mur started and its start-up box closed with Enter.
+e2e_start_mur() {
+    e2e_start "$@"
+    e2e_wait_for "MUR Version 2.0"
+    e2e_keys Enter
+}
+
 # The whole screen as text, one line per row.
 e2e_screen() {
     e2e_tmux capture-pane -p
@@ -376,4 +383,20 @@ e2e_assert_attr() {
     read -r -a attrs <<<"$(e2e_row_attrs "$1")"
     local got=${attrs[$2]:-none}
     [ "$got" = "$3" ] || e2e_fail "$4: cell ($2,$1) has attribute $got, expected $3 (row attrs: ${attrs[*]})"
+}
+
+# e2e_label_file TEXT1 ... TEXT5: a label file holding the start-up values (CP437, CR LF,
+# 101 lines), with the 3½-inch disk label's texts on lines 11 to 15.
+e2e_label_file() {
+    local line
+    for line in $(seq 1 101); do
+        case $line in
+            11 | 12 | 13 | 14 | 15) printf '%s' "${@:line-10:1}" ;;
+            20 | 28 | 34 | 55 | 62 | 69 | 96 | 98 | 99) printf '1' ;;
+            10 | 16 | 17 | 18 | 24 | 25 | 26 | 32 | 39 | 46 | 53 | 60 | 66 | 76 | 85 | 91 | 97) printf '0' ;;
+            100) printf '1234' ;;
+            101) printf 'ZAK' ;;
+        esac
+        printf '\r\n'
+    done
 }

@@ -11,9 +11,7 @@ version=$("$prog" --version) || e2e_fail "--version should end with 0"
 "$prog" --bogus 2>/dev/null && e2e_fail "an unknown option should fail"
 
 E2E_BEFORE_START="printf 'erste\r\n' >a.txt; printf 'zweite\r\n' >b.txt"
-e2e_start "$prog" a.txt b.txt fehlt.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" a.txt b.txt fehlt.txt
 # The last one named lies in front: the missing file, empty.
 e2e_wait_for "fehlt.txt"
 e2e_screen_lacks "erste" || e2e_fail "the empty window should cover the others"

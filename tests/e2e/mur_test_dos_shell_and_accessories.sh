@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
 E2E_EXTRA_ENV="${E2E_EXTRA_ENV:+$E2E_EXTRA_ENV }COMSPEC=/bin/sh"
-e2e_start "$prog"
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog"
 e2e_wait_gone "MUR Version 2.0"
 
 # Alt-F4 the calculator, Alt-F5 the calendar, Alt-F6 the character table.

@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
 E2E_BEFORE_START="printf 'original\r\n' >text.txt"
-e2e_start "$prog" text.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" text.txt
 e2e_wait_for "original"
 e2e_type "neu "
 e2e_poll "the typed text" e2e_screen_has "neu original"

@@ -7,22 +7,26 @@ source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
 E2E_BEFORE_START="awk 'BEGIN { for (i = 0; i < 50000; ++i) printf \"Zeile %06d mit einem Text f\\303\\274r die Probe\\n\", i }' >gross.txt; cp gross.txt original.txt"
-e2e_start "$prog" gross.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" gross.txt
 e2e_wait_for "Zeile 000000 mit einem Text für die Probe"
 size=$(stat -c %s "$E2E_DIR/original.txt")
 [ "$size" -gt 2000000 ] || e2e_fail "the sample is only $size bytes"
+
+# Waits up to 10 s for F2's write to reach BYTES; the comparison after it tells what went wrong.
+wait_saved_size() {
+    local _
+    for _ in $(seq 200); do
+        [ "$(stat -c %s "$E2E_DIR/gross.txt")" -eq "$1" ] && break
+        sleep 0.05
+    done
+}
 
 e2e_keys C-NPage
 e2e_poll "the last line above the end" e2e_screen_has "Zeile 049999 mit einem Text für die Probe"
 e2e_type "Ende."
 e2e_poll "the typed text at the end" e2e_screen_has "Ende."
 e2e_keys F2
-for _ in $(seq 200); do
-    [ "$(stat -c %s "$E2E_DIR/gross.txt")" -eq $((size + 5)) ] && break
-    sleep 0.05
-done
+wait_saved_size $((size + 5))
 { cat "$E2E_DIR/original.txt"; printf 'Ende.'; } | cmp -s - "$E2E_DIR/gross.txt" ||
     e2e_fail "the saved file should be the original with \"Ende.\" at its end"
 
@@ -32,10 +36,7 @@ e2e_keys Down Down
 e2e_type "Mitte "
 e2e_poll "the typed text in the third line" e2e_screen_has "Mitte Zeile 000002"
 e2e_keys F2
-for _ in $(seq 200); do
-    [ "$(stat -c %s "$E2E_DIR/gross.txt")" -eq $((size + 11)) ] && break
-    sleep 0.05
-done
+wait_saved_size $((size + 11))
 { head -n 2 "$E2E_DIR/original.txt"; printf 'Mitte '; tail -n +3 "$E2E_DIR/original.txt"; printf 'Ende.'; } |
     cmp -s - "$E2E_DIR/gross.txt" || e2e_fail "the saved file should have \"Mitte \" before its third line"
 

@@ -9,9 +9,7 @@ prog=${1:?usage: $0 PROGRAM}
 wheel() { e2e_type $'\e[<'"$1;$2;$3M"; }
 
 E2E_BEFORE_START='for i in $(seq -w 1 100); do echo "zeile $i"; done >lines.txt; for i in $(seq -w 1 30); do : >f$i.txt; done'
-e2e_start "$prog" lines.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" lines.txt
 e2e_wait_for "zeile 001"
 
 for _ in 1 2 3 4 5; do wheel 65 10 5; done

@@ -10,9 +10,7 @@ prog=${1:?usage: $0 PROGRAM}
 for signal in INT QUIT USR1 ALRM ABRT SEGV RTMIN; do
     number=$(kill -l "$signal")
     E2E_BEFORE_START="ulimit -c 0; printf 'original\n' >text.txt; printf '@ECHO OFF\r\n' >AUTOEXEC.BAT"
-    e2e_start "$prog" text.txt
-    e2e_wait_for "MUR Version 2.0"
-    e2e_keys Enter
+    e2e_start_mur "$prog" text.txt
     e2e_wait_for "original"
     e2e_type "neu "
     e2e_poll "the typed text" e2e_screen_has "neu original"

@@ -9,9 +9,7 @@ prog=${1:?usage: $0 PROGRAM}
 line_starts() { [[ $(e2e_row $((2 + $1))) == "║$2"* ]]; }
 
 E2E_BEFORE_START="printf 'original\n' >text.txt; printf '@ECHO OFF\r\n' >AUTOEXEC.BAT"
-e2e_start "$prog" text.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" text.txt
 e2e_wait_for "original"
 
 # The note pad: refused whole, the message shown, nothing of the paste in it.

@@ -4,9 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-e2e_start "$prog"
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog"
 e2e_wait_gone "MUR Version 2.0"
 # Datei / Neue Datei anlegen
 e2e_keys M-d

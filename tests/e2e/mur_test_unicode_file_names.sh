@@ -9,9 +9,7 @@ prog=${1:?usage: $0 PROGRAM}
 
 E2E_BEFORE_START="printf 'Nihongo text\r\n' >日本.txt; printf 'Preis 5 Euro\r\n' >Preis€.txt; \
 printf 'kaputt\r\n' >\$'bad\377.txt'; printf 'getippt\r\n' >€uro.txt"
-e2e_start "$prog" 日本.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" 日本.txt
 e2e_wait_for "Nihongo text"
 e2e_screen_has " C:\\日本.txt " || e2e_fail "the title should be the file's own name"
 

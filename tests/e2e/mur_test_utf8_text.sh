@@ -20,9 +20,7 @@ cursor_column_is() { [ "$(e2e_tmux display-message -p '#{cursor_x}')" = "$1" ]; 
 
 E2E_BEFORE_START="printf 'Gr\303\274\303\237e \342\202\254 K\303\266ln\n\344\270\255\346\226\207\345\255\227 da\n'\
 'ok \360\237\230\200 ende\n' >text.txt"
-e2e_start "$prog" text.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" text.txt
 e2e_wait_for "Köln"
 e2e_window_text_is 0 "Grüße € Köln" || e2e_fail "the first line should show its umlauts and the euro sign"
 line_starts 1 "中文字 da" || e2e_fail "the second line should show its CJK characters"

@@ -76,9 +76,7 @@ $(diff <(echo "$moved") <(echo "$full") | head -20)"
 
 # Lines of different lengths, every fifth with a tab: rows differ in length and content.
 E2E_BEFORE_START='for i in $(seq -w 1 200); do if [ $((10#$i % 5)) = 0 ]; then printf "%s\tmit Tab und etwas mehr Text am Ende\n" "$i"; elif [ $((10#$i % 3)) = 0 ]; then echo "$i kurz"; else echo "$i zeile mit etwas text fuer den vergleich"; fi; done >lines.txt'
-e2e_start "$prog" lines.txt
-e2e_wait_for "MUR Version 2.0"
-e2e_keys Enter
+e2e_start_mur "$prog" lines.txt
 e2e_wait_for "001 zeile"
 
 # 21 lines show: the 22nd Down moves the view one line, the next ones one more each.

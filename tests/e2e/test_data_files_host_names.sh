@@ -5,24 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-# The file: start-up values, with the 3½-inch disk label's texts on lines 11 to 15.
-label_file() {
-    local line
-    for line in $(seq 1 101); do
-        case $line in
-            11) printf 'P7' ;;
-            12) printf '3' ;;
-            13) printf 'Gr\x94\xe1e 9' ;;   # "Größe 9" in CP437: the contents stay CP437
-            14) printf '1.0' ;;
-            15) printf 'Euro' ;;
-            20 | 28 | 34 | 55 | 62 | 69 | 96 | 98 | 99) printf '1' ;;
-            10 | 16 | 17 | 18 | 24 | 25 | 26 | 32 | 39 | 46 | 53 | 60 | 66 | 76 | 85 | 91 | 97) printf '0' ;;
-            100) printf '1234' ;;
-            101) printf 'ZAK' ;;
-        esac
-        printf '\r\n'
-    done
-}
+# The file: start-up values with the 3½-inch disk label's texts; "Größe 9" in CP437, as the contents stay CP437.
+label_file() { e2e_label_file P7 3 $'Gr\x94\xe1e 9' 1.0 Euro; }
 
 e2e_start_on_desktop "$prog"
 label_file >"$E2E_DIR/Preis€.ZAK"

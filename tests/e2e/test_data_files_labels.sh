@@ -4,24 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-# The saved file: start-up values, with the 3½-inch disk label's texts on lines 11 to 15.
-expected_file() {
-    local line
-    for line in $(seq 1 101); do
-        case $line in
-            11) printf 'A1' ;;
-            12) printf '2' ;;
-            13) printf 'Gr\x94\xe1e 7' ;;   # "Größe 7" in CP437
-            14) printf '7.0' ;;
-            15) printf '(C) 1993' ;;
-            20 | 28 | 34 | 55 | 62 | 69 | 96 | 98 | 99) printf '1' ;;
-            10 | 16 | 17 | 18 | 24 | 25 | 26 | 32 | 39 | 46 | 53 | 60 | 66 | 76 | 85 | 91 | 97) printf '0' ;;
-            100) printf '1234' ;;
-            101) printf 'ZAK' ;;
-        esac
-        printf '\r\n'
-    done
-}
+# The saved file: start-up values with the 3½-inch disk label's texts, "Größe 7" in CP437.
+expected_file() { e2e_label_file A1 2 $'Gr\x94\xe1e 7' 7.0 '(C) 1993'; }
 
 # The label's dialog, left with Esc or OK, then "N" at the readiness question.
 leave_disk_dialog() {
