@@ -162,8 +162,6 @@ public:
     ui::Point cursorPos() const { return cursorPos_; }
     ui::Point scrollPos() const { return scrollPos_; }
     ui::Point extent() const { return extent_; }
-    int topLine() const { return topLine_; }
-    size_t topLineOffset() const { return topLineOffset_; }
     bool isValid() const { return isValid_; }
     bool undoEnabled() const { return undoEnabled_; }
     void setUndoEnabled(bool on) { undoEnabled_ = on; }

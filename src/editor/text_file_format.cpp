@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace editor {
 namespace {
@@ -11,31 +12,6 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 
 unsigned char byteAt(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
-
-// One multi-byte UTF-8 character at i: its code point and length. Overlong forms, surrogates
-// and code points past U+10FFFF are no UTF-8.
-struct Utf8Char {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-std::optional<Utf8Char> multiByteCharAt(std::string_view s, std::size_t i) {
-    const unsigned char lead = byteAt(s, i);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || i + length > s.size()) return std::nullopt;
-    char32_t cp = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = byteAt(s, i + k);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    return Utf8Char{cp, length};
-}
 
 // The CP437 byte that writes back as exactly this character. Only bytes from 0x80 up
 // qualify: below that a byte is its ASCII self on disk, so a glyph such as U+263A (0x01)
@@ -56,13 +32,13 @@ std::optional<std::string> utf8AsCp437(std::string_view bytes) {
             out.push_back(bytes[i++]);
             continue;
         }
-        auto ch = multiByteCharAt(bytes, i);
-        if (!ch) return std::nullopt;
-        auto letter = cp437LetterOf(ch->codePoint);
+        const utf8::Decoded ch = utf8::decode(bytes, i);
+        if (!ch.valid) return std::nullopt;
+        auto letter = cp437LetterOf(ch.ch);
         if (!letter) return std::nullopt;
         out.push_back(*letter);
         sawMultiByte = true;
-        i += ch->length;
+        i += static_cast<std::size_t>(ch.length);
     }
     if (!sawMultiByte) return std::nullopt;
     return out;

@@ -32,11 +32,6 @@ public:
     explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16, ScreenSequences sequences = {})
         : mode_(mode), sequences_(sequences) {}
 
-    void setColourMode(ColourMode mode) {
-        mode_ = mode;
-        invalidate();
-    }
-    ColourMode colourMode() const { return mode_; }
     // Attribute bit 7: bright background (the default) or blinking text.
     void setBlinkAttribute(bool blink) {
         blink_ = blink;

@@ -214,13 +214,8 @@ void View::drawView() {
     if ((state() & sfVisible) && uiState().drawLock == 0) draw();
 }
 
-void View::drawFromRoot() { drawFromRootIn(std::nullopt); }
-
 void View::drawFromRoot(const Rect& area) {
-    if (!area.empty()) drawFromRootIn(area);
-}
-
-void View::drawFromRootIn(const std::optional<Rect>& area) {
+    if (area.empty()) return;
     Group* root = owner_ ? owner_ : dynamic_cast<Group*>(this);
     if (!root) {
         drawView();

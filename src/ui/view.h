@@ -151,11 +151,9 @@ public:
     // Drawing.
     virtual void draw();
     void drawView();
-    // Draws everything from the outermost owner on: what a removed, hidden or moved view
-    // left behind is painted over by whatever lies under it.
-    void drawFromRoot();
-    // The same for the part of the screen in area (screen coordinates) only: whatever lies
-    // wholly outside it is neither drawn nor written.
+    // Draws from the outermost owner on, for the part of the screen in area (screen
+    // coordinates) only: what a removed, hidden or moved view left behind is painted over by
+    // whatever lies under it; whatever lies wholly outside area is neither drawn nor written.
     void drawFromRoot(const Rect& area);
     // The screen cells the view takes, with its shadow.
     Rect screenArea() const;
@@ -209,8 +207,6 @@ private:
     void putCovered(const Cover& cover, term::ScreenBuffer& screen, int x, int y, term::Cell cell);
     void putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w, const term::Cell* cells);
     static void settleRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, int w);
-    // Draws from the outermost owner on, within area when there is one.
-    void drawFromRootIn(const std::optional<Rect>& area);
 
     Group* owner_ = nullptr;
     Rect bounds_;
