@@ -508,7 +508,7 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     const bool repainted = crossesRow(repaint_, y);
     int first = 0, last = w - 1;
     if (!repainted) {
-        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        // Cells compare as bytes: one comparison for the whole row first.
         if (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0) return;
         while (first < w && want[first] == row[first]) ++first;
         if (first == w) return;
@@ -711,15 +711,14 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     if (full) {
         encodeFull(screen, out);
     } else {
-        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        // Cells compare as bytes: one comparison a row.
         const int w = screen.width();
         changedRows_.assign(static_cast<size_t>(screen.height()), 0);
         int changed = 0;
         for (int y = 0; y < screen.height(); ++y) {
             const Cell* row = &screen.at(0, y);
             const Cell* had = &shown_.at(0, y);
-            const bool alike =
-                std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, had);
+            const bool alike = std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0;
             changedRows_[static_cast<size_t>(y)] = alike ? 0 : 1;
             changed += alike ? 0 : 1;
         }
