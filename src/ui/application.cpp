@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <vector>
+
 #include "host/clock.h"
 #include "terminal/key_codes.h"
 #include "ui/commands.h"
@@ -137,17 +139,12 @@ void Application::takePaste(term::InputEvent& in, Event& out) {
     case View::PasteTaking::refused: return;
     case View::PasteTaking::asKeys: break;
     }
-    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
-    if (nextInput(in, 0)) convert(in, out);
+    if (typePaste(in)) convert(in, out);
 }
 
-View* Application::focusedView() const {
-    View* v = topView();
-    if (!v) v = const_cast<Application*>(this);
-    while (auto* g = dynamic_cast<Group*>(v)) {
-        if (!g->current()) break;
-        v = g->current();
-    }
+const View* Application::focusedView() const {
+    const View* v = topView() ? topView() : this;
+    while (const View* next = v->focusedChild()) v = next;
     return v;
 }
 
@@ -271,8 +268,12 @@ bool Application::nextInput(term::InputEvent& in, int ms) {
 
 bool Application::waitInput(term::InputEvent& in, int ms) {
     if (!nextInput(in, ms)) return false;
-    if (in.kind != term::InputKind::Paste) return true;
-    for (const term::InputEvent& key : term::pasteKeys(in.text)) pasteKeys_.push_back(key);
+    return in.kind != term::InputKind::Paste || typePaste(in);
+}
+
+bool Application::typePaste(term::InputEvent& in) {
+    const std::vector<term::InputEvent> keys = term::pasteKeys(in.text);
+    pasteKeys_.insert(pasteKeys_.end(), keys.begin(), keys.end());
     return nextInput(in, 0);
 }
 

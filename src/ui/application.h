@@ -93,10 +93,12 @@ public:
 private:
     // The next input as it came: a paste whole, or the next of the keys one was split into.
     bool nextInput(term::InputEvent& in, int ms);
+    // The paste in as the keys typing it gives, queued; in becomes the first of them.
+    bool typePaste(term::InputEvent& in);
     void convert(const term::InputEvent& in, Event& out);
     // A paste for the view that has the focus in the innermost modal view, as it takes it.
     void takePaste(term::InputEvent& in, Event& out);
-    View* focusedView() const;
+    const View* focusedView() const;
     void dropTypedAhead();
     void placeCursor();
 

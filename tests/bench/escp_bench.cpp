@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,14 +20,13 @@
 #include "escp/pdf_document.h"
 #include "host/printer_port.h"
 #include "host/program_state.h"
+#include "median_time.h"
 #include "print/labels/disk_label.h"
 #include "print/labels/disk_sleeve.h"
 #include "printer/print_job.h"
 #include "records/records.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The bytes a layout sends, the printer check's reset first.
 std::string capture(const std::function<void(printer::PrintJob&)>& layout) {
@@ -50,18 +48,6 @@ std::string capture(const std::function<void(printer::PrintJob&)>& layout) {
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::filesystem::remove_all(pattern);
     return bytes;
-}
-
-// Median milliseconds of runs of f.
-double medianMs(int runs, const std::function<void()>& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        f();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 struct Figures {

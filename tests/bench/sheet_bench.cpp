@@ -3,7 +3,6 @@
 // memory. Each figure is the median of several runs; the ratio is of the two in the same run.
 // Not a test (make bench).
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -16,27 +15,11 @@
 #include "escp/pdf_writer.h"
 #include "escp/sheet_placer.h"
 #include "host/program_state.h"
+#include "median_time.h"
 #include "print/labels/letter_label.h"
 #include "printer/print_job.h"
 #include "printer/recording_target.h"
 #include "sheets/template_library.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double medianMs(int runs, const std::function<void()>& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        f();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-}  // namespace
 
 int main() {
     host::ProgramRun programRun;

@@ -106,22 +106,25 @@ TEST_F(Platform, TonesAndTheKitsRefreshFollowTheRunningApplicationToItsTerminal)
     startPlatform(true);
     const int presents = t.presentCount();
     term::HeadlessTerminal other(80, 25);
-    {
-        ui::Application second(other);
+    const auto ringAndRefresh = [] {
         host::tone(440, 0);
         kit::refreshScreen();
+    };
+    // The one bell and screen the second application's terminal got; the first got none.
+    const auto expectOnlyTheSecondOnce = [&] {
         EXPECT_EQ(other.bellCount(), 1);
         EXPECT_EQ(other.presentCount(), 1);
         EXPECT_EQ(t.bellCount(), 0);
         EXPECT_EQ(t.presentCount(), presents);
+    };
+    {
+        ui::Application second(other);
+        ringAndRefresh();
+        expectOnlyTheSecondOnce();
     }
     // No application runs: no terminal to ring or to show the kit's screen on.
-    host::tone(440, 0);
-    kit::refreshScreen();
-    EXPECT_EQ(other.bellCount(), 1);
-    EXPECT_EQ(other.presentCount(), 1);
-    EXPECT_EQ(t.bellCount(), 0);
-    EXPECT_EQ(t.presentCount(), presents);
+    ringAndRefresh();
+    expectOnlyTheSecondOnce();
 }
 
 TEST_F(Platform, TheBannerBeforeThePromptEndsWithoutALineBreak) {

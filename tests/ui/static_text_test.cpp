@@ -5,13 +5,28 @@
 
 using namespace ui;
 
-TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
-    struct Case {
-        const char* what;
-        std::string text;
-        int width;
+namespace {
+
+struct LayoutCase {
+    const char* what;
+    std::string text;
+    int width;
+    std::vector<std::pair<int, std::string>> lines;  // (x, text) of each laid-out line
+};
+
+template <size_t N>
+void expectLayouts(const LayoutCase (&cases)[N], bool utf8) {
+    for (const LayoutCase& c : cases) {
         std::vector<std::pair<int, std::string>> lines;
-    } cases[] = {
+        for (const TextLine& l : layoutStaticText(c.text, c.width, utf8)) lines.emplace_back(l.x, l.text);
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}
+
+}  // namespace
+
+TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
+    const LayoutCase cases[] = {
         {"plain", "Hallo", 10, {{0, "Hallo"}}},
         // clang-format off
         {"centred even gap", "\x03" "abcd", 10, {{3, "abcd"}}},
@@ -25,23 +40,13 @@ TEST(StaticTextLayout, LinesBreakCentreAndWrap) {
         {"word longer than the width is cut", "abcdefgh ij", 5, {{0, "abcde"}, {0, "fgh"}, {0, "ij"}}},
         {"inner blanks stay", " Version     : 7.0 ", 30, {{0, " Version     : 7.0 "}}},
     };
-    for (const auto& c : cases) {
-        auto got = layoutStaticText(c.text, c.width);
-        std::vector<std::pair<int, std::string>> lines;
-        for (const auto& l : got) lines.emplace_back(l.x, l.text);
-        EXPECT_EQ(lines, c.lines) << c.what;
-    }
+    expectLayouts(cases, false);
 }
 
 // UTF-8 text (a message naming a host file) is laid out by its characters' widths and never
 // cut inside a character.
 TEST(StaticTextLayout, Utf8TextWrapsAndCentresByColumns) {
-    struct Case {
-        const char* what;
-        std::string text;
-        int width;
-        std::vector<std::pair<int, std::string>> lines;
-    } cases[] = {
+    const LayoutCase cases[] = {
         {"umlauts take one column each", "Größe über", 10, {{0, "Größe über"}}},
         {"wide characters take two", "日本語 ab", 7, {{0, "日本語"}, {0, "ab"}}},
         {"centred by columns", "\x03日本", 8, {{2, "日本"}}},
@@ -53,10 +58,5 @@ TEST(StaticTextLayout, Utf8TextWrapsAndCentresByColumns) {
          3,
          {{0, "ab\xff"}, {0, "cd"}}},
     };
-    for (const auto& c : cases) {
-        auto got = layoutStaticText(c.text, c.width, true);
-        std::vector<std::pair<int, std::string>> lines;
-        for (const auto& l : got) lines.emplace_back(l.x, l.text);
-        EXPECT_EQ(lines, c.lines) << c.what;
-    }
+    expectLayouts(cases, true);
 }
