@@ -13,26 +13,12 @@ mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 keys=${KEYS:-200}
 view_keys=${VIEW_KEYS:-40}
-for tool in tmux valgrind "$nano"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "mur/nano key CPU bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
-    exit 0
-  fi
-done
 source "$(dirname "$0")/tmux_bench_lib.sh"
-dir=$(mktemp -d "${TMPDIR:-/tmp}/key-cpu-bench.XXXXXX")
-sock=""
-runs=0
-stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; stop_servers key-cpu-bench-$$-; rm -rf "$dir"' EXIT
+bench_begin "mur/nano key CPU bench" key-cpu-bench nano tmux valgrind "$nano"
 awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
   head -c 61440 >"$dir/base.txt"
-wait_for() {
-  local i
-  for i in $(seq 6000); do pane | grep -qF -- "$1" && return 0; sleep 0.01; done
-  echo "bench: \"$1\" never appeared" >&2
-  return 1
-}
+WAIT_TRIES=6000
+WAIT_SLEEP=0.01
 open_mur() { wait_for "MUR Version 2.0" && tmux -L "$sock" send-keys Enter && wait_for "00000 zeile"; }
 open_nano() { wait_for "00000 zeile"; }
 # mur asks about the changed text: "Nein"; nano likewise: N
@@ -43,9 +29,7 @@ args_nano() { echo "$nano --ignorercfiles --nohelp t.txt"; }
 
 # instructions NAME N: the whole run's instructions with N keys typed
 instructions() {
-  stop
-  runs=$((runs + 1))
-  sock="key-cpu-bench-$$-$BASHPID-$runs"
+  next_server
   cp "$dir/base.txt" "$dir/t.txt"
   rm -f "$dir/cg.out"
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"

@@ -9,29 +9,17 @@ export LC_ALL=C.UTF-8
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-3}
-for tool in tmux "$nano"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "mur/nano large-file bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
-    exit 0
-  fi
-done
+source "$(dirname "$0")/tmux_bench_lib.sh"
+bench_begin "mur/nano large-file bench" mur-large nano tmux "$nano"
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/mur-large.XXXXXX")
-sock=""
-runs=0
-stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; stop_servers mur-large-$$-; rm -rf "$dir"' EXIT
 # 100 MB of log lines with umlauts and the euro sign.
 awk 'BEGIN { for (i = 0; ; ++i) { printf "2027-01-01 10:%02d:%02d Eintrag %07d: Gr\303\274\303\237e, Preis 5 \342\202\254, alles in Ordnung\n", (i / 60) % 60, i % 60, i; n += 78; if (n >= 100 * 1024 * 1024) break } }' >"$dir/base.log"
 size=$(stat -c %s "$dir/base.log")
 
-source "$(dirname "$0")/tmux_bench_lib.sh"
 # opening 100 MB may take a minute in a slow editor
 WAIT_TRIES=30000
 start() {
-  stop
-  runs=$((runs + 1))
-  sock="mur-large-$$-$BASHPID-$runs"
+  next_server
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
   tmux -L "$sock" set-option -g remain-on-exit on >/dev/null
   cp "$dir/base.log" "$dir/t.log"

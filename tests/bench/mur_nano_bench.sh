@@ -13,19 +13,9 @@ export LC_ALL=C.UTF-8
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-5}
-for tool in tmux strace "$nano"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "mur/nano bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
-    exit 0
-  fi
-done
-
 source "$(dirname "$0")/tmux_bench_lib.sh"
-dir=$(mktemp -d "${TMPDIR:-/tmp}/mur-bench.XXXXXX")
-runs=0
-sock=""
-stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; stop_servers mur-bench-$$-; rm -rf "$dir"' EXIT
+bench_begin "mur/nano bench" mur-bench nano tmux strace "$nano"
+
 # 60 KB of text in lines of 59 letters and LF.
 awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
   head -c 61440 >"$dir/base.txt"
@@ -34,18 +24,10 @@ awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer d
 # The server is up, with an idle pane, before the command is put into that pane: the time
 # taken is the program's, not the server's start.
 start() {
-  stop
-  runs=$((runs + 1))
-  sock="mur-bench-$$-$BASHPID-$runs"
+  next_server
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
   t_start=$(now_ms)
   tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
-}
-wait_for() {
-  local i
-  for i in $(seq 5000); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
-  echo "bench: \"$1\" never appeared" >&2
-  return 1
 }
 # the program's own arguments for a file, and how it is driven
 args_mur() { echo "$mur"; }

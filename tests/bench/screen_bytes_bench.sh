@@ -11,31 +11,15 @@ export LC_ALL=C.UTF-8
 zak=$(readlink -f -- "${1:?usage: $0 ZAK [MC]}")
 mc=${2:-$(command -v mc || true)}
 rounds=${ROUNDS:-3}
-for tool in tmux strace "$mc"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "zak/mc screen bytes bench: ${tool:-mc} is missing (scripts/install-deps.sh bench), skipped"
-    exit 0
-  fi
-done
 source "$(dirname "$0")/tmux_bench_lib.sh"
-dir=$(mktemp -d "${TMPDIR:-/tmp}/screen-bytes-bench.XXXXXX")
-sock=""
-runs=0
-stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; stop_servers screen-bytes-bench-$$-; rm -rf "$dir"' EXIT
-wait_for() {
-  local i
-  for i in $(seq 3000); do pane | grep -qF -- "$1" && return 0; sleep 0.005; done
-  echo "bench: \"$1\" never appeared" >&2
-  return 1
-}
+bench_begin "zak/mc screen bytes bench" screen-bytes-bench mc tmux strace "$mc"
+WAIT_TRIES=3000
+WAIT_SLEEP=0.005
 # start COLUMNS ROWS EXTRA_ENV PROGRAM...: traced, in a fresh pane of that size
 start() {
   local cols=$1 rows=$2 extra=$3
   shift 3
-  stop
-  runs=$((runs + 1))
-  sock="screen-bytes-bench-$$-$BASHPID-$runs"
+  next_server
   rm -f "$dir/trace"
   mkdir -p "$dir/home"
   tmux -L "$sock" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$dir" "sleep 600"

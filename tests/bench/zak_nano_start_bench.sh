@@ -8,35 +8,17 @@ export LC_ALL=C.UTF-8
 zak=$(readlink -f -- "${1:?usage: $0 ZAK [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-9}
-for tool in tmux "$nano"; do
-  if [ -z "$tool" ] || ! command -v "$tool" >/dev/null; then
-    echo "zak/nano start bench: ${tool:-nano} is missing (scripts/install-deps.sh bench), skipped"
-    exit 0
-  fi
-done
-
 source "$(dirname "$0")/tmux_bench_lib.sh"
-dir=$(mktemp -d "${TMPDIR:-/tmp}/zak-start-bench.XXXXXX")
-sock=""
-runs=0
-stop() { [ -n "$sock" ] && tmux -L "$sock" kill-server >/dev/null 2>&1; sock=""; }
-trap 'stop; stop_servers zak-start-bench-$$-; rm -rf "$dir"' EXIT
+bench_begin "zak/nano start bench" zak-start-bench nano tmux "$nano"
+
 # The server is up, with an idle pane, before the program is put into it: the time taken
 # is the program's, not the server's.
 start() {
-  stop
-  runs=$((runs + 1))
-  sock="zak-start-bench-$$-$BASHPID-$runs"
+  next_server
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
   t_start=$(now_ms)
   tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
     ZAK_PRINTER="$dir/printer.out" "$@"
-}
-wait_for() {
-  local i
-  for i in $(seq 5000); do pane | grep -qF -- "$1" && return 0; sleep 0.002; done
-  echo "bench: \"$1\" never appeared" >&2
-  return 1
 }
 args_zak() { echo "$zak"; }
 args_nano() { echo "$nano --ignorercfiles --nohelp"; }
