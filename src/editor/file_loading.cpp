@@ -13,12 +13,9 @@ LoadResult outcome(LoadOutcome what) { return LoadResult{what, {}}; }
 
 // Fills bytes from done on until the file ends or bytes is full; false on a read error.
 bool readOn(host::ReadFile& file, std::string& bytes, std::size_t& done) {
-    while (done < bytes.size()) {
-        const long n = file.read(bytes.data() + done, bytes.size() - done);
-        if (n < 0) return false;
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    const long n = file.readFully(bytes.data() + done, bytes.size() - done);
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
     return true;
 }
 
