@@ -43,6 +43,9 @@ size_t digitCount(int n) {
     return d;
 }
 
+// Whether row y runs through area (never through an empty one).
+bool crossesRow(const CellArea& area, int y) { return y >= area.top && y < area.bottom; }
+
 // The size of csi(n, final).
 size_t csiSize(int n) { return 3 + (n != 1 ? digitCount(n) : 0); }
 
@@ -336,8 +339,7 @@ int ScreenEncoder::writeCost(const Cell* want, const Cell* had, int from, int to
 
 std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, int last, const ScreenBuffer& screen) {
     const int w = screen.width();
-    if (reserved_.top < reserved_.bottom && y >= reserved_.top && y < reserved_.bottom) return std::nullopt;
-    if (repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom) return std::nullopt;
+    if (crossesRow(reserved_, y) || crossesRow(repaint_, y)) return std::nullopt;
     // Too short a change to be worth it, or at the last column, where terminals differ.
     if (last - first < 8 || first >= w - 2) return std::nullopt;
     const Cell* want = &screen.at(0, y);
@@ -409,7 +411,7 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
     if (!full) {
         if (rowWide_) markWideNeighbours(y, screen);
         // Only the span from the first to the last changed cell can need writing.
-        if (!(repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom)) {
+        if (!crossesRow(repaint_, y)) {
             const Cell* want = &screen.at(0, y);
             const Cell* had = &shown_.at(0, y);
             while (from < w && want[from] == had[from]) ++from;
@@ -503,10 +505,10 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     const Cell* row = &shown_.at(0, y);
     const Cell* want = &screen.at(0, y);
     // Most rows of a keystroke's screen are as they were: nothing to do for them.
-    const bool repainted = repaint_.top < repaint_.bottom && y >= repaint_.top && y < repaint_.bottom;
+    const bool repainted = crossesRow(repaint_, y);
     int first = 0, last = w - 1;
     if (!repainted) {
-        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        // Cells compare as bytes: one comparison for the whole row first.
         if (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0) return;
         while (first < w && want[first] == row[first]) ++first;
         if (first == w) return;
@@ -709,25 +711,22 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     if (full) {
         encodeFull(screen, out);
     } else {
-        // Bytes alike are cells alike; cells alike with other padding are found field by field.
+        // Cells compare as bytes: one comparison a row.
         const int w = screen.width();
         changedRows_.assign(static_cast<size_t>(screen.height()), 0);
         int changed = 0;
         for (int y = 0; y < screen.height(); ++y) {
             const Cell* row = &screen.at(0, y);
             const Cell* had = &shown_.at(0, y);
-            const bool alike =
-                std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0 || std::equal(row, row + w, had);
+            const bool alike = std::memcmp(row, had, sizeof(Cell) * static_cast<size_t>(w)) == 0;
             changedRows_[static_cast<size_t>(y)] = alike ? 0 : 1;
             changed += alike ? 0 : 1;
         }
         // A view that moved changes many rows; a keystroke's screen a few.
         if (changed >= 4 && sequences_.scroll && reserved_.empty() && repaint_.empty()) scrollRows(screen, out);
     }
-    const bool repainting = repaint_.top < repaint_.bottom;
     for (int y = 0; !full && y < screen.height(); ++y) {
-        if (changedRows_[static_cast<size_t>(y)] || (repainting && y >= repaint_.top && y < repaint_.bottom))
-            encodeChangedRow(y, screen, out);
+        if (changedRows_[static_cast<size_t>(y)] || crossesRow(repaint_, y)) encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
             keepAt = out.size();
             keptAttr = attr_;

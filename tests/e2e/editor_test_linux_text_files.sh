@@ -18,9 +18,7 @@ e2e_poll "the typed mark at the end of line 1" e2e_window_text_is 0 "Grüße!"
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_has "═════ 1:7 ════"
 
-expected=$(printf 'Gr\303\274\303\237e!\n\303\204rger \342\224\200 gut\n' | od -An -tx1)
-actual=$(od -An -tx1 "$E2E_DIR/notes.txt")
-[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+e2e_assert_saved -tx1 "$E2E_DIR/notes.txt" 'Gr\303\274\303\237e!\n\303\204rger \342\224\200 gut\n'
 cmp -s "$E2E_DIR/original.txt" "$E2E_DIR/notes.BAK" || e2e_fail "notes.BAK should hold the file as it was"
 mode=$(stat -c %a "$E2E_DIR/notes.txt")
 [ "$mode" = 640 ] || e2e_fail "the saved file has mode $mode, not 640"

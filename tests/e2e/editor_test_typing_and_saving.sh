@@ -52,9 +52,7 @@ e2e_window_text_is 1 "    delta" || e2e_fail "the second line should have moved 
 
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" indicator_is "═════ 1:1 ════"
-expected=$(printf '    gamma\r\n    delta\r\ndelta' | od -An -c)
-actual=$(od -An -c "$E2E_DIR/notes.txt")
-[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+e2e_assert_saved -c "$E2E_DIR/notes.txt" '    gamma\r\n    delta\r\ndelta'
 [ -f "$E2E_DIR/notes.BAK" ] || e2e_fail "the previous version should be kept as notes.BAK"
 
 e2e_keys M-x

@@ -385,6 +385,16 @@ e2e_assert_attr() {
     [ "$got" = "$3" ] || e2e_fail "$4: cell ($2,$1) has attribute $got, expected $3 (row attrs: ${attrs[*]})"
 }
 
+# e2e_assert_saved OD_OPTION FILE FORMAT: FILE holds exactly the bytes printf FORMAT makes;
+# a failure shows both as od OD_OPTION (-tx1 or -c) prints them.
+e2e_assert_saved() {
+    local expected actual
+    # shellcheck disable=SC2059 # the format is the expected text
+    expected=$(printf "$3" | od -An "$1")
+    actual=$(od -An "$1" "$2")
+    [ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+}
+
 # e2e_label_file TEXT1 ... TEXT5: a label file holding the start-up values (CP437, CR LF,
 # 101 lines), with the 3½-inch disk label's texts on lines 11 to 15.
 e2e_label_file() {

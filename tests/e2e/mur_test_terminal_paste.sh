@@ -43,9 +43,7 @@ e2e_tmux paste-buffer -p
 e2e_poll "the text pasted again" line_starts 1 "zwei original "
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_lacks "═☼═"
-expected=$(printf 'Preis 5 \342\202\254 \342\200\223 \344\270\255\346\226\207\nzwei original\n' | od -An -tx1)
-actual=$(od -An -tx1 "$E2E_DIR/text.txt")
-[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+e2e_assert_saved -tx1 "$E2E_DIR/text.txt" 'Preis 5 \342\202\254 \342\200\223 \344\270\255\346\226\207\nzwei original\n'
 [ "$(od -An -tx1 "$E2E_DIR/AUTOEXEC.BAT")" = "$(printf '@ECHO OFF\r\n' | od -An -tx1)" ] ||
     e2e_fail "AUTOEXEC.BAT was changed"
 

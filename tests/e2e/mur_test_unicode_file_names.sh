@@ -18,9 +18,7 @@ e2e_poll "the typed letter" e2e_screen_has "xNihongo text"
 e2e_poll "the modified mark (☼) before saving" e2e_screen_has "═☼════ 1:2 "
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_has "╚══════ 1:2 "
-expected=$(printf 'xNihongo text\r\n' | od -An -tx1)
-actual=$(od -An -tx1 "$E2E_DIR/日本.txt")
-[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+e2e_assert_saved -tx1 "$E2E_DIR/日本.txt" 'xNihongo text\r\n'
 count=$(find "$E2E_DIR" -maxdepth 1 -type f ! -name '.*' ! -name '*.BAK' ! -name printer.out | wc -l)
 [ "$count" = 4 ] || e2e_fail "saving should write the file it opened and no other: $count files"
 

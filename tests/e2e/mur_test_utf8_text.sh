@@ -47,13 +47,11 @@ e2e_keys Up Up Home Right Right Right Right Right Right Right
 e2e_poll "after the euro sign" indicator_is "1:8"
 e2e_keys BSpace
 e2e_poll "the euro sign gone" e2e_window_text_is 0 "Grüße  Köln"
-expected=$(printf 'Gr\303\274\303\237e  K\303\266ln\n\344\270\255\346\226\207\345\255\227 da\nok  ende\n' | od -An -tx1)
 # The cursor stays at 1:7: the save shows as the modified mark (☼) going.
 e2e_poll "the modified mark before saving" e2e_screen_has "═☼════ 1:7 "
 e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_has "╚══════ 1:7 "
-actual=$(od -An -tx1 "$E2E_DIR/text.txt")
-[ "$actual" = "$expected" ] || e2e_fail "saved bytes: $actual, expected: $expected"
+e2e_assert_saved -tx1 "$E2E_DIR/text.txt" 'Gr\303\274\303\237e  K\303\266ln\n\344\270\255\346\226\207\345\255\227 da\nok  ende\n'
 
 e2e_keys M-x
 code=$(e2e_wait_exit) || exit 1
