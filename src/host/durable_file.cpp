@@ -85,19 +85,6 @@ int writeAllAt(int fd, BytePieces pieces, off_t offset, bool startWriteback = fa
 
 int writeAllAt(int fd, std::string_view bytes, off_t offset) { return writeAllAt(fd, BytePieces(&bytes, 1), offset); }
 
-// The same with write(2) alone, for a signal handler.
-int writeAllRaw(int fd, const char* bytes, size_t n) {
-    while (n > 0) {
-        const ssize_t done = ::write(fd, bytes, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done < 0) return errno;
-        if (done == 0) return ENOSPC;
-        bytes += done;
-        n -= static_cast<size_t>(done);
-    }
-    return 0;
-}
-
 size_t sizeOf(BytePieces pieces) {
     size_t n = 0;
     for (std::string_view piece : pieces) n += piece.size();
@@ -557,7 +544,8 @@ const WriteOutcome& FileBeingWritten::failure() const { return impl_->failure; }
 // ---- without the heap ----
 
 bool RawFileSink::drain() {
-    if (used_ > 0) error_ = writeAllRaw(fd_, buffer_, used_);
+    // writeAll takes no heap, so a signal handler may drain too
+    if (used_ > 0) error_ = writeAll(fd_, std::string_view(buffer_, used_));
     used_ = 0;
     return error_ == 0;
 }
