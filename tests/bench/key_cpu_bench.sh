@@ -7,13 +7,11 @@
 #     for most of them and every key redraws the window
 #   - VIEW_KEYS characters (default 40): the typing stays inside the view
 #   [KEYS=N] [VIEW_KEYS=N] key_cpu_bench.sh MUR [NANO]
-set -uo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/tmux_bench_lib.sh"
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 keys=${KEYS:-200}
 view_keys=${VIEW_KEYS:-40}
-source "$(dirname "$0")/tmux_bench_lib.sh"
 bench_begin "mur/nano key CPU bench" key-cpu-bench nano tmux valgrind "$nano"
 awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer den vergleich der beiden editoren\n", i }' |
   head -c 61440 >"$dir/base.txt"

@@ -4,12 +4,10 @@
 #   - open the log, go to its end, type 10 characters, save, quit (ms)
 #   - resident memory with the log open and its end shown (KB), also against the file's size
 # and the ratios mur/nano of the medians.   [ROUNDS=N] mur_large_file_bench.sh MUR [NANO]
-set -uo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/tmux_bench_lib.sh"
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-3}
-source "$(dirname "$0")/tmux_bench_lib.sh"
 bench_begin "mur/nano large-file bench" mur-large nano tmux "$nano"
 
 # 100 MB of log lines with umlauts and the euro sign.

@@ -8,12 +8,10 @@
 #   - resident memory with that file open (KB)
 #   - open the file, go to its end, type 100 characters, save (ms)
 # and the ratios mur/nano of the medians.   [ROUNDS=N] mur_nano_bench.sh MUR [NANO]
-set -uo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/tmux_bench_lib.sh"
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-5}
-source "$(dirname "$0")/tmux_bench_lib.sh"
 bench_begin "mur/nano bench" mur-bench nano tmux strace "$nano"
 
 # 60 KB of text in lines of 59 letters and LF.

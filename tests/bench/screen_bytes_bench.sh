@@ -6,12 +6,10 @@
 # Counted with strace on the programs' writes to the terminal, TERM=xterm-256color; "in tmux"
 # with TMUX set, where characters other than ASCII are not repeated by REP.
 #   [ROUNDS=N] screen_bytes_bench.sh ZAK [MC]
-set -uo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/tmux_bench_lib.sh"
 zak=$(readlink -f -- "${1:?usage: $0 ZAK [MC]}")
 mc=${2:-$(command -v mc || true)}
 rounds=${ROUNDS:-3}
-source "$(dirname "$0")/tmux_bench_lib.sh"
 bench_begin "zak/mc screen bytes bench" screen-bytes-bench mc tmux strace "$mc"
 WAIT_TRIES=3000
 WAIT_SLEEP=0.005

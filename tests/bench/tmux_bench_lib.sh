@@ -1,5 +1,7 @@
 # Helpers for benchmarks that drive programs in tmux panes of their own server ($sock).
 # Sourced; WAIT_TRIES (default 5000) bounds wait_for, at WAIT_SLEEP (default 2 ms) a try.
+set -uo pipefail
+export LC_ALL=C.UTF-8
 # Every server whose socket name starts with $1: measurements run in $(...) subshells, whose
 # own $sock the main shell never sees, so the exit trap ends them by name.
 stop_servers() {

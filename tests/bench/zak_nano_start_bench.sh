@@ -3,12 +3,10 @@
 # taking turns (who goes first alternates): the median time from start to the first screen
 # and the shared libraries loaded at start, with the ratios zak/nano of the medians.
 #   [ROUNDS=N] zak_nano_start_bench.sh ZAK [NANO]
-set -uo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/tmux_bench_lib.sh"
 zak=$(readlink -f -- "${1:?usage: $0 ZAK [NANO]}")
 nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-9}
-source "$(dirname "$0")/tmux_bench_lib.sh"
 bench_begin "zak/nano start bench" zak-start-bench nano tmux "$nano"
 
 # The server is up, with an idle pane, before the program is put into it: the time taken

@@ -24,7 +24,6 @@ mode=$(stat -c %a "$E2E_DIR/notes.txt")
 [ "$mode" = 640 ] || e2e_fail "the saved file has mode $mode, not 640"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_assert_terminal_restored
 e2e_pass "a UTF-8 Unix file shown, edited and saved back as UTF-8 with LF, permissions and backup kept"

@@ -42,7 +42,6 @@ attrs_are 1 1=$normal 3=$normal || e2e_fail "the line above should no longer be 
 attrs_are 3 1=$normal || e2e_fail "the line below is not part of the selection"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_assert_terminal_restored
 e2e_pass "click, Shift-click and double click select in a real terminal"

@@ -39,6 +39,5 @@ sleep 0.5
 e2e_screen_has_exit && e2e_fail "a changed text must keep the program from ending"
 e2e_screen_has "xshort" || e2e_fail "the window should still be open"
 e2e_keys F2 M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "Shift-arrow selection colours, sideways scrolling, Ctrl-Q S and R, tab stops in a real terminal"

@@ -203,6 +203,13 @@ e2e_wait_exit() {
     e2e_screen | sed -n 's/^.*EXIT:\([0-9]*\)$/\1/p' | tail -n1
 }
 
+# e2e_assert_exit CODE: the program ends with that exit code.
+e2e_assert_exit() {
+    local code
+    code=$(e2e_wait_exit) || exit 1
+    [ "$code" = "$1" ] || e2e_fail "exit code $code"
+}
+
 e2e_screen_has_exit() {
     e2e_screen | grep -q 'EXIT:[0-9]*$'
 }

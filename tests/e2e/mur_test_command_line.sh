@@ -36,7 +36,6 @@ e2e_screen_has "fehlt.txt" || e2e_fail "all three windows should be visible when
 e2e_keys M-x
 e2e_wait_for "wurde verändert."
 e2e_keys Tab Enter
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_assert_terminal_restored
 e2e_pass "command line options, files in windows, paste and tiling"

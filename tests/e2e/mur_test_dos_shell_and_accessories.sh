@@ -42,7 +42,6 @@ e2e_wait_for "F10 Menue"
 [ "$(e2e_row 24 | cut -c2-14)" = "Alt-X Beenden" ] || e2e_fail "the status line belongs on row 24"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_assert_terminal_restored
 e2e_pass "DOS shell with its banner, accessories, F7"

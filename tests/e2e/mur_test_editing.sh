@@ -60,8 +60,7 @@ e2e_screen_has "MUR V2.0" || e2e_fail "Abbruch should keep mur running"
 e2e_keys M-x
 e2e_wait_for "wurde verändert."
 e2e_keys Tab Enter
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 [ "$actual" = "$(od -An -c "$E2E_DIR/brief.txt")" ] || e2e_fail "Nein must leave the saved file alone"
 e2e_assert_terminal_restored
 e2e_pass "file opened, typing, Ctrl-K block, clipboard keys, date, F2 with .BAK and the question on Alt-X"

@@ -41,6 +41,5 @@ wait_saved_size $((size + 11))
     cmp -s - "$E2E_DIR/gross.txt" || e2e_fail "the saved file should have \"Mitte \" before its third line"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "a 2 MB file opened, edited at its end and in its third line, and saved"

@@ -37,6 +37,5 @@ e2e_wait_gone "Datei zum Editieren laden"
 e2e_keys M-x
 e2e_wait_for "wurde verändert."
 e2e_keys Tab Enter
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "the wheel scrolls the editor window three lines a notch and moves the file list"

@@ -48,6 +48,5 @@ e2e_assert_saved -tx1 "$E2E_DIR/text.txt" 'Preis 5 \342\202\254 \342\200\223 \34
     e2e_fail "AUTOEXEC.BAT was changed"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "a terminal paste refused whole by the note pad with its message, taken exactly by a UTF-8 window as one undo step"

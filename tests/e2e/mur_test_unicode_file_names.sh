@@ -54,6 +54,5 @@ e2e_wait_for "getippt"
 e2e_keys M-x
 e2e_wait_for "Preis€.txt wurde"
 e2e_keys Tab Enter
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "file names of any bytes: command line, listing, opening, typing, titles"

@@ -94,6 +94,5 @@ for _ in $(seq 15); do e2e_keys Up; done
 check "one line up by the cursor" 009
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "a view moved by lines shows what its full redraw shows"

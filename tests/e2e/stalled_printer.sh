@@ -31,8 +31,7 @@ stalled_printer_end() {
     e2e_wait_gone "Disketten Etikett 3.5"
     e2e_keys M-x
     local code
-    code=$(e2e_wait_exit) || exit 1
-    [ "$code" = 0 ] || e2e_fail "exit code $code"
+    e2e_assert_exit 0
     e2e_type 'kill $stalled_reader'
     e2e_keys Enter
 }

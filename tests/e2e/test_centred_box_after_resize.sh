@@ -41,6 +41,5 @@ check_centred 80 25 >/dev/null || exit 1
 e2e_keys Enter
 e2e_wait_gone "Copyright (C) 1993"
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "a centred box stays centred when the terminal changes size"

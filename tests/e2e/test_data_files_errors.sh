@@ -50,6 +50,5 @@ done >"$E2E_DIR/expected.for"
 cmp "$E2E_DIR/expected.for" "$E2E_DIR/BEISPIEL.FOR" || e2e_fail "saved form file differs"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "damaged file and missing directory give their messages, the program runs on"

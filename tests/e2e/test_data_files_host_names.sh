@@ -49,6 +49,5 @@ cmp "$E2E_DIR/expected.zak" "$E2E_DIR/Preis€.ZAK" ||
 e2e_screen_lacks "FEHLER" || e2e_fail "a message after a good save"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "Preis€.ZAK is listed in its characters, loads from the chooser and saves back to the same file"

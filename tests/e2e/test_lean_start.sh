@@ -30,6 +30,5 @@ if printf '%s\n' "$libs" | grep -q -e cairo -e libX11 -e fontconfig -e freetype 
     e2e_fail "renderer libraries loaded at start: $(echo $libs)"
 fi
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "zak starts with $count shared libraries: $(echo $libs | tr ' ' '\n' | xargs -n1 basename | tr '\n' ' ')"

@@ -41,7 +41,6 @@ e2e_poll "NOTIZ.TXT to be written" cmp -s "$E2E_DIR/expected.txt" "$notes"
 cmp -s "$E2E_DIR/old.txt" "$E2E_DIR/NOTIZ.BAK" || e2e_fail "NOTIZ.BAK is not the old text"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_assert_terminal_restored
 e2e_pass "F4 edits NOTIZ.TXT: Nein keeps it, Sichern writes it in CP437 with a .BAK, terminal restored"

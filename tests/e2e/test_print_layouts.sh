@@ -585,6 +585,5 @@ TABLE
 #KINDS#
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "every print command printed its layout"

@@ -48,6 +48,5 @@ e2e_wait_for "Brief - Etikett"
 end_letter_label
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "sheet:DIR: two jobs on labels 5 and 6 of a Zweckform 3475 sheet, each an A4 PDF with its label's ink"

@@ -71,6 +71,5 @@ e2e_wait_for "Ist der Drucker bereit ein Etikett zu drucken ?"
 e2e_type "n"
 e2e_wait_gone "Disketten Etikett 3.5"
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "Esc stops a long job after a whole copy"

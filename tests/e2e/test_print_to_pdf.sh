@@ -34,6 +34,5 @@ e2e_type "n"
 e2e_wait_gone "Ist der Drucker bereit"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "a label printed to pdf:DIR is one PDF of one label-sized page, and its name is shown"

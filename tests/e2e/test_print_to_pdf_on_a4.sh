@@ -17,6 +17,5 @@ e2e_wait_for "Brief - Etikett"
 end_letter_label
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "ZAK_PAPER=A4: a pdf: job is an A4 page with the label at its top left at its true size"

@@ -52,6 +52,5 @@ sleep 0.3
 e2e_screen_has_exit && e2e_fail "F9 on the empty desktop ended the program"
 
 e2e_keys M-x
-code=$(e2e_wait_exit) || exit 1
-[ "$code" = 0 ] || e2e_fail "exit code $code"
+e2e_assert_exit 0
 e2e_pass "accessory windows open, come forward, close and move"
