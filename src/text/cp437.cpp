@@ -5,34 +5,17 @@
 #include <utility>
 
 #include "text/cp437_glyphs.h"
+#include "text/utf8.h"
 
 namespace cp437 {
 namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 struct Tables {
     std::array<std::string, 256> utf8;
     std::array<std::pair<char32_t, unsigned char>, 256> reverse;  // sorted by code point
     Tables() {
         for (int i = 0; i < 256; ++i) {
-            appendUtf8(utf8[i], glyphs[i]);
+            utf8::append(utf8[i], glyphs[i]);
             reverse[i] = {glyphs[i], static_cast<unsigned char>(i)};
         }
         // A typed blank is 0x20, never the 0x00 blank.
