@@ -29,10 +29,6 @@ args_mur() { echo "$mur t.log"; }
 args_nano() { echo "$nano --ignorercfiles --nohelp --nonewlines t.log"; }
 open_mur() { wait_for "MUR Version 2.0" && keys Enter && wait_for "Eintrag 0000000"; }
 open_nano() { wait_for "Eintrag 0000000"; }
-end_mur() { keys C-NPage; }
-end_nano() { keys M-/; }
-save_mur() { keys F2; }
-save_nano() { keys C-o; wait_for "File Name to Write" && keys Enter; }
 quit_mur() { keys M-x; }
 quit_nano() { keys C-x; }
 

@@ -35,10 +35,6 @@ first_mark_nano="GNU nano"
 # after the start, until the file is on the screen
 open_mur() { wait_for "MUR Version 2.0" && keys Enter && wait_for "00000 zeile"; }
 open_nano() { wait_for "00000 zeile"; }
-end_mur() { keys C-NPage; }
-end_nano() { keys M-/; }
-save_mur() { keys F2; }
-save_nano() { keys C-o; wait_for "File Name to Write" && keys Enter; }
 
 # mur's clock redraws once a second: the key goes in just after it turned, so that the
 # bytes counted are the key's alone.

@@ -21,6 +21,11 @@ wait_for() {
   echo "bench: \"$1\" never appeared" >&2
   return 1
 }
+# The editors' keys to a file's end and to save it.
+end_mur() { keys C-NPage; }
+end_nano() { keys M-/; }
+save_mur() { keys F2; }
+save_nano() { keys C-o; wait_for "File Name to Write" && keys Enter; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 # bench_begin TITLE PREFIX PEER TOOL...: skips the bench (status 0) when a tool is missing,
