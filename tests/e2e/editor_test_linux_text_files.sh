@@ -23,7 +23,6 @@ cmp -s "$E2E_DIR/original.txt" "$E2E_DIR/notes.BAK" || e2e_fail "notes.BAK shoul
 mode=$(stat -c %a "$E2E_DIR/notes.txt")
 [ "$mode" = 640 ] || e2e_fail "the saved file has mode $mode, not 640"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_assert_terminal_restored
 e2e_pass "a UTF-8 Unix file shown, edited and saved back as UTF-8 with LF, permissions and backup kept"

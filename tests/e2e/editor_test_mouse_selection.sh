@@ -41,7 +41,6 @@ e2e_poll "a double click selects the whole line" attrs_are 2 1=$selected 5=$sele
 attrs_are 1 1=$normal 3=$normal || e2e_fail "the line above should no longer be selected"
 attrs_are 3 1=$normal || e2e_fail "the line below is not part of the selection"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_assert_terminal_restored
 e2e_pass "click, Shift-click and double click select in a real terminal"

@@ -55,7 +55,6 @@ e2e_poll "the modified mark gone after saving" indicator_is "═════ 1:1
 e2e_assert_saved -c "$E2E_DIR/notes.txt" '    gamma\r\n    delta\r\ndelta'
 [ -f "$E2E_DIR/notes.BAK" ] || e2e_fail "the previous version should be kept as notes.BAK"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_assert_terminal_restored
 e2e_pass "typing, auto-indent, block copy and paste, line delete, indicator and F2 save in a real terminal"

@@ -203,6 +203,12 @@ e2e_wait_exit() {
     e2e_screen | sed -n 's/^.*EXIT:\([0-9]*\)$/\1/p' | tail -n1
 }
 
+# e2e_quit: Alt-X, and the program ends with exit code 0.
+e2e_quit() {
+    e2e_keys M-x
+    e2e_assert_exit 0
+}
+
 # e2e_assert_exit CODE: the program ends with that exit code.
 e2e_assert_exit() {
     local code

@@ -41,7 +41,6 @@ e2e_keys F7
 e2e_wait_for "F10 Menue"
 [ "$(e2e_row 24 | cut -c2-14)" = "Alt-X Beenden" ] || e2e_fail "the status line belongs on row 24"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_assert_terminal_restored
 e2e_pass "DOS shell with its banner, accessories, F7"

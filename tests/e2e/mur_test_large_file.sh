@@ -40,6 +40,5 @@ wait_saved_size $((size + 11))
 { head -n 2 "$E2E_DIR/original.txt"; printf 'Mitte '; tail -n +3 "$E2E_DIR/original.txt"; printf 'Ende.'; } |
     cmp -s - "$E2E_DIR/gross.txt" || e2e_fail "the saved file should have \"Mitte \" before its third line"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a 2 MB file opened, edited at its end and in its third line, and saved"

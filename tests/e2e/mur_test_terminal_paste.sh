@@ -47,6 +47,5 @@ e2e_assert_saved -tx1 "$E2E_DIR/text.txt" 'Preis 5 \342\202\254 \342\200\223 \34
 [ "$(od -An -tx1 "$E2E_DIR/AUTOEXEC.BAT")" = "$(printf '@ECHO OFF\r\n' | od -An -tx1)" ] ||
     e2e_fail "AUTOEXEC.BAT was changed"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a terminal paste refused whole by the note pad with its message, taken exactly by a UTF-8 window as one undo step"

@@ -53,6 +53,5 @@ e2e_keys F2
 e2e_poll "the modified mark gone after saving" e2e_screen_has "╚══════ 1:7 "
 e2e_assert_saved -tx1 "$E2E_DIR/text.txt" 'Gr\303\274\303\237e  K\303\266ln\n\344\270\255\346\226\207\345\255\227 da\nok  ende\n'
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a UTF-8 file with umlauts, the euro sign, CJK and an emoji shown in its columns, stepped through and edited by whole characters"

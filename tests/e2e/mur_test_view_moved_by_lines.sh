@@ -93,6 +93,5 @@ check "a notch up" 010
 for _ in $(seq 15); do e2e_keys Up; done
 check "one line up by the cursor" 009
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a view moved by lines shows what its full redraw shows"

@@ -62,6 +62,12 @@ print_letter_label() {
 LETTER_LABEL_INK="0:$((PICA_COLUMN / 4)) 0:$((LINE / 3)) $((10 * PICA_COLUMN)):$((11 * PICA_COLUMN)) $((5 * LINE)):$((6 * LINE))"
 
 # The letter label's dialog, shown again after the job, left with Esc and no.
+# The box naming the filed job, closed: back at the letter label's dialog.
+close_filed_box() {
+    e2e_keys Enter
+    e2e_wait_for "Brief - Etikett"
+}
+
 end_letter_label() {
     e2e_keys Escape
     e2e_wait_for "Ist der Drucker bereit ein Etikett zu drucken ?"

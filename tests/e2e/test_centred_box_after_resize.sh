@@ -40,6 +40,5 @@ e2e_poll "the box back at row $top80" bash -c '[ "$(tmux -L '"$E2E_SOCKET"' capt
 check_centred 80 25 >/dev/null || exit 1
 e2e_keys Enter
 e2e_wait_gone "Copyright (C) 1993"
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a centred box stays centred when the terminal changes size"

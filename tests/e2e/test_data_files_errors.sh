@@ -49,6 +49,5 @@ for line in $(seq 1 47); do
 done >"$E2E_DIR/expected.for"
 cmp "$E2E_DIR/expected.for" "$E2E_DIR/BEISPIEL.FOR" || e2e_fail "saved form file differs"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "damaged file and missing directory give their messages, the program runs on"

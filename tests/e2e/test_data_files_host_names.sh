@@ -48,6 +48,5 @@ cmp "$E2E_DIR/expected.zak" "$E2E_DIR/Preis€.ZAK" ||
 [ "$(find "$E2E_DIR" -maxdepth 1 -name '*.ZAK' | wc -l)" = 1 ] || e2e_fail "another file was written"
 e2e_screen_lacks "FEHLER" || e2e_fail "a message after a good save"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "Preis€.ZAK is listed in its characters, loads from the chooser and saves back to the same file"

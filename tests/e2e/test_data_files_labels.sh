@@ -70,6 +70,5 @@ e2e_screen_lacks "B2" || e2e_fail "the changed number is still shown"
 e2e_screen_has "(C) 1993" || e2e_fail "the loaded copyright note is not shown"
 leave_disk_dialog Escape
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "F2 saves BEISPIEL.ZAK in CP437, F3 loads it back, the dialog shows the saved values"

@@ -29,6 +29,5 @@ extra=$(comm -23 <(echo "$loaded") <( (echo "$libs"; echo "$preload") | sort -u)
 if printf '%s\n' "$libs" | grep -q -e cairo -e libX11 -e fontconfig -e freetype -e libpng; then
     e2e_fail "renderer libraries loaded at start: $(echo $libs)"
 fi
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "zak starts with $count shared libraries: $(echo $libs | tr ' ' '\n' | xargs -n1 basename | tr '\n' ' ')"

@@ -40,7 +40,6 @@ printf 'Gr\x81\xe1e\r\nK\x84se\r\nBrot' >"$E2E_DIR/expected.txt"
 e2e_poll "NOTIZ.TXT to be written" cmp -s "$E2E_DIR/expected.txt" "$notes"
 cmp -s "$E2E_DIR/old.txt" "$E2E_DIR/NOTIZ.BAK" || e2e_fail "NOTIZ.BAK is not the old text"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_assert_terminal_restored
 e2e_pass "F4 edits NOTIZ.TXT: Nein keeps it, Sichern writes it in CP437 with a .BAK, terminal restored"

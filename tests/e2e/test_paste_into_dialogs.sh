@@ -37,6 +37,5 @@ e2e_type "n"
 e2e_wait_gone " Notizblatt "
 [ ! -e "$E2E_DIR/NOTIZ.TXT" ] || e2e_fail "the note pad's file should not have been written"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a paste in zak: a field takes CP437 letters as typed and refuses a euro sign whole, the note pad refuses it with its box"

@@ -25,7 +25,6 @@ e2e_keys Escape
 e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
 e2e_type "n"
 e2e_wait_gone "Grafik"
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 [ "$(title)" = "e2e pane title" ] || e2e_fail "the pane title after the program: $(title)"
 e2e_pass "the preview leaves the pane title alone"

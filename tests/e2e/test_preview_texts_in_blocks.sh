@@ -34,6 +34,5 @@ e2e_keys Escape
 e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
 e2e_type "n"
 e2e_wait_gone "Grafik"
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "the picture's texts can be read over its blocks"

@@ -74,6 +74,5 @@ e2e_wait_gone "Ist der Drucker bereit"
 e2e_wait_gone "Disketten Etikett 3.5"
 cmp -s "$E2E_DIR/expected" "$E2E_PRINTER" || e2e_fail "no answer but yes prints"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "Shift-F1 prints the typed label twice, the dialog comes back, N ends"

@@ -584,6 +584,5 @@ TABLE
 
 #KINDS#
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "every print command printed its layout"

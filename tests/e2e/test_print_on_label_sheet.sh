@@ -30,8 +30,7 @@ e2e_wait_for "Etikett 5 von 24"
 e2e_screen_has "bogen/druck-0001.pdf" || e2e_fail "the box does not name the file"
 e2e_screen_has "Verkleinert auf 78 %" || e2e_fail "the box does not say the label was made smaller"
 check_a4_page "$E2E_DIR/bogen/druck-0001.pdf" "first job, label 5" $(label_ink 5)
-e2e_keys Enter
-e2e_wait_for "Brief - Etikett"
+close_filed_box
 
 # The same label again: the next job goes on at label 6 of the same sheet.
 e2e_keys Enter
@@ -43,10 +42,8 @@ check_a4_page "$E2E_DIR/bogen/druck-0002.pdf" "second job, label 6" $(label_ink 
 [ "$(cat "$E2E_DIR/bogen/zak-bogen.txt")" = "$(printf 'Zweckform 3475\n7')" ] ||
     e2e_fail "the folder remembers $(cat "$E2E_DIR/bogen/zak-bogen.txt"), not label 7"
 [ -s "$E2E_PRINTER" ] && e2e_fail "the sheet: jobs also went to the printer file"
-e2e_keys Enter
-e2e_wait_for "Brief - Etikett"
+close_filed_box
 end_letter_label
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "sheet:DIR: two jobs on labels 5 and 6 of a Zweckform 3475 sheet, each an A4 PDF with its label's ink"

@@ -70,6 +70,5 @@ e2e_keys Escape
 e2e_wait_for "Ist der Drucker bereit ein Etikett zu drucken ?"
 e2e_type "n"
 e2e_wait_gone "Disketten Etikett 3.5"
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "Esc stops a long job after a whole copy"

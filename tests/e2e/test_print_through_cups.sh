@@ -59,6 +59,5 @@ end_letter_label
 grep -qF "print job failed: the command escp2pdf --paper a4 | lp -d $queue ended with status 1 (standard error: lp: " \
     "$E2E_DIR/zak.log" || e2e_fail "the debug log lacks lp's reason: $(cat "$E2E_DIR/zak.log")"
 echo "ok: logged: $(cat "$E2E_DIR/zak.log")"
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a letter label and an invoice through escp2pdf --paper a4 and a CUPS queue: A4 upright, at the top left at true size; a missing queue's reason in the debug log"

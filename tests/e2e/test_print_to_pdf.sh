@@ -33,6 +33,5 @@ e2e_wait_for "Ist der Drucker bereit ein Etikett zu drucken ?"
 e2e_type "n"
 e2e_wait_gone "Ist der Drucker bereit"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "a label printed to pdf:DIR is one PDF of one label-sized page, and its name is shown"

@@ -12,10 +12,8 @@ print_letter_label
 e2e_wait_for "Der Druck steht in der Datei"
 e2e_screen_has "ablage/druck-0001.pdf" || e2e_fail "the box does not name the file"
 check_a4_page "$E2E_DIR/ablage/druck-0001.pdf" "letter label" $LETTER_LABEL_INK
-e2e_keys Enter
-e2e_wait_for "Brief - Etikett"
+close_filed_box
 end_letter_label
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "ZAK_PAPER=A4: a pdf: job is an A4 page with the label at its top left at its true size"

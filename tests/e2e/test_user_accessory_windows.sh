@@ -51,6 +51,5 @@ e2e_keys F9
 sleep 0.3
 e2e_screen_has_exit && e2e_fail "F9 on the empty desktop ended the program"
 
-e2e_keys M-x
-e2e_assert_exit 0
+e2e_quit
 e2e_pass "accessory windows open, come forward, close and move"
