@@ -88,10 +88,9 @@ public:
     // The bytes from p to pieceEnd(p) lie in one piece, from bytesAt(p) on.
     const uint8_t* bytesAt(size_t p) const { return buffer_ + physicalOffset(p); }
     size_t pieceEnd(size_t p) const { return p < cursor_ ? cursor_ : length_; }
-    // A byte that is a whole character of one column by itself, neither tab nor line end:
-    // walks take runs of these without decoding them.
-    bool isPlainByte(uint8_t b) const { return plainBytes[static_cast<size_t>(convention_)][b]; }
-    // How many of the n bytes from `bytes` on are plain, counted from the first.
+    // How many of the n bytes from `bytes` on are plain, counted from the first. A plain byte
+    // is a whole character of one column by itself, neither tab nor line end: walks take runs
+    // of these without decoding them.
     size_t plainRun(const uint8_t* bytes, size_t n) const;
     // The undo bytes, at the top of the gap, in text order.
     std::string_view undoBytes() const;
