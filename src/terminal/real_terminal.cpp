@@ -49,7 +49,7 @@ constexpr char altLeaveBytes[] = "\x1b[?1036r";
 constexpr char identityRequest[] = "\x1b[>c";
 // How long the first frame waits for that answer: a local terminal answers within a few
 // milliseconds, one that never answers delays the start only this much.
-constexpr int identityWaitMs = 30;
+constexpr int identityWaitMs = 10;
 
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
