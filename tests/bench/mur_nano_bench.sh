@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# mur beside nano in the same tmux pane size, ROUNDS rounds (default 5), the two taking turns
-# in each round (who goes first alternates), the median of each figure shown:
+# mur beside nano in the same terminal size (80x25), ROUNDS rounds (default 5), the two taking
+# turns in each round (who goes first alternates), the median of each figure shown:
 #   - start to first screen (ms)
 #   - bytes written to the terminal for one typed character, for a page down in a 60 KB file,
 #     for replacing a word on all its 1024 lines (the redraw once the replacement is confirmed)
-#     and for a line down with the cursor on the window's last row (the view moves one line)
+#     and for a line down with the cursor on the window's last row (the view moves one line):
+#     in a plain xterm-256color terminal (pty_run, which answers no query) and, "in tmux", in a
+#     tmux pane with TMUX set, counted with strace
 #   - resident memory with that file open (KB)
 #   - open the file, go to its end, type 100 characters, save (ms)
-# and the ratios mur/nano of the medians.   [ROUNDS=N] mur_nano_bench.sh MUR [NANO]
+# and the ratios mur/nano of the medians; the figures but the bytes are taken in tmux panes.
+# The last screens of the byte figures, the plain terminal's decoded and tmux's, are compared.
+#   [ROUNDS=N] [PTY_RUN=path] mur_nano_bench.sh MUR [NANO]
 source "$(dirname "$0")/tmux_bench_lib.sh"
 mur=$(readlink -f -- "${1:?usage: $0 MUR [NANO]}")
 nano=${2:-$(command -v nano || true)}
+pty_run=$(readlink -f -- "${PTY_RUN:-$(dirname "$mur")/tests/bench/pty_run}")
 rounds=${ROUNDS:-5}
+[ -x "$pty_run" ] || { echo "mur/nano bench: no $pty_run (build tests/bench), skipped"; exit 0; }
 bench_begin "mur/nano bench" mur-bench nano tmux strace "$nano"
 
 # 60 KB of text in lines of 59 letters and LF.
@@ -36,23 +42,6 @@ first_mark_nano="GNU nano"
 open_mur() { wait_for "MUR Version 2.0" && keys Enter && wait_for "00000 zeile"; }
 open_nano() { wait_for "00000 zeile"; }
 
-# mur's clock redraws once a second: the key goes in just after it turned, so that the
-# bytes counted are the key's alone.
-clock_text() {
-  local top
-  top=$(pane | head -1)
-  echo "${top:61:8}"
-}
-settle_mur() {
-  local t0 i
-  t0=$(clock_text)
-  for i in $(seq 400); do
-    [ "$(clock_text)" != "$t0" ] && return
-    sleep 0.005
-  done
-}
-settle_nano() { :; }
-
 first_screen() {  # ms from start to the first screen
   local t1
   start $(args_$1)
@@ -62,27 +51,45 @@ first_screen() {  # ms from start to the first screen
   echo $((t1 - t_start))
 }
 
-# bytes NAME KEY [BEFORE]: what one key writes to the terminal once the file is shown (and
-# the command BEFORE has run)
-trace_bytes() {
+# The byte figures, each a key pressed once the file is shown and the steps BEFORE it have
+# run (pty_run's steps, in_pty and in_tmux): case_CASE NAME sets the key and those steps.
+case_typed() { key=x before=(); }
+# The first page down from the top only moves mur's cursor to the last row: the one measured
+# is the second, which shows the next page in both.
+case_page() { key='\e[6~' before=('keys:\e[6~'); }
+# The cursor on the window's last row (21 text rows in mur's window, 23 in nano's without help
+# lines), one line further: the view moves one line.
+case_line() {
+  local rows=20
+  [ "$1" = nano ] && rows=22
+  key='\e[B' before=("keys:$(printf '\\e[B%.0s' $(seq $rows))")
+}
+# Up to the last key of a replace-all: "zeile" by "ZEILE", everywhere, without asking.
+case_replace() {
+  if [ "$1" = mur ]; then
+    # the check boxes: no question for each; all of them
+    key='\r' before=('keys:\x11a' "wait:Suchen und Ersetzen" keys:zeile 'keys:\t' keys:ZEILE 'keys:\t\e[B\e[B \e[B ' sleep:300)
+  else
+    key=a before=('keys:\er' "wait:Search (to replace)" keys:zeile 'keys:\r' "wait:Replace with" keys:ZEILE 'keys:\r'
+      "wait:Replace this instance")
+  fi
+}
+open_steps_mur=("wait:MUR Version 2.0" 'keys:\r' "wait:00000 zeile")
+open_steps_nano=("wait:00000 zeile")
+# mur's clock redraws once a second: the key goes in just after it turned, so that the bytes
+# counted are the key's alone.
+settle_steps_mur=(output quiet:50)
+settle_steps_nano=()
+# key_bytes WHERE CASE NAME: the bytes of the case's key, in_pty or in_tmux; the output kept
+# in $dir/CASE.WHERE.NAME
+key_bytes() {
+  local key before=() out=$dir/$2.$1.$3
+  local -n open=open_steps_$3 settle=settle_steps_$3
+  case_$2 "$3"
+  steps=("${open[@]}" "${before[@]}" sleep:500 "${settle[@]}" mark "keys:$key" sleep:600 bytes screen)
   cp "$dir/base.txt" "$dir/t.txt"
-  rm -f "$dir/trace"
-  start strace -f -qq -o "$dir/trace" -e trace=write,openat $(args_$1) t.txt
-  open_$1 || return
-  [ -n "${3:-}" ] && $3
-  sleep 0.5
-  settle_$1
-  local mark
-  mark=$(wc -l <"$dir/trace")
-  keys "$2"
-  sleep 0.6
-  local ttyfd
-  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/trace" | sed 's/.*= \([0-9]*\)$/\1/')
-  ttyfd=${ttyfd:-1}
-  sed -n "$((mark + 1)),\$p" "$dir/trace" | awk -v fd="$ttyfd" '
-    / write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
-                 if (b[1] == fd && n ~ /^[0-9]+$/) bytes += n }
-    END { print bytes + 0 }'
+  in_$1 80 25 "" $(args_$3) t.txt >"$out"
+  bytes_of "$(cat "$out")"
 }
 
 # memory_kb NAME FIELDS...: the sum of those fields of smaps_rollup with the file open
@@ -119,50 +126,19 @@ edit_cycle() {  # ms: open, go to the end, type 100 characters, save
 # The figures, each "label|measure for mur|measure for nano" (measure gets the name).
 figures=(
   "start to first screen (ms)|first_screen"
-  "bytes for one typed character|trace_bytes_typed"
-  # The first page down from the top only moves mur's cursor to the last row: the one
-  # measured is the second, which shows the next page in both.
-  "bytes for a page down (60 KB file)|trace_bytes_page"
-  "bytes for a replace-all redraw|trace_bytes_replace"
-  # The cursor on the window's last row, one line further: the view moves one line.
-  "bytes for a line down at the last row|trace_bytes_line"
+  "bytes for one typed character|key_bytes pty typed"
+  "  in tmux|key_bytes tmux typed"
+  "bytes for a page down (60 KB file)|key_bytes pty page"
+  "  in tmux|key_bytes tmux page"
+  "bytes for a replace-all redraw|key_bytes pty replace"
+  "  in tmux|key_bytes tmux replace"
+  "bytes for a line down at the last row|key_bytes pty line"
+  "  in tmux|key_bytes tmux line"
   "resident memory, 60 KB file open (KB)|memory_rss"
   # The shared libraries counted in the resident size are mostly libc.
   "  of it the program's own pages (KB)|memory_own"
   "open, end, type 100, save (ms)|edit_cycle"
 )
-trace_bytes_typed() { trace_bytes "$1" x; }
-trace_bytes_page() { trace_bytes "$1" NPage "keys NPage"; }
-# 21 text rows in mur's window, 23 in nano's (no help lines)
-to_last_row_mur() { for _ in $(seq 20); do keys Down; done; }
-to_last_row_nano() { for _ in $(seq 22); do keys Down; done; }
-trace_bytes_line() { trace_bytes "$1" Down "to_last_row_$1"; }
-# Up to the last key of a replace-all: "zeile" by "ZEILE", everywhere, without asking.
-replace_mur() {
-  keys C-q a
-  wait_for "Suchen und Ersetzen" || return
-  keys -l zeile
-  keys Tab
-  keys -l ZEILE
-  keys Tab Down Down Space Down Space  # the check boxes: no question for each; all of them
-  sleep 0.3
-}
-replace_nano() {
-  keys M-r
-  wait_for "Search (to replace)" || return
-  keys -l zeile
-  keys Enter
-  wait_for "Replace with" || return
-  keys -l ZEILE
-  keys Enter
-  wait_for "Replace this instance" || return
-}
-last_replace_key_mur=Enter
-last_replace_key_nano=a  # All
-trace_bytes_replace() {
-  local last=last_replace_key_$1
-  trace_bytes "$1" "${!last}" "replace_$1"
-}
 memory_rss() { memory_kb "$1" Rss:; }
 memory_own() { memory_kb "$1" Private_Clean: Private_Dirty:; }
 
@@ -176,10 +152,18 @@ for ((r = 1; r <= rounds; ++r)); do
   done
 done
 
-echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, median of $rounds rounds:"
+echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25, TERM=xterm-256color, median of $rounds rounds:"
 printf '%-40s %10s %10s %8s   %s\n' "" mur nano mur/nano "rounds mur / nano"
 for i in "${!figures[@]}"; do
   m=$(median ${got[$i,mur]})
   n=$(median ${got[$i,nano]})
   printf '%-40s %10s %10s %8s   %s/ %s\n' "${figures[$i]%%|*}" "$m" "$n" "$(ratio "$m" "$n")" "${got[$i,mur]}" "${got[$i,nano]}"
 done
+# The last round's screens: what the plain terminal decoded beside what tmux shows.
+for case in typed page replace line; do
+  for name in mur nano; do
+    [ "$(rows_of "$(cat "$dir/$case.pty.$name")")" = "$(rows_of "$(cat "$dir/$case.tmux.$name")")" ] && same=same || same=DIFFER
+    printf '%s %s: %s   ' "$name" "$case" "$same"
+  done
+done
+echo "(screens, plain terminal against tmux)"

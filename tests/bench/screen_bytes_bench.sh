@@ -1,78 +1,47 @@
 #!/usr/bin/env bash
-# Bytes written to the terminal beside mc, in tmux panes of 80x25 and 200x60, ROUNDS rounds
-# (default 3), the medians and the ratios zak/mc in one run:
+# Bytes written to the terminal beside mc, at 80x25 and 200x60, ROUNDS rounds (default 3), the
+# medians and the ratios zak/mc in one run:
 #   - zak's first screen (the desktop with its start-up box) and mc's first screen (its panels)
 #   - zak closing a drop-down menu (Esc on the Option menu)
-# Counted with strace on the programs' writes to the terminal, TERM=xterm-256color; "in tmux"
-# with TMUX set, where characters other than ASCII are not repeated by REP.
-#   [ROUNDS=N] screen_bytes_bench.sh ZAK [MC]
+# Each in a plain xterm-256color terminal (pty_run: a pseudo terminal that answers no query and
+# decodes what it is sent) and, "in tmux", in a tmux pane with TMUX set (counted with strace),
+# where characters other than ASCII are not repeated by REP. The decoded screens are checked:
+# the plain terminal's against tmux's, and the screen after the menu closed against the one
+# before it opened.
+#   [ROUNDS=N] [PTY_RUN=path] screen_bytes_bench.sh ZAK [MC]
 source "$(dirname "$0")/tmux_bench_lib.sh"
 zak=$(readlink -f -- "${1:?usage: $0 ZAK [MC]}")
 mc=${2:-$(command -v mc || true)}
+pty_run=$(readlink -f -- "${PTY_RUN:-$(dirname "$zak")/tests/bench/pty_run}")
 rounds=${ROUNDS:-3}
+[ -x "$pty_run" ] || { echo "zak/mc screen bytes bench: no $pty_run (build tests/bench), skipped"; exit 0; }
 bench_begin "zak/mc screen bytes bench" screen-bytes-bench mc tmux strace "$mc"
 WAIT_TRIES=3000
 WAIT_SLEEP=0.005
-# start COLUMNS ROWS EXTRA_ENV PROGRAM...: traced, in a fresh pane of that size
-start() {
-  local cols=$1 rows=$2 extra=$3
-  shift 3
-  next_server
-  rm -f "$dir/trace"
-  mkdir -p "$dir/home"
-  tmux -L "$sock" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$dir" "sleep 600"
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir/home" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
-    ZAK_PRINTER="$dir/printer.out" $extra strace -qq -o "$dir/trace" -e trace=write,openat "$@"
-}
-# bytes written to the terminal (its /dev/tty or standard output) from trace line FROM on
-tty_bytes() {
-  local ttyfd
-  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/trace" | sed 's/.*= \([0-9]*\)$/\1/')
-  ttyfd=${ttyfd:-1}
-  sed -n "$1,\$p" "$dir/trace" | awk -v fd="$ttyfd" '
-    /^write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
-                 if ((b[1] == fd || b[1] == 1) && n ~ /^[0-9]+$/) bytes += n }
-    END { print bytes + 0 }'
-}
-lines() { wc -l <"$dir/trace"; }
 
-zak_first() {  # COLUMNS ROWS EXTRA
-  start "$1" "$2" "$3" "$zak"
-  wait_for "Copyright (C) 1993" || return
-  sleep 0.4
-  tty_bytes 1
+# The cases, as pty_run's steps; each prints its bytes and its screens.
+first_zak=("wait:Copyright (C) 1993" quiet:400 bytes screen)
+first_mc=(wait:Left quiet:800 bytes screen)
+# The start box closed, the screen before the Option menu opens and after Esc closed it.
+menu_zak=("wait:Copyright (C) 1993" 'keys:\r' quiet:300 screen 'keys:\eo' "wait:Dos Shell" quiet:300 mark 'keys:\e'
+  quiet:400 bytes screen)
+command_zak() { echo "$zak"; }
+command_mc() { echo "$mc -u"; }
+# measure CASE WHERE COLUMNS ROWS: the case's figure; its output kept in $dir/CASE.WHERE.COLUMNS
+measure() {
+  local -n case_steps=$1
+  steps=("${case_steps[@]}")
+  in_$2 "$3" "$4" "ZAK_PRINTER=$dir/printer.out" $(command_${1#*_}) >"$dir/$1.$2.$3"
+  bytes_of "$(cat "$dir/$1.$2.$3")"
 }
-mc_first() {
-  start "$1" "$2" "" "$mc" -u
-  wait_for "Left" || return
-  sleep 0.8
-  tty_bytes 1
-}
-zak_menu_close() {
-  start "$1" "$2" "$3" "$zak"
-  wait_for "Copyright (C) 1993" || return
-  keys Enter
-  sleep 0.3
-  keys M-o
-  wait_for "Dos Shell" || return
-  sleep 0.3
-  local mark
-  mark=$(($(lines) + 1))
-  keys Escape
-  sleep 0.4
-  tty_bytes "$mark"
-}
-
 
 declare -A got
 for ((r = 1; r <= rounds; ++r)); do
   for size in "80 25" "200 60"; do
     set -- $size
-    got[mc,$1]+="$(mc_first "$1" "$2") "
-    got[zak,$1]+="$(zak_first "$1" "$2" "") "
-    got[zaktmux,$1]+="$(zak_first "$1" "$2" "TMUX=bench,0,0") "
-    got[menu,$1]+="$(zak_menu_close "$1" "$2" "") "
-    got[menutmux,$1]+="$(zak_menu_close "$1" "$2" "TMUX=bench,0,0") "
+    for where in pty tmux; do
+      for case in first_mc first_zak menu_zak; do got[$case,$where,$1]+="$(measure "$case" "$where" "$1" "$2") "; done
+    done
   done
 done
 echo "bytes to the terminal beside mc ($("$mc" --version | head -1)), TERM=xterm-256color, median of $rounds rounds:"
@@ -80,17 +49,24 @@ printf '%-44s %8s %8s %7s   %s\n' "" zak mc zak/mc "rounds zak / mc"
 for size in 80 200; do
   label="${size}x25"
   [ "$size" = 200 ] && label="200x60"
-  m=$(median ${got[mc,$size]})
-  for kind in zak zaktmux; do
-    z=$(median ${got[$kind,$size]})
+  for case in first_zak menu_zak; do
     name="first screen $label"
-    [ "$kind" = zaktmux ] && name="$name, in tmux (TMUX set)"
-    printf '%-44s %8s %8s %7s   %s/ %s\n' "$name" "$z" "$m" "$(ratio "$z" "$m")" "${got[$kind,$size]}" "${got[mc,$size]}"
+    [ "$case" = menu_zak ] && name="drop-down menu closed $label"
+    for where in pty tmux; do
+      z=$(median ${got[$case,$where,$size]})
+      m=$(median ${got[first_mc,$where,$size]})
+      peer=${got[first_mc,$where,$size]}
+      [ "$case" = menu_zak ] && m="" peer=""
+      printf '%-44s %8s %8s %7s   %s%s\n' "$name" "$z" "$m" "$([ -n "$m" ] && ratio "$z" "$m")" "${got[$case,$where,$size]}" "${peer:+/ $peer}"
+      name="  in tmux"
+    done
   done
-  for kind in menu menutmux; do
-    z=$(median ${got[$kind,$size]})
-    name="drop-down menu closed $label"
-    [ "$kind" = menutmux ] && name="$name, in tmux"
-    printf '%-44s %8s %8s %7s   %s\n' "$name" "$z" "" "" "${got[$kind,$size]}"
-  done
+done
+# The last round's screens: what the plain terminal decoded beside what tmux shows.
+same() { [ "$(rows_of "$(cat "$1")" "${3:-1}")" = "$(rows_of "$(cat "$2")" "${4:-1}")" ] && echo same || echo DIFFER; }
+for size in 80 200; do
+  printf 'screens at %s columns: zak first %s as in tmux, mc first %s as in tmux; the menu closed %s as before it opened\n' \
+    "$size" "$(same "$dir/first_zak.pty.$size" "$dir/first_zak.tmux.$size")" \
+    "$(same "$dir/first_mc.pty.$size" "$dir/first_mc.tmux.$size")" \
+    "$(same "$dir/menu_zak.pty.$size" "$dir/menu_zak.pty.$size" 1 2)"
 done

@@ -52,3 +52,76 @@ next_server() {
   runs=$((runs + 1))
   sock="$bench_prefix-$$-$BASHPID-$runs"
 }
+
+# Two terminals that follow one script, the array $steps (the steps of pty_run.cpp: wait:TEXT,
+# keys:BYTES, sleep:MS, quiet:MS, output, mark, bytes, screen), both printing what pty_run
+# prints (a screen only as its rows in tmux):
+#   in_pty COLUMNS ROWS EXTRA_ENV COMMAND...   a plain xterm-256color (pty_run, $pty_run)
+#   in_tmux COLUMNS ROWS EXTRA_ENV COMMAND...  a tmux pane with TMUX set, bytes counted by strace
+# Both run the command in $dir with HOME=$dir/home, TERM=xterm-256color, LANG=C.UTF-8.
+in_pty() {
+  local cols=$1 rows=$2 extra=$3
+  shift 3
+  mkdir -p "$dir/home"
+  (cd "$dir" && "$pty_run" "${cols}x$rows" "${steps[@]}" -- env -i HOME="$dir/home" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 $extra "$@")
+}
+in_tmux() {
+  local cols=$1 rows=$2 extra=$3 step mark=1
+  shift 3
+  next_server
+  rm -f "$dir/home/.trace"
+  mkdir -p "$dir/home"
+  tmux -L "$sock" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$dir" "sleep 600"
+  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir/home" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 TMUX="/tmp/tmux-bench/$sock,1,0" $extra \
+    strace -f -qq -o "$dir/home/.trace" -e trace=write,openat "$@"
+  for step in "${steps[@]}"; do
+    case $step in
+      wait:*) wait_for "${step#wait:}" || return ;;
+      keys:*) keys -H $(printf '%b' "${step#keys:}" | od -An -tx1) ;;
+      sleep:*) sleep "$(ms_to_s "${step#sleep:}")" ;;
+      quiet:*) trace_quiet "${step#quiet:}" ;;
+      output) trace_output ;;
+      mark) mark=$(($(trace_lines) + 1)) ;;
+      bytes) tty_bytes "$mark" ;;
+      screen) pane | awk -v rows="$rows" '{ print "|" $0 "|" } END { for (; NR < rows; ++NR) print "||" }' ;;
+      *) echo "bench: unknown step $step" >&2; return 1 ;;
+    esac
+  done
+}
+ms_to_s() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+trace_lines() { cat "$dir/home/.trace" 2>/dev/null | wc -l; }
+# until the trace has not grown for MS ms (at most 10 s), or until it grows
+trace_quiet() {
+  local n last=-1 still=0 step=10
+  for _ in $(seq 1000); do
+    n=$(trace_lines)
+    if [ "$n" = "$last" ]; then still=$((still + step)); else still=0; fi
+    last=$n
+    [ "$still" -ge "$1" ] && return 0
+    sleep "$(ms_to_s $step)"
+  done
+  echo "bench: never quiet for $1 ms" >&2
+}
+trace_output() {
+  local had
+  had=$(trace_lines)
+  for _ in $(seq 2000); do [ "$(trace_lines)" != "$had" ] && return 0; sleep 0.005; done
+  echo "bench: no output" >&2
+}
+# bytes written to the terminal (its /dev/tty or standard output) from trace line FROM on
+tty_bytes() {
+  local ttyfd
+  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/home/.trace" | sed 's/.*= \([0-9]*\)$/\1/')
+  sed -n "$1,\$p" "$dir/home/.trace" | awk -v fd="${ttyfd:-1}" '
+    { sub(/^[0-9]+ +/, "") }
+    /^write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
+                 if ((b[1] == fd || b[1] == 1) && n ~ /^[0-9]+$/) bytes += n }
+    END { print bytes + 0 }'
+}
+# Of an output of in_pty or in_tmux: the bytes figure; the rows of screen N (default 1) with
+# digits masked (clocks, free memory) and trailing blanks cut, to compare two terminals' screens.
+bytes_of() { grep -m1 -E '^[0-9]+$' <<<"$1"; }
+rows_of() {
+  awk -v want="${2:-1}" '/^\|/ { if (!inside) ++n; inside = 1; if (n == want) print; next } { inside = 0 }' <<<"$1" |
+    sed -e 's/[0-9]/#/g' -e 's/ *|$/|/'
+}
