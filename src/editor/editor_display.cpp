@@ -11,6 +11,7 @@
 #include "text/utf8.h"
 #include "ui/application.h"
 #include "ui/commands.h"
+#include "ui/draw_buffer.h"
 #include "ui/scroll_bar.h"
 
 namespace editor {
@@ -202,8 +203,7 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         }
         if (column >= firstColumn) {
             const size_t shown = text_.plainRun(bytes + k, std::min(n - k, static_cast<size_t>(last - column)));
-            term::Cell* cell = cells + (column - firstColumn);
-            for (size_t i = 0; i < shown; ++i) cell[i] = term::cp437Cell(bytes[k + i], color);
+            ui::putCp437(cells + (column - firstColumn), bytes + k, shown, color);
             k += shown;
             column += static_cast<long>(shown);
         }
@@ -237,7 +237,8 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         stop.offset = p;
     }
     if (column < last)
-        std::fill(cells + (std::max(column, long{firstColumn}) - firstColumn), cells + count, term::Cell{' ', color});
+        ui::fillCells(cells + (std::max(column, long{firstColumn}) - firstColumn), cells + count,
+                      term::Cell{' ', color});
     stop.column = column;
     return stop;
 }

@@ -1,18 +1,60 @@
 #include "ui/draw_buffer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/char_width.h"
 #include "text/utf8.h"
 
 namespace ui {
 
+namespace {
+
+// cp437::glyphs as cells hold them: 0x00 stays U+0000.
+constexpr std::array<char32_t, 256> cellGlyphs = [] {
+    std::array<char32_t, 256> glyphs{};
+    for (size_t b = 1; b < glyphs.size(); ++b) glyphs[b] = cp437::glyphs[b];
+    return glyphs;
+}();
+
+// The cells x-1 and x: a border between two whole cells needs nothing.
+void settleBorder(term::Cell* row, int width, int x) {
+    const bool left = x > 0 && x - 1 < width && row[x - 1].part != term::CellPart::Whole;
+    const bool right = x >= 0 && x < width && row[x].part != term::CellPart::Whole;
+    if (left || right) term::settleWide(row, width, x, x);
+}
+
+}  // namespace
+
+void settleBorders(term::Cell* row, int width, int from, int to) {
+    settleBorder(row, width, from);
+    if (to != from) settleBorder(row, width, to);
+}
+
+void fillCells(term::Cell* first, term::Cell* last, term::Cell c) {
+    // c by value and four a round: the compiler keeps it in registers (std::fill reloads it)
+    for (; last - first >= 4; first += 4) {
+        first[0] = c;
+        first[1] = c;
+        first[2] = c;
+        first[3] = c;
+    }
+    for (; first != last; ++first) *first = c;
+}
+
+void putCp437(term::Cell* cells, const uint8_t* bytes, size_t n, uint8_t attr) {
+    term::Cell c{U' ', attr};
+    for (size_t i = 0; i < n; ++i) {
+        c.ch = cellGlyphs[bytes[i]];
+        cells[i] = c;
+    }
+}
+
 void DrawBuffer::moveChar(int indent, uint8_t ch, uint8_t attr, int count) {
-    const term::Cell c = term::cp437Cell(ch, attr);
     const int from = std::max(indent, 0), to = std::min(indent + count, size());
     if (from >= to) return;
-    std::fill(cells_.begin() + from, cells_.begin() + to, c);
-    settle(from, to);
+    fillCells(cells_.data() + from, cells_.data() + to, term::cp437Cell(ch, attr));
+    settleEdges(from, to);
 }
 
 void DrawBuffer::moveStr(int indent, const std::string& text, uint8_t attr) {
@@ -21,7 +63,7 @@ void DrawBuffer::moveStr(int indent, const std::string& text, uint8_t attr) {
         if (i >= size()) break;
         put(i++, term::cp437Cell(static_cast<uint8_t>(c), attr));
     }
-    settle(indent, i);
+    settleEdges(indent, i);
 }
 
 void DrawBuffer::moveCStr(int indent, const std::string& text, uint16_t attrs) {
@@ -35,7 +77,7 @@ void DrawBuffer::moveCStr(int indent, const std::string& text, uint16_t attrs) {
         if (i >= size()) break;
         put(i++, term::cp437Cell(static_cast<uint8_t>(c), static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)));
     }
-    settle(indent, i);
+    settleEdges(indent, i);
 }
 
 void DrawBuffer::putAttribute(int indent, uint8_t attr, int count) {

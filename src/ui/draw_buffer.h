@@ -15,6 +15,14 @@
 
 namespace ui {
 
+// Writes c into every cell of [first, last): rows of blanks are most of a redraw.
+void fillCells(term::Cell* first, term::Cell* last, term::Cell c);
+// The CP437 glyphs of n bytes as n cells of one attribute (as term::cp437Cell makes them).
+void putCp437(term::Cell* cells, const uint8_t* bytes, size_t n, uint8_t attr);
+// After whole cells went into [from, to) of a row of width cells: only the wide characters
+// they border can be broken (term::settleWide over those two borders).
+void settleBorders(term::Cell* row, int width, int from, int to);
+
 class DrawBuffer {
 public:
     explicit DrawBuffer(int width = 256) : cells_(static_cast<size_t>(width < 1 ? 1 : width)) {}
@@ -54,6 +62,7 @@ private:
         if (i >= 0 && i < size()) cells_[static_cast<size_t>(i)] = c;
     }
     void settle(int from, int to) { term::settleWide(cells_.data(), size(), from, to); }
+    void settleEdges(int from, int to) { settleBorders(cells_.data(), size(), from, to); }
 
     std::vector<term::Cell> cells_;
 };

@@ -388,8 +388,7 @@ void View::putRow(const Cover& cover, term::ScreenBuffer& screen, int x, int y, 
         if (exposure == Exposure::shadowed)
             for (int c = a; c < b; ++c) row[c].attr = shadowAttribute;
         // Cells of one column each break at most the wide characters they border.
-        term::settleWide(row, screen.width(), a, a);
-        term::settleWide(row, screen.width(), b, b);
+        settleBorders(row, screen.width(), a, b);
     });
     if (!whole) settleRow(cover, screen, x, y, w);
 }
@@ -415,9 +414,7 @@ void View::writeRows(int x, int y, int w, int h, RowSource& source, term::Cell* 
         }
         const int n = std::clamp(source.row(r, cells), 0, w);
         // The row's own wide characters are whole: only those it borders can be broken.
-        term::Cell* row = &s->at(0, gy);
-        term::settleWide(row, s->width(), gx, gx);
-        term::settleWide(row, s->width(), gx + n, gx + n);
+        settleBorders(&s->at(0, gy), s->width(), gx, gx + n);
     }
 }
 

@@ -195,6 +195,50 @@ TEST(DrawBufferUnicode, WideCharactersMarksEdgesAndBadBytes) {
     EXPECT_EQ(m.text(0, 5), "ü╔???"_cp);
 }
 
+// CP437 text and runs of one character written over half of a wide character leave a blank
+// in its other half, at either end of what they wrote; the cells between are theirs.
+TEST(DrawBufferUnicode, Cp437WritesOverHalfAWideCharacterBlankTheOtherHalf) {
+    struct Case {
+        const char* name;
+        void (*write)(DrawBuffer&);
+        const char* shown;
+    };
+    // before each: 日本語文 in cells 0-7
+    const Case cases[] = {
+        {"run cutting two", [](DrawBuffer& b) { b.moveChar(1, 'x', 0x07, 2); }, " xx 語文"},
+        {"run on the borders", [](DrawBuffer& b) { b.moveChar(2, 'x', 0x07, 2); }, "日xx語文"},
+        {"run from before the buffer", [](DrawBuffer& b) { b.moveChar(-1, 'x', 0x07, 2); }, "x 本語文"},
+        {"text cutting two", [](DrawBuffer& b) { b.moveStr(3, "ab", 0x07); }, "日 ab 文"},
+        {"text past the buffer's end", [](DrawBuffer& b) { b.moveStr(7, "zz", 0x07); }, "日本語 z"},
+        {"marked text", [](DrawBuffer& b) { b.moveCStr(5, "~c~d", 0x0107); }, "日本 cd "},
+        {"no text", [](DrawBuffer& b) { b.moveStr(3, "", 0x07); }, "日本語文"},
+    };
+    for (const Case& c : cases) {
+        DrawBuffer b(8);
+        b.moveUtf8(0, "日本語文", 0x07);
+        c.write(b);
+        EXPECT_EQ(b.textUtf8(0, 8), c.shown) << c.name;
+    }
+}
+
+// Rows of cells made in one go: every CP437 byte as the cell cp437Cell gives, and a fill of any
+// length that stops at its end.
+TEST(DrawBufferUnicode, CellsOfCp437BytesAndFillsOfAnyLength) {
+    std::vector<uint8_t> bytes(256);
+    for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<uint8_t>(b);
+    std::vector<term::Cell> cells(256);
+    putCp437(cells.data(), bytes.data(), bytes.size(), 0x1E);
+    for (size_t b = 0; b < bytes.size(); ++b) EXPECT_EQ(cells[b], term::cp437Cell(bytes[b], 0x1E)) << b;
+    EXPECT_EQ(cells[0].ch, U'\0') << "0x00 stays apart from a space";
+
+    const term::Cell mark{U'#', 0x4F}, blank{U' ', 0x17};
+    for (int n = 0; n <= 9; ++n) {
+        std::vector<term::Cell> row(12, mark);
+        fillCells(row.data() + 1, row.data() + 1 + n, blank);
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(row[x], x >= 1 && x <= n ? blank : mark) << n << " " << x;
+    }
+}
+
 // A wide character whose other half lies under a view in front, or past its own view's right
 // edge, is drawn as a blank; the view in front keeps its cells.
 TEST_F(DrawFixture, AWideCharacterCutByAViewInFrontOrTheViewsEdgeIsABlank) {
