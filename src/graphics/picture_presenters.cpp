@@ -62,11 +62,12 @@ private:
 // Chooses on the first picture, by asking the terminal, and keeps the choice.
 class AskingPresenter : public term::PicturePresenter {
 public:
-    AskingPresenter(BlockSet set, BlockColours colours, TerminalQuery ask, bool multiplexed)
-        : set_(set), colours_(colours), ask_(std::move(ask)), multiplexed_(multiplexed) {}
+    AskingPresenter(BlockSet set, BlockColours colours, TerminalQuery ask, std::function<bool()> multiplexed)
+        : set_(set), colours_(colours), ask_(std::move(ask)), multiplexed_(std::move(multiplexed)) {}
     std::string show(const term::Picture& picture, const term::CellArea& area, const term::CellPixels& cell) override {
         if (!chosen_) {
-            const PresenterKind kind = ask_ ? choosePresenter(ask_, multiplexed_) : PresenterKind::blocks;
+            const PresenterKind kind =
+                ask_ ? choosePresenter(ask_, multiplexed_ && multiplexed_()) : PresenterKind::blocks;
             chosen_ = kind == PresenterKind::sixel   ? makeSixelPresenter()
                       : kind == PresenterKind::kitty ? makeKittyPresenter()
                                                      : makeBlockPresenter(set_, colours_);
@@ -79,7 +80,7 @@ private:
     BlockSet set_;
     BlockColours colours_;
     TerminalQuery ask_;
-    bool multiplexed_;
+    std::function<bool()> multiplexed_;
     std::unique_ptr<term::PicturePresenter> chosen_;
 };
 
@@ -178,8 +179,9 @@ PresenterChoice presenterChoiceFromSetting(const char* setting) {
 }
 
 std::unique_ptr<term::PicturePresenter> makePresenter(const PresenterChoice& choice, BlockColours colours,
-                                                      TerminalQuery ask, bool multiplexed) {
-    if (!choice.kind) return std::make_unique<AskingPresenter>(choice.blocks, colours, std::move(ask), multiplexed);
+                                                      TerminalQuery ask, std::function<bool()> multiplexed) {
+    if (!choice.kind)
+        return std::make_unique<AskingPresenter>(choice.blocks, colours, std::move(ask), std::move(multiplexed));
     switch (*choice.kind) {
     case PresenterKind::sixel: return makeSixelPresenter();
     case PresenterKind::kitty: return makeKittyPresenter();

@@ -42,7 +42,8 @@ using TerminalQuery = std::function<std::string(const std::string& request)>;
 // First the device attributes alone (sixel or not); the kitty query only after a reply that
 // leaves kitty graphics possible, and never inside a multiplexer (multiplexed).
 PresenterKind choosePresenter(const TerminalQuery& ask, bool multiplexed);
+// multiplexed is asked when the choice is made: the terminal may have named itself by then.
 std::unique_ptr<term::PicturePresenter> makePresenter(const PresenterChoice& choice, BlockColours colours,
-                                                      TerminalQuery ask, bool multiplexed);
+                                                      TerminalQuery ask, std::function<bool()> multiplexed);
 
 }  // namespace graphics

@@ -27,7 +27,7 @@ void installPicturePresenter(term::RealTerminal& terminal) {
     terminal.setPicturePresenter(makePresenter(
         choice, blockColoursFor(terminal.caps().colourMode),
         [&terminal](const std::string& request) { return terminal.query(request, repliesEnd, answerTimeoutMs); },
-        terminal.caps().multiplexer));
+        [&terminal] { return terminal.caps().multiplexer; }));
 }
 
 }  // namespace graphics

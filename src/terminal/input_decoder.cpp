@@ -87,13 +87,14 @@ uint8_t shiftStateFor(int mods) {
 
 // One decoded item before Alt prefixes and the output format are applied.
 struct Token {
-    enum class Kind : uint8_t { None, Special, Code, Mouse, PasteStart } kind = Kind::None;
+    enum class Kind : uint8_t { None, Special, Code, Mouse, PasteStart, Attributes } kind = Kind::None;
     Special special = Special::Up;
     int mods = 0;
     uint16_t code = 0;
     uint8_t shiftState = 0;
     char32_t unicode = 0;  // a typed character, also one CP437 lacks (then code is kbNoKey)
     MouseReport mouse;
+    DeviceAttributes attributes;
 };
 
 Token specialToken(Special s, int mods) {
@@ -317,6 +318,13 @@ Token interpretCsi(const Csi& c, TerminalFamily family) {
             return mouseToken(c.params[0], c.param(1, 1) - 1, c.param(2, 1) - 1, c.final == 'M');
         return Token{};
     }
+    if (c.marker == '>' && c.final == 'c') {
+        Token t;
+        t.kind = Token::Kind::Attributes;
+        std::copy(c.params, c.params + c.count, t.attributes.params.begin());
+        t.attributes.count = c.count;
+        return t;
+    }
     if (c.marker) return Token{};  // replies to queries we never send
     switch (c.final) {
     case '~':
@@ -428,6 +436,8 @@ Step parseEscape(const unsigned char* p, size_t n, bool final, TerminalFamily fa
         if (p[2] != '[' && p[2] != 'O') return take(1, codeToken(kbEsc));
         Step inner = parseEscape(p + 1, n - 1, final, family);
         if (inner.needMore) return inner;
+        // an answer right after a lone Esc: the Esc is a key of its own
+        if (inner.token.kind == Token::Kind::Attributes) return take(1, codeToken(kbEsc));
         if (inner.token.kind == Token::Kind::Mouse || inner.token.kind == Token::Kind::PasteStart)
             return take(1 + inner.length, inner.token);
         return take(1 + inner.length, withAlt(inner.token));
@@ -437,13 +447,25 @@ Step parseEscape(const unsigned char* p, size_t n, bool final, TerminalFamily fa
     return take(1 + inner.length, withAlt(inner.token));
 }
 
-Step parsePaste(const unsigned char* p, size_t n, bool final, bool& afterCr) {
+bool startsAs(const unsigned char* p, size_t n, std::string_view mark) {
+    const size_t have = std::min(n, mark.size());
+    return std::string_view(reinterpret_cast<const char*>(p), have) == mark.substr(0, have);
+}
+
+// A device attributes answer inside a paste is taken whole; any other ESC is dropped alone.
+Step parseReplyInPaste(const unsigned char* p, size_t n, bool final, TerminalFamily family) {
+    Step s = parseCsi(p, n, final, family);
+    if (s.needMore || s.token.kind == Token::Kind::Attributes) return s;
+    return drop(1);
+}
+
+Step parsePaste(const unsigned char* p, size_t n, bool final, bool& afterCr, TerminalFamily family) {
     static constexpr std::string_view endMark = "\x1b[201~";
     const unsigned char b = p[0];
     if (b == 0x1B) {
-        const size_t have = std::min(n, endMark.size());
-        if (std::string_view(reinterpret_cast<const char*>(p), have) != endMark.substr(0, have)) return drop(1);
-        if (have < endMark.size()) return final ? drop(n) : needMore();
+        if (n >= 3 && startsAs(p, n, "\x1b[>")) return parseReplyInPaste(p, n, final, family);
+        if (!startsAs(p, n, endMark)) return drop(1);
+        if (n < endMark.size()) return final ? drop(n) : needMore();
         Token t;
         t.kind = Token::Kind::PasteStart;  // the end mark: toggles back
         return take(endMark.size(), t);
@@ -476,6 +498,10 @@ void emit(const Token& t, std::vector<DecodedInput>& out) {
     case Token::Kind::Mouse:
         d.kind = DecodedInput::Kind::Mouse;
         d.mouse = t.mouse;
+        break;
+    case Token::Kind::Attributes:
+        d.kind = DecodedInput::Kind::Attributes;
+        d.attributes = t.attributes;
         break;
     case Token::Kind::Special: {
         const SpecialCodes& c = specialCodes[static_cast<int>(t.special)];
@@ -530,7 +556,7 @@ void InputDecoder::decode(bool final, std::vector<DecodedInput>& out) {
     while (pos < buffer_.size()) {
         const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data()) + pos;
         const size_t n = buffer_.size() - pos;
-        Step s = pasting_       ? parsePaste(p, n, final, pasteAfterCr_)
+        Step s = pasting_       ? parsePaste(p, n, final, pasteAfterCr_, family_)
                  : p[0] == 0x1B ? parseEscape(p, n, final, family_)
                                 : parseChar(p, n, final);
         if (s.needMore) break;
@@ -543,7 +569,7 @@ void InputDecoder::decode(bool final, std::vector<DecodedInput>& out) {
                 pasteAfterCr_ = false;
                 pasteText_.clear();
             }
-        } else if (pasting_) {
+        } else if (pasting_ && s.token.kind != Token::Kind::Attributes) {
             appendToPaste(s.token, pasteText_);
         } else {
             emit(s.token, out);

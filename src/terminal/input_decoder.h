@@ -3,7 +3,9 @@
 // Pure: no I/O, no clock of its own; the caller passes the time with the bytes and
 // asks how long it may wait before an unfinished sequence counts as typed keys
 // (a lone Esc, Alt-[ ...).
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +27,20 @@ struct MouseReport {
     uint8_t shiftState = 0;
 };
 
+// The terminal's answer to the secondary device attributes request (CSI > type ; version
+// ; ... c): for the terminal layer, never a key.
+struct DeviceAttributes {
+    std::array<int, 8> params{};  // absent ones 0
+    int count = 0;
+    std::span<const int> values() const { return {params.data(), static_cast<size_t>(count)}; }
+};
+
 struct DecodedInput {
-    enum class Kind : uint8_t { Key, Mouse, Paste };
+    enum class Kind : uint8_t { Key, Mouse, Paste, Attributes };
     Kind kind = Kind::Key;
-    InputEvent key;     // kind Key: InputKind::Key with keyCode and shiftState; Paste: InputKind::Paste
-    MouseReport mouse;  // kind Mouse
+    InputEvent key;               // kind Key: InputKind::Key with keyCode and shiftState; Paste: InputKind::Paste
+    MouseReport mouse;            // kind Mouse
+    DeviceAttributes attributes;  // kind Attributes
 };
 
 // The keys that typing a paste's text gives (InputEvent::text): Enter for each line end, Tab,
@@ -38,6 +49,7 @@ std::vector<InputEvent> pasteKeys(std::string_view text);
 
 // A bracketed paste is collected and delivered whole, as one Paste item, when its end mark
 // comes; one whose end mark never comes ends with what it has after pasteWaitMs without a byte.
+// A device attributes answer is an Attributes item wherever it comes, in a paste too.
 class InputDecoder {
 public:
     // How long an Esc may wait for the rest of a sequence.

@@ -45,6 +45,12 @@ constexpr char leaveBytes[] = "\x1b[0m\x1b[r\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1
 constexpr char altEnterBytes[] = "\x1b[?1036s\x1b[?1036h";
 constexpr char altLeaveBytes[] = "\x1b[?1036r";
 
+// The secondary device attributes request: tmux and GNU screen name themselves in the answer.
+constexpr char identityRequest[] = "\x1b[>c";
+// How long the first frame waits for that answer: a local terminal answers within a few
+// milliseconds, one that never answers delays the start only this much.
+constexpr int identityWaitMs = 10;
+
 // Everything the signal handlers touch: plain data, set up before they are installed.
 struct SignalState {
     int pipeRead = -1;
@@ -254,6 +260,12 @@ void RealTerminal::start() {
     installHandlers();
     sig.wanted = 1;
     takeAgain();
+    if (caps_.askIdentity) {
+        // Asked before anything else, so the answer is likely in before the first frame.
+        writeAll(identityRequest);
+        identityAwaited_ = true;
+        identityAskedMs_ = host::clock().monotonicMs();
+    }
     updateSize();
 }
 
@@ -330,8 +342,49 @@ void RealTerminal::removePicture() {
     encoder_.release();
 }
 
+void RealTerminal::awaitIdentity() {
+    host::Clock& clock = host::clock();
+    while (identityAwaited_) {
+        // Once the time is up, what has come already is still read.
+        const int64_t left = std::max<int64_t>(0, identityAskedMs_ + identityWaitMs - clock.monotonicMs());
+        pollfd fd = {inFd_, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, static_cast<int>(left));
+        if (ready > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR)))
+            readInput(clock.monotonicMs());
+        else if (left == 0)
+            break;
+    }
+    identityAwaited_ = false;
+}
+
+void RealTerminal::takeIdentity(const DeviceAttributes& attributes) {
+    identityAwaited_ = false;
+    const TerminalCaps named = withSecondaryAttributes(caps_, attributes.values());
+    const bool otherSequences =
+        named.sequences.repeat != caps_.sequences.repeat || named.sequences.repeatAny != caps_.sequences.repeatAny;
+    caps_ = named;
+    if (!otherSequences) return;
+    sequencesChanged_ = true;
+    if (presented_) queueResize();  // the application draws its screen again
+}
+
+void RealTerminal::takeNewSequences() {
+    sequencesChanged_ = false;
+    // What was sent with the old sequences may show wrong: a new encoder sends everything.
+    encoder_ = ScreenEncoder(caps_.colourMode, caps_.sequences);
+    encoder_.setBlinkAttribute(blink_);
+    if (picture_) {
+        encoder_.reserve(clippedPictureArea());
+        pictureDue_ = true;
+    }
+}
+
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
+    if (identityAwaited_) awaitIdentity();
+    // Between frames only: a query answered inside one may bring the identity too.
+    if (sequencesChanged_) takeNewSequences();
+    presented_ = true;
     // The frame starts with the picture removal still to send; the two buffers trade places,
     // kept from frame to frame: no copy, and no allocation once they are large enough.
     std::string& out = frame_;
@@ -356,6 +409,8 @@ void RealTerminal::route(const std::vector<DecodedInput>& items, int64_t nowMs) 
     for (const DecodedInput& d : items) {
         if (d.kind == DecodedInput::Kind::Mouse)
             mouse_.report(d.mouse, nowMs, events);
+        else if (d.kind == DecodedInput::Kind::Attributes)
+            takeIdentity(d.attributes);
         else
             events.push_back(d.key);
     }
@@ -395,14 +450,23 @@ std::string RealTerminal::query(std::string_view request, const std::function<si
         answer.append(buf, static_cast<size_t>(n));
         const size_t end = replyEnd(answer);
         if (end == std::string_view::npos) continue;
-        // Keys typed meanwhile come after the answer.
         const int64_t now = host::clock().monotonicMs();
+        takeEarlierReplies(std::string_view(answer).substr(0, end), now);
+        // Keys typed meanwhile come after the answer.
         std::vector<DecodedInput> items;
         decoder_.feed(std::string_view(answer).substr(end), now, items);
         route(items, now);
         answer.resize(end);
         return answer;
     }
+}
+
+void RealTerminal::takeEarlierReplies(std::string_view bytes, int64_t nowMs) {
+    InputDecoder replies(caps_.family);
+    std::vector<DecodedInput> items;
+    replies.feed(bytes, nowMs, items);
+    for (const DecodedInput& d : items)
+        if (d.kind == DecodedInput::Kind::Attributes) takeIdentity(d.attributes);
 }
 
 void RealTerminal::handleSignalBytes() {

@@ -37,6 +37,16 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     caps.sequences.scroll = caps.sequences.erase;
     // Reverse video is as old as colour terminals: every type has it.
     caps.sequences.reverse = true;
+    caps.askIdentity = termName.starts_with("xterm") && !caps.multiplexer;
+    return caps;
+}
+
+TerminalCaps withSecondaryAttributes(TerminalCaps caps, std::span<const int> params) {
+    constexpr int gnuScreen = 83, tmux = 84;
+    if (params.empty() || (params[0] != gnuScreen && params[0] != tmux)) return caps;
+    caps.multiplexer = true;
+    caps.sequences.repeatAny = false;
+    if (params[0] == gnuScreen) caps.sequences.repeat = false;
     return caps;
 }
 

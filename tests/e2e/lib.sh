@@ -54,7 +54,9 @@ e2e_cleanup() {
 
 # e2e_start PROGRAM [ARGS...]
 # Fresh temp dir as HOME and working directory, printer port into a file there,
-# fixed date, TERM=xterm-256color, 80x25; TMUX set as in any tmux pane. Returns once the session exists.
+# fixed date, TERM=xterm-256color, 80x25; TMUX set as in any tmux pane, unless E2E_HIDE_TMUX
+# is set (the pane's environment then tells nothing of tmux, as over ssh from a tmux pane).
+# Returns once the session exists.
 e2e_start() {
     # absolute: the program runs in the temp dir
     local prog
@@ -88,8 +90,10 @@ e2e_code=\$?
 stty -g >$(printf '%q' "$E2E_DIR/.e2e-tty-after")
 printf 'EXIT:%s\n' "\$e2e_code"
 EOF
+    local tmux_var="TMUX=$E2E_SOCKET,0,0"
+    [ -n "${E2E_HIDE_TMUX:-}" ] && tmux_var=""
     e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" -c "$E2E_DIR" \
-        env -i HOME="$E2E_DIR" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 TMUX="$E2E_SOCKET,0,0" \
+        env -i HOME="$E2E_DIR" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 $tmux_var \
         ZAK_PRINTER="$E2E_PRINTER" ${E2E_EXTRA_ENV:-} \
         bash --noprofile --rcfile "$E2E_DIR/.e2e-rc" -i
     e2e_tmux set-option -g remain-on-exit on >/dev/null

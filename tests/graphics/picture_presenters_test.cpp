@@ -67,11 +67,26 @@ TEST(PicturePresenters, TheTerminalIsAskedOnceWhenTheFirstPictureIsShown) {
             asked.push_back(request);
             return std::string("\x1b[?62;4c");
         },
-        false);
+        [] { return false; });
     EXPECT_TRUE(asked.empty()) << "nothing is asked before a picture is shown";
     const term::Picture picture(64, 35, 4);
     EXPECT_TRUE(presenter->show(picture, {0, 0, 8, 4}, {8, 16}).starts_with("\x1b[1;1H\x1bP"));
     presenter->show(picture, {0, 0, 8, 4}, {8, 16});
+    EXPECT_EQ(asked, std::vector<std::string>{attributesQuery()});
+}
+
+TEST(PicturePresenters, AMultiplexerNamedAfterSetupStillKeepsTheKittyQueryBack) {
+    std::vector<std::string> asked;
+    bool multiplexed = false;
+    auto presenter = makePresenter(
+        {}, BlockColours::ansi16,
+        [&](const std::string& request) {
+            asked.push_back(request);
+            return std::string("\x1b[?62;c");  // a class that leaves kitty graphics possible
+        },
+        [&] { return multiplexed; });
+    multiplexed = true;  // the terminal has named itself since
+    presenter->show(term::Picture(64, 35, 4), {0, 0, 8, 4}, {8, 16});
     EXPECT_EQ(asked, std::vector<std::string>{attributesQuery()});
 }
 

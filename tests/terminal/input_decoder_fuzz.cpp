@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(item.key.kind == term::InputKind::Key);
             // A key without a PC code is a character CP437 lacks, never a control.
             check(item.key.keyCode != 0 || (item.key.unicode >= 0xA0 && cp437::fromUnicode(item.key.unicode) < 0));
+        } else if (item.kind == term::DecodedInput::Kind::Attributes) {
+            check(item.attributes.count >= 0 && item.attributes.count <= 8);
+            for (const int p : item.attributes.values()) check(p >= 0);
         } else {
             check(item.mouse.x >= 0 && item.mouse.y >= 0);
         }
@@ -66,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 int main() {
     // Bytes drawn mostly from the ones sequences are made of, so sequences get built.
     // clang-format off
-    static const char letters[] = "\x1b[O;<~$^@0123456789ABCDHFPQRSMm\x7f\r\n\xc3\xa4\xe2\x95\x90" "az\x00";
+    static const char letters[] = "\x1b[O;<>~$^@0123456789ABCDHFPQRSMmc\x7f\r\n\xc3\xa4\xe2\x95\x90" "az\x00";
     // clang-format on
     fuzztest::replayRandomInputs("decoder", 12345, {letters, sizeof letters - 1}, 200, 4, 20000);
     return 0;

@@ -420,6 +420,88 @@ TEST(InputDecoder, APasteWithoutEndMarkEndsWithWhatItHasOnceNothingCameForAWhile
     EXPECT_EQ(out[0].key.text, "ab");
 }
 
+// What a decoder gives for bytes arriving in pieces (cut before each offset, 5 ms apart) and
+// then left to wait out, as readable words: characters, Esc, Up, Down, a device attributes
+// answer as ">84;0;0", a paste as "paste:text".
+std::string decodedWords(std::string_view bytes, const std::vector<size_t>& cuts) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    size_t from = 0;
+    int64_t now = 0;
+    for (const size_t to : cuts) {
+        d.feed(bytes.substr(from, to - from), now += 5, out);
+        from = to;
+    }
+    d.feed(bytes.substr(from), now += 5, out);
+    d.expire(now + InputDecoder::pasteWaitMs, out);
+    std::string words;
+    for (const DecodedInput& item : out) {
+        if (!words.empty()) words += ' ';
+        switch (item.kind) {
+        case DecodedInput::Kind::Attributes:
+            words += '>';
+            for (int i = 0; i < item.attributes.count; ++i)
+                words += (i ? ";" : "") + std::to_string(item.attributes.params[static_cast<size_t>(i)]);
+            break;
+        case DecodedInput::Kind::Paste: words += "paste:" + item.key.text; break;
+        case DecodedInput::Kind::Mouse: words += "mouse"; break;
+        case DecodedInput::Kind::Key:
+            if (item.key.keyCode == kbEsc)
+                words += "Esc";
+            else if (item.key.keyCode == kbUp)
+                words += "Up";
+            else if (item.key.keyCode == kbDown)
+                words += "Down";
+            else if (item.key.unicode >= 0x20 && item.key.unicode < 0x7F)
+                words += static_cast<char>(item.key.unicode);
+            else
+                words += "key:" + std::to_string(item.key.keyCode);
+            break;
+        }
+    }
+    return words;
+}
+
+TEST(InputDecoder, TheTerminalsIdentityAnswerIsHandedOverAndNeverTyped) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"tmux", "\x1b[>84;0;0c", ">84;0;0"},
+        {"GNU screen", "\x1b[>83;40003;0c", ">83;40003;0"},
+        {"xterm", "\x1b[>41;390;0c", ">41;390;0"},
+        {"no parameters", "\x1b[>c", ">"},
+        {"between typed keys", "a\x1b[>84;0;0cb", "a >84;0;0 b"},
+        {"between key sequences", "\x1b[A\x1b[>65;6800;1c\x1b[B", "Up >65;6800;1 Down"},
+        {"right after a lone Esc", "\x1b\x1b[>84;0;0cx", "Esc >84;0;0 x"},
+        {"inside a paste", "\x1b[200~ab\x1b[>84;0;0ccd\x1b[201~z", ">84;0;0 paste:abcd z"},
+        {"a paste's other escapes still dropped", "\x1b[200~a\x1b[>5hb\x1b[201~", "paste:a[>5hb"},
+        {"other replies still dropped", "\x1b[?1;2cq", "q"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodedWords(c.bytes, {}), c.words) << c.what;
+        // cut in two at every byte: the same
+        for (size_t k = 1; k < c.bytes.size(); ++k)
+            EXPECT_EQ(decodedWords(c.bytes, {k}), c.words) << c.what << ", cut at " << k;
+    }
+    // and in every byte of its own
+    const std::string reply = "x\x1b[>84;0;0cy";
+    std::vector<size_t> everyByte;
+    for (size_t k = 1; k < reply.size(); ++k) everyByte.push_back(k);
+    EXPECT_EQ(decodedWords(reply, everyByte), "x >84;0;0 y");
+}
+
+TEST(InputDecoder, AnIdentityAnswerCutOffForGoodTypesNothing) {
+    InputDecoder d;
+    std::vector<DecodedInput> out;
+    d.feed("\x1b[>84;0", 0, out);
+    d.expire(InputDecoder::escapeWaitMs, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(d.pending());
+}
+
 TEST(InputDecoder, MouseReports) {
     struct Case {
         const char* bytes;

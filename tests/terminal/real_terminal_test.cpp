@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal/key_codes.h"
 
@@ -296,6 +297,87 @@ TEST(RealTerminal, QueryReturnsTheAnswerAndKeepsWhatWasTypedAfterIt) {
     EXPECT_EQ(t.query("\x1b[c", attributesEnd, 100), "");
 }
 
+// An xterm type without TMUX or STY: REP for any character, and the terminal is asked who it is.
+TerminalCaps unnamedXterm(bool askIdentity = true) {
+    TerminalCaps caps;
+    caps.sequences.repeat = caps.sequences.repeatAny = true;
+    caps.askIdentity = askIdentity;
+    return caps;
+}
+
+// A row of ten double lines: one and a repeat where any character may be repeated, ten
+// characters where only ASCII may.
+ScreenBuffer doubleLines() {
+    ScreenBuffer s(10, 1);
+    for (int x = 0; x < 10; ++x) s.at(x, 0) = cp437Cell(0xCD, 0x07);
+    return s;
+}
+int doubleLinesIn(const std::string& bytes) {
+    int n = 0;
+    for (size_t at = bytes.find("\u2550"); at != std::string::npos; at = bytes.find("\u2550", at + 1)) ++n;
+    return n;
+}
+
+TEST(RealTerminal, TheFirstFrameTakesTheTerminalsIdentityAnswer) {
+    struct Case {
+        const char* what;
+        std::string answer;
+        bool multiplexer;
+        int doubleLinesSent;
+    } cases[] = {
+        {"tmux", "\x1b[>84;0;0c", true, 10},
+        {"GNU screen", "\x1b[>83;40003;0c", true, 10},
+        {"xterm", "\x1b[>41;390;0c", false, 1},
+    };
+    for (const Case& c : cases) {
+        Pty pty;
+        ASSERT_GE(pty.slave, 0);
+        RealTerminal t(pty.slave, pty.slave, unnamedXterm());
+        EXPECT_EQ(pty.output(), enterBytes + "\x1b[>c") << c.what;
+        pty.type(c.answer + "x");
+        t.present(doubleLines());
+        EXPECT_EQ(doubleLinesIn(pty.output()), c.doubleLinesSent) << c.what;
+        EXPECT_EQ(t.caps().multiplexer, c.multiplexer) << c.what;
+        EXPECT_EQ(next(t).keyCode & 0xFF, 'x') << c.what << ": the key behind the answer";
+        InputEvent e;
+        EXPECT_FALSE(t.waitEvent(e, 10)) << c.what << ": nothing else, the answer no key";
+    }
+}
+
+TEST(RealTerminal, ALateIdentityAnswerRedrawsTheScreenOnce) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, unnamedXterm());
+    pty.output();
+    t.present(doubleLines());  // no answer in time
+    EXPECT_EQ(doubleLinesIn(pty.output()), 1);
+    pty.type("\x1b[>84;0;0c");
+    const InputEvent e = next(t);
+    EXPECT_EQ(e.kind, InputKind::Resize);
+    EXPECT_EQ(e.x, 80);
+    EXPECT_EQ(e.y, 25);
+    t.present(doubleLines());
+    const std::string again = pty.output();
+    EXPECT_NE(again.find("\x1b[2J"), std::string::npos) << "sent whole";
+    EXPECT_EQ(doubleLinesIn(again), 10);
+    t.present(doubleLines());
+    EXPECT_EQ(pty.output(), "") << "once";
+}
+
+TEST(RealTerminal, AnIdentityAnswerInFrontOfAQuerysAnswerCountsToo) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    RealTerminal t(pty.slave, pty.slave, unnamedXterm(false));
+    t.present(doubleLines());
+    pty.output();
+    pty.type("\x1b[>84;0;0c\x1b[?1;2c");
+    EXPECT_TRUE(t.query("\x1b[c", attributesEnd, 2000).ends_with("\x1b[?1;2c"));
+    EXPECT_TRUE(t.caps().multiplexer);
+    EXPECT_EQ(next(t).kind, InputKind::Resize);
+    t.present(doubleLines());
+    EXPECT_EQ(doubleLinesIn(pty.output()), 10);
+}
+
 // Runs `body` in a child that holds the terminal, and returns how the child ended.
 template <typename Body>
 int inChild(const Pty& pty, Body body) {
@@ -509,26 +591,67 @@ TEST(RealTerminal, TheLinuxConsoleIsNotAskedForTheAltMode) {
     EXPECT_EQ(pty.output(), leaveBytes.substr(leaveBytes.find("\x1b[0m")));
 }
 
+// askIdentity: only where the environment cannot tell whether a multiplexer stands between.
 TEST(TerminalCaps, AMultiplexerFromItsVariablesOrTerminalType) {
     struct Case {
         const char* term;
         const char* tmux;
         const char* sty;
         bool multiplexer;
+        bool askIdentity;
     } cases[] = {
-        {"xterm-256color", nullptr, nullptr, false}, {"xterm-256color", "/tmp/tmux-0/default,123,0", nullptr, true},
-        {"xterm", nullptr, "123.pts-1.host", true},  {"xterm", "", "", false},
-        {"screen", nullptr, nullptr, true},          {"screen.xterm-256color", nullptr, nullptr, true},
-        {"tmux-256color", nullptr, nullptr, true},   {"linux", nullptr, nullptr, false},
-        {nullptr, nullptr, nullptr, false},
+        {"xterm-256color", nullptr, nullptr, false, true},
+        {"xterm-256color", "/tmp/tmux-0/default,123,0", nullptr, true, false},
+        {"xterm", nullptr, "123.pts-1.host", true, false},
+        {"xterm", "", "", false, true},
+        {"screen", nullptr, nullptr, true, false},
+        {"screen.xterm-256color", nullptr, nullptr, true, false},
+        {"tmux-256color", nullptr, nullptr, true, false},
+        {"linux", nullptr, nullptr, false, false},
+        {"rxvt-unicode-256color", nullptr, nullptr, false, false},
+        {"vt220", nullptr, nullptr, false, false},
+        {nullptr, nullptr, nullptr, false, false},
     };
     for (const Case& c : cases) {
         const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
             const std::string n = name;
             return n == "TERM" ? c.term : n == "TMUX" ? c.tmux : n == "STY" ? c.sty : nullptr;
         });
-        EXPECT_EQ(caps.multiplexer, c.multiplexer)
-            << (c.term ? c.term : "(unset)") << " TMUX=" << (c.tmux ? c.tmux : "-") << " STY=" << (c.sty ? c.sty : "-");
+        const std::string label = std::string(c.term ? c.term : "(unset)") + " TMUX=" + (c.tmux ? c.tmux : "-") +
+                                  " STY=" + (c.sty ? c.sty : "-");
+        EXPECT_EQ(caps.multiplexer, c.multiplexer) << label;
+        EXPECT_EQ(caps.askIdentity, c.askIdentity) << label;
+    }
+}
+
+TEST(TerminalCaps, TheSecondaryAttributesAnswerNamesAMultiplexer) {
+    struct Case {
+        const char* what;
+        std::vector<int> params;  // the answer's parameters; none: no answer
+        bool multiplexer, repeat, repeatAny;
+    } cases[] = {
+        {"tmux", {84, 0, 0}, true, true, false},
+        {"GNU screen", {83, 40003, 0}, true, false, false},
+        {"xterm", {41, 390, 0}, false, true, true},
+        {"VTE", {65, 6800, 1}, false, true, true},
+        {"no answer", {}, false, true, true},
+        {"type only", {84}, true, true, false},
+        {"zero", {0, 0, 0}, false, true, true},
+        {"the type's number elsewhere", {1, 84, 83}, false, true, true},
+        {"a large number", {99999, 84, 0}, false, true, true},
+    };
+    const TerminalCaps xterm = detectCaps(
+        [](const char* name) -> const char* { return std::string(name) == "TERM" ? "xterm-256color" : nullptr; });
+    for (const Case& c : cases) {
+        const TerminalCaps caps = withSecondaryAttributes(xterm, c.params);
+        EXPECT_EQ(caps.multiplexer, c.multiplexer) << c.what;
+        EXPECT_EQ(caps.sequences.repeat, c.repeat) << c.what;
+        EXPECT_EQ(caps.sequences.repeatAny, c.repeatAny) << c.what;
+        // what the answer does not speak of stays as the environment had it
+        EXPECT_EQ(caps.sequences.erase, xterm.sequences.erase) << c.what;
+        EXPECT_EQ(caps.sequences.scroll, xterm.sequences.scroll) << c.what;
+        EXPECT_EQ(caps.colourMode, xterm.colourMode) << c.what;
+        EXPECT_EQ(caps.family, xterm.family) << c.what;
     }
 }
 
