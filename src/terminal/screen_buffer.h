@@ -2,6 +2,7 @@
 // The screen of cells every layer draws into: one Unicode character and one attribute byte per
 // cell. A wide character fills two cells (WideLeft, then WideRight with the same character);
 // combining marks ride on the cell of the character they follow.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -49,6 +50,16 @@ struct CursorState {
 class ScreenBuffer {
 public:
     ScreenBuffer(int width = 80, int height = 25) { resize(width, height); }
+    ScreenBuffer(const ScreenBuffer&) = default;
+    ScreenBuffer& operator=(const ScreenBuffer& o) {
+        if (this == &o) return *this;
+        width_ = o.width_;
+        height_ = o.height_;
+        cells_ = o.cells_;
+        cursor = o.cursor;
+        changes_ = std::max(changes_, o.changes_) + 1;
+        return *this;
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -56,11 +67,21 @@ public:
         width_ = width < 1 ? 1 : width;
         height_ = height < 1 ? 1 : height;
         cells_.assign(static_cast<size_t>(width_) * height_, Cell{});
+        ++changes_;
     }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    Cell& at(int x, int y) { return cells_[static_cast<size_t>(y) * width_ + x]; }
+    Cell& at(int x, int y) {
+        ++changes_;
+        return cells_[static_cast<size_t>(y) * width_ + x];
+    }
     const Cell& at(int x, int y) const { return cells_[static_cast<size_t>(y) * width_ + x]; }
-    void fill(Cell c) { cells_.assign(cells_.size(), c); }
+    void fill(Cell c) {
+        cells_.assign(cells_.size(), c);
+        ++changes_;
+    }
+    // Grows with every call that may change cells (the cursor aside), never going back: a
+    // screen whose count stands where it stood when it was sent has no new cells to send.
+    uint64_t changes() const { return changes_; }
 
     // The CP437 bytes of one row, one per cell, for tests and screen dumps: '?' where CP437
     // has no such character (both halves of a wide one).
@@ -74,6 +95,7 @@ private:
     int width_ = 80;
     int height_ = 25;
     std::vector<Cell> cells_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace term

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -325,9 +326,9 @@ void ScreenEncoder::shiftCells(int x, int y, bool insert, const ScreenBuffer& sc
 // roughly in bytes: one a cell, a move over each gap, a colour change where the colour
 // differs from the cell before (at first the changed cell before `from`). A cell the move
 // brings in from outside is unknown: it counts as different.
-int ScreenEncoder::writeCost(const Cell* want, const Cell* had, int from, int to, int offset) {
+int ScreenEncoder::writeCost(const Cell* want, const Cell* had, int from, int to, int offset, int limit) {
     int cost = 0, lastWritten = -2, lastAttr = from > 0 ? want[from - 1].attr : -1;
-    for (int x = from; x < to; ++x) {
+    for (int x = from; x < to && cost <= limit; ++x) {
         const int source = x - offset;
         if (source >= 0 && source < to && want[x] == had[source]) continue;
         cost += 1 + (x != lastWritten + 1 ? 4 : 0) + (want[x].attr != lastAttr ? 8 : 0);
@@ -345,10 +346,28 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, i
     const Cell* want = &screen.at(0, y);
     const Cell* had = &shown_.at(0, y);
     int asIs = 0, right = 0, left = 0;
-    for (int x = first; x <= last; ++x) {
-        asIs += want[x] == had[x];
-        right += x > first && want[x] == had[x - 1];  // moved one column right: a character inserted
-        left += x < last && want[x] == had[x + 1];    // one column left: a character deleted
+    // Mostly the whole span moved (a view scrolled sideways, a character typed): two
+    // comparisons of memory tell, and only the cells left as they were are counted.
+    const size_t span = sizeof(Cell) * static_cast<size_t>(last - first);
+    if (std::memcmp(want + first + 1, had + first, span) == 0) right = last - first;
+    if (std::memcmp(want + first, had + first + 1, span) == 0) left = last - first;
+    const bool exact = right != 0 || left != 0;
+    // The row has no marks (the caller made sure): a cell is told by its first word.
+    static_assert(offsetof(Cell, marks) == sizeof(uint64_t));
+    const auto head = [](const Cell& c) {
+        uint64_t word = 0;
+        std::memcpy(&word, &c, sizeof word);
+        return word;
+    };
+    if (exact) {
+        for (int x = first; x <= last; ++x) asIs += head(want[x]) == head(had[x]);
+    } else {
+        for (int x = first; x <= last; ++x) {
+            const uint64_t cell = head(want[x]);
+            asIs += cell == head(had[x]);
+            right += x > first && cell == head(had[x - 1]);  // moved one column right: a character inserted
+            left += x < last && cell == head(had[x + 1]);    // one column left: a character deleted
+        }
     }
     const bool insert = right >= left;
     const int gain = std::max(right, left) - asIs;
@@ -356,10 +375,11 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, i
     // Shifting to the row's end also moves what stands after the change; stopping the shift
     // there costs a second move and a second shift instead.
     constexpr int shiftCost = 3, boundedCost = 2 * shiftCost + 5;
-    const int tail = last + 1 >= w ? 0 : writeCost(want, had, last + 1, w, insert ? 1 : -1);
+    // Past the cost of a bounded shift its exact figure does not matter.
+    const int tail = last + 1 >= w ? 0 : writeCost(want, had, last + 1, w, insert ? 1 : -1, boundedCost - shiftCost);
     const bool bounded = last + 1 < w && shiftCost + tail > boundedCost;
     if (gain <= (bounded ? boundedCost : shiftCost + tail)) return std::nullopt;
-    return Shift{first, last, insert, bounded};
+    return Shift{first, last, insert, bounded, exact};
 }
 
 void ScreenEncoder::applyShift(const Shift& shift, int y, const ScreenBuffer& screen, std::string& out) {
@@ -418,8 +438,22 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
             while (to > from && want[to - 1] == had[to - 1]) --to;
         }
     }
+    return writeCells(y, from, to, screen, full, out, limit, only);
+}
+
+bool ScreenEncoder::writeCells(int y, int from, int to, const ScreenBuffer& screen, bool full, std::string& out,
+                               size_t limit, int only) {
+    const int w = screen.width();
     int plainUntil = 0;  // a run up to here is not worth a repeat
+    // Without reserved or repainted cells in the row, the cells alike are passed in one go.
+    const bool plainRow = !full && !crossesRow(reserved_, y) && !crossesRow(repaint_, y);
+    const Cell* want = &screen.at(0, y);
+    const Cell* had = &shown_.at(0, y);
     for (int x = from; x < to; ++x) {
+        if (plainRow) {
+            while (x < to && want[x] == had[x]) ++x;
+            if (x == to) break;
+        }
         if (isReserved(x, y)) continue;
         const Cell& c = screen.at(x, y);
         if (only >= 0 && c.attr != only) continue;
@@ -429,8 +463,14 @@ bool ScreenEncoder::encodeRow(int y, const ScreenBuffer& screen, bool full, std:
         const bool pair = c.part == CellPart::WideLeft && x + 1 < w && !isReserved(x + 1, y);
         if (c.part == CellPart::Whole && !c.marks[0] && (sequences_.repeat || sequences_.erase) && x >= plainUntil) {
             // The cells alike from here: one character and a repeat, or an erase.
-            int n = 1;
-            while (x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c) ++n;
+            // What already stands at the run's end need not be sent again: the run ends with
+            // its last cell still to send.
+            int n = 1, needed = 1;
+            // Past `to` nothing changed: the run's cells to send end there.
+            const int end = full ? w : to;
+            for (; x + n < end && !isReserved(x + n, y) && screen.at(x + n, y) == c; ++n)
+                if (full || !(shown_.at(x + n, y) == c) || repaint_.contains(x + n, y)) needed = n + 1;
+            n = needed;
             if (n > 1) {
                 if (writeRun(x, y, n, screen, out)) {
                     x += n - 1;
@@ -514,20 +554,38 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         if (first == w) return;
         while (last > first && want[last] == row[last]) --last;
     }
-    // Wide characters, shown or to show, beside the changed cells: their neighbours need care.
-    const auto compound = [&](int from, int to, bool withMarks) {
+    // Wide characters, shown or to show, beside the changed cells: their neighbours need
+    // care. A shift moves the rest of the row: never one with wide characters or marks in it.
+    // One pass tells both.
+    const int nearTo = std::min(w, last + 2);
+    uint32_t near = 0;
+    for (int x = std::max(0, first - 1); x < nearTo; ++x)
+        near |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part);
+    rowWide_ = near != 0;
+    const auto plainAfter = [&] {
         uint32_t any = 0;
-        for (int x = std::max(0, from); x < to; ++x) {
-            any |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part);
-            if (withMarks) any |= want[x].marks[0] | row[x].marks[0];
-        }
-        return any != 0;
+        for (int x = std::max(0, first - 1); x < w; ++x)
+            any |= static_cast<uint32_t>(want[x].part) | static_cast<uint32_t>(row[x].part) | want[x].marks[0] |
+                   row[x].marks[0];
+        return any == 0;
     };
-    rowWide_ = compound(first - 1, std::min(w, last + 2), false);
-    // A shift moves the rest of the row: never one with wide characters or marks in it.
-    if (!rowWide_ && last - first >= 8 && !compound(first - 1, w, true))
-        if (const std::optional<Shift> shift = planShift(y, first, last, screen)) applyShift(*shift, y, screen, out);
-    encodeRow(y, screen, false, out);
+    std::optional<Shift> shift;
+    if (!rowWide_ && last - first >= 8 && plainAfter()) shift = planShift(y, first, last, screen);
+    if (shift) applyShift(*shift, y, screen, out);
+    if (rowWide_ || repainted) {
+        encodeRow(y, screen, false, out);
+        return;
+    }
+    // Only the changed cells, and after a shift to the row's end the rest, can differ now;
+    // after an exact shift within them, only the cell it brought in.
+    int from = first, to = shift && !shift->bounded ? w : last + 1;
+    if (shift && shift->exact) {
+        if (shift->insert)
+            to = shift->bounded ? first + 1 : to;
+        else
+            from = last;
+    }
+    writeCells(y, from, to, screen, false, out);
 }
 
 int ScreenEncoder::rowCost(const Cell* want, const Cell* had, int w) {
@@ -708,6 +766,13 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
     size_t keepAt = std::string::npos;
     int keptAttr = -1;
     restoreCursor_ = false;
+    // The same screen with no cell touched since it was sent, nothing set aside or released:
+    // no row can differ.
+    const bool untouched =
+        !full && &screen == sentScreen_ && screen.changes() == sentChanges_ && reserved_.empty() && repaint_.empty();
+    sentScreen_ = &screen;
+    sentChanges_ = screen.changes();
+    if (untouched) return false;
     if (full) {
         encodeFull(screen, out);
     } else {

@@ -3,6 +3,7 @@
 // the last screen it wrote, with short cursor moves and colour changes.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ private:
     // False when it stopped, the row unfinished, once `out` grew past `limit` bytes.
     bool encodeRow(int y, const ScreenBuffer& screen, bool full, std::string& out, size_t limit = std::string::npos,
                    int only = -1);  // only: the cells of this attribute alone
+    // encodeRow's writing, over the cells from .. to-1 (beyond them nothing changed).
+    bool writeCells(int y, int from, int to, const ScreenBuffer& screen, bool full, std::string& out,
+                    size_t limit = std::string::npos, int only = -1);
     void encodeFull(const ScreenBuffer& screen, std::string& out);
     static bool hasCompound(int y, const ScreenBuffer& screen);
     void markWideNeighbours(int y, const ScreenBuffer& screen);
@@ -98,12 +102,15 @@ private:
         int first, last;  // the changed cells
         bool insert;      // moved right (else left)
         bool bounded;     // the cells after the last change stay where they are
+        bool exact;       // every changed cell but the one brought in came from its neighbour
     };
     // Never for a row with wide characters or marks, shown or to show: terminals split them
     // differently when a row moves.
     // first .. last: the changed cells. A shift only where it is estimated to save bytes.
     std::optional<Shift> planShift(int y, int first, int last, const ScreenBuffer& screen);
-    static int writeCost(const Cell* want, const Cell* had, int from, int to, int offset);
+    // Counting stops once the cost passes limit.
+    static int writeCost(const Cell* want, const Cell* had, int from, int to, int offset,
+                         int limit = std::numeric_limits<int>::max());
     void applyShift(const Shift& shift, int y, const ScreenBuffer& screen, std::string& out);
     // One insert (the row from x on moves right) or delete (left) at x.
     void shiftCells(int x, int y, bool insert, const ScreenBuffer& screen, std::string& out);
@@ -136,6 +143,9 @@ private:
     std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
     std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
     std::vector<uint8_t> changedRows_;                 // this frame's rows that differ from the shown ones
+    // The screen last sent and its change count then (the address only ever compared).
+    const ScreenBuffer* sentScreen_ = nullptr;
+    uint64_t sentChanges_ = 0;
 };
 
 }  // namespace term

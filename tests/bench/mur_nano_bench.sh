@@ -162,8 +162,7 @@ done
 # The last round's screens: what the plain terminal decoded beside what tmux shows.
 for case in typed page replace line; do
   for name in mur nano; do
-    [ "$(rows_of "$(cat "$dir/$case.pty.$name")")" = "$(rows_of "$(cat "$dir/$case.tmux.$name")")" ] && same=same || same=DIFFER
-    printf '%s %s: %s   ' "$name" "$case" "$same"
+    printf '%s %s: %s   ' "$name" "$case" "$(screens_same "$dir/$case.pty.$name" "$dir/$case.tmux.$name")"
   done
 done
 echo "(screens, plain terminal against tmux)"

@@ -9,6 +9,7 @@
 //     output        until the command writes something
 //     mark          count bytes from here (counting starts with the command)
 //     bytes         print the bytes written since the mark
+//     save:FILE     write those bytes into FILE, to see what they are
 //     screen        print the screen (rows, then their colours)
 //     timeout:MS    how long wait, quiet and output may take (default 10000); past it, or when
 //                   the command ends before, pty_run says so with the screen and exits 1
@@ -108,6 +109,7 @@ public:
             return false;
         }
         screen_.feed(std::string_view(buf, static_cast<size_t>(n)));
+        sinceMark_.append(buf, static_cast<size_t>(n));
         written_ += static_cast<size_t>(n);
         lastOutput_ = nowMs();
         return true;
@@ -141,6 +143,14 @@ public:
                 if (!more(deadline, "no output")) return false;
         } else if (verb == "mark") {
             mark_ = written_;
+            sinceMark_.clear();
+        } else if (verb == "save") {
+            FILE* f = fopen(arg.c_str(), "wb");
+            if (!f || fwrite(sinceMark_.data(), 1, sinceMark_.size(), f) != sinceMark_.size()) {
+                if (f) fclose(f);
+                return fail("cannot write " + arg);
+            }
+            fclose(f);
         } else if (verb == "bytes") {
             printf("%zu\n", written_ - mark_);
         } else if (verb == "screen") {
@@ -184,6 +194,7 @@ private:
     pid_t child_ = -1;
     size_t written_ = 0;
     size_t mark_ = 0;
+    std::string sinceMark_;
     int64_t lastOutput_ = 0;
     int timeoutMs_ = 10000;
     bool ended_ = false;

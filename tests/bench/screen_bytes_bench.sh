@@ -27,14 +27,15 @@ menu_zak=("wait:Copyright (C) 1993" 'keys:\r' quiet:300 screen 'keys:\eo' "wait:
   quiet:400 bytes screen)
 command_zak() { echo "$zak"; }
 command_mc() { echo "$mc -u"; }
-# measure CASE WHERE COLUMNS ROWS: the case's figure; its output kept in $dir/CASE.WHERE.COLUMNS
+# measure CASE WHERE COLUMNS ROWS: the case's figure; its output kept in $dir/out/CASE.WHERE.COLUMNS
 measure() {
   local -n case_steps=$1
   steps=("${case_steps[@]}")
-  in_$2 "$3" "$4" "ZAK_PRINTER=$dir/printer.out" $(command_${1#*_}) >"$dir/$1.$2.$3"
-  bytes_of "$(cat "$dir/$1.$2.$3")"
+  in_$2 "$3" "$4" "ZAK_PRINTER=$dir/printer.out" $(command_${1#*_}) >"$dir/out/$1.$2.$3"
+  bytes_of "$(cat "$dir/out/$1.$2.$3")"
 }
 
+mkdir "$dir/out"
 declare -A got
 for ((r = 1; r <= rounds; ++r)); do
   for size in "80 25" "200 60"; do
@@ -63,10 +64,9 @@ for size in 80 200; do
   done
 done
 # The last round's screens: what the plain terminal decoded beside what tmux shows.
-same() { [ "$(rows_of "$(cat "$1")" "${3:-1}")" = "$(rows_of "$(cat "$2")" "${4:-1}")" ] && echo same || echo DIFFER; }
 for size in 80 200; do
   printf 'screens at %s columns: zak first %s as in tmux, mc first %s as in tmux; the menu closed %s as before it opened\n' \
-    "$size" "$(same "$dir/first_zak.pty.$size" "$dir/first_zak.tmux.$size")" \
-    "$(same "$dir/first_mc.pty.$size" "$dir/first_mc.tmux.$size")" \
-    "$(same "$dir/menu_zak.pty.$size" "$dir/menu_zak.pty.$size" 1 2)"
+    "$size" "$(screens_same "$dir/out/first_zak.pty.$size" "$dir/out/first_zak.tmux.$size")" \
+    "$(screens_same "$dir/out/first_mc.pty.$size" "$dir/out/first_mc.tmux.$size")" \
+    "$(screens_same "$dir/out/menu_zak.pty.$size" "$dir/out/menu_zak.pty.$size" 1 2)"
 done

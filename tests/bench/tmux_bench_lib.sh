@@ -125,3 +125,11 @@ rows_of() {
   awk -v want="${2:-1}" '/^\|/ { if (!inside) ++n; inside = 1; if (n == want) print; next } { inside = 0 }' <<<"$1" |
     sed -e 's/[0-9]/#/g' -e 's/ *|$/|/'
 }
+# screens_same FILE1 FILE2 [N1 N2]: "same" when screen N1 of the output in FILE1 shows what
+# screen N2 of FILE2 shows, else DIFFER with the first rows that differ
+screens_same() {
+  local a b
+  a=$(rows_of "$(cat "$1")" "${3:-1}")
+  b=$(rows_of "$(cat "$2")" "${4:-1}")
+  if [ "$a" = "$b" ]; then echo same; else echo "DIFFER ($(diff <(echo "$a") <(echo "$b") | grep '^[<>]' | head -2 | tr '\n' ' '))"; fi
+}

@@ -300,6 +300,27 @@ TEST(ScreenEncoder, NoRowIsShiftedWhereAPictureStands) {
     EXPECT_EQ(encode(e, s), "\x1b[HXabcdefghijklmno");
 }
 
+// A screen left untouched since it was sent is not compared again; every way of changing
+// one is still seen.
+TEST(ScreenEncoder, EveryWayOfChangingTheSameScreenIsSent) {
+    ScreenBuffer s(3, 1);
+    ScreenEncoder e;
+    encode(e, s);
+    EXPECT_EQ(encode(e, s), "");
+    put(s, 1, 0, "x", 0x07);
+    EXPECT_EQ(encode(e, s), "\r x");
+
+    // Taken over from a screen whose own count is behind this one's.
+    ScreenBuffer other(3, 1);
+    put(other, 0, 0, "y", 0x07);
+    s = other;
+    EXPECT_EQ(encode(e, s), "\ry ");
+
+    s.fill(cp437Cell('z', 0x07));
+    EXPECT_EQ(encode(e, s), "\rzzz");
+    EXPECT_EQ(encode(e, s), "");
+}
+
 TEST(ScreenEncoder, SizeChangeRedrawsEverything) {
     ScreenBuffer a(2, 1);
     ScreenEncoder e;
