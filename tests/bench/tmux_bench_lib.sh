@@ -119,11 +119,11 @@ tty_bytes() {
     END { print bytes + 0 }'
 }
 # Of an output of in_pty or in_tmux: the bytes figure; the rows of screen N (default 1) with
-# digits masked (clocks, free memory) and trailing blanks cut, to compare two terminals' screens.
+# numbers masked (clocks, free memory) and trailing blanks cut, to compare two terminals' screens.
 bytes_of() { grep -m1 -E '^[0-9]+$' <<<"$1"; }
 rows_of() {
   awk -v want="${2:-1}" '/^\|/ { if (!inside) ++n; inside = 1; if (n == want) print; next } { inside = 0 }' <<<"$1" |
-    sed -e 's/[0-9]/#/g' -e 's/ *|$/|/'
+    sed -E -e 's/ *[0-9]+/#/g' -e 's/ *\|$/|/'
 }
 # screens_same FILE1 FILE2 [N1 N2]: "same" when screen N1 of the output in FILE1 shows what
 # screen N2 of FILE2 shows, else DIFFER with the first rows that differ
