@@ -45,6 +45,7 @@ constexpr const char* helpText = "Aufruf: zak [--help | --version]\n"
                                  "  TERM                 der Terminaltyp\n"
                                  "  COLORTERM            truecolor oder 24bit: genaue Farben\n"
                                  "  NO_COLOR             gesetzt und nicht leer: ohne Farben\n"
+                                 "  TMUX, STY            gesetzt: zak läuft in tmux bzw. GNU screen\n"
                                  "\n"
                                  "Mehr in \"man zak\" und im Handbuch (Menü Option, \"Handbuch\").\n";
 

@@ -21,21 +21,6 @@ namespace {
 // Owner entries 6 (normal text) and 7 (selected text).
 constexpr std::array<uint8_t, 2> editorPalette{6, 7};
 
-// The framework's command set, told through the application when there is one so that
-// menus and status keys follow.
-void setCommandEnabled(uint16_t command, bool enabled) {
-    if (ui::Application* app = ui::Application::current()) {
-        if (enabled)
-            app->enableCommand(command);
-        else
-            app->disableCommand(command);
-    } else if (enabled) {
-        ui::View::commands().enable(command);
-    } else {
-        ui::View::commands().disable(command);
-    }
-}
-
 }  // namespace
 
 ui::Palette EditorView::getPalette() const { return editorPalette; }
@@ -124,13 +109,13 @@ void EditorView::drawLines(int row, int count, size_t offset) {
             };
             int shown = shownColumns();
             LineStop stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
-            view.widenToLine(stop.offset, stop.column);
+            view.widenToLine(stop);
             if (shownColumns() != shown) {
                 shown = shownColumns();
                 stop = view.renderLine(cells, offset, view.scrollPos_.x, shown, colors);
             }
             // not past the last row: finding the next line walks the whole of a long line
-            if (r + 1 < count) offset = view.nextLine(stop.offset);
+            if (r + 1 < count) offset = stop.lineEnd ? view.nextChar(stop.offset) : view.nextLine(stop.offset);
             return shown;
         }
         EditorView& view;
@@ -213,6 +198,7 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         const EditorText::Glyph g = text_.glyphAt(p, column);
         if (g.lineEnd) {
             stop.offset = p;
+            stop.lineEnd = true;
             break;
         }
         if (g.tab) {
@@ -240,26 +226,31 @@ EditorView::LineStop EditorView::renderLine(term::Cell* cells, size_t offset, in
         ui::fillCells(cells + (std::max(column, long{firstColumn}) - firstColumn), cells + count,
                       term::Cell{' ', color});
     stop.column = column;
+    stop.lineEnd = stop.lineEnd || stop.offset >= textLength();
     return stop;
 }
 
 // ---- command states ----
 
-void EditorView::setCommandState(uint16_t command, bool enable) {
-    setCommandEnabled(command, enable && (state() & ui::sfActive));
-}
+void EditorView::CommandStates::set(uint16_t command, bool enable) const { commands.set(command, enable && active); }
 
 void EditorView::updateCommandStates() {
-    setCommandState(cmUndoEdit, undoDeleted() != 0 || undoInserted() != 0);
-    if (!isClipboard()) {
-        setCommandState(cmClipCut, hasSelection());
-        setCommandState(cmClipCopy, hasSelection());
-        setCommandState(cmClipPaste, editorState().clipboardEditor && editorState().clipboardEditor->hasSelection());
+    ui::CommandSwitch commands;
+    setCommandStates(CommandStates{commands, (state() & ui::sfActive) != 0});
+}
+
+void EditorView::setCommandStates(const CommandStates& states) const {
+    states.set(cmUndoEdit, undoDeleted() != 0 || undoInserted() != 0);
+    const EditorView* clipboard = editorState().clipboardEditor;
+    if (clipboard != this) {
+        states.set(cmClipCut, hasSelection());
+        states.set(cmClipCopy, hasSelection());
+        states.set(cmClipPaste, clipboard && clipboard->hasSelection());
     }
-    setCommandState(cmClearSelection, hasSelection());
-    setCommandState(cmFindText, true);
-    setCommandState(cmReplaceText, true);
-    setCommandState(cmRepeatSearch, true);
+    states.set(cmClearSelection, hasSelection());
+    states.set(cmFindText, true);
+    states.set(cmReplaceText, true);
+    states.set(cmRepeatSearch, true);
 }
 
 void EditorView::showHelpers(bool visible) {

@@ -57,11 +57,11 @@ int EditorView::columnOf(size_t s, size_t p) const {
 
 int EditorView::lineWidthLimit() const { return extent_.x; }
 
-void EditorView::widenToLine(size_t from, long column) {
+void EditorView::widenToLine(const LineStop& stop) {
     // A file window scrolls as far as the longest line it has shown (or the cursor has
     // reached); measuring only the lines drawn keeps a key in a huge text cheap.
     if (limits_ != TextLimits::memory) return;
-    const long end = text_.columnOf(from, lineEnd(from), column);
+    const long end = stop.lineEnd ? stop.column : text_.columnOf(stop.offset, lineEnd(stop.offset), stop.column);
     const int columns = static_cast<int>(std::min<long>(end, std::numeric_limits<int>::max()));
     if (columns >= extent_.x) extent_.x = columns == std::numeric_limits<int>::max() ? columns : columns + 1;
 }

@@ -14,8 +14,9 @@
 #include "ui/view.h"
 
 namespace ui {
+class CommandSwitch;
 class ScrollBar;
-}
+}  // namespace ui
 
 namespace editor {
 
@@ -120,11 +121,13 @@ public:
     struct LineStop {
         size_t offset;
         long column;
+        bool lineEnd = false;  // offset is the line's end (or the text's)
     };
     // One text line from offset into width cells, beginning at column firstColumn; returns
     // where the walk stopped: at the line's end, or at the first column past the cells.
     LineStop renderLine(term::Cell* cells, size_t offset, int firstColumn, int width, uint16_t colors) const;
-    void setCommandState(uint16_t command, bool enable);
+    // Tells the framework the states of the view's commands: all off while it is not active.
+    void updateCommandStates();
 
     // ---- overridable operations ----
     // Turns a key event into a command event or a key prefix; others pass unchanged.
@@ -134,7 +137,6 @@ public:
     virtual void allocateBuffer();
     // Makes room for at least newCapacity bytes; this view keeps its first capacity.
     bool resizeBuffer(size_t newCapacity) override;
-    virtual void updateCommandStates();
 
     // ---- framework ----
     void handleEvent(ui::Event& event) override;
@@ -174,6 +176,13 @@ public:
     uint16_t keyPrefix() const { return keyPrefix_; }
 
 protected:
+    // The view's commands as they are while it is active; each is off while it is not.
+    struct CommandStates {
+        ui::CommandSwitch& commands;
+        bool active;
+        void set(uint16_t command, bool enable) const;
+    };
+    virtual void setCommandStates(const CommandStates& states) const;
     // Sets the block to exactly newCapacity bytes, keeping the text after the gap and the
     // undo area at its end; false leaves everything as it was.
     bool changeCapacity(size_t newCapacity) { return text_.changeCapacity(newCapacity); }
@@ -189,9 +198,8 @@ private:
     // After a replacement of the selection: scrolling, lines, modified mark, redraw.
     void followChange(const TextChange& change);
     int lineWidthLimit() const;
-    // Makes the horizontal scroll reach the end of the line walked as far as `from`, which
-    // stands in the given column.
-    void widenToLine(size_t from, long column);
+    // Makes the horizontal scroll reach the end of the line a walk stopped on.
+    void widenToLine(const LineStop& stop);
     // Runs an editing or movement command; false when it is not one of the editor's.
     bool performCommand(uint16_t command, uint8_t mode);
     void trackMouse(ui::Event& event, uint8_t mode);

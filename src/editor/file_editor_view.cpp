@@ -188,10 +188,10 @@ void FileEditorView::handleEvent(ui::Event& event) {
     clearEvent(event);
 }
 
-void FileEditorView::updateCommandStates() {
-    EditorView::updateCommandStates();
-    setCommandState(cmSaveFile, true);
-    setCommandState(cmSaveFileAs, true);
+void FileEditorView::setCommandStates(const CommandStates& states) const {
+    EditorView::setCommandStates(states);
+    states.set(cmSaveFile, true);
+    states.set(cmSaveFileAs, true);
 }
 
 }  // namespace editor

@@ -36,7 +36,6 @@ public:
     bool valid(uint16_t command) override { return canClose(command); }
     void handleEvent(ui::Event& event) override;
     bool resizeBuffer(size_t newCapacity) override;
-    void updateCommandStates() override;
 
     // The host path of fileName, kept for the recovery files written at a signal.
     const std::string& hostFileName() const { return hostFileName_; }
@@ -44,6 +43,9 @@ public:
     std::string fileName;  // full path; empty for an untitled text
     // Line ends and letters of the file on disk, kept for writing a DOS text back.
     TextFileFormat fileFormat;
+
+protected:
+    void setCommandStates(const CommandStates& states) const override;
 
 private:
     LoadedText readFile();

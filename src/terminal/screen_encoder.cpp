@@ -351,6 +351,7 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, i
     const size_t span = sizeof(Cell) * static_cast<size_t>(last - first);
     if (std::memcmp(want + first + 1, had + first, span) == 0) right = last - first;
     if (std::memcmp(want + first, had + first + 1, span) == 0) left = last - first;
+    const bool exact = right != 0 || left != 0;
     // The row has no marks (the caller made sure): a cell is told by its first word.
     static_assert(offsetof(Cell, marks) == sizeof(uint64_t));
     const auto head = [](const Cell& c) {
@@ -358,7 +359,7 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, i
         std::memcpy(&word, &c, sizeof word);
         return word;
     };
-    if (right != 0 || left != 0) {
+    if (exact) {
         for (int x = first; x <= last; ++x) asIs += head(want[x]) == head(had[x]);
     } else {
         for (int x = first; x <= last; ++x) {
@@ -378,7 +379,7 @@ std::optional<ScreenEncoder::Shift> ScreenEncoder::planShift(int y, int first, i
     const int tail = last + 1 >= w ? 0 : writeCost(want, had, last + 1, w, insert ? 1 : -1, boundedCost - shiftCost);
     const bool bounded = last + 1 < w && shiftCost + tail > boundedCost;
     if (gain <= (bounded ? boundedCost : shiftCost + tail)) return std::nullopt;
-    return Shift{first, last, insert, bounded};
+    return Shift{first, last, insert, bounded, exact};
 }
 
 void ScreenEncoder::applyShift(const Shift& shift, int y, const ScreenBuffer& screen, std::string& out) {
@@ -465,7 +466,9 @@ bool ScreenEncoder::writeCells(int y, int from, int to, const ScreenBuffer& scre
             // What already stands at the run's end need not be sent again: the run ends with
             // its last cell still to send.
             int n = 1, needed = 1;
-            for (; x + n < w && !isReserved(x + n, y) && screen.at(x + n, y) == c; ++n)
+            // Past `to` nothing changed: the run's cells to send end there.
+            const int end = full ? w : to;
+            for (; x + n < end && !isReserved(x + n, y) && screen.at(x + n, y) == c; ++n)
                 if (full || !(shown_.at(x + n, y) == c) || repaint_.contains(x + n, y)) needed = n + 1;
             n = needed;
             if (n > 1) {
@@ -573,8 +576,16 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         encodeRow(y, screen, false, out);
         return;
     }
-    // Only the changed cells, and after a shift to the row's end the rest, can differ now.
-    writeCells(y, first, shift && !shift->bounded ? w : last + 1, screen, false, out);
+    // Only the changed cells, and after a shift to the row's end the rest, can differ now;
+    // after an exact shift within them, only the cell it brought in.
+    int from = first, to = shift && !shift->bounded ? w : last + 1;
+    if (shift && shift->exact) {
+        if (shift->insert)
+            to = shift->bounded ? first + 1 : to;
+        else
+            from = last;
+    }
+    writeCells(y, from, to, screen, false, out);
 }
 
 int ScreenEncoder::rowCost(const Cell* want, const Cell* had, int w) {

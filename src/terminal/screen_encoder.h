@@ -102,6 +102,7 @@ private:
         int first, last;  // the changed cells
         bool insert;      // moved right (else left)
         bool bounded;     // the cells after the last change stay where they are
+        bool exact;       // every changed cell but the one brought in came from its neighbour
     };
     // Never for a row with wide characters or marks, shown or to show: terminals split them
     // differently when a row moves.

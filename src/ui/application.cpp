@@ -85,19 +85,33 @@ uint16_t Application::getHelpCtx() const {
 
 // Only a command whose state turns marks the set changed; no copy of the whole set is made.
 void Application::enableCommands(std::initializer_list<uint16_t> list) {
+    CommandSet& set = commands();
     for (uint16_t c : list) {
-        if (commands().has(c)) continue;
-        commands().enable(c);
+        if (set.has(c)) continue;
+        set.enable(c);
         commandsChanged_ = true;
     }
 }
 
 void Application::disableCommands(std::initializer_list<uint16_t> list) {
+    CommandSet& set = commands();
     for (uint16_t c : list) {
-        if (!commands().has(c)) continue;
-        commands().disable(c);
+        if (!set.has(c)) continue;
+        set.disable(c);
         commandsChanged_ = true;
     }
+}
+
+void CommandSwitch::set(uint16_t command, bool enabled) {
+    if (commands_.has(command) == enabled) return;
+    if (application_ && enabled)
+        application_->enableCommand(command);
+    else if (application_)
+        application_->disableCommand(command);
+    else if (enabled)
+        commands_.enable(command);
+    else
+        commands_.disable(command);
 }
 
 void Application::putEvent(const Event& event) { pending_.push_back(event); }

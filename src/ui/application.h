@@ -116,4 +116,17 @@ private:
     bool dropTypedAhead_ = false;
 };
 
+// Turns commands on and off through the running application, so that menus and status keys
+// follow, or in the command set when none runs. Both are looked up once, when it is made, and a
+// command already in the asked state costs a bit test: a view tells its commands on every key.
+class CommandSwitch {
+public:
+    CommandSwitch() : application_(Application::current()), commands_(View::commands()) {}
+    void set(uint16_t command, bool enabled);
+
+private:
+    Application* application_;
+    CommandSet& commands_;
+};
+
 }  // namespace ui

@@ -79,6 +79,27 @@ TEST_F(EditorScreen, InAFileWindowTheScrollBarReachesTheEndOfALineTheCursorNever
     EXPECT_EQ(editor->cursorOffset(), 0u) << "the cursor stayed where it was";
 }
 
+// Each row starts after the line end of the row above, whatever ends it (LF, CR LF, an empty
+// line, the text's end), also when the view is scrolled past the ends of the short lines.
+TEST_F(EditorScreen, RowsFollowEveryKindOfLineEndInViewAndScrolledPastIt) {
+    std::string line;
+    for (int i = 0; i < 300; ++i) line += static_cast<char>('0' + i % 10);
+    editor->allowLongLines();
+    editor->load("ab\r\n\ncd\n" + line + "\r\nef", TextConvention::utf8);
+    const int w = editor->width();
+    const auto blanks = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
+    const auto shown = [&](const std::string& s, int from) {
+        const std::string part = s.size() > static_cast<size_t>(from) ? s.substr(static_cast<size_t>(from)) : "";
+        return (part + blanks(w)).substr(0, static_cast<size_t>(w));
+    };
+    EXPECT_EQ(window->horizontal->range().maxValue(), 301 - w) << "the bar spans the longest line";
+    for (const int x : {0, 1, 3, 301 - w}) {
+        editor->scrollTo(x, 0);
+        const std::string rows[] = {"ab", "", "cd", line, "ef", ""};
+        for (int y = 0; y < 6; ++y) EXPECT_EQ(textRow(y), shown(rows[y], x)) << "scrolled to " << x << ", row " << y;
+    }
+}
+
 TEST_F(EditorScreen, TypingInsideALineRedrawsOnlyThatLine) {
     editor->load("first line\r\nsecond line\r\nthird line");
     editor->setSelection(14, 14, false);  // in "second"
@@ -141,6 +162,7 @@ TEST_F(EditorScreen, TheIndicatorShowsLineAndColumnWithTheColonInCellSeven) {
     editor->insertText(many + std::string(99, 'y'), false);
     EXPECT_EQ(indicatorText(), "☼═══ 12:100 ══"_cp);
     EXPECT_EQ(positionText({0, 0}), " 1:1 ");
+    EXPECT_EQ(positionText({2147483646, 65535}), " 65536:2147483647 ");
 }
 
 TEST_F(EditorScreen, BarsAndIndicatorShowOnlyWhileTheEditorIsActive) {

@@ -31,6 +31,55 @@ TEST_F(StatusLineTest, KeysFireTheirCommandsAlsoWhenInvisibleButNotWhenDisabled)
     EXPECT_EQ(app->seen, (std::vector<uint16_t>{uitest::cmHidden, uitest::cmFive}));
 }
 
+// Commands turned through a switch grey and ungrey their keys; the views hear of the set only
+// when a state turned, not for a command set to the state it had.
+TEST_F(StatusLineTest, ACommandSwitchTurnsKeysAndTellsTheViewsOnlyOfATurn) {
+    struct Listener : View {
+        Listener() : View(Rect()) { eventMask |= evBroadcast; }
+        void handleEvent(Event& e) override {
+            if (e.what == evBroadcast && e.message.command == cmCommandSetChanged) ++told;
+        }
+        int told = 0;
+    };
+    auto& listener = app->insert(std::make_unique<Listener>());
+    const auto fiveKey = [&] { return attr(26, 24); };
+    uint8_t enabledKey = 0;
+    script()
+        .call([&] {
+            enabledKey = fiveKey();
+            CommandSwitch().set(uitest::cmFive, true);
+        })
+        .wait(100)
+        .call([&] {
+            EXPECT_EQ(listener.told, 0) << "already enabled";
+            CommandSwitch twice;
+            twice.set(uitest::cmFive, false);
+            twice.set(uitest::cmFive, false);
+        })
+        .wait(100)
+        .call([&] {
+            EXPECT_EQ(listener.told, 1);
+            EXPECT_EQ(fiveKey(), 0x76);
+            CommandSwitch().set(uitest::cmFive, true);
+        })
+        .wait(100)
+        .call([&] {
+            EXPECT_EQ(listener.told, 2);
+            EXPECT_EQ(fiveKey(), enabledKey);
+        });
+    runScript();
+    EXPECT_NE(enabledKey, 0x76);
+}
+
+// With no application running, a switch changes the command set itself.
+TEST(CommandSwitchAlone, ChangesTheCommandSet) {
+    ASSERT_EQ(Application::current(), nullptr);
+    CommandSwitch().set(uitest::cmFive, false);
+    EXPECT_FALSE(View::commands().has(uitest::cmFive));
+    CommandSwitch().set(uitest::cmFive, true);
+    EXPECT_TRUE(View::commands().has(uitest::cmFive));
+}
+
 TEST_F(StatusLineTest, ClickOnAKeyFiresItAndOnEmptySpaceNothing) {
     script().mouseClick(25, 24).mouseClick(60, 24).mouseDown(25, 24).mouseUp(60, 24);
     runScript();
