@@ -111,7 +111,7 @@ trace_output() {
 # bytes written to the terminal (its /dev/tty or standard output) from trace line FROM on
 tty_bytes() {
   local ttyfd
-  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/home/.trace" | sed 's/.*= \([0-9]*\)$/\1/')
+  ttyfd=$(grep -a -m1 'openat(.*"/dev/tty"' "$dir/home/.trace" | sed 's/.*= \([0-9]*\)$/\1/')
   sed -n "$1,\$p" "$dir/home/.trace" | awk -v fd="${ttyfd:-1}" '
     { sub(/^[0-9]+ +/, "") }
     /^write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
