@@ -1,6 +1,7 @@
 #include "editor/position_indicator.h"
 
 #include <array>
+#include <charconv>
 
 namespace editor {
 
@@ -19,7 +20,17 @@ PositionIndicator::PositionIndicator(const ui::Rect& bounds) : ui::View(bounds) 
 }
 
 std::string positionText(ui::Point location) {
-    return " " + std::to_string(location.y + 1) + ":" + std::to_string(location.x + 1) + " ";
+    // without to_string's temporaries: the indicator changes with every key typed
+    std::string text(" ");
+    const auto append = [&text](int n) {
+        std::array<char, 12> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr);
+    };
+    append(location.y + 1);
+    text += ':';
+    append(location.x + 1);
+    text += ' ';
+    return text;
 }
 
 void PositionIndicator::setValue(ui::Point newLocation, bool newModified) {
@@ -31,13 +42,13 @@ void PositionIndicator::setValue(ui::Point newLocation, bool newModified) {
 
 void PositionIndicator::draw() {
     const bool dragging = (state() & ui::sfDragging) != 0;
-    const uint8_t color = dragging ? 2 : 1;
+    const uint8_t attr = mapColor(dragging ? 2 : 1);
     ui::DrawBuffer b(width());
-    b.moveChar(0, dragging ? singleLine : doubleLine, mapColor(color), width());
-    if (modified) b.moveChar(0, modifiedMark, mapColor(color), 1);
+    b.moveChar(0, dragging ? singleLine : doubleLine, attr, width());
+    if (modified) b.moveChar(0, modifiedMark, attr, 1);
     const std::string text = positionText(location);
     const int colon = static_cast<int>(text.find(':'));
-    b.moveStr(colonCell - colon, text, mapColor(color));
+    b.moveStr(colonCell - colon, text, attr);
     writeLine(0, 0, width(), 1, b);
 }
 

@@ -100,9 +100,10 @@ Palette ScrollBar::getPalette() const { return scrollBarPalette; }
 void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowStep) {
     const ScrollRange before = range_;
     range_.setParams(value, min, max, pageStep, arrowStep);
-    const bool moved = before.value() != range_.value();
-    if (moved || before.minValue() != range_.minValue() || before.maxValue() != range_.maxValue()) drawView();
-    if (moved) scrollDraw();
+    // the bar shows only where its thumb stands: a value or range that leaves it there
+    // (a view scrolled sideways by one column) draws nothing
+    if (range_.thumbPos(length()) != before.thumbPos(length())) drawView();
+    if (before.value() != range_.value()) scrollDraw();
 }
 
 void ScrollBar::setValue(int value) {

@@ -313,17 +313,20 @@ View::Cover View::cover() const {
     c.origin = makeGlobal({0, 0});
     c.clip = Rect(c.origin.x, c.origin.y, c.origin.x + width(), c.origin.y + height());
     const Group* root = nullptr;
+    Point origin = c.origin;  // of v; its owner's lies its bounds' corner above and left
     for (const View* v = this;; v = v->owner_) {
         if (!(v->state() & sfVisible)) c.hidden = true;
-        c.clip = c.clip.intersect(v->globalBounds());
+        c.clip = c.clip.intersect(Rect(origin.x, origin.y, origin.x + v->width(), origin.y + v->height()));
         Group* o = v->owner_;
         if (!o) break;
         root = o;
+        origin = origin - v->bounds_.topLeft();
         for (size_t k = static_cast<size_t>(o->indexOf(v)) + 1; k < o->children_.size(); ++k) {
             const View* s = o->children_[k].get();
             if (!(s->state() & sfVisible)) continue;
             // the clip only shrinks on the way out: what misses it now never matters
-            Rect sb = s->globalBounds();
+            Rect sb = s->bounds_;
+            sb.move(origin.x, origin.y);
             if (!sb.intersect(c.clip).empty()) c.above.push_back(sb);
             if (s->state() & sfShadow) {
                 sb.move(uiState().shadowSize.x, uiState().shadowSize.y);

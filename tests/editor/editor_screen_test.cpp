@@ -162,6 +162,7 @@ TEST_F(EditorScreen, TheIndicatorShowsLineAndColumnWithTheColonInCellSeven) {
     editor->insertText(many + std::string(99, 'y'), false);
     EXPECT_EQ(indicatorText(), "☼═══ 12:100 ══"_cp);
     EXPECT_EQ(positionText({0, 0}), " 1:1 ");
+    EXPECT_EQ(positionText({2147483646, 65535}), " 65536:2147483647 ");
 }
 
 TEST_F(EditorScreen, BarsAndIndicatorShowOnlyWhileTheEditorIsActive) {

@@ -137,6 +137,26 @@ TEST_F(ScrollBarView, DrawsArrowsPageAreaAndThumb) {
     EXPECT_EQ(attr(30, 7), attrOf(ui::dcScrollBarControls));
 }
 
+// A new value or range draws the bar when its thumb moves; one that leaves the thumb where it
+// was draws nothing but is still told. Uncovered, the bar is drawn whatever its value did.
+TEST_F(ScrollBarView, ANewValueDrawsTheBarWhereItsThumbMovesAndUncoveringAlways) {
+    using Seen = RecordingDialog::Seen;
+    const auto bar = [&] { return row(13).substr(2, 12); };
+    const auto mark = [&] { app->screen().at(7, 13).ch = U'#'; };
+    mark();
+    // 12 cells, 0..20: the thumb moves over cells 1 .. 10, one cell per 20 / 9 values
+    hbar->setValue(1);
+    hbar->setRange(0, 21);
+    EXPECT_EQ(bar(), "◄■▒▒▒#▒▒▒▒▒►"_cp) << "the thumb stayed on cell 1";
+    EXPECT_EQ(dialog->seen, (std::vector<Seen>{{ui::cmScrollBarChanged, 1}}));
+    hbar->setValue(20);
+    EXPECT_EQ(bar(), "◄▒▒▒▒▒▒▒▒▒■►"_cp);
+    mark();
+    ui::Dialog& over = app->desktop()->insert(std::make_unique<ui::Dialog>(ui::Rect(0, 10, 20, 14), "Over"));
+    app->desktop()->destroy(&over);
+    EXPECT_EQ(bar(), "◄▒▒▒▒▒▒▒▒▒■►"_cp);
+}
+
 TEST_F(ScrollBarView, ClicksStepAndTellTheOwner) {
     using Seen = RecordingDialog::Seen;
     script().mouseClick(30, 10).call([&] {  // down arrow
