@@ -18,7 +18,7 @@ deb_packages=(dpkg-dev)
 test_packages=(
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-14-dev clang-format clang-tidy
-  tmux faketime strace valgrind
+  tmux screen faketime strace valgrind
   bc ncal zbar-tools acl attr imagemagick poppler-utils qpdf
   cups printer-driver-cups-pdf
   dpkg-dev man-db lintian

@@ -22,9 +22,10 @@ WAIT_SLEEP=0.005
 # The cases, as pty_run's steps; each prints its bytes and its screens.
 first_zak=("wait:Copyright (C) 1993" quiet:400 bytes screen)
 first_mc=(wait:Left quiet:800 bytes screen)
-# The start box closed, the screen before the Option menu opens and after Esc closed it.
-menu_zak=("wait:Copyright (C) 1993" 'keys:\r' quiet:300 screen 'keys:\eo' "wait:Dos Shell" quiet:300 mark 'keys:\e'
-  quiet:400 bytes screen)
+# The start box closed, the screen before the Option menu opens and after Esc closed it. The
+# clock turns once a second: Esc goes in just after it did, so that the bytes are the menu's.
+menu_zak=("wait:Copyright (C) 1993" 'keys:\r' quiet:300 screen 'keys:\eo' "wait:Dos Shell" quiet:300 output quiet:50 mark
+  'keys:\e' quiet:400 bytes screen)
 command_zak() { echo "$zak"; }
 command_mc() { echo "$mc -u"; }
 # measure CASE WHERE COLUMNS ROWS: the case's figure; its output kept in $dir/out/CASE.WHERE.COLUMNS
@@ -65,7 +66,7 @@ for size in 80 200; do
 done
 # The last round's screens: what the plain terminal decoded beside what tmux shows.
 for size in 80 200; do
-  printf 'screens at %s columns: zak first %s as in tmux, mc first %s as in tmux; the menu closed %s as before it opened\n' \
+  printf 'screens at %s columns: zak first %s as in tmux, mc first %s as in tmux; the text after the menu closed %s as before it opened\n' \
     "$size" "$(screens_same "$dir/out/first_zak.pty.$size" "$dir/out/first_zak.tmux.$size")" \
     "$(screens_same "$dir/out/first_mc.pty.$size" "$dir/out/first_mc.tmux.$size")" \
     "$(screens_same "$dir/out/menu_zak.pty.$size" "$dir/out/menu_zak.pty.$size" 1 2)"

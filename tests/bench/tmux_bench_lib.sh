@@ -111,7 +111,7 @@ trace_output() {
 # bytes written to the terminal (its /dev/tty or standard output) from trace line FROM on
 tty_bytes() {
   local ttyfd
-  ttyfd=$(grep -m1 'openat(.*"/dev/tty"' "$dir/home/.trace" | sed 's/.*= \([0-9]*\)$/\1/')
+  ttyfd=$(grep -a -m1 'openat(.*"/dev/tty"' "$dir/home/.trace" | sed 's/.*= \([0-9]*\)$/\1/')
   sed -n "$1,\$p" "$dir/home/.trace" | awk -v fd="${ttyfd:-1}" '
     { sub(/^[0-9]+ +/, "") }
     /^write\(/ { split($0, a, "write\\("); split(a[2], b, ","); n = $NF
@@ -119,11 +119,11 @@ tty_bytes() {
     END { print bytes + 0 }'
 }
 # Of an output of in_pty or in_tmux: the bytes figure; the rows of screen N (default 1) with
-# digits masked (clocks, free memory) and trailing blanks cut, to compare two terminals' screens.
+# numbers masked (clocks, free memory) and trailing blanks cut, to compare two terminals' screens.
 bytes_of() { grep -m1 -E '^[0-9]+$' <<<"$1"; }
 rows_of() {
   awk -v want="${2:-1}" '/^\|/ { if (!inside) ++n; inside = 1; if (n == want) print; next } { inside = 0 }' <<<"$1" |
-    sed -e 's/[0-9]/#/g' -e 's/ *|$/|/'
+    sed -E -e 's/ *[0-9]+/#/g' -e 's/ *\|$/|/'
 }
 # screens_same FILE1 FILE2 [N1 N2]: "same" when screen N1 of the output in FILE1 shows what
 # screen N2 of FILE2 shows, else DIFFER with the first rows that differ
