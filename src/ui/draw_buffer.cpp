@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "text/char_width.h"
 #include "text/utf8.h"
@@ -31,23 +32,24 @@ void settleBorders(term::Cell* row, int width, int from, int to) {
     if (to != from) settleBorder(row, width, to);
 }
 
-void fillCells(term::Cell* first, term::Cell* last, term::Cell c) {
-    // c by value and four a round: the compiler keeps it in registers (std::fill reloads it)
+void fillCells(term::Cell* first, term::Cell* last, const term::Cell& c) {
+    // as one 16-byte value the compiler keeps the cell in a vector register: one store each
+    using Block = uint32_t __attribute__((vector_size(sizeof(term::Cell))));
+    Block block{};
+    std::memcpy(&block, &c, sizeof block);
+    const auto put = [&block](term::Cell* at) { std::memcpy(static_cast<void*>(at), &block, sizeof block); };
     for (; last - first >= 4; first += 4) {
-        first[0] = c;
-        first[1] = c;
-        first[2] = c;
-        first[3] = c;
+        put(first);
+        put(first + 1);
+        put(first + 2);
+        put(first + 3);
     }
-    for (; first != last; ++first) *first = c;
+    for (; first != last; ++first) put(first);
 }
 
 void putCp437(term::Cell* cells, const uint8_t* bytes, size_t n, uint8_t attr) {
-    term::Cell c{U' ', attr};
-    for (size_t i = 0; i < n; ++i) {
-        c.ch = cellGlyphs[bytes[i]];
-        cells[i] = c;
-    }
+    fillCells(cells, cells + n, term::Cell{U' ', attr});
+    for (size_t i = 0; i < n; ++i) cells[i].ch = cellGlyphs[bytes[i]];
 }
 
 void DrawBuffer::moveChar(int indent, uint8_t ch, uint8_t attr, int count) {

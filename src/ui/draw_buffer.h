@@ -16,7 +16,7 @@
 namespace ui {
 
 // Writes c into every cell of [first, last): rows of blanks are most of a redraw.
-void fillCells(term::Cell* first, term::Cell* last, term::Cell c);
+void fillCells(term::Cell* first, term::Cell* last, const term::Cell& c);
 // The CP437 glyphs of n bytes as n cells of one attribute (as term::cp437Cell makes them).
 void putCp437(term::Cell* cells, const uint8_t* bytes, size_t n, uint8_t attr);
 // After whole cells went into [from, to) of a row of width cells: only the wide characters
