@@ -1,6 +1,7 @@
 #include "ui/group.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "terminal/key_codes.h"
@@ -195,6 +196,30 @@ bool Group::valid(uint16_t command) {
 
 // ---- events ----
 
+namespace {
+
+// The children as an event finds them, the front one first: a handler may insert or destroy
+// views meanwhile. A group of up to 32 needs no heap, and every key passes several groups.
+class FrontFirst {
+public:
+    explicit FrontFirst(const std::vector<std::unique_ptr<View>>& children) : count_(children.size()) {
+        if (count_ > small_.size()) large_.resize(count_);
+        View** out = data();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) *out++ = it->get();
+    }
+    View** begin() { return data(); }
+    View** end() { return data() + count_; }
+
+private:
+    View** data() { return count_ > small_.size() ? large_.data() : small_.data(); }
+
+    size_t count_;
+    std::array<View*, 32> small_{};
+    std::vector<View*> large_;
+};
+
+}  // namespace
+
 void Group::handleChild(View* p, Event& event) {
     if (!p || indexOf(p) < 0) return;
     if ((p->state() & sfDisabled) && (event.what & (evMouse | evMouseWheel | evKeyboard))) return;
@@ -207,8 +232,7 @@ void Group::handleEvent(Event& event) {
     if (event.what == evNothing) return;
 
     if (event.what & (evKeyboard | evCommand)) {
-        std::vector<View*> copy = children();
-        std::reverse(copy.begin(), copy.end());
+        FrontFirst copy(children_);
         // Reached in the owner's pre- or post-process pass, this group is not focused there:
         // a key goes only to the children that take part in that same pass, never to the
         // current child, which would otherwise see keys meant for the focused control.
@@ -247,8 +271,7 @@ void Group::handleEvent(Event& event) {
         }
     } else if (event.what & evBroadcast) {
         phase_ = phFocused;
-        std::vector<View*> copy = children();
-        std::reverse(copy.begin(), copy.end());
+        FrontFirst copy(children_);
         for (View* v : copy) {
             if (event.what == evNothing) break;
             handleChild(v, event);
