@@ -17,15 +17,14 @@ repeated() {
 top="╔═[■]$(repeated ═ 30) C:\\t.txt $(repeated ═ 30)[↕]═╗"
 bottom="╚$(repeated ═ 6) 1:1 $(repeated ═ 6)◄■$(repeated ▒ 57)►═╝"
 
-top_is_whole() { [ "$(e2e_row 1)" = "$top" ]; }
+window_is_whole() {
+    [ "$(e2e_row 1)" = "$top" ] && [ "$(e2e_row 23)" = "$bottom" ] || return 1
+    local n
+    for ((n = 0; n < 21; ++n)); do [ -z "$(e2e_window_text $n)" ] || return 1; done
+}
 # expect_whole_window WHERE WHEN
 expect_whole_window() {
-    e2e_poll "the window's top frame line full width ($1, $2)" top_is_whole
-    [ "$(e2e_row 23)" = "$bottom" ] || e2e_fail "$1: bottom frame line $2: $(e2e_row 23)"
-    local n
-    for ((n = 0; n < 21; ++n)); do
-        [ -z "$(e2e_window_text $n)" ] || e2e_fail "$1: window line $n not blank $2: $(e2e_window_text $n)"
-    done
+    e2e_poll "the window's frame full width and its lines blank ($1, $2)" window_is_whole
 }
 # check PROGRAM WHERE: mur started through PROGRAM with the file t.txt, TMUX hidden.
 check() {
