@@ -442,4 +442,33 @@ TEST(EditorTextModel, RandomEditsInADosAndAUtf8TextWithAClipboardBetweenThemMatc
     area.setBudget(budget);
 }
 
+// A plain run ends at the first byte a walk must look at (tab, line end, and in UTF-8 text any
+// byte from 0x80 on), wherever it stands among the bytes asked about; control bytes are plain.
+TEST(EditorTextModel, APlainRunEndsAtTheFirstSpecialByteWhereverItStands) {
+    struct Case {
+        TextConvention convention;
+        uint8_t byte;
+        bool plain;
+    };
+    const Case cases[] = {
+        {TextConvention::dos, '\t', false},  {TextConvention::dos, '\r', false},  {TextConvention::dos, '\n', true},
+        {TextConvention::dos, 0x01, true},   {TextConvention::dos, 0xC3, true},   {TextConvention::utf8, '\t', false},
+        {TextConvention::utf8, '\r', false}, {TextConvention::utf8, '\n', false}, {TextConvention::utf8, 0x01, true},
+        {TextConvention::utf8, 0x00, true},  {TextConvention::utf8, 0x80, false}, {TextConvention::utf8, 0xC3, false},
+    };
+    constexpr size_t length = 40;
+    for (const Case& c : cases) {
+        ExactText holder(c.convention);
+        for (size_t at = 0; at < length; ++at) {
+            std::vector<uint8_t> bytes(length, 'a');
+            bytes[at] = c.byte;
+            for (const size_t n : {size_t{0}, at, at + 1, size_t{17}, length}) {
+                const size_t want = c.plain ? n : std::min(at, n);
+                EXPECT_EQ(holder.text.plainRun(bytes.data(), n), want)
+                    << "byte " << int{c.byte} << " at " << at << " of " << n;
+            }
+        }
+    }
+}
+
 }  // namespace
