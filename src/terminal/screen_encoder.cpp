@@ -555,8 +555,8 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
         while (last > first && want[last] == row[last]) --last;
     }
     // Wide characters, shown or to show, beside the changed cells: their neighbours need
-    // care. A shift moves the rest of the row: never one with wide characters or marks in it.
-    // One pass tells both.
+    // care. A shift moves the rest of the row: never one with wide characters or marks in it,
+    // which is looked at only where a shift may pay.
     const int nearTo = std::min(w, last + 2);
     uint32_t near = 0;
     for (int x = std::max(0, first - 1); x < nearTo; ++x)
