@@ -699,41 +699,55 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
 void ScreenEncoder::encodeFull(const ScreenBuffer& screen, std::string& out) {
     const size_t start = out.size();
     for (int y = 0; y < screen.height(); ++y) encodeRow(y, screen, true, out);
-    for (int y = 0; y < screen.height(); ++y)
-        if (hasCompound(y, screen)) return;
-    // The colours by their first cell, and by their number of cells (most first).
+    encodeByColour(screen, nullptr, Place{-1, -1, -1}, start, out);
+}
+
+void ScreenEncoder::copyRows(const ScreenBuffer& from, ScreenBuffer& to, bool changedOnly) const {
+    const size_t w = static_cast<size_t>(from.width());
+    for (int y = 0; y < from.height(); ++y)
+        if (!changedOnly || changedRows_[static_cast<size_t>(y)])
+            std::memcpy(&to.at(0, y), &from.at(0, y), sizeof(Cell) * w);
+}
+
+bool ScreenEncoder::encodeByColour(const ScreenBuffer& screen, const ScreenBuffer* before, Place from, size_t start,
+                                   std::string& out) {
+    const int w = screen.width(), h = screen.height();
+    const auto counted = [&](int y) { return !before || changedRows_[static_cast<size_t>(y)] != 0; };
+    for (int y = 0; y < h; ++y)
+        if (counted(y) && (hasCompound(y, screen) || (before && hasCompound(y, *before)))) return false;
+    // The colours of the cells to write by their first cell, and by their number (most first).
     std::array<int, 256> count{};
     std::vector<uint8_t>& byFirst = colourOrder_[0];
     std::vector<uint8_t>& byCount = colourOrder_[1];
     byFirst.clear();
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            const uint8_t a = screen.at(x, y).attr;
-            if (count[a]++ == 0) byFirst.push_back(a);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; counted(y) && x < w; ++x) {
+            const Cell& c = screen.at(x, y);
+            if (before && c == before->at(x, y)) continue;
+            if (count[c.attr]++ == 0) byFirst.push_back(c.attr);
         }
-    if (byFirst.size() < 2) return;
+    if (byFirst.size() < 2) return false;
     byCount = byFirst;
     std::stable_sort(byCount.begin(), byCount.end(), [&count](uint8_t a, uint8_t b) { return count[a] > count[b]; });
     // Both end in the colour the rows end in, which later frames then find as before.
     for (auto& order : colourOrder_)
         if (attr_ >= 0)
             std::stable_partition(order.begin(), order.end(), [this](uint8_t a) { return a != shownAttr(); });
-    struct Place {
-        int x, y, attr;
-    };
-    const Place start0{-1, -1, -1};
     Place best{curX_, curY_, attr_};
     size_t bestSize = out.size() - start;
     bool trialWins = false;
     rowWide_ = false;
     for (const auto& order : colourOrder_) {
-        shown_.fill(unknownCell);
-        curX_ = start0.x, curY_ = start0.y, attr_ = start0.attr;
+        if (before)
+            copyRows(*before, shown_, true);
+        else
+            shown_.fill(unknownCell);
+        curX_ = from.x, curY_ = from.y, attr_ = from.attr;
         trial_.clear();
         bool done = true;
         for (size_t i = 0; done && i < order.size(); ++i)
-            for (int y = 0; done && y < screen.height(); ++y)
-                done = encodeRow(y, screen, false, trial_, bestSize - 1, order[i]);
+            for (int y = 0; done && y < h; ++y)
+                if (counted(y)) done = encodeRow(y, screen, false, trial_, bestSize - 1, order[i]);
         if (done && trial_.size() < bestSize) {
             bestSize = trial_.size();
             bestBytes_.swap(trial_);
@@ -741,12 +755,14 @@ void ScreenEncoder::encodeFull(const ScreenBuffer& screen, std::string& out) {
             trialWins = true;
         }
     }
-    shown_ = screen;
+    // Whichever way won, the rows written show the screen now.
+    copyRows(screen, shown_, before != nullptr);
     curX_ = best.x, curY_ = best.y, attr_ = best.attr;
     if (trialWins) {
         out.resize(start);
         out += bestBytes_;
     }
+    return trialWins;
 }
 
 bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
@@ -790,6 +806,17 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
         // A view that moved changes many rows; a keystroke's screen a few.
         if (changed >= 4 && sequences_.scroll && reserved_.empty() && repaint_.empty()) scrollRows(screen, out);
     }
+    // Many rows changed (a box gone, a window drawn again): what they showed is kept, so that
+    // a frame that comes out large can be tried colour by colour as well.
+    const bool mayTryColours = !full && reserved_.empty() && repaint_.empty() &&
+                               std::count(changedRows_.begin(), changedRows_.end(), 1) >= colourTrialRows;
+    const Place rowsFrom{curX_, curY_, attr_};
+    const size_t rowsStart = out.size();
+    if (mayTryColours) {
+        if (before_.width() != screen.width() || before_.height() != screen.height())
+            before_.resize(screen.width(), screen.height());
+        copyRows(shown_, before_, true);
+    }
     for (int y = 0; !full && y < screen.height(); ++y) {
         if (changedRows_[static_cast<size_t>(y)] || crossesRow(repaint_, y)) encodeChangedRow(y, screen, out);
         if (!full && want.visible && y == cy && curX_ == cx && curY_ == cy) {
@@ -797,6 +824,9 @@ bool ScreenEncoder::encodeCells(const ScreenBuffer& screen, std::string& out) {
             keptAttr = attr_;
         }
     }
+    if (mayTryColours && out.size() - rowsStart > colourTrialBytes &&
+        encodeByColour(screen, &before_, rowsFrom, rowsStart, out))
+        keepAt = std::string::npos;  // its place in the bytes is gone
     if (keepAt != std::string::npos && (curX_ != cx || curY_ != cy)) {
         std::string way;
         const int x = curX_, y = curY_;

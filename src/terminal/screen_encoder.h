@@ -86,6 +86,20 @@ private:
     bool writeCells(int y, int from, int to, const ScreenBuffer& screen, bool full, std::string& out,
                     size_t limit = std::string::npos, int only = -1);
     void encodeFull(const ScreenBuffer& screen, std::string& out);
+    struct Place {
+        int x, y, attr;  // the cursor and colour as the terminal has them
+    };
+    // The rows written since `start` (row by row, the terminal now as they left it) written
+    // again colour by colour, beginning from `from` with the rows as `before` had them
+    // (nullptr: the rows are all to write, nothing known on them); the shorter stays in
+    // `out`. True when the colours won. Never for rows with wide characters or marks.
+    bool encodeByColour(const ScreenBuffer& screen, const ScreenBuffer* before, Place from, size_t start,
+                        std::string& out);
+    // The rows of `from` into `to`, all or this frame's changed ones.
+    void copyRows(const ScreenBuffer& from, ScreenBuffer& to, bool changedOnly) const;
+    // A frame with this many changed rows and bytes is tried colour by colour too.
+    static constexpr int colourTrialRows = 6;
+    static constexpr size_t colourTrialBytes = 600;
     static bool hasCompound(int y, const ScreenBuffer& screen);
     void markWideNeighbours(int y, const ScreenBuffer& screen);
     // Never on any screen: what the terminal shows at a cell is not known.
@@ -143,6 +157,7 @@ private:
     std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
     std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
     std::vector<uint8_t> changedRows_;                 // this frame's rows that differ from the shown ones
+    ScreenBuffer before_{1, 1};                        // those rows as they were shown, for a trial
     // The screen last sent and its change count then (the address only ever compared).
     const ScreenBuffer* sentScreen_ = nullptr;
     uint64_t sentChanges_ = 0;

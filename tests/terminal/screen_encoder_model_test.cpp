@@ -1,7 +1,7 @@
 // The encoder's output read back by a small terminal model: with the sequences a terminal
 // type allows (REP, ECH, EL, scroll regions), a first screen, a menu opened and closed, a
-// page down and a view moved by lines come out as the same screen as written without them,
-// in fewer bytes.
+// page down, a view moved by lines and a dialog closed over a window come out as the same
+// screen as written without them, in fewer bytes, and as each frame sent whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,8 +255,28 @@ ScreenBuffer scrolled(int w, int h, int first) {
     return s;
 }
 
+// A dialog over the window, with its frame, texts, a button and a shadow.
+ScreenBuffer withDialog(const ScreenBuffer& under) {
+    ScreenBuffer s = under;
+    const int w = s.width(), h = s.height();
+    const int bx = w / 2 - 30, by = h / 2 - 8;
+    fill(s, bx, by, bx + 60, by + 16, U' ', 0x70);
+    fill(s, bx, by, bx + 60, by + 1, U'\u2550', 0x7F);
+    fill(s, bx, by + 15, bx + 60, by + 16, U'\u2550', 0x7F);
+    text(s, bx + 20, by, U" Suchen und Ersetzen ", 0x7F);
+    text(s, bx + 3, by + 3, U"Finde Text", 0x70);
+    fill(s, bx + 3, by + 4, bx + 40, by + 5, U' ', 0x1F);
+    text(s, bx + 3, by + 7, U"Neuer Text", 0x70);
+    fill(s, bx + 3, by + 8, bx + 40, by + 9, U' ', 0x1F);
+    fill(s, bx + 40, by + 12, bx + 50, by + 13, U' ', 0x2F);
+    text(s, bx + 44, by + 12, U"OK", 0x2F);
+    fill(s, bx + 2, by + 16, bx + 62, by + 17, U' ', 0x08);  // the shadow
+    return s;
+}
+
 struct Sent {
     std::vector<std::string> rows;
+    std::vector<std::string> freshRows;  // each frame sent whole by an encoder of its own
     size_t bytes = 0;
     bool repeated = false;
     bool scrolled = false;  // a scroll region was set
@@ -298,6 +318,12 @@ Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequen
         out.reversed |= sgrHas(bytes, "7");
         model.feed(bytes);
         for (int y = 0; y < h; ++y) out.rows.push_back(model.row(y));
+        ScreenEncoder fresh(mode, sequences);
+        TerminalModel freshModel(w, h, asciiRepeat);
+        std::string whole;
+        fresh.encode(f, whole);
+        freshModel.feed(whole);
+        for (int y = 0; y < h; ++y) out.freshRows.push_back(freshModel.row(y));
     }
     return out;
 }
@@ -329,7 +355,9 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
                                                   scrolled(w, h, 1),
                                                   scrolled(w, h, 4),
                                                   scrolled(w, h, 2),
-                                                  scrolled(w, h, 2 + h)};
+                                                  scrolled(w, h, 2 + h),
+                                                  withDialog(page(w, h, 3)),
+                                                  page(w, h, 3)};
         for (const Case& c : cases) {
             const TerminalCaps caps = detectCaps([&](const char* name) -> const char* {
                 const std::string n = name;
@@ -342,9 +370,13 @@ TEST(ScreenEncoderSequences, TheSameScreensInFewerBytesWithWhatTheTerminalTypeAl
             const Sent lean = sent(frames, caps.colourMode, caps.sequences, inTmux);
             const Sent plain = sent(frames, caps.colourMode, {}, inTmux);
             ASSERT_EQ(lean.rows.size(), plain.rows.size());
-            for (size_t i = 0; i < lean.rows.size(); ++i)
+            for (size_t i = 0; i < lean.rows.size(); ++i) {
                 ASSERT_EQ(lean.rows[i], plain.rows[i])
                     << c.term << " " << w << "x" << h << ": frame " << i / size_t(h) << " row " << i % size_t(h);
+                // What the frames changed shows as each frame sent whole would.
+                ASSERT_EQ(lean.rows[i], lean.freshRows[i])
+                    << c.term << " " << w << "x" << h << ": frame " << i / size_t(h) << " row " << i % size_t(h);
+            }
             EXPECT_EQ(lean.repeated, c.repeat) << c.term;
             EXPECT_EQ(caps.sequences.scroll, c.erase) << c.term;
             EXPECT_EQ(lean.scrolled, c.erase) << c.term;
