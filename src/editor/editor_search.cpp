@@ -1,5 +1,4 @@
-#include "editor/editor_search.h"
-
+// Find and replace in an editor, with the options and last texts all editors of a run share.
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
 #include "editor/editor_state.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/editor_host.h"
-#include "editor/editor_search.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "ui/commands.h"
