@@ -70,13 +70,8 @@ public:
     ~EditorStateGuard() { reset(); }
 
 private:
-    static void reset() {
-        editor::editorState().editorOptions = editor::defaultEditorOptions;
-        editor::editorState().lastFindText.clear();
-        editor::editorState().lastReplaceText.clear();
-        editor::editorState().clipboardEditor = nullptr;
-        editor::editorState().editorDialog = editor::cancelEveryRequest;
-    }
+    // the state's own member defaults are its start values
+    static void reset() { editor::editorState() = editor::EditorState{}; }
 };
 
 // The invariants every editor keeps after every operation.
