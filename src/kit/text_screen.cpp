@@ -30,8 +30,7 @@ struct OwnScreen {
 term::ScreenBuffer& ownScreen() { return host::programState().part<OwnScreen>().buffer; }
 
 // Absolute 1-based cell, if it lies in the window and on the buffer.
-term::Cell* windowCell(int column, int row) {
-    const TextWindow& w = state().window;
+term::Cell* windowCell(const TextWindow& w, int column, int row) {
     int x = w.left + column - 1;
     int y = w.top + row - 1;
     if (x < w.left || x > w.right || y < w.top || y > w.bottom) return nullptr;
@@ -41,7 +40,8 @@ term::Cell* windowCell(int column, int row) {
 }
 
 void putCell(int column, int row, uint8_t ch) {
-    if (term::Cell* cell = windowCell(column, row)) *cell = term::cp437Cell(ch, state().attribute);
+    const ScreenState& s = state();
+    if (term::Cell* cell = windowCell(s.window, column, row)) *cell = term::cp437Cell(ch, s.attribute);
 }
 
 void placeCursorAfter(int column, int row) {
@@ -140,8 +140,9 @@ uint8_t kitForeground() { return state().foreground; }
 uint8_t kitBackground() { return state().background; }
 
 void clearWindow() {
-    for (int row = 1; row <= state().window.height(); ++row)
-        for (int column = 1; column <= state().window.width(); ++column) putCell(column, row, ' ');
+    const TextWindow w = state().window;
+    for (int row = 1; row <= w.height(); ++row)
+        for (int column = 1; column <= w.width(); ++column) putCell(column, row, ' ');
     gotoXY(1, 1);
 }
 

@@ -99,7 +99,8 @@ ui::Palette ShellApplication::getPalette() const { return currentApplicationPale
 
 void ShellApplication::openHelp() {
     std::shared_ptr<const accessories::HelpFile> file;
-    if (!shellState().helpFileName.empty()) file = accessories::HelpFile::open(shellState().helpFileName);
+    const std::string& name = shellState().helpFileName;
+    if (!name.empty()) file = accessories::HelpFile::open(name);
     if (!file) {
         showInfo(helpFileMissingText, "");
         return;
@@ -139,18 +140,19 @@ uint8_t mouseActionOf(const ui::Event& event) {
 
 void ShellApplication::handleEvent(ui::Event& event) {
     ui::Application::handleEvent(event);
+    ShellState& s = shellState();
     switch (event.what) {
-    case ui::evCommand: shellState().commandRegistry.dispatch(event.message.command); break;
+    case ui::evCommand: s.commandRegistry.dispatch(event.message.command); break;
     case ui::evKeyDown:
-        shellState().lastKeyCode = event.keyDown.keyCode;
-        shellState().keyHook();
+        s.lastKeyCode = event.keyDown.keyCode;
+        s.keyHook();
         break;
     default:
         if (uint8_t action = mouseActionOf(event)) {
-            shellState().lastMouseAction = action;
-            shellState().lastMouseX = static_cast<uint8_t>(event.mouse.where.x);
-            shellState().lastMouseY = static_cast<uint8_t>(event.mouse.where.y);
-            shellState().mouseHook();
+            s.lastMouseAction = action;
+            s.lastMouseX = static_cast<uint8_t>(event.mouse.where.x);
+            s.lastMouseY = static_cast<uint8_t>(event.mouse.where.y);
+            s.mouseHook();
         }
         break;
     }

@@ -544,12 +544,11 @@ void ScreenEncoder::encodeChangedRow(int y, const ScreenBuffer& screen, std::str
     const int w = screen.width();
     const Cell* row = &shown_.at(0, y);
     const Cell* want = &screen.at(0, y);
-    // Most rows of a keystroke's screen are as they were: nothing to do for them.
+    // Only rows that differ come here, and rows to repaint: the changed span is found from
+    // both ends.
     const bool repainted = crossesRow(repaint_, y);
     int first = 0, last = w - 1;
     if (!repainted) {
-        // Cells compare as bytes: one comparison for the whole row first.
-        if (std::memcmp(row, want, sizeof(Cell) * static_cast<size_t>(w)) == 0) return;
         while (first < w && want[first] == row[first]) ++first;
         if (first == w) return;
         while (last > first && want[last] == row[last]) --last;
@@ -681,7 +680,6 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
     appendCsi(m, bestK > 0 ? 'M' : 'L', out);
     out += "\x1b[r";
     curX_ = curY_ = -1;
-    std::fill(changedRows_.begin() + bestTop, changedRows_.begin() + bestBottom + 1, 1);
     Cell* rows = &shown_.at(0, 0);
     const auto row = [rows, w](int y) { return rows + static_cast<ptrdiff_t>(y) * w; };
     if (bestK > 0) {
@@ -691,6 +689,9 @@ void ScreenEncoder::scrollRows(const ScreenBuffer& screen, std::string& out) {
         std::copy_backward(row(bestTop), row(bestBottom + 1 - m), row(bestBottom + 1));
         std::fill(row(bestTop), row(bestTop + m), unknownCell);
     }
+    // The region's rows differ from what shows there now where they still do.
+    for (int y = bestTop; y <= bestBottom; ++y)
+        changedRows_[static_cast<size_t>(y)] = std::memcmp(want(y), had(y), sizeof(Cell) * static_cast<size_t>(w)) != 0;
 }
 
 // A whole screen is written row by row, and also colour by colour (all cells of one colour,

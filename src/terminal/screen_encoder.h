@@ -154,7 +154,7 @@ private:
     // Kept from frame to frame: a full screen's trials reuse them.
     std::string trial_, bestBytes_, scratch_;
     bool rowWide_ = false;                             // the changed row holds a wide character, shown or to show
-    std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeFull tries
+    std::array<std::vector<uint8_t>, 2> colourOrder_;  // the orders encodeByColour tries
     std::array<std::vector<int>, 3> rowCosts_;         // scrollRows' estimates
     std::vector<uint8_t> changedRows_;                 // this frame's rows that differ from the shown ones
     ScreenBuffer before_{1, 1};                        // those rows as they were shown, for a trial

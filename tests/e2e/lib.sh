@@ -427,3 +427,28 @@ e2e_label_file() {
         printf '\r\n'
     done
 }
+
+# The layout preview draws its picture in block characters under tmux.
+e2e_blocks_shown() { e2e_screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟]'; }
+
+# e2e_open_layout_preview: Alt-F7, the first layout, "j" to the graphics question, and the
+# picture drawn in blocks.
+e2e_open_layout_preview() {
+    e2e_keys M-F7
+    e2e_wait_for "Disketten Etikett  3½ Zoll"
+    e2e_keys Enter
+    e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
+    e2e_type "j"
+    e2e_poll "the picture in block characters" e2e_blocks_shown
+}
+
+# e2e_leave_layout_preview: Esc on the picture, Esc on the list, "n" to the question: back
+# on the desktop.
+e2e_leave_layout_preview() {
+    e2e_keys Escape
+    e2e_wait_for "Bitte wählen Sie ein Etikett aus !"
+    e2e_keys Escape
+    e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
+    e2e_type "n"
+    e2e_wait_gone "Grafik"
+}

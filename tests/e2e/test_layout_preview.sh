@@ -8,7 +8,6 @@ prog=${1:?usage: $0 PROGRAM}
 
 # The screen without the clock (row 0) and the free-memory figure (row 24), which move.
 steady_screen() { e2e_screen | sed -e '1s/[0-9][0-9]:[0-9][0-9]:[0-9][0-9]/CLOCK/' -e '$s/[0-9]*[KM]$/HEAP/'; }
-blocks_shown() { e2e_screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟]'; }
 clock_text() { e2e_row 0 | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'; }
 
 e2e_start_on_desktop "$prog"
@@ -21,7 +20,7 @@ e2e_keys Enter
 e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
 e2e_type "j"
 e2e_wait_for " ESC Zurück   l Info"
-e2e_poll "the picture in block characters" blocks_shown
+e2e_poll "the picture in block characters" e2e_blocks_shown
 e2e_screen_lacks "Etiketten Layouts" || e2e_fail "the list box shows through the picture"
 e2e_screen_lacks "F10 Menue" || e2e_fail "the status line shows through the picture"
 # The clock stands still while the picture is shown.
@@ -39,7 +38,7 @@ e2e_type "l"
 e2e_keys Escape
 sleep 0.5
 e2e_screen_lacks "Bitte wählen Sie ein Etikett aus !" || e2e_fail "Esc in the information box ended the preview"
-blocks_shown || e2e_fail "the picture is gone after the information box"
+e2e_blocks_shown || e2e_fail "the picture is gone after the information box"
 
 e2e_keys Escape
 e2e_wait_for "Bitte wählen Sie ein Etikett aus !"

@@ -5,8 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 prog=${1:?usage: $0 PROGRAM}
 
-blocks_shown() { e2e_screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟]'; }
-
 e2e_start_on_desktop "$prog"
 e2e_keys S-F1
 e2e_wait_for "Disketten Etikett 3.5"
@@ -18,21 +16,11 @@ e2e_wait_for "Ist der Drucker bereit ein Etikett zu drucken ?"
 e2e_keys Escape
 e2e_wait_gone "Ist der Drucker bereit"
 
-e2e_keys M-F7
-e2e_wait_for "Disketten Etikett  3½ Zoll"
-e2e_keys Enter
-e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
-e2e_type "j"
-e2e_poll "the picture in block characters" blocks_shown
+e2e_open_layout_preview
 e2e_wait_for "Rand"
 for text in "Datum:" "71 mm x 59 mm" "Z A K  7.0" "D" "HD" "Etiketten Größe:" "ZAK V7.0"; do
     e2e_screen_has "$text" || e2e_fail "\"$text\" cannot be read in the picture"
 done
-e2e_keys Escape
-e2e_wait_for "Bitte wählen Sie ein Etikett aus !"
-e2e_keys Escape
-e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
-e2e_type "n"
-e2e_wait_gone "Grafik"
+e2e_leave_layout_preview
 e2e_quit
 e2e_pass "the picture's texts can be read over its blocks"
