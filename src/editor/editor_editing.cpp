@@ -11,8 +11,9 @@
 namespace editor {
 
 bool EditorView::copyToClipboard() {
-    if (!editorState().clipboardEditor || editorState().clipboardEditor == this) return false;
-    const bool ok = editorState().clipboardEditor->insertFromEditor(*this);
+    EditorView* clipboard = editorState().clipboardEditor;
+    if (!clipboard || clipboard == this) return false;
+    const bool ok = clipboard->insertFromEditor(*this);
     blockSelecting_ = false;
     requestUpdate(ufState);
     return ok;
@@ -23,8 +24,8 @@ void EditorView::cutToClipboard() {
 }
 
 void EditorView::pasteFromClipboard() {
-    if (editorState().clipboardEditor && editorState().clipboardEditor != this)
-        insertFromEditor(*editorState().clipboardEditor);
+    EditorView* clipboard = editorState().clipboardEditor;
+    if (clipboard && clipboard != this) insertFromEditor(*clipboard);
 }
 
 void EditorView::pasteText(std::string_view utf8) {

@@ -1,5 +1,4 @@
-#include "editor/editor_search.h"
-
+// Find and replace in an editor, with the options and last texts all editors of a run share.
 #include "editor/editor_commands.h"
 #include "editor/editor_host.h"
 #include "editor/editor_state.h"
@@ -38,26 +37,27 @@ bool EditorView::searchForward(std::string_view findText, uint16_t searchOptions
 }
 
 void EditorView::runSearchReplace() {
+    const EditorState& state = editorState();
     // One redraw for a whole replace-all; the screen is brought up to date before the user
     // is asked anything, so a question always shows the hit it is about.
     lockUpdates();
     uint16_t answer;
     do {
         answer = ui::cmCancel;
-        if (!searchForward(editorState().lastFindText, editorState().editorOptions)) {
-            if ((editorState().editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace)) {
+        if (!searchForward(state.lastFindText, state.editorOptions)) {
+            if ((state.editorOptions & (optReplaceAll | optDoReplace)) != (optReplaceAll | optDoReplace)) {
                 flushUpdates();
                 askEditorDialog(reqSearchFailed);
             }
-        } else if (editorState().editorOptions & optDoReplace) {
+        } else if (state.editorOptions & optDoReplace) {
             answer = ui::cmYes;
-            if (editorState().editorOptions & optPromptReplace) {
+            if (state.editorOptions & optPromptReplace) {
                 flushUpdates();
                 const ui::Point where = makeGlobal({cursorPos_.x - scrollPos_.x, cursorPos_.y - scrollPos_.y});
                 answer = askEditorDialog(reqReplacePrompt, where);
             }
             if (answer == ui::cmYes) {
-                const auto replacement = convertText(editorState().lastReplaceText, TextConvention::utf8, text_);
+                const auto replacement = convertText(state.lastReplaceText, TextConvention::utf8, text_);
                 if (!replacement) {
                     // a DOS text cannot take the new text: no hit is replaced
                     flushUpdates();
@@ -70,24 +70,26 @@ void EditorView::runSearchReplace() {
                 unlockUpdates();
             }
         }
-    } while (answer != ui::cmCancel && (editorState().editorOptions & optReplaceAll));
+    } while (answer != ui::cmCancel && (state.editorOptions & optReplaceAll));
     unlockUpdates();
 }
 
 void EditorView::askFind() {
-    FindRequestData data{editorState().lastFindText, editorState().editorOptions};
+    EditorState& state = editorState();
+    FindRequestData data{state.lastFindText, state.editorOptions};
     if (askEditorDialog(reqAskFind, &data) == ui::cmCancel) return;
-    editorState().lastFindText = firstChars(data.findText, maxSearchText);
-    editorState().editorOptions = static_cast<uint16_t>(data.options & ~optDoReplace);
+    state.lastFindText = firstChars(data.findText, maxSearchText);
+    state.editorOptions = static_cast<uint16_t>(data.options & ~optDoReplace);
     runSearchReplace();
 }
 
 void EditorView::askReplace() {
-    ReplaceRequestData data{editorState().lastFindText, editorState().lastReplaceText, editorState().editorOptions};
+    EditorState& state = editorState();
+    ReplaceRequestData data{state.lastFindText, state.lastReplaceText, state.editorOptions};
     if (askEditorDialog(reqAskReplace, &data) == ui::cmCancel) return;
-    editorState().lastFindText = firstChars(data.findText, maxSearchText);
-    editorState().lastReplaceText = firstChars(data.replaceText, maxSearchText);
-    editorState().editorOptions = static_cast<uint16_t>(data.options | optDoReplace);
+    state.lastFindText = firstChars(data.findText, maxSearchText);
+    state.lastReplaceText = firstChars(data.replaceText, maxSearchText);
+    state.editorOptions = static_cast<uint16_t>(data.options | optDoReplace);
     runSearchReplace();
 }
 

@@ -4,7 +4,6 @@
 
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
-#include "editor/editor_search.h"
 #include "editor/editor_state.h"
 #include "editor/recoverable_text.h"
 #include "editor/text_file.h"

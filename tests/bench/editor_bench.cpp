@@ -12,7 +12,6 @@
 
 #include "editor/buffer_area.h"
 #include "editor/editor_host.h"
-#include "editor/editor_search.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/file_editor_view.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/editor_host.h"
-#include "editor/editor_search.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "ui/commands.h"
@@ -71,13 +70,8 @@ public:
     ~EditorStateGuard() { reset(); }
 
 private:
-    static void reset() {
-        editor::editorState().editorOptions = editor::defaultEditorOptions;
-        editor::editorState().lastFindText.clear();
-        editor::editorState().lastReplaceText.clear();
-        editor::editorState().clipboardEditor = nullptr;
-        editor::editorState().editorDialog = editor::cancelEveryRequest;
-    }
+    // the state's own member defaults are its start values
+    static void reset() { editor::editorState() = editor::EditorState{}; }
 };
 
 // The invariants every editor keeps after every operation.

@@ -17,6 +17,14 @@ namespace {
 
 using namespace cp437::literals;
 
+// n characters counting up from first and starting over after `period` of them: a long line
+// whose every column can be told from its neighbours.
+std::string cyclingLine(int n, char first, int period) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += static_cast<char>(first + i % period);
+    return line;
+}
+
 TEST_F(EditorScreen, TextAndSelectionDrawInTheWindowsTwoTextColours) {
     editor->load("hello world\r\nsecond line\r\nthird");
     editor->setSelection(6, 14, false);  // "world", the line break and "s"
@@ -44,8 +52,7 @@ TEST_F(EditorScreen, TabsAreBlanksToTheNextStopAndControlBytesShowTheirGlyphs) {
 }
 
 TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
-    std::string line;
-    for (int i = 0; i < 300; ++i) line += static_cast<char>('A' + i % 26);
+    const std::string line = cyclingLine(300, 'A', 26);
     editor->load(line + "\r\nshort");
     const int w = editor->width();
     editor->setSelection(100, 100, false);
@@ -62,8 +69,7 @@ TEST_F(EditorScreen, ALongLineScrollsSidewaysButNothingBeyondColumn255IsShown) {
 }
 
 TEST_F(EditorScreen, InAFileWindowTheScrollBarReachesTheEndOfALineTheCursorNeverVisited) {
-    std::string line;
-    for (int i = 0; i < 1000; ++i) line += static_cast<char>('a' + i % 26);
+    const std::string line = cyclingLine(1000, 'a', 26);
     editor->allowLongLines();
     editor->load("short\n" + line + "\nend", TextConvention::utf8);
     const int w = editor->width();
@@ -82,8 +88,7 @@ TEST_F(EditorScreen, InAFileWindowTheScrollBarReachesTheEndOfALineTheCursorNever
 // Each row starts after the line end of the row above, whatever ends it (LF, CR LF, an empty
 // line, the text's end), also when the view is scrolled past the ends of the short lines.
 TEST_F(EditorScreen, RowsFollowEveryKindOfLineEndInViewAndScrolledPastIt) {
-    std::string line;
-    for (int i = 0; i < 300; ++i) line += static_cast<char>('0' + i % 10);
+    const std::string line = cyclingLine(300, '0', 10);
     editor->allowLongLines();
     editor->load("ab\r\n\ncd\n" + line + "\r\nef", TextConvention::utf8);
     const int w = editor->width();
