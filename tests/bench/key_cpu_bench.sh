@@ -30,12 +30,10 @@ args_nano() { echo "$nano --ignorercfiles --nohelp t.txt"; }
 
 # instructions NAME N: the whole run's instructions with N keys typed
 instructions() {
-  next_server
+  idle_server 80 25
   cp "$dir/base.txt" "$dir/t.txt"
   rm -f "$dir/cg.out"
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
-    valgrind --tool=callgrind --callgrind-out-file="$dir/cg.out" $(args_$1)
+  in_pane "$dir" valgrind --tool=callgrind --callgrind-out-file="$dir/cg.out" $(args_$1)
   open_$1 || return
   tmux -L "$sock" send-keys Down Down Down Right Right Right
   sleep 0.5

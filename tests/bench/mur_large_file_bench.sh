@@ -17,12 +17,11 @@ size=$(stat -c %s "$dir/base.log")
 # opening 100 MB may take a minute in a slow editor
 WAIT_TRIES=30000
 start() {
-  next_server
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  idle_server 80 25
   tmux -L "$sock" set-option -g remain-on-exit on >/dev/null
   cp "$dir/base.log" "$dir/t.log"
   t_start=$(now_ms)
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
+  in_pane "$dir" "$@"
 }
 args_mur() { echo "$mur t.log"; }
 # without a line end of its own after the typed text, as mur adds none

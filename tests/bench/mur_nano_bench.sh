@@ -25,13 +25,10 @@ awk 'BEGIN { for (i = 0; i < 1024; ++i) printf "%05d zeile mit etwas text fuer d
   head -c 61440 >"$dir/base.txt"
 
 # start COMMAND...: a fresh 80x25 pane of its own tmux server running the command in $dir.
-# The server is up, with an idle pane, before the command is put into that pane: the time
-# taken is the program's, not the server's start.
 start() {
-  next_server
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  idle_server 80 25
   t_start=$(now_ms)
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
+  in_pane "$dir" "$@"
 }
 # the program's own arguments for a file, and how it is driven
 args_mur() { echo "$mur"; }

@@ -2,12 +2,9 @@
 // Zweckform 3475 sheet against the same job printed onto continuous paper, both into a PDF in
 // memory. Each figure is the median of several runs; the ratio is of the two in the same run.
 // Not a test (make bench).
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "escp/console_fonts.h"
 #include "escp/interpreter.h"

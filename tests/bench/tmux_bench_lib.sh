@@ -52,6 +52,20 @@ next_server() {
   runs=$((runs + 1))
   sock="$bench_prefix-$$-$BASHPID-$runs"
 }
+# idle_server COLUMNS ROWS: a fresh server ($sock) with one idle pane of that size in $dir, up
+# before a program is put into it (in_pane), so that the time taken is the program's, not the
+# server's start.
+idle_server() {
+  next_server
+  tmux -L "$sock" -f /dev/null new-session -d -x "$1" -y "$2" -c "$dir" "sleep 600"
+}
+# in_pane HOME [VAR=VALUE...] COMMAND...: the command put into the idle pane, in $dir, with
+# only HOME, PATH, TERM=xterm-256color, LANG=C.UTF-8 and the variables given set.
+in_pane() {
+  local home=$1
+  shift
+  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$home" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 "$@"
+}
 
 # Two terminals that follow one script, the array $steps (the steps of pty_run.cpp: wait:TEXT,
 # keys:BYTES, sleep:MS, quiet:MS, output, mark, bytes, screen), both printing what pty_run
@@ -68,11 +82,10 @@ in_pty() {
 in_tmux() {
   local cols=$1 rows=$2 extra=$3 step mark=1
   shift 3
-  next_server
+  idle_server "$cols" "$rows"
   rm -f "$dir/home/.trace"
   mkdir -p "$dir/home"
-  tmux -L "$sock" -f /dev/null new-session -d -x "$cols" -y "$rows" -c "$dir" "sleep 600"
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir/home" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 TMUX="/tmp/tmux-bench/$sock,1,0" $extra \
+  in_pane "$dir/home" TMUX="/tmp/tmux-bench/$sock,1,0" $extra \
     strace -f -qq -o "$dir/home/.trace" -e trace=write,openat "$@"
   for step in "${steps[@]}"; do
     case $step in

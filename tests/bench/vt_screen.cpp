@@ -424,13 +424,12 @@ bool VtScreen::contains(std::string_view utf8) const {
 std::string VtScreen::dump() const {
     std::string out;
     for (int y = 0; y < rows_; ++y) out += "|" + rowUtf8(y) + "|\n";
-    const auto& pens = page().pens;
     for (int y = 0; y < rows_; ++y) {
         out += std::to_string(y) + ":";
         std::string last;
         int run = 0;
         for (int x = 0; x < columns_; ++x) {
-            const std::string name = penName(pens[static_cast<size_t>(y) * columns_ + x], page().cells.at(x, y).ch);
+            const std::string name = penName(penAt(x, y), page().cells.at(x, y).ch);
             if (name != last && run) out += " " + last + "*" + std::to_string(run), run = 0;
             last = name;
             ++run;

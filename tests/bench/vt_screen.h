@@ -48,6 +48,7 @@ private:
     Page& page() { return pages_[alternate_ ? 1 : 0]; }
     const Page& page() const { return pages_[alternate_ ? 1 : 0]; }
     Pen& penAt(int x, int y) { return page().pens[static_cast<size_t>(y) * columns_ + x]; }
+    const Pen& penAt(int x, int y) const { return page().pens[static_cast<size_t>(y) * columns_ + x]; }
 
     // Each returns how many bytes from `at` it took, 0 when they end before the sequence does.
     size_t escape(std::string_view s, size_t at);

@@ -9,14 +9,10 @@ nano=${2:-$(command -v nano || true)}
 rounds=${ROUNDS:-9}
 bench_begin "zak/nano start bench" zak-start-bench nano tmux "$nano"
 
-# The server is up, with an idle pane, before the program is put into it: the time taken
-# is the program's, not the server's.
 start() {
-  next_server
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "sleep 600"
+  idle_server 80 25
   t_start=$(now_ms)
-  tmux -L "$sock" respawn-pane -k -c "$dir" env -i HOME="$dir" PATH="$PATH" TERM=xterm-256color LANG=C.UTF-8 \
-    ZAK_PRINTER="$dir/printer.out" "$@"
+  in_pane "$dir" ZAK_PRINTER="$dir/printer.out" "$@"
 }
 args_zak() { echo "$zak"; }
 args_nano() { echo "$nano --ignorercfiles --nohelp"; }
@@ -38,7 +34,6 @@ libraries() {
   pid=$(tmux -L "$sock" display-message -p '#{pane_pid}')
   awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | grep -v '/ld-linux' | sort -u | grep -c .
 }
-
 
 figures=("start to first screen (ms)|first_screen" "shared libraries loaded at start|libraries")
 declare -A got
