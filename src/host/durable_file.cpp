@@ -83,8 +83,6 @@ int writeAllAt(int fd, BytePieces pieces, off_t offset, bool startWriteback = fa
     }
 }
 
-int writeAllAt(int fd, std::string_view bytes, off_t offset) { return writeAllAt(fd, BytePieces(&bytes, 1), offset); }
-
 size_t sizeOf(BytePieces pieces) {
     size_t n = 0;
     for (std::string_view piece : pieces) n += piece.size();
@@ -393,7 +391,7 @@ Result WriteOutcome::result() const {
 
 void setWriteObserver(WriteObserver o) { observer() = std::move(o); }
 
-int writeAll(int fd, std::string_view bytes) { return writeAllAt(fd, bytes, -1); }
+int writeAll(int fd, std::string_view bytes) { return writeAllAt(fd, BytePieces(&bytes, 1), -1); }
 
 std::string directoryOf(const std::string& hostPath) {
     const size_t slash = hostPath.rfind('/');
@@ -484,7 +482,7 @@ struct FileBeingWritten::Impl {
     }
     bool drain() {
         if (!open()) return false;
-        if (int e = writeAllAt(temp.fd, buffer, -1)) return fail(WriteStep::writing, e, temp.path);
+        if (int e = writeAll(temp.fd, buffer)) return fail(WriteStep::writing, e, temp.path);
         buffer.clear();
         return true;
     }

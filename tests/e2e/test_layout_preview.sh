@@ -53,7 +53,5 @@ e2e_keys Escape
 e2e_wait_for "Ist eine EGA oder VGA Grafikkarte vorhanden ?"
 e2e_type "n"
 e2e_wait_gone "Grafik"
-e2e_keys M-x
-code=$(e2e_wait_exit)
-[ "$code" = "0" ] || e2e_fail "exit code $code"
+e2e_quit
 e2e_pass "preview shown in blocks, saved as PNG, and the desktop restored"
