@@ -186,7 +186,7 @@ bool View::mouseEvent(Event& event, uint16_t mask) {
 uint16_t View::execute() { return cmCancel; }
 
 void View::endModal(uint16_t command) {
-    if (uiState().topView && uiState().topView != this) uiState().topView->endModal(command);
+    if (View* top = topView(); top && top != this) top->endModal(command);
 }
 
 bool View::valid(uint16_t) { return true; }
@@ -231,8 +231,9 @@ void View::drawFromRoot(const Rect& area) {
 Rect View::screenArea() const {
     const Rect bounds = globalBounds();
     if (!(state_ & sfShadow)) return bounds;
+    const Point shadowSize = uiState().shadowSize;
     Rect shadow = bounds;
-    shadow.move(uiState().shadowSize.x, uiState().shadowSize.y);
+    shadow.move(shadowSize.x, shadowSize.y);
     return bounds.unite(shadow);
 }
 
@@ -313,6 +314,7 @@ View::Cover View::cover() const {
     c.origin = makeGlobal({0, 0});
     c.clip = Rect(c.origin.x, c.origin.y, c.origin.x + width(), c.origin.y + height());
     const Group* root = nullptr;
+    const Point shadowSize = uiState().shadowSize;
     Point origin = c.origin;  // of v; its owner's lies its bounds' corner above and left
     for (const View* v = this;; v = v->owner_) {
         if (!(v->state() & sfVisible)) c.hidden = true;
@@ -329,7 +331,7 @@ View::Cover View::cover() const {
             sb.move(origin.x, origin.y);
             if (!sb.intersect(c.clip).empty()) c.above.push_back(sb);
             if (s->state() & sfShadow) {
-                sb.move(uiState().shadowSize.x, uiState().shadowSize.y);
+                sb.move(shadowSize.x, shadowSize.y);
                 if (!sb.intersect(c.clip).empty()) c.shadows.push_back(sb);
             }
         }

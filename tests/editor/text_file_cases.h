@@ -6,9 +6,9 @@
 
 #include "text/cp437_literal.h"
 
-using namespace cp437::literals;
-
 namespace editortest {
+
+using namespace cp437::literals;
 
 inline std::string bytes(std::initializer_list<int> list) {
     std::string out;
