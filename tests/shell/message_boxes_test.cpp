@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,7 +232,7 @@ namespace shell {
 namespace {
 
 // The preview layouts: 13 items of 27 characters.
-const std::vector<std::string> layouts = {
+const std::string layoutNames[] = {
     "Disketten Etikett  3½ Zoll "_cp.data(), "Disketten Etikett  5¼ Zoll "_cp.data(),
     "Musikkassettenhülle   1    "_cp.data(), "Musikkassettenhülle   2    "_cp.data(),
     "Langes Video - Etikett     ",           "VHS Video - Etikett        ",
@@ -240,6 +241,7 @@ const std::vector<std::string> layouts = {
     "Absenderschildchen         ",           "Schulheft Etiketten        ",
     "Aktenordner Etiketten      ",
 };
+const std::vector<std::string> layouts(std::begin(layoutNames), std::end(layoutNames));
 std::string layoutItem(int n) { return n >= 1 && n <= 13 ? layouts[static_cast<size_t>(n - 1)] : std::string(); }
 
 TEST(ListBoxLayout, SizedToTheLongestItemWithTheListLeftAndTheButtonsRight) {
