@@ -283,25 +283,27 @@ struct Sent {
     bool reversed = false;  // reverse video was turned on
 };
 
-// Whether a colour sequence (CSI ... m) of the bytes holds the parameter.
-bool sgrHas(const std::string& bytes, const std::string& parameter) {
+// Whether the bytes hold CSI <parameters> final with parameters (digits and ';') that pass.
+template <typename Test>
+bool anyCsi(const std::string& bytes, char final, Test passes) {
     for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
         size_t j = i + 2;
         while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) ++j;
-        if (j >= bytes.size() || bytes[j] != 'm') continue;
-        if ((";" + bytes.substr(i + 2, j - i - 2) + ";").find(";" + parameter + ";") != std::string::npos) return true;
+        if (j < bytes.size() && bytes[j] == final && passes(bytes.substr(i + 2, j - i - 2))) return true;
     }
     return false;
 }
 
+// Whether a colour sequence (CSI ... m) of the bytes holds the parameter.
+bool sgrHas(const std::string& bytes, const std::string& parameter) {
+    return anyCsi(bytes, 'm', [&](const std::string& parameters) {
+        return (";" + parameters + ";").find(";" + parameter + ";") != std::string::npos;
+    });
+}
+
 // Whether the bytes hold CSI <parameters> final (with some parameters, where asked).
 bool hasCsi(const std::string& bytes, char final, bool withParameters = false) {
-    for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 2)) {
-        size_t j = i + 2;
-        while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) ++j;
-        if (j < bytes.size() && bytes[j] == final && (!withParameters || j > i + 2)) return true;
-    }
-    return false;
+    return anyCsi(bytes, final, [&](const std::string& parameters) { return !withParameters || !parameters.empty(); });
 }
 
 Sent sent(const std::vector<ScreenBuffer>& frames, ColourMode mode, ScreenSequences sequences, bool asciiRepeat) {
