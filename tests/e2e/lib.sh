@@ -239,6 +239,14 @@ e2e_program_pid() {
     [ "$pid" != "$(cat "$E2E_PIDFILE")" ] && echo "$pid"
 }
 
+# e2e_program_env_lacks REGEX: the program runs and no variable of its own environment
+# matches REGEX (grep -E).
+e2e_program_env_lacks() {
+    local pid
+    pid=$(e2e_program_pid)
+    [ -n "$pid" ] && ! tr '\0' '\n' <"/proc/$pid/environ" | grep -qE -- "$1"
+}
+
 # e2e_assert_in_order TEXT ITEM...: every ITEM occurs in TEXT, each after the one before.
 e2e_assert_in_order() {
     local text=$1 rest=$1 item

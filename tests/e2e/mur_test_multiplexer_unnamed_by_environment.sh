@@ -29,9 +29,7 @@ expect_whole_window() {
 # check PROGRAM WHERE: mur started through PROGRAM with the file t.txt, TMUX hidden.
 check() {
     E2E_HIDE_TMUX=1 e2e_start_mur "$1" t.txt
-    local pid
-    pid=$(e2e_program_pid)
-    [ -n "$pid" ] && ! tr '\0' '\n' <"/proc/$pid/environ" | grep -qE '^(TMUX|STY)=' ||
+    e2e_program_env_lacks '^(TMUX|STY)=' ||
         e2e_fail "$2: the program's environment names a multiplexer"
     expect_whole_window "$2" "after the start"
     e2e_keys F3

@@ -16,8 +16,7 @@ expect_whole_desktop() {
 }
 
 E2E_HIDE_TMUX=1 e2e_start_on_desktop "$prog"
-pid=$(e2e_program_pid)
-[ -n "$pid" ] && ! tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^TMUX=' ||
+e2e_program_env_lacks '^TMUX=' ||
     e2e_fail "the program's environment names tmux"
 expect_whole_desktop "after the start-up box"
 e2e_keys F10 Enter
