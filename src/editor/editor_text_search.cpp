@@ -5,6 +5,7 @@
 #include "editor/editor_text.h"
 #include "editor/text_chars.h"
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace editor {
 
@@ -110,7 +111,7 @@ std::optional<std::string> EditorText::charBytes(char32_t ch) const {
         return std::string(1, *letter);
     }
     std::string out;
-    appendUtf8(out, ch);
+    utf8::append(out, ch);
     return out;
 }
 
@@ -132,7 +133,7 @@ std::optional<std::string> convertText(std::string_view bytes, TextConvention fr
             if (b < 0x80)
                 out.push_back(static_cast<char>(b));
             else
-                appendUtf8(out, cp437::toUnicode(b));
+                utf8::append(out, cp437::toUnicode(b));
             ++i;
             continue;
         }

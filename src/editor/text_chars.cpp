@@ -12,10 +12,6 @@ DecodedChar decodeUtf8(const uint8_t* b, size_t n) {
     return {d.valid ? d.ch : b[0], static_cast<size_t>(d.length), d.valid};
 }
 
-bool isValidUtf8(std::string_view bytes) { return utf8::isValid(bytes); }
-
-void appendUtf8(std::string& out, char32_t ch) { utf8::append(out, ch); }
-
 int charColumns(char32_t ch) { return unicode::charWidth(ch); }
 
 bool isWordCodePoint(char32_t ch) {

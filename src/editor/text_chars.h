@@ -3,8 +3,6 @@
 // forms words, its case-folded form.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace editor {
 
@@ -16,8 +14,6 @@ struct DecodedChar {
 
 // The character whose bytes start at b (n > 0 bytes available).
 DecodedChar decodeUtf8(const uint8_t* b, size_t n);
-bool isValidUtf8(std::string_view bytes);
-void appendUtf8(std::string& out, char32_t ch);
 
 // 2 for wide characters, 0 for combining marks, 1 for the rest (control characters show as
 // glyphs).

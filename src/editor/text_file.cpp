@@ -3,7 +3,7 @@
 #include <array>
 
 #include "editor/file_loading.h"
-#include "editor/text_chars.h"
+#include "text/utf8.h"
 
 namespace editor {
 
@@ -38,7 +38,7 @@ LoadedText loadLinuxText(const std::string& fileName, std::size_t maxBytes,
     result.outcome = TextLoad::loaded;
     const bool inPlace = file.bytes.empty() && placedAt;
     const std::string_view bytes = inPlace ? std::string_view(placedAt, file.size) : std::string_view(file.bytes);
-    if (isValidUtf8(bytes)) {
+    if (utf8::isValid(bytes)) {
         result.convention = TextConvention::utf8;
         result.placed = inPlace;
         if (!inPlace) result.text = std::move(file.bytes);

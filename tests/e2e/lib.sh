@@ -134,6 +134,11 @@ e2e_row() {
     e2e_tmux capture-pane -p -S "$1" -E "$1"
 }
 
+# e2e_row_has N TEXT: row N (0-based) holds TEXT.
+e2e_row_has() {
+    e2e_row "$1" | grep -qF -- "$2"
+}
+
 # To stderr, so that a failure inside $(...) is still seen; callers add "|| exit 1".
 e2e_fail() {
     {

@@ -7,16 +7,18 @@ prog=${1:?usage: $0 PROGRAM}
 
 # One notch at column x, row y (1-based, as the terminal counts): 64 up, 65 down.
 wheel() { e2e_type $'\e[<'"$1;$2;$3M"; }
+# The window's first line shown is "zeile N".
+top_line_is() { [ "$(e2e_row 2 | cut -c4-12)" = "$1" ]; }
 
 E2E_BEFORE_START='for i in $(seq -w 1 100); do echo "zeile $i"; done >lines.txt; for i in $(seq -w 1 30); do : >f$i.txt; done'
 e2e_start_mur "$prog" lines.txt
 e2e_wait_for "zeile 001"
 
 for _ in 1 2 3 4 5; do wheel 65 10 5; done
-e2e_poll "five notches down: line 16 on top" bash -c '[ "$(tmux -L '"$E2E_SOCKET"' capture-pane -p -S 2 -E 2 | cut -c4-12)" = "zeile 016" ]'
+e2e_poll "five notches down: line 16 on top" top_line_is "zeile 016"
 wheel 64 10 5
 wheel 64 10 5
-e2e_poll "two notches up: line 10 on top" bash -c '[ "$(tmux -L '"$E2E_SOCKET"' capture-pane -p -S 2 -E 2 | cut -c4-12)" = "zeile 010" ]'
+e2e_poll "two notches up: line 10 on top" top_line_is "zeile 010"
 # the cursor stayed on line 1: typing goes there and brings it back into view
 e2e_type "X"
 e2e_wait_for "Xzeile 001"

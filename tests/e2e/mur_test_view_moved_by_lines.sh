@@ -56,20 +56,21 @@ rows_with_colours() {
         }'
 }
 top_line() { e2e_row 2 | cut -c4-6; }
+top_line_is() { [ "$(top_line)" = "$1" ]; }
 # check STEP TOP: once line TOP is the window's first, the screen is the one a full
 # redraw (after a size change there and back) gives.
 check() {
-    e2e_poll "$1: line $2 on top" bash -c '[ "$(tmux -L '"$E2E_SOCKET"' capture-pane -p -S 2 -E 2 | cut -c4-6)" = "'"$2"'" ]'
+    e2e_poll "$1: line $2 on top" top_line_is "$2"
     sleep 0.3
     local moved full
     moved=$(rows_with_colours)
     e2e_tmux resize-window -x "$E2E_COLS" -y $((E2E_ROWS - 1))
-    e2e_poll "$1: the smaller screen" bash -c 'tmux -L '"$E2E_SOCKET"' capture-pane -p -S '$((E2E_ROWS - 2))' -E '$((E2E_ROWS - 2))' | grep -q "Alt-X"'
+    e2e_poll "$1: the smaller screen" e2e_row_has $((E2E_ROWS - 2)) "Alt-X"
     e2e_tmux resize-window -x "$E2E_COLS" -y "$E2E_ROWS"
-    e2e_poll "$1: the full size again" bash -c 'tmux -L '"$E2E_SOCKET"' capture-pane -p -S '$((E2E_ROWS - 1))' -E '$((E2E_ROWS - 1))' | grep -q "Alt-X"'
+    e2e_poll "$1: the full size again" e2e_row_has $((E2E_ROWS - 1)) "Alt-X"
     sleep 0.3
     full=$(rows_with_colours)
-    [ "$(top_line)" = "$2" ] || e2e_fail "$1: the redraw moved the view"
+    top_line_is "$2" || e2e_fail "$1: the redraw moved the view"
     [ "$moved" = "$full" ] || e2e_fail "$1: the screen differs from its full redraw:
 $(diff <(echo "$moved") <(echo "$full") | head -20)"
 }

@@ -255,6 +255,7 @@ const Lines numberedLabelLines{
     std::string(articleSize),
 };
 
+// An array first: clang-tidy 14 crashes on a "..."_cp inside a vector's braces.
 const std::string numberedFormTexts[] = {
     "R-Verkäufer"_cp.data(),
     "R-Käufer"_cp.data(),

@@ -231,7 +231,8 @@ TEST_F(RunningBoxes, WaitBoxLeftOpenDiesWithTheApplication) {
 namespace shell {
 namespace {
 
-// The preview layouts: 13 items of 27 characters.
+// The preview layouts: 13 items of 27 characters. An array first: clang-tidy 14 crashes on a
+// "..."_cp inside a vector's braces.
 const std::string layoutNames[] = {
     "Disketten Etikett  3½ Zoll "_cp.data(), "Disketten Etikett  5¼ Zoll "_cp.data(),
     "Musikkassettenhülle   1    "_cp.data(), "Musikkassettenhülle   2    "_cp.data(),
