@@ -360,30 +360,21 @@ void RealTerminal::awaitIdentity() {
 void RealTerminal::takeIdentity(const DeviceAttributes& attributes) {
     identityAwaited_ = false;
     const TerminalCaps named = withSecondaryAttributes(caps_, attributes.values());
-    const bool otherSequences =
-        named.sequences.repeat != caps_.sequences.repeat || named.sequences.repeatAny != caps_.sequences.repeatAny;
+    const bool otherSequences = named.sequences != caps_.sequences;
     caps_ = named;
     if (!otherSequences) return;
     sequencesChanged_ = true;
     if (presented_) queueResize();  // the application draws its screen again
 }
 
-void RealTerminal::takeNewSequences() {
-    sequencesChanged_ = false;
-    // What was sent with the old sequences may show wrong: a new encoder sends everything.
-    encoder_ = ScreenEncoder(caps_.colourMode, caps_.sequences);
-    encoder_.setBlinkAttribute(blink_);
-    if (picture_) {
-        encoder_.reserve(clippedPictureArea());
-        pictureDue_ = true;
-    }
-}
-
 void RealTerminal::present(const ScreenBuffer& screen) {
     if (!sig.active) return;
     if (identityAwaited_) awaitIdentity();
     // Between frames only: a query answered inside one may bring the identity too.
-    if (sequencesChanged_) takeNewSequences();
+    if (sequencesChanged_) {
+        sequencesChanged_ = false;
+        encoder_.setSequences(caps_.sequences);  // the whole screen goes again, a picture too
+    }
     presented_ = true;
     // The frame starts with the picture removal still to send; the two buffers trade places,
     // kept from frame to frame: no copy, and no allocation once they are large enough.

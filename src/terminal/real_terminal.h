@@ -33,10 +33,7 @@ public:
     // Whether colours are wanted (TERM, NO_COLOR): the framework's monochrome palette otherwise.
     bool isColour() const { return caps_.colour; }
     const TerminalCaps& caps() const { return caps_; }
-    void setBlinkAttribute(bool blink) {
-        blink_ = blink;
-        encoder_.setBlinkAttribute(blink);
-    }
+    void setBlinkAttribute(bool blink) { encoder_.setBlinkAttribute(blink); }
     // What turns pictures into bytes; without one a picture's area is only kept free.
     void setPicturePresenter(std::unique_ptr<PicturePresenter> presenter);
     // Sends request and returns the terminal's answer: the bytes up to where replyEnd finds
@@ -85,7 +82,6 @@ private:
     // still counts, then the screen is drawn anew.
     void awaitIdentity();
     void takeIdentity(const DeviceAttributes& attributes);
-    void takeNewSequences();
     // A terminal's answer that came in front of the one a query waited for.
     void takeEarlierReplies(std::string_view bytes, int64_t nowMs);
     CellArea clippedPictureArea() const;
@@ -110,11 +106,10 @@ private:
     std::string pendingRemoval_;
     std::string frame_;  // the bytes of the frame being written
     std::function<void()> endingHandler_;
-    bool blink_ = false;
     bool identityAwaited_ = false;  // asked, no answer yet, the first frame not sent
     int64_t identityAskedMs_ = 0;
     bool presented_ = false;         // a frame has been sent
-    bool sequencesChanged_ = false;  // the encoder is to be replaced before the next frame
+    bool sequencesChanged_ = false;  // the encoder is to take the new sequences before the next frame
 };
 
 }  // namespace term

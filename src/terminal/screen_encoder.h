@@ -26,6 +26,7 @@ struct ScreenSequences {
     bool erase = false;      // ECH (CSI n X) and EL (CSI K), blanks in the current background
     bool scroll = false;     // a scroll region (DECSTBM) and lines deleted or inserted in it (DL, IL)
     bool reverse = false;    // reverse video (SGR 7) for colours that are the ones set, swapped
+    bool operator==(const ScreenSequences&) const = default;
 };
 
 class ScreenEncoder {
@@ -33,6 +34,12 @@ public:
     explicit ScreenEncoder(ColourMode mode = ColourMode::Ansi16, ScreenSequences sequences = {})
         : mode_(mode), sequences_(sequences) {}
 
+    // What the terminal turned out to have: what was sent with the old sequences may show
+    // wrong, so the next encode() sends everything.
+    void setSequences(ScreenSequences sequences) {
+        sequences_ = sequences;
+        invalidate();
+    }
     // Attribute bit 7: bright background (the default) or blinking text.
     void setBlinkAttribute(bool blink) {
         blink_ = blink;

@@ -4,6 +4,12 @@
 #include <string_view>
 
 namespace term {
+namespace {
+
+// REP for any character only without a multiplexer between: tmux repeats ASCII alone.
+bool repeatsAny(const TerminalCaps& caps) { return caps.sequences.repeat && !caps.multiplexer; }
+
+}  // namespace
 
 TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     const auto get = [&](const char* name) -> std::string_view {
@@ -31,7 +37,7 @@ TerminalCaps detectCaps(const std::function<const char*(const char*)>& getEnv) {
     caps.sequences.repeat = termName.starts_with("xterm") || termName.starts_with("tmux");
     caps.sequences.erase = caps.sequences.repeat || termName.starts_with("screen") || termName.starts_with("rxvt") ||
                            termName.starts_with("linux") || termName.starts_with("vt220");
-    caps.sequences.repeatAny = caps.sequences.repeat && !caps.multiplexer;
+    caps.sequences.repeatAny = repeatsAny(caps);
     // Scroll regions with lines deleted and inserted: every known type has them (the Linux
     // console lacks only the scroll sequences SU and SD, not used).
     caps.sequences.scroll = caps.sequences.erase;
@@ -45,8 +51,8 @@ TerminalCaps withSecondaryAttributes(TerminalCaps caps, std::span<const int> par
     constexpr int gnuScreen = 83, tmux = 84;
     if (params.empty() || (params[0] != gnuScreen && params[0] != tmux)) return caps;
     caps.multiplexer = true;
-    caps.sequences.repeatAny = false;
     if (params[0] == gnuScreen) caps.sequences.repeat = false;
+    caps.sequences.repeatAny = repeatsAny(caps);
     return caps;
 }
 

@@ -140,22 +140,10 @@ memory_rss() { memory_kb "$1" Rss:; }
 memory_own() { memory_kb "$1" Private_Clean: Private_Dirty:; }
 
 declare -A got
-for ((r = 1; r <= rounds; ++r)); do
-  order="mur nano"
-  ((r % 2 == 0)) && order="nano mur"
-  for i in "${!figures[@]}"; do
-    measure=${figures[$i]#*|}
-    for name in $order; do got[$i,$name]+="$($measure "$name") "; done
-  done
-done
+take_figures mur nano
 
 echo "mur beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25, TERM=xterm-256color, median of $rounds rounds:"
-printf '%-40s %10s %10s %8s   %s\n' "" mur nano mur/nano "rounds mur / nano"
-for i in "${!figures[@]}"; do
-  m=$(median ${got[$i,mur]})
-  n=$(median ${got[$i,nano]})
-  printf '%-40s %10s %10s %8s   %s/ %s\n' "${figures[$i]%%|*}" "$m" "$n" "$(ratio "$m" "$n")" "${got[$i,mur]}" "${got[$i,nano]}"
-done
+figures_table 40 10 8 mur nano
 # The last round's screens: what the plain terminal decoded beside what tmux shows.
 for case in typed page replace line; do
   for name in mur nano; do

@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,14 +30,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/clock.h"
+#include "host/program_state.h"
 #include "vt_screen.h"
 
 namespace {
 
-int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+int64_t nowMs() { return host::clock().monotonicMs(); }
 
 std::string unescape(std::string_view s) {
     std::string out;
@@ -203,6 +201,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::ProgramRun programRun;
     int columns = 0, rows = 0;
     int dashes = 1;
     while (dashes < argc && std::strcmp(argv[dashes], "--") != 0) ++dashes;

@@ -28,6 +28,31 @@ save_mur() { keys F2; }
 save_nano() { keys C-o; wait_for "File Name to Write" && keys Enter; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# take_figures A B: each figure of the array $figures ("label|measure", the measure given a
+# program's name) taken for the programs A and B in $rounds rounds, who goes first alternating;
+# got[FIGURE,NAME] (an associative array the caller declares) the figures of the rounds.
+take_figures() {
+  local r i name order
+  for ((r = 1; r <= rounds; ++r)); do
+    order="$1 $2"
+    ((r % 2 == 0)) && order="$2 $1"
+    for i in "${!figures[@]}"; do
+      for name in $order; do got[$i,$name]+="$(${figures[$i]#*|} "$name") "; done
+    done
+  done
+}
+# figures_table LABEL_WIDTH VALUE_WIDTH RATIO_WIDTH A B: a row a figure, the medians of A and B,
+# their ratio and the rounds' figures.
+figures_table() {
+  local lw=$1 vw=$2 rw=$3 a=$4 b=$5 i x y
+  printf "%-${lw}s %${vw}s %${vw}s %${rw}s   %s\n" "" "$a" "$b" "$a/$b" "rounds $a / $b"
+  for i in "${!figures[@]}"; do
+    x=$(median ${got[$i,$a]})
+    y=$(median ${got[$i,$b]})
+    printf "%-${lw}s %${vw}s %${vw}s %${rw}s   %s/ %s\n" "${figures[$i]%%|*}" "$x" "$y" "$(ratio "$x" "$y")" \
+      "${got[$i,$a]}" "${got[$i,$b]}"
+  done
+}
 # bench_begin TITLE PREFIX PEER TOOL...: skips the bench (status 0) when a tool is missing,
 # the peer named PEER when its path is empty; makes $dir, removed at exit with every server
 # named PREFIX-$$-*. stop ends the current server ($sock), next_server names a fresh one.

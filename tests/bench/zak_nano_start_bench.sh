@@ -37,17 +37,6 @@ libraries() {
 
 figures=("start to first screen (ms)|first_screen" "shared libraries loaded at start|libraries")
 declare -A got
-for ((r = 1; r <= rounds; ++r)); do
-  order="zak nano"
-  ((r % 2 == 0)) && order="nano zak"
-  for i in "${!figures[@]}"; do
-    for name in $order; do got[$i,$name]+="$(${figures[$i]#*|} "$name") "; done
-  done
-done
+take_figures zak nano
 echo "zak beside nano ($("$nano" --version | head -1 | sed 's/^ *//')), 80x25 tmux panes, median of $rounds rounds:"
-printf '%-36s %8s %8s %9s   %s\n' "" zak nano zak/nano "rounds zak / nano"
-for i in "${!figures[@]}"; do
-  z=$(median ${got[$i,zak]})
-  n=$(median ${got[$i,nano]})
-  printf '%-36s %8s %8s %9s   %s/ %s\n' "${figures[$i]%%|*}" "$z" "$n" "$(ratio "$z" "$n")" "${got[$i,zak]}" "${got[$i,nano]}"
-done
+figures_table 36 8 9 zak nano
